@@ -1,0 +1,25 @@
+#include "app/command_line.h"
+
+#include <CLI/CLI.hpp>
+
+namespace app {
+
+std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
+    CLI::App cli{"Shamble Road: a first-person run down a zombie-infested road."};
+    cli.set_version_flag("--version", std::string("shamble ") + SHAMBLE_VERSION);
+    cli.add_flag("--headless", out.headless, "Run without a window or sound device (fixed 1/60 s steps)");
+    cli.add_option("--seed", out.seed, "Seed of the shared random generator")->each([&](const std::string&) {
+        out.seedGiven = true;
+    });
+    cli.add_option("--frames", out.frames, "Stop after this many frames");
+    cli.add_option("--save-dir", out.saveFolder, "Folder for save files (default: the desktop's preference folder)");
+    cli.add_option("--assets", out.assetFolder, "Asset folder (default: assets next to the program)");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return cli.exit(error);
+    }
+    return std::nullopt;
+}
+
+}  // namespace app

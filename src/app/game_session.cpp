@@ -1,0 +1,89 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+
+#include "frame/first_scene.h"
+#include "frame/game_manager.h"
+#include "frame/game_refs.h"
+#include "frame/game_statics.h"
+#include "frame/loader.h"
+#include "frame/templates.h"
+#include "menus/menu_manager.h"
+
+namespace app {
+
+namespace {
+std::string escapeJson(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buffer[8];
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                    out += buffer;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+}  // namespace
+
+std::string toJson(const Summary& s) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
+    std::string json = "{\"frames\": " + std::to_string(s.frames) + ", \"seconds\": " + seconds + ", \"flow\": \"" +
+                       escapeJson(s.flow) + "\", \"screen\": " + std::to_string(s.screen) +
+                       ", \"loader\": " + (s.loader ? "true" : "false");
+    if (!s.bootFailure.empty()) json += ", \"boot_failure\": \"" + escapeJson(s.bootFailure) + "\"";
+    json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings) + "}";
+    return json;
+}
+
+GameSession::GameSession(SessionOptions options) {
+    engine::RuntimeOptions runtimeOptions;
+    runtimeOptions.assetFolder = std::move(options.assetFolder);
+    runtimeOptions.saveFolder = std::move(options.saveFolder);
+    runtimeOptions.seed = options.seed;
+    runtimeOptions.echoLog = options.echoLog;
+    runtimeOptions.captureLog = options.captureLog;
+    runtimeOptions.renderer = std::move(options.renderer);
+    runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+    resetGameStatics();
+    registerGameTemplates(runtime_->templates());
+    buildFirstScene(runtime_->scene());
+}
+
+GameSession::~GameSession() {
+    runtime_.reset();
+    resetGameStatics();
+}
+
+void GameSession::step(double seconds) { runtime_->step(seconds); }
+
+void GameSession::run(std::uint64_t frames) {
+    for (std::uint64_t i = 0; i < frames; ++i) step();
+}
+
+Summary GameSession::summary() const {
+    Summary s;
+    s.frames = runtime_->time().frameCount();
+    s.seconds = runtime_->time().realTimeSinceStart();
+    if (const clGameManager* game = clGameRefs::pGameManager.get()) {
+        s.flow = std::string(clGameManager::mStateName(game->pPrgCtrl));
+    }
+    if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) s.screen = menus->pLastRequestedIndex;
+    const clLoader* loader = clGameRefs::pLoader.get();
+    s.loader = loader != nullptr;
+    if (loader) s.bootFailure = loader->mFailure();
+    s.errors = runtime_->log().errorCount();
+    s.warnings = runtime_->log().warningCount();
+    return s;
+}
+
+}  // namespace app

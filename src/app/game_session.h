@@ -1,0 +1,54 @@
+// One game from boot on: the runtime with its backends, the game's templates and the first
+// scene. The headless frame loop steps it at a fixed 1/60 s, so the same seed and the same
+// input give the same run, frame for frame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/runtime.h"
+
+namespace app {
+
+inline constexpr double kFixedStep = 1.0 / 60.0;
+
+struct SessionOptions {
+    std::uint64_t seed = 0;
+    std::filesystem::path assetFolder;
+    std::string saveFolder;
+    bool echoLog = true;
+    bool captureLog = false;
+    std::unique_ptr<platform::Renderer> renderer;  // null: headless
+};
+
+// What a run of the game reports at exit, as one JSON line.
+struct Summary {
+    std::uint64_t frames = 0;
+    double seconds = 0.0;
+    std::string flow = "None";  // the game flow's state, "None" before it exists
+    int screen = -1;            // menu screen index requested last
+    bool loader = false;        // the loader still exists
+    std::string bootFailure;    // why the boot stopped, if it did
+    int errors = 0;
+    int warnings = 0;
+};
+
+std::string toJson(const Summary& summary);
+
+class GameSession {
+public:
+    explicit GameSession(SessionOptions options);
+    ~GameSession();
+
+    void step(double seconds = kFixedStep);
+    void run(std::uint64_t frames);
+    Summary summary() const;
+    engine::Runtime& runtime() { return *runtime_; }
+
+private:
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// Entry point: reads the command line, picks the backends and runs the frame loop.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+#include "engine/sdl/pref_path.h"
+
+namespace {
+
+std::filesystem::path programFolder() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::CommandLine cli;
+    if (auto exitCode = app::parseCommandLine(argc, argv, cli)) return *exitCode;
+
+    app::SessionOptions options;
+    options.seed = cli.seed;
+    options.assetFolder = cli.assetFolder.empty() ? programFolder() / "assets" : std::filesystem::path(cli.assetFolder);
+    options.saveFolder = cli.saveFolder.empty() ? engine::sdl::preferencePath() : cli.saveFolder;
+    if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
+
+    if (!cli.headless) {
+        std::fprintf(stderr, "shamble: no window backend in this build yet; running headless\n");
+    }
+    app::GameSession session(std::move(options));
+    session.run(cli.frames.value_or(600));
+    std::printf("%s\n", app::toJson(session.summary()).c_str());
+    return 0;
+}

@@ -1,0 +1,3 @@
+#include "enemies/pattern_defs.h"
+
+int clPatternDefs::pLoadCalls = 0;

@@ -1,0 +1,53 @@
+// The headless renderer: draws nothing, records what would have been drawn in the last frame
+// and which textures are alive, so tests can assert on the picture without a GPU.
+// Limits: no pixels; a texture loaded from a file only checks that the file is there.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/render.h"
+
+namespace engine::headless {
+
+struct RecordedDraw {
+    enum class Kind { Quad, Text } kind = Kind::Quad;
+    platform::QuadDraw quad;
+    platform::TextDraw text;
+};
+
+class NullRenderer final : public platform::Renderer {
+public:
+    platform::TextureId loadTexture(std::string_view resourcePath) override;
+    platform::TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) override;
+    void releaseTexture(platform::TextureId texture) override;
+    void beginFrame() override;
+    void drawQuad(const platform::QuadDraw& quad) override;
+    void drawText(const platform::TextDraw& text) override;
+    void endFrame() override;
+
+    // Draws of the last finished frame, in submission order.
+    const std::vector<RecordedDraw>& lastFrame() const { return lastFrame_; }
+    int framesDrawn() const { return frames_; }
+    int liveTextures() const;
+    // Resource path of a loaded texture, or "" for a created one.
+    std::string texturePath(platform::TextureId texture) const;
+    // First pixel of a created texture (its colour, for solid textures).
+    std::uint32_t firstPixel(platform::TextureId texture) const;
+
+private:
+    struct TextureInfo {
+        std::string path;
+        int width = 0;
+        int height = 0;
+        std::uint32_t firstPixel = 0;
+    };
+    std::map<platform::TextureId, TextureInfo> textures_;
+    platform::TextureId nextTexture_ = 1;
+    std::vector<RecordedDraw> building_;
+    std::vector<RecordedDraw> lastFrame_;
+    int frames_ = 0;
+};
+
+}  // namespace engine::headless

@@ -1,0 +1,63 @@
+// Quaternion and matrix operations behind platform/math.h.
+#include "platform/math.h"
+
+namespace platform {
+
+Quat Quat::fromEulerDegrees(float pitch, float yaw, float roll) {
+    constexpr float kHalfRadians = 3.14159265358979f / 360.0f;
+    float cx = std::cos(pitch * kHalfRadians), sx = std::sin(pitch * kHalfRadians);
+    float cy = std::cos(yaw * kHalfRadians), sy = std::sin(yaw * kHalfRadians);
+    float cz = std::cos(roll * kHalfRadians), sz = std::sin(roll * kHalfRadians);
+    // Applied as roll about z, then pitch about x, then yaw about y.
+    Quat qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
+    return qy * qx * qz;
+}
+
+Vec3 Quat::rotate(const Vec3& v) const {
+    Vec3 u{x, y, z};
+    Vec3 t = cross(u, v) * 2.0f;
+    return v + t * w + cross(u, t);
+}
+
+Mat4 Mat4::trs(const Vec3& t, const Quat& r, const Vec3& s) {
+    Mat4 out;
+    float xx = r.x * r.x, yy = r.y * r.y, zz = r.z * r.z;
+    float xy = r.x * r.y, xz = r.x * r.z, yz = r.y * r.z;
+    float wx = r.w * r.x, wy = r.w * r.y, wz = r.w * r.z;
+    out.m[0] = (1 - 2 * (yy + zz)) * s.x;
+    out.m[1] = (2 * (xy + wz)) * s.x;
+    out.m[2] = (2 * (xz - wy)) * s.x;
+    out.m[3] = 0;
+    out.m[4] = (2 * (xy - wz)) * s.y;
+    out.m[5] = (1 - 2 * (xx + zz)) * s.y;
+    out.m[6] = (2 * (yz + wx)) * s.y;
+    out.m[7] = 0;
+    out.m[8] = (2 * (xz + wy)) * s.z;
+    out.m[9] = (2 * (yz - wx)) * s.z;
+    out.m[10] = (1 - 2 * (xx + yy)) * s.z;
+    out.m[11] = 0;
+    out.m[12] = t.x;
+    out.m[13] = t.y;
+    out.m[14] = t.z;
+    out.m[15] = 1;
+    return out;
+}
+
+Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 out;
+    for (int col = 0; col < 4; ++col) {
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
+            out.m[col * 4 + row] = sum;
+        }
+    }
+    return out;
+}
+
+Vec3 Mat4::transformPoint(const Vec3& p) const {
+    return {m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12], m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13],
+            m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
+}
+
+}  // namespace platform

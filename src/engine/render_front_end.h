@@ -1,0 +1,30 @@
+// Turns the scene's GUI elements and the immediate passes into backend draw calls, in order:
+// GUI elements back to front by depth, then immediate quads back to front by depth.
+#pragma once
+
+#include <vector>
+
+#include "platform/render.h"
+
+namespace engine {
+
+class RenderFrontEnd {
+public:
+    void addPass(platform::ImmediatePass* pass);
+    void removePass(platform::ImmediatePass* pass);
+    void render(Scene& scene, platform::Renderer& renderer);
+
+private:
+    struct GuiItem {
+        int depth;
+        int order;  // scene order breaks ties, so equal depths keep a stable look
+        const Component* element;
+    };
+    void collect(const Node& node);
+
+    std::vector<platform::ImmediatePass*> passes_;
+    std::vector<GuiItem> gui_;
+    std::vector<platform::QuadDraw> quads_;
+};
+
+}  // namespace engine

@@ -1,0 +1,373 @@
+// Scene graph, component scheduling and weak-handle resolution.
+#include "platform/scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace engine {
+
+using platform::Mat4;
+using platform::Quat;
+using platform::Vec3;
+
+Scene* Scene::current_ = nullptr;
+
+namespace {
+// Generations are unique across scenes, so a handle kept from an old scene never resolves
+// to something in a new one.
+std::uint32_t nextGeneration() {
+    static std::uint32_t counter = 0;
+    if (++counter == 0) counter = 1;
+    return counter;
+}
+}  // namespace
+
+namespace detail {
+Node* resolveNode(std::uint32_t index, std::uint32_t generation) {
+    Scene* scene = Scene::current();
+    if (!scene || index >= scene->nodeSlots_.size()) return nullptr;
+    const auto& slot = scene->nodeSlots_[index];
+    return slot.generation == generation ? slot.node : nullptr;
+}
+Component* resolveComponent(std::uint32_t index, std::uint32_t generation) {
+    Scene* scene = Scene::current();
+    if (!scene || index >= scene->componentSlots_.size()) return nullptr;
+    const auto& slot = scene->componentSlots_[index];
+    return slot.generation == generation ? slot.component : nullptr;
+}
+}  // namespace detail
+
+// ---- Transform ----
+
+void Transform::setLocalPosition(const Vec3& p) {
+    position_ = p;
+    markDirty();
+}
+void Transform::setLocalRotation(const Quat& r) {
+    rotation_ = r;
+    markDirty();
+}
+void Transform::setLocalScale(const Vec3& s) {
+    scale_ = s;
+    markDirty();
+}
+
+void Transform::markDirty() {
+    if (dirty_) return;  // children were marked when this one was
+    dirty_ = true;
+    for (Node* child : owner_.children()) child->transform().markDirty();
+}
+
+const Mat4& Transform::worldMatrix() const {
+    if (dirty_) {
+        Mat4 local = Mat4::trs(position_, rotation_, scale_);
+        world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local : local;
+        dirty_ = false;
+    }
+    return world_;
+}
+
+Quat Transform::rotation() const {
+    Quat r = rotation_;
+    for (Node* p = owner_.parent(); p; p = p->parent()) r = p->transform().localRotation() * r;
+    return r;
+}
+
+void Transform::setPosition(const Vec3& world) {
+    Node* parent = owner_.parent();
+    if (!parent) {
+        setLocalPosition(world);
+        return;
+    }
+    const Transform& pt = parent->transform();
+    Quat pr = pt.rotation();
+    Quat inverse{-pr.x, -pr.y, -pr.z, pr.w};
+    Vec3 local = inverse.rotate(world - pt.position());
+    // World scale of the parent chain, axis by axis.
+    Vec3 scale{1, 1, 1};
+    for (Node* p = parent; p; p = p->parent()) {
+        const Vec3& s = p->transform().localScale();
+        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
+    }
+    auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+    setLocalPosition({safeDiv(local.x, scale.x), safeDiv(local.y, scale.y), safeDiv(local.z, scale.z)});
+}
+
+// ---- Component ----
+
+Transform& Component::transform() const { return node_->transform(); }
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && node_ && !node_->isDestroying() && node_->activeInHierarchy();
+}
+
+bool Component::receiveMessage(std::string_view, const Message*) { return false; }
+
+// ---- Node ----
+
+Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+
+Node::~Node() = default;
+
+bool Node::activeInHierarchy() const {
+    for (const Node* n = this; n; n = n->parent_) {
+        if (!n->active_) return false;
+    }
+    return true;
+}
+
+void Node::setParent(Node* parent, bool keepWorld) {
+    if (parent == parent_ || parent == this) return;
+    for (Node* p = parent; p; p = p->parent_) {
+        if (p == this) return;  // would make a cycle
+    }
+    Vec3 world = transform_.position();
+    auto& oldList = parent_ ? parent_->children_ : scene_.roots_;
+    oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    parent_ = parent;
+    (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
+    transform_.dirty_ = false;
+    transform_.markDirty();
+    if (keepWorld) transform_.setPosition(world);
+}
+
+Node* Node::findChild(std::string_view name) const {
+    for (Node* child : children_) {
+        if (child->name_ == name) return child;
+    }
+    return nullptr;
+}
+
+Node* Node::findPath(std::string_view path) const {
+    const Node* at = this;
+    while (!path.empty() && at) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        at = part.empty() ? at : at->findChild(part);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<Node*>(at);
+}
+
+void Node::attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->node_ = this;
+    components_.push_back(std::move(component));
+    scene_.registerComponent(*raw);
+    raw->onCreate();
+}
+
+int Node::sendMessage(std::string_view name, const Message* message) {
+    int handled = 0;
+    // Index loop: a handler may add components to this node.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c->destroying_ && c->receiveMessage(name, message)) ++handled;
+    }
+    return handled;
+}
+
+void Node::destroy() { scene_.queueDestroy(*this); }
+
+void Node::destroyComponent(Component* component) {
+    if (!component || component->node_ != this || component->destroying_) return;
+    component->destroying_ = true;
+    scene_.pendingComponentDestroy_.push_back(component);
+}
+
+// ---- Scene ----
+
+Scene::Scene() {
+    // Slot 0 stays empty so a zero handle never resolves.
+    nodeSlots_.push_back({});
+    componentSlots_.push_back({});
+    current_ = this;
+}
+
+Scene::~Scene() {
+    clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+Node* Scene::createNode(std::string name, Node* parent) {
+    Node* node = new Node(*this, std::move(name));
+    std::uint32_t slot;
+    if (!freeNodeSlots_.empty()) {
+        slot = freeNodeSlots_.back();
+        freeNodeSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(nodeSlots_.size());
+        nodeSlots_.push_back({});
+    }
+    auto& entry = nodeSlots_[slot];
+    entry.node = node;
+    entry.generation = nextGeneration();
+    node->slot_ = slot;
+    node->generation_ = entry.generation;
+    node->parent_ = parent;
+    (parent ? parent->children_ : roots_).push_back(node);
+    ++liveNodes_;
+    return node;
+}
+
+void Scene::registerComponent(Component& component) {
+    std::uint32_t slot;
+    if (!freeComponentSlots_.empty()) {
+        slot = freeComponentSlots_.back();
+        freeComponentSlots_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(componentSlots_.size());
+        componentSlots_.push_back({});
+    }
+    auto& entry = componentSlots_[slot];
+    entry.component = &component;
+    entry.generation = nextGeneration();
+    component.slot_ = slot;
+    component.generation_ = entry.generation;
+}
+
+namespace {
+Node* findIn(const std::vector<Node*>& nodes, std::string_view name) {
+    for (Node* n : nodes) {
+        if (n->name() == name && !n->isDestroying()) return n;
+        if (Node* found = findIn(n->children(), name)) return found;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Node* Scene::find(std::string_view name) const { return findIn(roots_, name); }
+
+Node* Scene::findPath(std::string_view path) const {
+    auto slash = path.find('/');
+    std::string_view first = path.substr(0, slash);
+    for (Node* root : roots_) {
+        if (root->name() == first && !root->isDestroying()) {
+            return slash == std::string_view::npos ? root : root->findPath(path.substr(slash + 1));
+        }
+    }
+    return nullptr;
+}
+
+void Scene::collectActive(const Node& node, std::vector<ComponentRef<Component>>& out) const {
+    if (!node.active_ || node.destroying_) return;
+    for (const auto& c : node.components_) {
+        if (c->enabled_ && !c->destroying_) out.emplace_back(c.get());
+    }
+    for (const Node* child : node.children_) collectActive(*child, out);
+}
+
+void Scene::collectActive(std::vector<ComponentRef<Component>>& out) const {
+    out.clear();
+    for (const Node* root : roots_) collectActive(*root, out);
+}
+
+void Scene::update() {
+    collectActive(snapshot_);
+    // Index loops: a callback may post work that takes a nested snapshot elsewhere, never this one.
+    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
+        Component* c = snapshot_[i].get();
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->onFirstFrame();
+        }
+    }
+    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
+        Component* c = snapshot_[i].get();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+    }
+}
+
+void Scene::lateUpdate() {
+    collectActive(snapshot_);
+    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
+        Component* c = snapshot_[i].get();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+    }
+}
+
+void Scene::deliverContact(Component& a, Component& b) {
+    ComponentRef<Component> refA(&a), refB(&b);
+    if (a.isActiveAndEnabled() && b.isActiveAndEnabled()) a.onContact(b);
+    Component* stillA = refA.get();
+    Component* stillB = refB.get();
+    if (stillA && stillB && stillA->isActiveAndEnabled() && stillB->isActiveAndEnabled()) stillB->onContact(*stillA);
+}
+
+void Scene::queueDestroy(Node& node) {
+    if (node.destroying_) return;
+    // Mark the subtree now so nothing in it runs again this frame.
+    std::vector<Node*> stack{&node};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        n->destroying_ = true;
+        for (Node* child : n->children_) stack.push_back(child);
+    }
+    pendingDestroy_.push_back(&node);
+}
+
+void Scene::freeNode(Node* node) {
+    // Children first, so a child's onDestroy still sees its parent.
+    while (!node->children_.empty()) {
+        Node* child = node->children_.back();
+        freeNode(child);
+    }
+    for (auto it = node->components_.rbegin(); it != node->components_.rend(); ++it) {
+        Component* c = it->get();
+        c->destroying_ = true;
+        c->onDestroy();
+    }
+    for (auto& c : node->components_) {
+        componentSlots_[c->slot_].component = nullptr;
+        freeComponentSlots_.push_back(c->slot_);
+    }
+    auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    nodeSlots_[node->slot_].node = nullptr;
+    freeNodeSlots_.push_back(node->slot_);
+    --liveNodes_;
+    delete node;
+}
+
+void Scene::flushDestroyed() {
+    // onDestroy handlers may destroy more; loop until nothing is left.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        std::vector<Component*> components;
+        components.swap(pendingComponentDestroy_);
+        for (Component* c : components) {
+            ComponentRef<Component> ref(c);
+            if (!ref.get()) continue;  // its node went first
+            Node* owner = c->node_;
+            if (owner->destroying_) continue;
+            c->onDestroy();
+            componentSlots_[c->slot_].component = nullptr;
+            freeComponentSlots_.push_back(c->slot_);
+            auto& list = owner->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        std::vector<Node*> nodes;
+        nodes.swap(pendingDestroy_);
+        std::vector<NodeRef> refs;
+        refs.reserve(nodes.size());
+        for (Node* n : nodes) refs.push_back(n->ref());
+        for (const NodeRef& ref : refs) {
+            if (Node* n = ref.get()) freeNode(n);  // an ancestor may have freed it already
+        }
+    }
+}
+
+void Scene::quit() {
+    collectActive(snapshot_);
+    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
+        if (Component* c = snapshot_[i].get()) c->onQuit();
+    }
+}
+
+void Scene::clear() {
+    for (Node* root : roots_) queueDestroy(*root);
+    flushDestroyed();
+}
+
+}  // namespace engine

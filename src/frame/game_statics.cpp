@@ -1,0 +1,21 @@
+#include "frame/game_statics.h"
+
+#include "enemies/pattern_defs.h"
+#include "frame/game_data.h"
+#include "frame/game_refs.h"
+#include "frame/notification_center.h"
+#include "menus/quality_manager.h"
+#include "menus/screen_fader.h"
+#include "menus/theme_manager.h"
+#include "run/engine.h"
+
+void resetGameStatics() {
+    clGameData::mResetStatics();
+    clGameRefs::mResetStatics();
+    clNotificationCenter::mResetStatics();
+    clScreenFader::mResetStatics();
+    clEngine::mResetStatics();
+    clQualityManager::mResetStatics();
+    clThemeManager::mResetStatics();
+    clPatternDefs::mResetStatics();
+}

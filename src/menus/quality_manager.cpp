@@ -1,0 +1,3 @@
+#include "menus/quality_manager.h"
+
+int clQualityManager::pUpdates = 0;

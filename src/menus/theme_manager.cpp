@@ -1,0 +1,3 @@
+#include "menus/theme_manager.h"
+
+int clThemeManager::pCurrentTheme = 0;

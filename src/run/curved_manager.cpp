@@ -1,0 +1,5 @@
+#include "run/curved_manager.h"
+
+#include "frame/game_refs.h"
+
+void clCurvedManager::onCreate() { clGameRefs::pCurvedManager = this; }

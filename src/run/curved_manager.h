@@ -1,0 +1,13 @@
+// The world-bend manager. Registers itself when it is created; the bend arrives with the cameras work.
+#pragma once
+
+#include "platform/scene.h"
+
+class clCurvedManager final : public engine::Component {
+public:
+    void mReset() { ++pResets; }
+    int pResets = 0;
+
+protected:
+    void onCreate() override;
+};

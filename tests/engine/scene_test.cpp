@@ -1,0 +1,8 @@
+#include "platform/scene.h"
+
+#include <gtest/gtest.h>
+
+TEST(Scene, Smoke) {
+    engine::Scene scene;
+    EXPECT_EQ(scene.nodeCount(), 0u);
+}

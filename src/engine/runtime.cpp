@@ -20,6 +20,7 @@ struct Fallbacks {
     platform::TemplateRegistry templates;
     headless::NullRenderer renderer;
     MainThreadQueue queue;
+    platform::Input input;
 };
 Fallbacks& fallbacks() {
     static Fallbacks f;
@@ -89,6 +90,7 @@ Log& log() { return gCurrent ? gCurrent->log() : engine::fallbacks().log; }
 Resources& resources() { return gCurrent ? gCurrent->resources() : engine::fallbacks().resources; }
 TemplateRegistry& templates() { return gCurrent ? gCurrent->templates() : engine::fallbacks().templates; }
 Storage& storage() { return gCurrent ? gCurrent->storage() : engine::fallbacks().storage; }
+Input& input() { return gCurrent ? gCurrent->input() : engine::fallbacks().input; }
 Renderer& renderer() { return gCurrent ? gCurrent->renderer() : engine::fallbacks().renderer; }
 void addImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().addPass(pass);

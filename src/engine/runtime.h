@@ -11,6 +11,7 @@
 #include "engine/main_thread_queue.h"
 #include "engine/render_front_end.h"
 #include "platform/clock_random_log.h"
+#include "platform/input.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -56,6 +57,7 @@ public:
     platform::Storage& storage() { return storage_; }
     platform::TemplateRegistry& templates() { return templates_; }
     platform::Renderer& renderer() { return *renderer_; }
+    platform::Input& input() { return input_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
@@ -70,6 +72,7 @@ private:
     platform::Resources resources_;
     platform::Storage storage_;
     platform::TemplateRegistry templates_;
+    platform::Input input_;
     std::unique_ptr<platform::Renderer> renderer_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;

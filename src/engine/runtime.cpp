@@ -66,6 +66,8 @@ void Runtime::step(double rawSeconds) {
     mainQueue_.drain();
     time_.advance(rawSeconds);
     if (manualClock_) manualClock_->advanceSeconds(time_.unscaledFrameTime());
+    input_.beginFrame();
+    if (inputSource_) inputSource_(input_);
     scene_->update();
     scene_->lateUpdate();
     scene_->flushDestroyed();

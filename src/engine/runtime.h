@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,11 @@ public:
     // Application quit: onQuit everywhere.
     void quit();
 
+    // Writes each frame's touches and keys (window events, a script, the bot), after the
+    // input's beginFrame and before the scene updates.
+    using InputSource = std::function<void(platform::Input&)>;
+    void setInputSource(InputSource source) { inputSource_ = std::move(source); }
+
     Scene& scene() { return *scene_; }
     Time& time() { return time_; }
     platform::Log& log() { return log_; }
@@ -76,6 +82,7 @@ private:
     std::unique_ptr<platform::Renderer> renderer_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
+    InputSource inputSource_;
     std::unique_ptr<Scene> scene_;
     Runtime* previous_ = nullptr;
 };

@@ -41,6 +41,17 @@ struct TextDraw {
     int depth = 0;
 };
 
+// A low-poly, flat-shaded mesh with vertex colours, built in code (src/art/).
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    Color color = Color::white();
+};
+struct MeshData {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;  // triangles
+};
+
 // A backend: the null renderer, or the GL one with a window.
 class Renderer {
 public:
@@ -50,6 +61,8 @@ public:
     // `pixels` holds width * height RGBA values (0xAABBGGRR, as bytes R, G, B, A).
     virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) = 0;
     virtual void releaseTexture(TextureId texture) = 0;
+    virtual MeshId createMesh(const MeshData& mesh) = 0;
+    virtual void releaseMesh(MeshId mesh) = 0;
 
     virtual void beginFrame() = 0;
     virtual void drawQuad(const QuadDraw& quad) = 0;

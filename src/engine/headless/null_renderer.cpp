@@ -23,6 +23,14 @@ platform::TextureId NullRenderer::createTexture(int width, int height, std::span
 
 void NullRenderer::releaseTexture(platform::TextureId texture) { textures_.erase(texture); }
 
+platform::MeshId NullRenderer::createMesh(const platform::MeshData& mesh) {
+    platform::MeshId id = nextMesh_++;
+    meshes_[id] = mesh.indices.size() / 3;
+    return id;
+}
+
+void NullRenderer::releaseMesh(platform::MeshId mesh) { meshes_.erase(mesh); }
+
 void NullRenderer::beginFrame() { building_.clear(); }
 
 void NullRenderer::drawQuad(const platform::QuadDraw& quad) {

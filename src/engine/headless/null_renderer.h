@@ -22,6 +22,9 @@ public:
     platform::TextureId loadTexture(std::string_view resourcePath) override;
     platform::TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) override;
     void releaseTexture(platform::TextureId texture) override;
+    platform::MeshId createMesh(const platform::MeshData& mesh) override;
+    void releaseMesh(platform::MeshId mesh) override;
+    int liveMeshes() const { return static_cast<int>(meshes_.size()); }
     void beginFrame() override;
     void drawQuad(const platform::QuadDraw& quad) override;
     void drawText(const platform::TextDraw& text) override;
@@ -44,6 +47,8 @@ private:
         std::uint32_t firstPixel = 0;
     };
     std::map<platform::TextureId, TextureInfo> textures_;
+    std::map<platform::MeshId, std::size_t> meshes_;  // triangle count
+    platform::MeshId nextMesh_ = 1;
     platform::TextureId nextTexture_ = 1;
     std::vector<RecordedDraw> building_;
     std::vector<RecordedDraw> lastFrame_;

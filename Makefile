@@ -3,6 +3,8 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Tests that open windows run on a virtual display with Mesa's software GL.
+XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 
 .PHONY: play test setup build build-asan unit asan bench clean
 
@@ -22,14 +24,15 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 play: build
-	./$(BUILD)/shamble --headless --frames 600
+	./$(BUILD)/shamble
 
 unit: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
+	  $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 test: unit asan
 

@@ -248,13 +248,12 @@ void Window::writeInput(platform::Input& input) {
     std::sort(frameTouches_.begin(), frameTouches_.end(),
               [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
     input.setTouches(frameTouches_);
-    for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-        bool held = false;
-        for (int sc = 0; sc < static_cast<int>(scancodesHeld_.size()); ++sc) {
-            if (scancodesHeld_[sc] && keyFor(sc) == static_cast<Key>(k)) held = true;
-        }
-        input.setKey(static_cast<Key>(k), held);
+    bool held[static_cast<int>(Key::Count)] = {};
+    for (int sc = 0; sc < static_cast<int>(scancodesHeld_.size()); ++sc) {
+        if (!scancodesHeld_[static_cast<std::size_t>(sc)]) continue;
+        if (auto key = keyFor(sc)) held[static_cast<int>(*key)] = true;
     }
+    for (int k = 0; k < static_cast<int>(Key::Count); ++k) input.setKey(static_cast<Key>(k), held[k]);
     // Age what the game has seen: ended fingers go, lifted-while-new ones end next frame.
     for (auto it = touches_.begin(); it != touches_.end();) {
         Touch& t = it->second.touch;

@@ -64,6 +64,7 @@ public:
     const Letterbox& letterbox() const { return letterbox_; }
     void swap();
 
+    SDL_Window* handle() const { return window_; }
     // Feeds one event as if SDL had delivered it (tests drive input through this).
     void handleEvent(const SDL_Event& event);
 

@@ -39,6 +39,7 @@ test: unit asan
 bench: build
 	./$(BUILD)/bench/bench_notifications
 	./$(BUILD)/bench/bench_frame
+	$(XVFB) ./$(BUILD)/bench/bench_render
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

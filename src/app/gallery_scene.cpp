@@ -1,5 +1,6 @@
 #include "app/gallery_scene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/time.h"
@@ -117,6 +118,10 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     ortho->viewport = {0.0f, 0.0f, 1.0f, 0.18f};
     ortho->background = {0.1f, 0.2f, 0.12f, 1.0f};
     ortho->order = 1;
+    // Each camera shows its own layer only.
+    constexpr int kOrthoLayer = 5;
+    ortho->cullingMask = 1u << kOrthoLayer;
+    camera->cullingMask = ~(1u << kOrthoLayer);
 
     // Camera-space heights of the probes: the viewport starts at 18 % of the screen.
     auto place = [&](platform::Vec2 screen) {
@@ -198,9 +203,11 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     // Posts down both sides of a road: far ones swing with the bend.
     platform::MeshId grey = renderer.createMesh(cube({0.6f, 0.6f, 0.65f, 1.0f}));
     platform::MeshId amber = renderer.createMesh(cube({0.85f, 0.5f, 0.2f, 1.0f}));
-    for (int i = 0; i < options.posts; ++i) {
+    // Posts fill up the mesh count after the cube and the five blocks.
+    const int posts = std::max(0, options.meshes - 6);
+    for (int i = 0; i < posts; ++i) {
         engine::Node* post = scene.createNode("Post");
-        float z = 14.0f + 140.0f * static_cast<float>(i / 2) / static_cast<float>(std::max(1, options.posts / 2));
+        float z = 14.0f + 140.0f * static_cast<float>(i / 2) / static_cast<float>(std::max(1, posts / 2));
         post->transform().setLocalPosition({(i % 2 == 0) ? -3.5f : 3.5f, -3.5f, z});
         post->transform().setLocalScale({0.5f, 2.0f, 0.5f});
         auto* renderer3d = post->addComponent<engine::MeshRenderer>();
@@ -213,6 +220,7 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
         engine::Node* block = scene.createNode("Block", orthoNode);
         block->transform().setLocalPosition({-1.8f + 0.9f * static_cast<float>(i), 0.0f, 5.0f});
         block->transform().setLocalScale({0.6f, 0.6f, 0.6f});
+        block->setLayer(kOrthoLayer);
         block->addComponent<engine::MeshRenderer>()->mesh = yellow;
     }
 

@@ -11,8 +11,8 @@
 namespace app {
 
 struct GalleryOptions {
-    int posts = 48;          // meshes receding along the road: they show the bend
-    int particles = 120;     // the particle system's cap
+    int meshes = 54;      // in all: the spinning cube, the orthographic camera's blocks and road posts
+    int particles = 120;  // the particle system's cap
 };
 
 // Where each kind shows on a 9:16 screen (normalised, origin bottom-left) and its colour.

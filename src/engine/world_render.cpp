@@ -79,11 +79,17 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     view.background = camera.background;
     view.order = camera.order;
     renderer.beginCamera(view);
+    auto shows = [&camera](const Component* c) {
+        int layer = c->node().layer();
+        return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
+    };
 
     for (const MeshRenderer* m : meshes_) {
+        if (!shows(m)) continue;
         renderer.drawMesh({m->mesh, m->transform().worldMatrix(), m->color, m->sortingLayer});
     }
     for (const SpriteRenderer* s : sprites_) {
+        if (!shows(s)) continue;
         platform::SpriteDraw draw;
         draw.texture = s->texture;
         draw.model = s->transform().worldMatrix();
@@ -93,6 +99,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
         renderer.drawSprite(draw);
     }
     for (const WorldText* t : texts_) {
+        if (!shows(t)) continue;
         renderer.drawWorldText({t->text, t->transform().worldMatrix(), t->height, t->color, t->align, t->sortingLayer});
     }
 
@@ -102,6 +109,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     Vec3 up = rotation.rotate({0, 1, 0});
     Vec3 forward = rotation.rotate({0, 0, 1});
     for (const TrailRenderer* trail : trails_) {
+        if (!shows(trail)) continue;
         scratch_.vertices.clear();
         scratch_.texture = platform::kNoTexture;
         scratch_.additive = false;
@@ -133,6 +141,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
         renderer.drawTriangles(scratch_);
     }
     for (const ParticleSystem* system : particles_) {
+        if (!shows(system)) continue;
         scratch_.vertices.clear();
         scratch_.texture = system->texture;
         scratch_.additive = system->additive;

@@ -224,6 +224,8 @@ public:
     bool clearColor = true;
     platform::Color background = platform::Color::black();
     int order = 0;
+    // Which node layers it shows: bit n for layer n.
+    std::uint32_t cullingMask = 0xffffffffu;
 
     // Width over height of what the camera draws into on the current screen.
     float aspect() const;

@@ -1,6 +1,7 @@
 #include "engine/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -64,6 +65,17 @@ GlRenderer::GlRenderer() {
 
     glGenBuffers(1, &instanceVbo_);
 
+    // Merged small meshes: already in world space, so the instance attributes stay constant
+    // (identity model, white tint).
+    glGenVertexArrays(1, &mergedVao_);
+    glGenBuffers(1, &mergedVbo_);
+    glGenBuffers(1, &mergedIbo_);
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    setVertexLayout({3, 3, 4}, 10 * sizeof(float));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
+    glBindVertexArray(0);
+
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -88,6 +100,9 @@ GlRenderer::~GlRenderer() {
     glDeleteBuffers(1, &guiVbo_);
     glDeleteBuffers(1, &worldVbo_);
     glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &mergedVbo_);
+    glDeleteBuffers(1, &mergedIbo_);
+    glDeleteVertexArrays(1, &mergedVao_);
     glDeleteVertexArrays(1, &guiVao_);
     glDeleteVertexArrays(1, &worldVao_);
     glDeleteProgram(guiProgram_);
@@ -193,6 +208,10 @@ platform::MeshId GlRenderer::createMesh(const platform::MeshData& data) {
     pointInstances(0, sizeof(Instance));
     glBindVertexArray(0);
     m.indexCount = static_cast<GLsizei>(data.indices.size());
+    if (data.vertices.size() <= kMergeVertexLimit) {
+        m.vertices = std::move(packed);
+        m.indices = data.indices;
+    }
     platform::MeshId id = nextMesh_++;
     meshes_[id] = m;
     return id;
@@ -370,6 +389,55 @@ void GlRenderer::drawWorldText(const platform::WorldTextDraw& text) {
     }
 }
 
+void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
+    const float* m = instance.model;
+    const float* tint = instance.tint;
+    const float* view = camera_.view.m;
+    const bool orthographic = camera_.projection.m[15] == 1.0f;
+    std::size_t vertexCount = mesh.vertices.size() / 10;
+    world_.resize(vertexCount * 10);
+    viewSpace_.resize(vertexCount * 6);
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        const float* p = &mesh.vertices[v * 10];
+        float x = p[0], y = p[1], z = p[2], nx = p[3], ny = p[4], nz = p[5];
+        float* w = &world_[v * 10];
+        w[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
+        w[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
+        w[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
+        // The normal turns with the model; the shader normalises it.
+        w[3] = m[0] * nx + m[4] * ny + m[8] * nz;
+        w[4] = m[1] * nx + m[5] * ny + m[9] * nz;
+        w[5] = m[2] * nx + m[6] * ny + m[10] * nz;
+        w[6] = p[6] * tint[0];
+        w[7] = p[7] * tint[1];
+        w[8] = p[8] * tint[2];
+        w[9] = p[9] * tint[3];
+        float* c = &viewSpace_[v * 6];
+        for (int r = 0; r < 3; ++r) {
+            c[r] = view[r] * w[0] + view[4 + r] * w[1] + view[8 + r] * w[2] + view[12 + r];
+            c[3 + r] = view[r] * w[3] + view[4 + r] * w[4] + view[8 + r] * w[5];
+        }
+    }
+    // Faces turned clearly away from the camera are dropped here: a software GPU would set up
+    // every one of them only to throw it away. Flat-shaded art carries each face's normal.
+    remap_.assign(vertexCount, kUnused);
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const float* c = &viewSpace_[static_cast<std::size_t>(mesh.indices[t]) * 6];
+        float facing = orthographic ? -c[5] : c[0] * c[3] + c[1] * c[4] + c[2] * c[5];
+        float scale = orthographic ? 0.0f : std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+        float normal = std::sqrt(c[3] * c[3] + c[4] * c[4] + c[5] * c[5]);
+        if (facing > 0.05f * normal * (orthographic ? 1.0f : scale)) continue;
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
+            if (remap_[index] == kUnused) {
+                remap_[index] = static_cast<std::uint32_t>(merged_.size() / 10);
+                merged_.insert(merged_.end(), &world_[index * 10], &world_[index * 10] + 10);
+            }
+            mergedIndices_.push_back(remap_[index]);
+        }
+    }
+}
+
 void GlRenderer::setCommonWorldUniforms(GLuint program) {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uView"), 1, GL_FALSE, camera_.view.m);
@@ -460,7 +528,8 @@ void GlRenderer::endCamera() {
                         lighting_.lightColor.g, lighting_.lightColor.b);
             glUniform3f(glGetUniformLocation(meshProgram_, "uAmbient"), lighting_.ambient.r, lighting_.ambient.g,
                         lighting_.ambient.b);
-            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+            merged_.clear();
+            mergedIndices_.clear();
             while (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
                 std::size_t run = mi;
                 while (run < meshItems_.size() && meshItems_[run].layer == layer &&
@@ -468,13 +537,33 @@ void GlRenderer::endCamera() {
                     ++run;
                 }
                 const Mesh& mesh = meshes_.at(meshItems_[mi].mesh);
-                glBindVertexArray(mesh.vao);
-                pointInstances(mi, sizeof(Instance));
-                glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                        static_cast<GLsizei>(run - mi));
-                ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(mesh.indexCount / 3 * static_cast<GLsizei>(run - mi));
+                if (!mesh.vertices.empty()) {
+                    for (std::size_t i = mi; i < run; ++i) mergeInstance(mesh, meshItems_[i].instance);
+                } else {
+                    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+                    glBindVertexArray(mesh.vao);
+                    pointInstances(mi, sizeof(Instance));
+                    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                            static_cast<GLsizei>(run - mi));
+                    ++stats_.drawCalls;
+                    stats_.triangles += static_cast<int>(mesh.indexCount / 3 * static_cast<GLsizei>(run - mi));
+                }
                 mi = run;
+            }
+            if (!mergedIndices_.empty()) {
+                glBindVertexArray(mergedVao_);
+                const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+                for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kMeshInstanceLocation + c, identity + c * 4);
+                glVertexAttrib4f(kMeshInstanceLocation + 4, 1.0f, 1.0f, 1.0f, 1.0f);
+                glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged_.size() * sizeof(float)), merged_.data(),
+                             GL_STREAM_DRAW);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                             static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(std::uint32_t)),
+                             mergedIndices_.data(), GL_STREAM_DRAW);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<int>(mergedIndices_.size() / 3);
             }
         }
         if (bi < batches.size() && batches[bi].layer == layer) {

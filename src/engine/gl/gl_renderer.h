@@ -1,8 +1,10 @@
 // The OpenGL ES 3.0 renderer: the world camera by camera (instanced flat-shaded meshes with
 // one directional light, fog and the world bend; sprites, world text, trails and particles as
 // textured triangles), then GUI pictures and texts, then the immediate quads.
-// Draws are batched by material: meshes by mesh (one instanced call per mesh and layer),
-// textured triangles by texture and blend mode within each sorting layer.
+// Draws are batched by material: small meshes (low-poly props, posts, zombies) are merged on
+// the CPU into one draw per sorting layer, as a software GPU pays dearly per instance; large
+// meshes draw instanced, one call per mesh and layer; textured triangles batch by texture
+// and blend mode within each layer.
 // Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only; no shadows.
 // Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
 #pragma once
@@ -79,7 +81,12 @@ private:
     struct Mesh {
         GLuint vao = 0, vbo = 0, ibo = 0;
         GLsizei indexCount = 0;
+        // Kept on the CPU for small meshes only: those are merged per frame instead of instanced.
+        std::vector<float> vertices;  // position, normal, colour: 10 floats each
+        std::vector<std::uint32_t> indices;
     };
+    // Meshes up to this many vertices are merged on the CPU.
+    static constexpr std::size_t kMergeVertexLimit = 256;
     struct Instance {
         float model[16];
         float tint[4];
@@ -103,6 +110,7 @@ private:
                      const platform::Color& c, GLuint texture);
     void flushGui();
     void setCommonWorldUniforms(GLuint program);
+    void mergeInstance(const Mesh& mesh, const Instance& instance);
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
     bool ok_ = false;
@@ -130,6 +138,14 @@ private:
     std::vector<TriangleItem> triangleItems_;
     std::vector<WorldVertexGl> worldVertices_;
     std::vector<Instance> instances_;
+    std::vector<float> merged_;               // world-space vertices of this layer's small meshes
+    std::vector<std::uint32_t> mergedIndices_;
+    GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
+    // Scratch of mergeInstance, kept to avoid allocating per mesh.
+    static constexpr std::uint32_t kUnused = 0xffffffffu;
+    std::vector<float> world_;
+    std::vector<float> viewSpace_;
+    std::vector<std::uint32_t> remap_;
     std::vector<GlyphQuad> glyphs_;
 
     FrameStats stats_;

@@ -62,7 +62,9 @@ TEST_F(GlRenderer, BusyGalleryIsAFewDozenDrawCalls) {
     app::buildGalleryScene(scene(), gl(), {500, 200});
     frames(30);
     EXPECT_LE(gl().lastFrameStats().drawCalls, 30);
-    EXPECT_GT(gl().lastFrameStats().triangles, 500 * 12);
+    // Every box shows two or three of its six faces: the rest are dropped before the GPU.
+    EXPECT_GT(gl().lastFrameStats().triangles, 500 * 4);
+    EXPECT_LT(gl().lastFrameStats().triangles, 500 * 8 + 1000);
 }
 
 // Where a small white cube at `depth` shows, with and without a bend.

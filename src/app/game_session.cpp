@@ -55,6 +55,7 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.captureLog = options.captureLog;
     runtimeOptions.renderer = std::move(options.renderer);
     runtimeOptions.clock = std::move(options.clock);
+    runtimeOptions.audio = std::move(options.audio);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
     resetGameStatics();
     if (options.scene == "gallery") {

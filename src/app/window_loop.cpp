@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/al/openal_audio.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/sdl/window.h"
 #include "platform/clock_random_log.h"
@@ -48,6 +49,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     engine::gl::GlRenderer* renderer = gl.get();
     options.renderer = std::move(gl);
     if (!cli.fixedStep) options.clock = std::make_unique<platform::SystemClock>();
+    options.audio = engine::al::openAudio();
     std::string saveFolder = options.saveFolder;
 
     platform::setLinkOpener([](const std::string& url) {

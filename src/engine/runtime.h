@@ -11,6 +11,7 @@
 
 #include "engine/main_thread_queue.h"
 #include "engine/render_front_end.h"
+#include "platform/audio.h"
 #include "platform/clock_random_log.h"
 #include "platform/input.h"
 #include "platform/render.h"
@@ -30,6 +31,7 @@ struct RuntimeOptions {
     bool logToFile = true;  // "shamble.log" in the save folder
     std::unique_ptr<platform::Renderer> renderer;  // null: the headless recorder
     std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
+    std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
 };
 
 class Runtime {
@@ -64,6 +66,7 @@ public:
     platform::TemplateRegistry& templates() { return templates_; }
     platform::Renderer& renderer() { return *renderer_; }
     platform::Input& input() { return input_; }
+    platform::Audio& audio() { return *audio_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
@@ -80,6 +83,7 @@ private:
     platform::TemplateRegistry templates_;
     platform::Input input_;
     std::unique_ptr<platform::Renderer> renderer_;
+    std::unique_ptr<platform::Audio> audio_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
     InputSource inputSource_;

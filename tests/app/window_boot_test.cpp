@@ -25,9 +25,9 @@ struct RunResult {
     std::string summary;  // the JSON line
 };
 
-RunResult runGame(const picture::ScratchFolder& folder, const std::string& arguments) {
+RunResult runGame(const picture::ScratchFolder& folder, const std::string& arguments, const std::string& env = "") {
     std::string out = folder.file("stdout.txt").string();
-    std::string command = std::string("'") + SHAMBLE_BINARY + "' --fixed-step --save-dir '" +
+    std::string command = env + " '" + SHAMBLE_BINARY + "' --fixed-step --save-dir '" +
                           folder.file("save").string() + "' " + arguments + " > '" + out + "' 2> '" +
                           folder.file("stderr.txt").string() + "'";
     RunResult result;
@@ -116,6 +116,21 @@ TEST_F(WindowBoot, WindowOptionSetsThePictureSize) {
     EXPECT_EQ(boot.height, 640);
     // The number scales with the screen: the same share of its box.
     EXPECT_GT(boot.countNear(kProgressBox, kProgressColour, 24), 1500 * 360 * 640 / (540 * 960));
+}
+
+TEST_F(WindowBoot, WithoutASoundDeviceItRunsSilentWithOneWarning) {
+    std::string conf = folder_.file("alsoft.conf").string();
+    std::ofstream(conf) << "[general]\ndrivers = no-such-output\n";
+    RunResult run = runGame(folder_, "--frames 5", "ALSOFT_CONF='" + conf + "'");
+    ASSERT_EQ(run.exitCode, 0);
+    std::ifstream err(folder_.file("stderr.txt"));
+    std::string line;
+    int warnings = 0;
+    while (std::getline(err, line)) {
+        if (line.rfind("WARNING: No audio device", 0) == 0) ++warnings;
+    }
+    EXPECT_EQ(warnings, 1);
+    EXPECT_NE(run.summary.find("\"frames\": 5"), std::string::npos) << run.summary;
 }
 
 }  // namespace

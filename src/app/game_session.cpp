@@ -56,6 +56,7 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.renderer = std::move(options.renderer);
     runtimeOptions.clock = std::move(options.clock);
     runtimeOptions.audio = std::move(options.audio);
+    runtimeOptions.web = std::move(options.web);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
     resetGameStatics();
     if (options.scene == "gallery") {

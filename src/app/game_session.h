@@ -23,6 +23,7 @@ struct SessionOptions {
     std::unique_ptr<platform::Renderer> renderer;  // null: headless
     std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
+    std::unique_ptr<platform::Web> web;            // null: offline
     std::string scene = "boot";                    // "boot": the game; "gallery": the renderer gallery
 };
 

@@ -9,6 +9,7 @@
 #include "engine/al/openal_audio.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/sdl/window.h"
+#include "engine/web/curl_web.h"
 #include "platform/clock_random_log.h"
 #include "platform/links.h"
 
@@ -50,6 +51,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     options.renderer = std::move(gl);
     if (!cli.fixedStep) options.clock = std::make_unique<platform::SystemClock>();
     options.audio = engine::al::openAudio();
+    options.web = std::make_unique<engine::web::CurlWeb>();
     std::string saveFolder = options.saveFolder;
 
     platform::setLinkOpener([](const std::string& url) {

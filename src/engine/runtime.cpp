@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/headless/null_renderer.h"
+#include "engine/headless/offline_web.h"
 #include "engine/headless/recording_audio.h"
 
 #include <malloc.h>
@@ -21,6 +22,7 @@ struct Fallbacks {
     platform::TemplateRegistry templates;
     headless::NullRenderer renderer;
     headless::RecordingAudio audio;
+    headless::OfflineWeb web;
     MainThreadQueue queue;
     platform::Input input;
 };
@@ -36,7 +38,8 @@ Runtime::Runtime(RuntimeOptions options)
       resources_(std::move(options.assetFolder)),
       storage_(options.saveFolder),
       renderer_(std::move(options.renderer)),
-      audio_(std::move(options.audio)) {
+      audio_(std::move(options.audio)),
+      web_(std::move(options.web)) {
     if (!clock_) {
         auto manual = std::make_unique<platform::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
@@ -44,6 +47,7 @@ Runtime::Runtime(RuntimeOptions options)
     }
     if (!renderer_) renderer_ = std::make_unique<headless::NullRenderer>();
     if (!audio_) audio_ = std::make_unique<headless::RecordingAudio>();
+    if (!web_) web_ = std::make_unique<headless::OfflineWeb>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
@@ -100,6 +104,7 @@ Storage& storage() { return gCurrent ? gCurrent->storage() : engine::fallbacks()
 Input& input() { return gCurrent ? gCurrent->input() : engine::fallbacks().input; }
 Renderer& renderer() { return gCurrent ? gCurrent->renderer() : engine::fallbacks().renderer; }
 Audio& audio() { return gCurrent ? gCurrent->audio() : engine::fallbacks().audio; }
+Web& web() { return gCurrent ? gCurrent->web() : engine::fallbacks().web; }
 void addImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().addPass(pass);
 }

@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/storage.h"
 #include "platform/time.h"
+#include "platform/web.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ struct RuntimeOptions {
     std::unique_ptr<platform::Renderer> renderer;  // null: the headless recorder
     std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
+    std::unique_ptr<platform::Web> web;            // null: offline
 };
 
 class Runtime {
@@ -67,6 +69,7 @@ public:
     platform::Renderer& renderer() { return *renderer_; }
     platform::Input& input() { return input_; }
     platform::Audio& audio() { return *audio_; }
+    platform::Web& web() { return *web_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
@@ -86,6 +89,7 @@ private:
     std::unique_ptr<platform::Audio> audio_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
+    std::unique_ptr<platform::Web> web_;  // after the queue: it goes first, with its worker
     InputSource inputSource_;
     std::unique_ptr<Scene> scene_;
     Runtime* previous_ = nullptr;

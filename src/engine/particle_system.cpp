@@ -11,6 +11,8 @@ namespace engine {
 
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
+// Float sums of frame times fall a hair short of round figures; this much short still counts.
+constexpr float kTimeSlack = 1e-4f;
 
 float nextUnit(std::uint32_t& state) {
     // xorshift32: plenty for sparks and smoke.
@@ -73,10 +75,12 @@ void ParticleSystem::simulate(float seconds) {
         float used = std::min(delayLeft_, left);
         delayLeft_ -= used;
         left -= used;
-        if (left <= 0.0f) return;
+        // Steps that add up to the delay should end it, float sums or not.
+        if (delayLeft_ < kTimeSlack) delayLeft_ = 0.0f;
+        if (left <= kTimeSlack) return;
     }
     float cycle = std::max(0.001f, duration);
-    while (left > 0.0f && playing_) {
+    while (left > kTimeSlack && playing_) {
         float step = std::min(left, cycle - cycleTime_);
         float end = cycleTime_ + step;
         for (; nextBurst_ < bursts.size(); ++nextBurst_) {
@@ -84,12 +88,12 @@ void ParticleSystem::simulate(float seconds) {
             if (bursts[nextBurst_].time >= cycleTime_) emit(bursts[nextBurst_].count);
         }
         emitDebt_ += emissionRate * step;
-        int whole = static_cast<int>(emitDebt_);
+        int whole = static_cast<int>(emitDebt_ + kTimeSlack);
         emitDebt_ -= static_cast<float>(whole);
         emit(whole);
         cycleTime_ = end;
         left -= step;
-        if (cycleTime_ >= cycle) {
+        if (cycleTime_ >= cycle - kTimeSlack) {
             if (looping) {
                 cycleTime_ = 0.0f;
                 nextBurst_ = 0;

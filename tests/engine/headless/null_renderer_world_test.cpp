@@ -1,0 +1,100 @@
+// The world pass as the headless renderer records it: cameras in order, what each shows,
+// and the scene's bend and light.
+#include <gtest/gtest.h>
+
+#include "engine/headless/null_renderer.h"
+#include "engine/runtime.h"
+
+namespace {
+
+using engine::headless::NullRenderer;
+using Kind = engine::headless::RecordedWorldDraw::Kind;
+
+class WorldPass : public ::testing::Test {
+protected:
+    WorldPass() {
+        engine::RuntimeOptions options;
+        options.echoLog = false;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+        renderer_ = static_cast<NullRenderer*>(&runtime_->renderer());
+        platform::MeshData triangle;
+        triangle.vertices.resize(3);
+        triangle.indices = {0, 1, 2};
+        mesh_ = renderer_->createMesh(triangle);
+    }
+    engine::Scene& scene() { return runtime_->scene(); }
+    void step() { runtime_->step(1.0 / 60.0); }
+
+    std::unique_ptr<engine::Runtime> runtime_;
+    NullRenderer* renderer_ = nullptr;
+    platform::MeshId mesh_ = platform::kNoMesh;
+};
+
+TEST_F(WorldPass, NoCameraDrawsNoWorld) {
+    scene().createNode("Mesh")->addComponent<engine::MeshRenderer>()->mesh = mesh_;
+    step();
+    EXPECT_TRUE(renderer_->lastWorld().empty());
+}
+
+TEST_F(WorldPass, EveryKindReachesTheBackendOncePerCamera) {
+    scene().createNode("Eye")->addComponent<engine::Camera>()->order = 2;
+    scene().createNode("Second")->addComponent<engine::Camera>()->order = 1;
+    scene().createNode("Mesh")->addComponent<engine::MeshRenderer>()->mesh = mesh_;
+    scene().createNode("Sprite")->addComponent<engine::SpriteRenderer>();
+    scene().createNode("Sign")->addComponent<engine::WorldText>()->text = "ROAD";
+    auto* fountain = scene().createNode("Fountain")->addComponent<engine::ParticleSystem>();
+    fountain->bursts = {{0.0f, 10}};
+    engine::Node* comet = scene().createNode("Comet");
+    comet->addComponent<engine::TrailRenderer>();
+    // Hidden and inactive things stay out.
+    auto* hidden = scene().createNode("Hidden")->addComponent<engine::MeshRenderer>();
+    hidden->mesh = mesh_;
+    hidden->visible = false;
+    engine::Node* off = scene().createNode("Off");
+    off->addComponent<engine::SpriteRenderer>();
+    off->setActive(false);
+    step();
+    comet->transform().setLocalPosition({0, 0, 1});
+    step();
+    EXPECT_EQ(renderer_->count(Kind::Camera), 2);
+    EXPECT_EQ(renderer_->count(Kind::Mesh), 2);
+    EXPECT_EQ(renderer_->count(Kind::Sprite), 2);
+    EXPECT_EQ(renderer_->count(Kind::WorldText), 2);
+    EXPECT_EQ(renderer_->count(Kind::Triangles), 4);  // the trail and the particles, twice
+    // Lower order first.
+    ASSERT_FALSE(renderer_->lastWorld().empty());
+    EXPECT_EQ(renderer_->lastWorld().front().camera.order, 1);
+}
+
+TEST_F(WorldPass, CullingMasksPickLayers) {
+    auto* a = scene().createNode("A")->addComponent<engine::Camera>();
+    auto* b = scene().createNode("B")->addComponent<engine::Camera>();
+    a->cullingMask = 1u << 0;
+    b->cullingMask = 1u << 3;
+    b->order = 1;
+    engine::Node* onThree = scene().createNode("Three");
+    onThree->setLayer(3);
+    onThree->addComponent<engine::MeshRenderer>()->mesh = mesh_;
+    step();
+    const auto& world = renderer_->lastWorld();
+    ASSERT_EQ(world.size(), 3u);  // camera A, camera B, B's mesh
+    EXPECT_EQ(world[0].kind, Kind::Camera);
+    EXPECT_EQ(world[1].kind, Kind::Camera);
+    EXPECT_EQ(world[2].kind, Kind::Mesh);
+}
+
+TEST_F(WorldPass, BendAndLightComeFromTheScene) {
+    scene().createNode("Eye")->addComponent<engine::Camera>();
+    auto* bend = scene().createNode("Bend")->addComponent<engine::WorldBend>();
+    bend->values = {-4.0f, 5.0f};
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.fogEnd = 77.0f;
+    step();
+    EXPECT_EQ(renderer_->lastBend(), (platform::BendValues{-4.0f, 5.0f}));
+    EXPECT_EQ(renderer_->lastLighting().fogEnd, 77.0f);
+    bend->values.horizontal = 8.0f;  // the shader's values follow the controller every frame
+    step();
+    EXPECT_EQ(renderer_->lastBend().horizontal, 8.0f);
+}
+
+}  // namespace

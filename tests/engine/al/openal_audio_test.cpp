@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,22 +21,28 @@ namespace {
 constexpr int kRate = 48000;
 
 // Where this process's mixer writes. OpenAL Soft reads its configuration once per process, so
-// every test here shares the one file; each opened device starts it afresh.
-const std::string& waveOutput() {
-    static const std::string path = [] {
+// every test here shares the one file; each opened device starts it afresh. The names live in
+// plain buffers so the clean-up at exit never reads a destroyed string.
+char gWavePath[512];
+char gConfPath[512];
+
+const char* waveOutput() {
+    static const bool written = [] {
         std::string base = (std::filesystem::temp_directory_path() / ("shamble-al-" + std::to_string(getpid()))).string();
-        std::ofstream conf(base + ".conf");
+        std::snprintf(gWavePath, sizeof gWavePath, "%s.wav", base.c_str());
+        std::snprintf(gConfPath, sizeof gConfPath, "%s.conf", base.c_str());
+        std::ofstream conf(gConfPath);
         conf << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = " << kRate
-             << "\nsample-type = int16\nperiod_size = 256\n[wave]\nfile = " << base << ".wav\n";
-        setenv("ALSOFT_CONF", (base + ".conf").c_str(), 1);
+             << "\nsample-type = int16\nperiod_size = 256\n[wave]\nfile = " << gWavePath << "\n";
+        setenv("ALSOFT_CONF", gConfPath, 1);
         std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove(waveOutput(), ec);
-            std::filesystem::remove(waveOutput().substr(0, waveOutput().size() - 4) + ".conf", ec);
+            std::remove(gWavePath);
+            std::remove(gConfPath);
         });
-        return base + ".wav";
+        return true;
     }();
-    return path;
+    (void)written;
+    return gWavePath;
 }
 
 void writeToneWav(const std::filesystem::path& file, float seconds, float amplitude, float hertz) {
@@ -168,11 +175,15 @@ TEST_F(OpenAlWave, ADelayedClipIsHeardAtItsTimeAndLevel) {
 }
 
 TEST_F(OpenAlWave, ResumeAllBringsBackOnlyWhatWasPlaying) {
+    platform::ClipHandle quietClip = audio_->loadClip("Sounds/Quiet");
+    platform::ClipHandle loudClip = audio_->loadClip("Sounds/Loud");
     platform::PlayParams loop;
     loop.loop = true;
-    platform::SourceId quiet = audio_->play(audio_->loadClip("Sounds/Quiet"), loop);
-    platform::SourceId loud = audio_->play(audio_->loadClip("Sounds/Loud"), loop);
-    platform::SourceId done = audio_->play(audio_->loadClip("Sounds/Loud"), {});
+    platform::PlayParams waiting = loop;
+    waiting.delay = 0.1f;  // still silent when the game pauses it: no mixer race
+    platform::SourceId quiet = audio_->play(quietClip, loop);
+    platform::SourceId loud = audio_->play(loudClip, waiting);
+    platform::SourceId done = audio_->play(loudClip, waiting);
     audio_->pause(loud);  // the game paused this one itself
     audio_->stop(done);
     waitUntil(0.3);

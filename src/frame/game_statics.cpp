@@ -7,6 +7,9 @@
 #include "menus/quality_manager.h"
 #include "menus/screen_fader.h"
 #include "menus/theme_manager.h"
+#include "progression/sub_help.h"
+#include "progression/sub_map.h"
+#include "progression/sub_robbed.h"
 #include "run/engine.h"
 
 void resetGameStatics() {
@@ -18,4 +21,7 @@ void resetGameStatics() {
     clQualityManager::mResetStatics();
     clThemeManager::mResetStatics();
     clPatternDefs::mResetStatics();
+    clSubMap::mResetStatics();
+    clSubRobbed::mResetStatics();
+    clSubHelp::mResetStatics();
 }

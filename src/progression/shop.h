@@ -55,7 +55,8 @@ public:
     // Adds one pack; takes no payment (the store takes the coins first).
     void mBuyProduct(int c, int p);
 
-    const stShop& mTable() const { return pShop; }
+    // The stock table, carried whole in "profiles.dat".
+    stShop pShop;
 
 private:
     static bool mInRange(int c, int p) {
@@ -67,6 +68,4 @@ private:
     const stProduct& mSlot(int c, int p) const {
         return pShop.pCategories[static_cast<std::size_t>(c)].pProducts[static_cast<std::size_t>(p)];
     }
-
-    stShop pShop;
 };

@@ -1,10 +1,12 @@
 # Thin wrapper over CMake + Ninja. `make play` and `make test` are the two entry points.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test setup build build-asan unit asan bench clean
+.PHONY: play test setup build build-asan unit asan fuzz fuzz-short bench clean
 
 setup:
 	@bash scripts/setup
@@ -14,6 +16,10 @@ $(BUILD)/build.ninja:
 
 $(ASAN_BUILD)/build.ninja:
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSHAMBLE_SANITIZE=ON -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
+
+$(FUZZ_BUILD)/build.ninja:
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSHAMBLE_FUZZ=ON -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
 
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
@@ -31,11 +37,22 @@ asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-test: unit asan
+# libFuzzer targets (clang). `make fuzz` builds them; `make fuzz-short` runs each for FUZZ_SECONDS,
+# starting from the save-file fixtures; new inputs it finds stay in the fuzz build folder.
+fuzz: setup $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+
+fuzz-short: fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/profile_loader
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./$(FUZZ_BUILD)/tests/fuzz/profile_loader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/profile_loader tests/fixtures
+
+test: unit asan fuzz-short
 
 bench: build
 	./$(BUILD)/bench/bench_notifications
 	./$(BUILD)/bench/bench_frame
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

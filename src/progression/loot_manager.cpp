@@ -5,6 +5,7 @@
 #include "frame/game_refs.h"
 #include "platform/clock_random_log.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/profile_manager.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
 
@@ -61,6 +62,42 @@ void clLootManager::AddLootToStock(int aShopSlot, int aAmount) {
     if (!shop) return;
     // A slot outside the table reads -1 and the write below does nothing.
     shop->mSetProductStock(0, aShopSlot, saturating::add(shop->mGetProductStock(0, aShopSlot), aAmount));
+}
+
+clLootManager::stLoot clLootManager::UnlockCrateLoot() {
+    stLoot loot;
+    loot.shopSlot = GenerateRandomLootType();
+    loot.amount = GenerateRandomLootAmount(loot.shopSlot);
+    AddLootToStock(loot.shopSlot, loot.amount);
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatLooted();
+    return loot;
+}
+
+std::string clLootManager::GetLootDisplayText(int aShopSlot, int aAmount) {
+    const char* prefix = nullptr;
+    switch (aShopSlot) {
+        case Defs::cSHOP_PRODUCT_GOLD:
+            prefix = "got gold x ";
+            break;
+        case Defs::cSHOP_PRODUCT_CROWBAR:
+            prefix = "got crowbar x ";
+            break;
+        case Defs::cSHOP_PRODUCT_PARTS:
+            prefix = "found parts x ";
+            break;
+        case Defs::cSHOP_PRODUCT_CLOTHES:
+            prefix = "got clothes x ";
+            break;
+        case Defs::cSHOP_PRODUCT_TOOLS:
+            prefix = "found tools x ";
+            break;
+        case Defs::cSHOP_PRODUCT_FOOD:
+            prefix = "got food x ";
+            break;
+        default:
+            return "";
+    }
+    return prefix + std::to_string(aAmount);
 }
 
 int clLootManager::GetShopConsumableIdFromMetaDataId(int aMeta) {

@@ -51,6 +51,12 @@ public:
         std::int32_t traderAmount = 0;
     };
 
+    // What a crate gave.
+    struct stLoot {
+        int shopSlot = -1;
+        int amount = 0;
+    };
+
     // Inventory slot of a random loot kind: gold 3/12, crowbar 1/12, the other four 2/12 each.
     static int GenerateRandomLootType();
     // How many of a loot kind (by inventory slot) a crate holds: gold 5..19, clothes 3..9,
@@ -58,6 +64,11 @@ public:
     static int GenerateRandomLootAmount(int aShopSlot);
     // Adds loot to the inventory without a cap, but never past the int32 range.
     static void AddLootToStock(int aShopSlot, int aAmount);
+    // A crate broken open: draws the kind, then the amount, adds it to the inventory and counts
+    // the crate in the profile's statistics. Nothing is saved: the run's end saves.
+    static stLoot UnlockCrateLoot();
+    // The loot strip's text: "got gold x 12", "found parts x 1", ...; "" for a slot that is no loot.
+    static std::string GetLootDisplayText(int aShopSlot, int aAmount);
     // Inventory slot of a meta id; -1 (and an ERROR line) outside 0..5.
     static int GetShopConsumableIdFromMetaDataId(int aMeta);
     // Meta id of an inventory slot 10..15; -1 for any other slot.

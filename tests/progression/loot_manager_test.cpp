@@ -9,6 +9,7 @@
 
 #include "frame/game_refs.h"
 #include "progression/profile_fixture.h"
+#include "progression/profile_manager.h"
 #include "progression/shop.h"
 
 namespace {
@@ -59,6 +60,40 @@ TEST_F(Loot, LootIsAddedWithoutACapButNeverWraps) {
     EXPECT_EQ(shop().mGetProductStock(0, 10), std::numeric_limits<int>::max());
     clLootManager::AddLootToStock(64, 5);  // outside the table: nothing
     EXPECT_EQ(shop().mGetProductStock(0, 64), -1);
+}
+
+TEST_F(Loot, ABrokenCrateFillsTheInventoryAndCountsOnce) {
+    makeProfile();
+    shop().mSetProductStock(0, 10, 990);
+    std::map<int, int> gained;
+    for (int crate = 1; crate <= 300; ++crate) {
+        std::vector<int> before;
+        for (int slot = 0; slot < 16; ++slot) before.push_back(shop().mGetProductStock(0, slot));
+        clLootManager::stLoot loot = clLootManager::UnlockCrateLoot();
+        ASSERT_GE(loot.shopSlot, 10);
+        ASSERT_LE(loot.shopSlot, 15);
+        for (int slot = 0; slot < 16; ++slot) {
+            int want = before[static_cast<std::size_t>(slot)] + (slot == loot.shopSlot ? loot.amount : 0);
+            ASSERT_EQ(shop().mGetProductStock(0, slot), want) << "slot " << slot;
+        }
+        ASSERT_EQ(clGameRefs::pProfileManager->mGetStats().looted, crate);
+        gained[loot.shopSlot] += loot.amount;
+    }
+    EXPECT_EQ(gained.size(), 6u);
+    EXPECT_EQ(shop().mGetProductStock(0, 10), 990 + gained[10]);  // loot has no cap at 999
+    EXPECT_GT(gained[10], 9);
+}
+
+TEST_F(Loot, LootStripTexts) {
+    struct Row {
+        int slot, amount;
+        const char* text;
+    };
+    for (Row r : {Row{10, 12, "got gold x 12"}, Row{11, 1, "got crowbar x 1"}, Row{12, 1, "found parts x 1"},
+                  Row{13, 9, "got clothes x 9"}, Row{14, 2, "found tools x 2"}, Row{15, 3, "got food x 3"},
+                  Row{9, 1, ""}, Row{-1, 1, ""}}) {
+        EXPECT_EQ(clLootManager::GetLootDisplayText(r.slot, r.amount), r.text) << r.slot;
+    }
 }
 
 TEST_F(Loot, MetaIdsSlotsAndNames) {

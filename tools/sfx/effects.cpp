@@ -14,6 +14,7 @@ Buffer make(double seconds) { return Buffer(samplesFor(seconds), 0.0f); }
 Buffer finish(Buffer b, float level, double fade = 0.02) {
     removeDc(b);
     normalize(b, level);
+    trimTail(b, 0.0005f);  // about -66 dB: the tail has rung out
     fadeOut(b, fade);
     return b;
 }

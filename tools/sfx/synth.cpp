@@ -190,6 +190,12 @@ void removeDc(Buffer& buffer) {
     for (float& s : buffer) s = dc.highpass(s);
 }
 
+void trimTail(Buffer& buffer, float floor) {
+    std::size_t end = buffer.size();
+    while (end > 0 && std::abs(buffer[end - 1]) < floor) --end;
+    buffer.resize(std::min(buffer.size(), end + samplesFor(0.01)));
+}
+
 Buffer crossfadeLoop(const Buffer& render, std::size_t loopLength, std::size_t fadeLength) {
     // Output i is render[fade + i]; the last `fade` samples blend towards render[i], which is
     // what precedes render[fade] — so the end runs straight into the start.

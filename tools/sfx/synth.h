@@ -102,6 +102,8 @@ void normalize(Buffer& buffer, float peak);
 void fadeIn(Buffer& buffer, double seconds);
 void fadeOut(Buffer& buffer, double seconds);
 void removeDc(Buffer& buffer);
+// Drops the end of a clip once it stays below `floor` (relative to full scale).
+void trimTail(Buffer& buffer, float floor);
 // A loop of exactly loopLength samples from a longer render: the part past the loop is
 // cross-faded into its beginning, so the last sample leads smoothly into the first.
 Buffer crossfadeLoop(const Buffer& render, std::size_t loopLength, std::size_t fadeLength);

@@ -109,6 +109,7 @@ Buffer speak(const std::vector<VoiceKey>& keys, const VoiceStyle& style) {
     if (style.drive > 1.0f) {
         for (float& s : out) s = softClip(s * style.drive);
     }
+    fadeOut(out, 0.02);  // breath noise may still be on at the last keyframe
     return out;
 }
 

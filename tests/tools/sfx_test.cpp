@@ -108,12 +108,6 @@ double rmsOf(const std::vector<std::int16_t>& s, std::size_t from, std::size_t c
     return std::sqrt(sum / static_cast<double>(count));
 }
 
-double meanAbsStep(const std::vector<std::int16_t>& s) {
-    double sum = 0.0;
-    for (std::size_t i = 1; i < s.size(); ++i) sum += std::abs(s[i] - s[i - 1]);
-    return sum / static_cast<double>(s.size() - 1);
-}
-
 struct Clip {
     fs::path path;
     Entry entry;
@@ -228,14 +222,22 @@ TEST(SfxClips, LoopsJoinWithoutAStepOrKink) {
         if (!c.entry.loop) continue;
         const Wav w = readWav(c.path);
         ASSERT_EQ(w.problem, "") << c.entry.file;
-        const std::vector<std::int16_t>& s = w.samples;
-        const std::size_t n = s.size();
-        // The join must look like any other step of the clip.
-        const double typical = meanAbsStep(s);
-        const double jump = std::abs(s[0] - s[n - 1]);
-        const double kink = std::abs((s[1] - s[0]) - (s[n - 1] - s[n - 2]));
-        EXPECT_LE(jump, 4.0 * typical + 8.0) << c.entry.file;
-        EXPECT_LE(kink, 4.0 * typical + 8.0) << c.entry.file;
+        // The 5 ms before the end followed by the 5 ms after the start, as the player hears
+        // the loop come round: the step and the change of slope at the join must be no larger
+        // than the largest ones around it.
+        const std::size_t r = sfx::samplesFor(0.005);
+        std::vector<int> seq(w.samples.end() - static_cast<long>(r), w.samples.end());
+        seq.insert(seq.end(), w.samples.begin(), w.samples.begin() + static_cast<long>(r));
+        std::vector<int> d1, d2;
+        for (std::size_t i = 0; i + 1 < seq.size(); ++i) d1.push_back(seq[i + 1] - seq[i]);
+        for (std::size_t i = 0; i + 1 < d1.size(); ++i) d2.push_back(d1[i + 1] - d1[i]);
+        int aroundStep = 0, aroundKink = 0;
+        for (std::size_t i = 0; i < d1.size(); ++i)
+            if (i != r - 1) aroundStep = std::max(aroundStep, std::abs(d1[i]));
+        for (std::size_t i = 0; i < d2.size(); ++i)
+            if (i != r - 2 && i != r - 1) aroundKink = std::max(aroundKink, std::abs(d2[i]));
+        EXPECT_LE(std::abs(d1[r - 1]), aroundStep) << c.entry.file;
+        EXPECT_LE(std::max(std::abs(d2[r - 2]), std::abs(d2[r - 1])), aroundKink) << c.entry.file;
     }
 }
 
@@ -268,27 +270,26 @@ TEST(SfxClips, MusicIsAWholeNumberOfBars) {
     }
 }
 
-// The build ran the generator in its own process; rendering again here must give the same bytes.
-TEST(SfxClips, RenderingAgainGivesTheSameBytes) {
-    for (std::size_t id = 0; id < sfx::effectCount(); ++id) {
-        const std::vector<std::uint8_t> again = sfx::encodeWav(sfx::renderEffect(id), sfx::kRate);
-        EXPECT_TRUE(again == readBytes(kAssets / "Sounds" / sfx::effectFileName(id))) << sfx::effectFileName(id);
-    }
-    const std::vector<std::uint8_t> menu = sfx::encodeWav(sfx::renderMusic(0), sfx::kRate);
-    EXPECT_TRUE(menu == readBytes(kAssets / "Musics" / sfx::musicFileName(0)));
-}
-
-TEST(SfxClips, WritingRemovesStaleClipsAndWritesManifests) {
+// The build ran the generator in its own process; a second run here must give the same bytes,
+// and clear out a clip left over from an older list.
+TEST(SfxClips, WritingAgainGivesTheSameBytesAndDropsStaleClips) {
     test::TempFolder dir;
-    fs::create_directories(fs::path(dir.path()) / "Sounds");
-    std::ofstream(fs::path(dir.path()) / "Sounds" / "05_old_name.wav") << "old";
+    const fs::path root(dir.path());
+    fs::create_directories(root / "Sounds");
+    std::ofstream(root / "Sounds" / "05_old_name.wav") << "old";
     std::ostringstream report, errors;
     ASSERT_TRUE(sfx::writeAll(dir.path(), &report, errors)) << errors.str();
-    EXPECT_FALSE(fs::exists(fs::path(dir.path()) / "Sounds" / "05_old_name.wav"));
-    EXPECT_EQ(readBytes(fs::path(dir.path()) / "Sounds" / "manifest.txt"), readBytes(kAssets / "Sounds" / "manifest.txt"));
-    EXPECT_EQ(readBytes(fs::path(dir.path()) / "Musics" / "02_Music_Boss.wav"),
-              readBytes(kAssets / "Musics" / "02_Music_Boss.wav"));
-    // The report has a row per clip.
+    EXPECT_FALSE(fs::exists(root / "Sounds" / "05_old_name.wav"));
+    std::size_t compared = 0;
+    for (const char* folder : {"Sounds", "Musics"}) {
+        for (const fs::directory_entry& f : fs::directory_iterator(kAssets / folder)) {
+            const fs::path again = root / folder / f.path().filename();
+            EXPECT_TRUE(readBytes(again) == readBytes(f.path())) << again;
+            ++compared;
+        }
+    }
+    EXPECT_EQ(compared, 67u);  // 65 clips and 2 manifests
+    // The report has a header and a row per clip.
     const std::string table = report.str();
     EXPECT_EQ(std::count(table.begin(), table.end(), '\n'), 66);
     EXPECT_NE(table.find("61_truck_skid.wav"), std::string::npos);

@@ -718,7 +718,7 @@ VoiceStyle playerStyle(std::uint64_t seed, float drive, float rough = 0.0f) {
     s.rough = rough;
     s.vibratoDepth = 0.012f;
     s.drive = drive;
-    s.brightness = 0.65f;
+    s.brightness = 0.95f;
     return s;
 }
 

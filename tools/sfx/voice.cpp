@@ -66,6 +66,7 @@ Buffer speak(const std::vector<VoiceKey>& keys, const VoiceStyle& style) {
     breathTone.setCutoff(5000.0);
     double phase = 0.0;
     float lastFlow = 0.0f;
+    float lastOut = 0.0f;
     float periodPitch = 1.0f, periodAmp = 1.0f;
     bool oddPeriod = false;
     std::size_t seg = 0;
@@ -101,6 +102,10 @@ Buffer speak(const std::vector<VoiceKey>& keys, const VoiceStyle& style) {
         }
         float y = source;
         for (Resonator& r : cascade) y = r.tick(y);
+        // Lift the upper formants a little, where a shout carries its edge.
+        const float lifted = y + style.brightness * 6.0f * (y - lastOut);
+        lastOut = y;
+        y = lifted;
         y += hissBand.band(rng.bi()) * k.hiss;
         out[i] = y;
     }

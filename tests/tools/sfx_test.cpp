@@ -270,6 +270,69 @@ TEST(SfxClips, MusicIsAWholeNumberOfBars) {
     }
 }
 
+// Numbered variants are played at random for variety: each must be its own sound, not a copy.
+TEST(SfxClips, VariantsDifferFromEachOther) {
+    const std::vector<Entry> entries = readManifest(kAssets / "Sounds" / "manifest.txt");
+    const std::vector<std::vector<int>> groups = {
+        {clGameDefs::cSOUND_RUN_1, clGameDefs::cSOUND_RUN_2, clGameDefs::cSOUND_RUN_3},
+        {clGameDefs::cSOUND_BULLET_ON_METAL_1, clGameDefs::cSOUND_BULLET_ON_METAL_2},
+        {clGameDefs::cSOUND_EXPLOSION_1, clGameDefs::cSOUND_EXPLOSION_2, clGameDefs::cSOUND_EXPLOSION_3},
+        {clGameDefs::cSOUND_ZOMBIE_CHASE_1, clGameDefs::cSOUND_ZOMBIE_CHASE_2, clGameDefs::cSOUND_ZOMBIE_CHASE_3,
+         clGameDefs::cSOUND_ZOMBIE_CHASE_4},
+        {clGameDefs::cSOUND_ZOMBIE_DEATH_1, clGameDefs::cSOUND_ZOMBIE_DEATH_2, clGameDefs::cSOUND_ZOMBIE_DEATH_3},
+        {clGameDefs::cSOUND_PLAYER_ARGH_1, clGameDefs::cSOUND_PLAYER_ARGH_2}};
+    for (const std::vector<int>& group : groups) {
+        for (std::size_t a = 0; a < group.size(); ++a) {
+            for (std::size_t b = a + 1; b < group.size(); ++b) {
+                const Entry& ea = entries.at(static_cast<std::size_t>(group[a]));
+                const Entry& eb = entries.at(static_cast<std::size_t>(group[b]));
+                const Wav x = readWav(kAssets / "Sounds" / ea.file);
+                const Wav y = readWav(kAssets / "Sounds" / eb.file);
+                ASSERT_EQ(x.problem + y.problem, "");
+                // Correlation of the two waveforms, aligned at their starts.
+                const std::size_t n = std::min(x.samples.size(), y.samples.size());
+                double xy = 0.0, xx = 0.0, yy = 0.0;
+                for (std::size_t i = 0; i < n; ++i) {
+                    xy += static_cast<double>(x.samples[i]) * y.samples[i];
+                    xx += static_cast<double>(x.samples[i]) * x.samples[i];
+                    yy += static_cast<double>(y.samples[i]) * y.samples[i];
+                }
+                EXPECT_LT(std::abs(xy) / std::sqrt(xx * yy), 0.8) << ea.file << " vs " << eb.file;
+            }
+        }
+    }
+}
+
+// Lengths a player expects: a tap is a tick, a shout is short, a shot does not drag on.
+TEST(SfxClips, LengthsSuitWhatTheyAre) {
+    const std::vector<Entry> entries = readManifest(kAssets / "Sounds" / "manifest.txt");
+    struct Case {
+        std::vector<int> ids;
+        double minSeconds, maxSeconds;
+    };
+    const std::vector<Case> cases = {
+        {{clGameDefs::cSOUND_CLICK_TAP}, 0.02, 0.15},
+        {{clGameDefs::cSOUND_RUN_1, clGameDefs::cSOUND_RUN_2, clGameDefs::cSOUND_RUN_3}, 0.08, 0.35},
+        {{clGameDefs::cSOUND_SMG_FIRE, clGameDefs::cSOUND_CHAIN_GUN_FIRE, clGameDefs::cSOUND_FAST_RIFLE_FIRE}, 0.1, 0.6},
+        {{clGameDefs::cSOUND_GUN_FIRE, clGameDefs::cSOUND_SHOTGUN_FIRE, clGameDefs::cSOUND_BOLT_ACTION_FIRE}, 0.2, 1.6},
+        {{clGameDefs::cSOUND_PLAYER_YEAH, clGameDefs::cSOUND_PLAYER_AH, clGameDefs::cSOUND_PLAYER_EH,
+          clGameDefs::cSOUND_PLAYER_ARGH_1, clGameDefs::cSOUND_PLAYER_ARGH_2, clGameDefs::cSOUND_PLAYER_KILL_ALL},
+         0.2, 1.5},
+        {{clGameDefs::cSOUND_EXPLOSION_1, clGameDefs::cSOUND_EXPLOSION_2, clGameDefs::cSOUND_EXPLOSION_3}, 1.0, 4.0},
+        {{clGameDefs::cSOUND_HELI, clGameDefs::cSOUND_TANK_LOOP, clGameDefs::cSOUND_TRUCK_LOOP}, 1.0, 4.0},
+    };
+    for (const Case& c : cases) {
+        for (int id : c.ids) {
+            const Entry& e = entries.at(static_cast<std::size_t>(id));
+            const Wav w = readWav(kAssets / "Sounds" / e.file);
+            ASSERT_EQ(w.problem, "") << e.file;
+            const double seconds = static_cast<double>(w.samples.size()) / sfx::kRate;
+            EXPECT_GE(seconds, c.minSeconds) << e.file;
+            EXPECT_LE(seconds, c.maxSeconds) << e.file;
+        }
+    }
+}
+
 // The build ran the generator in its own process; a second run here must give the same bytes,
 // and clear out a clip left over from an older list.
 TEST(SfxClips, WritingAgainGivesTheSameBytesAndDropsStaleClips) {

@@ -290,15 +290,19 @@ Buffer heli() {
     Svf chop, wind;
     chop.set(420.0, 1.2);
     wind.set(900.0, 0.5);
+    OnePole buzzTone, airTone;
+    buzzTone.setCutoff(500.0);
+    airTone.setCutoff(3500.0);
     Phase rotor, tail, turbine;
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double ph = rotor.step(17.5);
         const double tp = tail.step(87.5);
         const float w = rng.bi();
-        const float blade = static_cast<float>(std::exp(-ph * 7.0));
+        // Each blade slaps the air: quick rise, slower fall, no step at the wrap.
+        const float blade = static_cast<float>(std::sin(kPi * std::pow(ph, 0.25)) * std::exp(-ph * 6.0));
         const float whop = chop.band(w) * blade * 3.0f + sine(ph) * blade * 0.8f;
-        const float buzz = static_cast<float>(std::exp(-tp * 6.0) - 0.17) * 0.25f;
-        b[i] = softClip(1.5f * (whop + buzz)) + wind.low(w) * 0.5f + 0.05f * sine(turbine.step(2150.0));
+        const float buzz = buzzTone.lowpass(static_cast<float>(std::exp(-tp * 6.0) - 0.17)) * 0.6f;
+        b[i] = airTone.lowpass(softClip(1.5f * (whop + buzz))) + wind.low(w) * 0.5f + 0.02f * sine(turbine.step(2150.0));
     }
     removeDc(b);
     Buffer out = crossfadeLoop(b, samplesFor(2.0), samplesFor(0.25));

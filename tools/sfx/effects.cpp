@@ -85,6 +85,7 @@ void addMetal(Buffer& b, double at, double baseHz, double tau, float level, std:
     for (std::size_t m = 0; m < kRatios.size(); ++m) {
         freqs[m] = baseHz * kRatios[m] * (1.0 + 0.04 * rng.bi());
         amps[m] = rng.range(0.4f, 1.0f) / static_cast<float>(1 + m / 2);
+        if (freqs[m] > 12000.0) amps[m] = 0.0f;  // small parts ring that high only for an instant
     }
     Buffer c = make(std::min(6.0 * tau, 2.5));
     Svf tick;
@@ -400,9 +401,13 @@ Buffer bulletOnWood() {
     }
     addAt(b, modes, 0.0, 0.5f);
     Rng rng(202);
-    for (int k = 0; k < 6; ++k)  // splinters
-        addNoise(b, rng.range(0.01f, 0.12f), 0.02, rng.range(2500, 5000), 2500, 2.0, 0.0005, 0.003,
-                 rng.range(0.15f, 0.35f), 203 + static_cast<std::uint64_t>(k));
+    for (int k = 0; k < 6; ++k) {  // splinters
+        // One draw per statement: argument order is up to the compiler, the sound must not be.
+        const double at = rng.range(0.01f, 0.12f);
+        const double hz = rng.range(2500, 5000);
+        const float level = rng.range(0.15f, 0.35f);
+        addNoise(b, at, 0.02, hz, 2500, 2.0, 0.0005, 0.003, level, 203 + static_cast<std::uint64_t>(k));
+    }
     return finish(b, 0.85f, 0.04);
 }
 
@@ -903,7 +908,10 @@ Buffer zombieEat() {
     Rng rng(361);
     for (int k = 0; k < 6; ++k) {  // bites and chewing
         const double at = 0.05 + 0.22 * k + rng.range(-0.03f, 0.03f);
-        addSquelch(b, at, rng.range(0.08f, 0.14f), 250, rng.range(900, 1500), rng.range(0.5f, 0.9f), 362 + k);
+        const double length = rng.range(0.08f, 0.14f);
+        const double high = rng.range(900, 1500);
+        const float level = rng.range(0.5f, 0.9f);
+        addSquelch(b, at, length, 250, high, level, 362 + static_cast<std::uint64_t>(k));
         if (k % 2 == 0) addNoise(b, at + 0.02, 0.04, 3000, 1500, 1.2, 0.0005, 0.006, 0.5f, 370 + k);  // bone
     }
     Buffer mm = speak({key(0, 80, "m", 0, 0.1f), key(0.1, 82, "m", 0.8f, 0.1f), key(0.5, 78, "uh", 0.6f, 0.2f),

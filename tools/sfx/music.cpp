@@ -289,8 +289,7 @@ Buffer bossTrack(const TrackDef& def) {
         if (bar % 4 == 0) s.dry(crash(7200 + static_cast<std::uint64_t>(bar)), s.bar(bar), 0.2f);
         // Brass-like stab and a high siren over it.
         s.wet(pad({root + 12, root + 15, root + 18}, s.seconds(0.5), 2500), s.bar(bar), 0.45f);
-        if (bar % 2 == 0) s.wet(lead(root + 36, s.seconds(3.5), 0.5), s.bar(bar), 0.12f);
-        else s.wet(lead(root + 37, s.seconds(3.5), 0.5), s.bar(bar), 0.12f);
+        if (bar >= def.bars / 4) s.wet(lead(root + (bar % 2 == 0 ? 36 : 37), s.seconds(3.5), 0.5), s.bar(bar), 0.12f);
     }
     return s.mixdown(0.4f);
 }

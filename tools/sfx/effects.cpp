@@ -150,8 +150,9 @@ struct Shot {
 Buffer gunshot(const Shot& s) {
     Buffer b = make(s.length);
     Rng rng(s.seed);
-    Svf crackF, bodyF, tailF;
+    Svf crackF, bodyF, punchF, tailF;
     crackF.set(3200.0, 0.7);
+    punchF.set(600.0, 1.2);
     tailF.set(s.tailHz, 0.6);
     Phase thump;
     for (std::size_t i = 0; i < b.size(); ++i) {
@@ -159,21 +160,23 @@ Buffer gunshot(const Shot& s) {
         const float w = rng.bi();
         const float crack = crackF.high(w) * expDecay(t, s.crackTau) * s.crack;
         if ((i & 7) == 0) bodyF.set(s.bodyHz * (0.3 + 0.7 * expDecay(t, 0.025)), 0.8);
-        const float body = bodyF.low(w) * expDecay(t, s.bodyTau) * 3.0f;
+        // The blast is noise: what a phone speaker can play. The low thump only adds weight.
+        const float body = bodyF.low(w) * expDecay(t, s.bodyTau) * 4.0f;
+        const float punch = punchF.band(w) * expDecay(t, s.bodyTau * 0.7) * 2.0f;
         const float th = sine(thump.step(s.thumpHz * (1.0 + 2.0 * expDecay(t, 0.008)))) * expDecay(t, s.thumpTau) * s.thump;
         const float tail = tailF.low(rng.bi()) * attackDecay(t, 0.015, s.tailTau) * 1.2f;
-        b[i] = softClip(s.drive * (crack + body + th)) * 0.8f + tail;
+        b[i] = softClip(s.drive * (crack + body + punch)) * 0.8f + softClip(th) * 0.45f + tail;
     }
     reverb(b, s.room, 0.55f, 0.45f);
     return b;
 }
 
 Buffer gunFire() {
-    return finish(gunshot({11, 0.6, 0.6f, 0.004, 2600, 0.045, 120, 0.05, 0.9f, 0.18, 900, 2.5f, 0.25f}), 0.94f, 0.05);
+    return finish(gunshot({11, 0.6, 0.6f, 0.004, 2600, 0.045, 120, 0.035, 1.0f, 0.18, 900, 2.5f, 0.25f}), 0.94f, 0.05);
 }
 
 Buffer shotgunFire() {
-    Buffer b = gunshot({12, 1.1, 0.7f, 0.006, 1900, 0.085, 80, 0.09, 1.2f, 0.35, 700, 3.5f, 0.35f});
+    Buffer b = gunshot({12, 1.1, 0.7f, 0.006, 1900, 0.085, 80, 0.06, 1.2f, 0.35, 700, 3.5f, 0.35f});
     // Pump: slide back, click, slide forward, click.
     addSlide(b, 0.50, 0.07, 1400, 2600, 0.10f, 121);
     addClick(b, 0.57, 1700, 0.25f, 122);
@@ -183,7 +186,7 @@ Buffer shotgunFire() {
 }
 
 Buffer smgFire() {
-    return finish(gunshot({13, 0.3, 0.6f, 0.003, 3200, 0.028, 150, 0.03, 0.8f, 0.08, 1100, 2.5f, 0.15f}), 0.9f, 0.04);
+    return finish(gunshot({13, 0.3, 0.6f, 0.003, 3200, 0.028, 150, 0.02, 0.9f, 0.08, 1100, 2.5f, 0.15f}), 0.9f, 0.04);
 }
 
 Buffer rocketFire() {
@@ -210,7 +213,7 @@ Buffer rocketFire() {
 }
 
 Buffer boltActionFire() {
-    Buffer b = gunshot({14, 1.3, 0.9f, 0.005, 2300, 0.07, 100, 0.07, 1.0f, 0.45, 800, 3.0f, 0.35f});
+    Buffer b = gunshot({14, 1.3, 0.9f, 0.005, 2300, 0.07, 100, 0.05, 1.1f, 0.45, 800, 3.0f, 0.35f});
     // Bolt up, back, forward, down.
     addClick(b, 0.62, 1500, 0.20f, 141);
     addSlide(b, 0.66, 0.09, 1800, 3000, 0.09f, 142);
@@ -221,11 +224,11 @@ Buffer boltActionFire() {
 }
 
 Buffer fastRifleFire() {
-    return finish(gunshot({15, 0.4, 0.8f, 0.004, 3000, 0.038, 130, 0.04, 0.9f, 0.12, 1000, 2.8f, 0.2f}), 0.92f, 0.04);
+    return finish(gunshot({15, 0.4, 0.8f, 0.004, 3000, 0.038, 130, 0.03, 1.0f, 0.12, 1000, 2.8f, 0.2f}), 0.92f, 0.04);
 }
 
 Buffer chainGunFire() {
-    Buffer b = gunshot({16, 0.3, 0.5f, 0.003, 2100, 0.035, 90, 0.04, 1.2f, 0.1, 650, 4.0f, 0.15f});
+    Buffer b = gunshot({16, 0.3, 0.5f, 0.003, 2100, 0.035, 90, 0.03, 1.2f, 0.1, 650, 4.0f, 0.15f});
     addClick(b, 0.0, 900, 0.15f, 161);  // the barrel's clatter
     return finish(b, 0.92f, 0.04);
 }

@@ -438,9 +438,9 @@ Buffer woodDestroyed() {
 
 Buffer bulletOnBody() {
     Buffer b = make(0.3);
-    addThump(b, 0.0, 65, 0.04, 1.0f);
-    addNoise(b, 0.0, 0.2, 700, 300, 0.8, 0.002, 0.05, 0.9f, 241, true);
-    addNoise(b, 0.005, 0.1, 1400, 600, 3.0, 0.002, 0.02, 0.5f, 242);
+    addThump(b, 0.0, 65, 0.03, 0.35f);
+    addNoise(b, 0.0, 0.2, 900, 300, 0.8, 0.002, 0.05, 2.0f, 241, true);
+    addNoise(b, 0.005, 0.1, 1400, 600, 3.0, 0.002, 0.02, 0.6f, 242);
     return finish(b, 0.85f, 0.04);
 }
 
@@ -516,7 +516,7 @@ Buffer explosion(const Blast& e) {
         const float s = sine(sub.step(e.subHz * (1.0 + 1.5 * expDecay(t, 0.05)))) * attackDecay(t, 0.005, 0.35);
         float crackle = 0.0f;
         if (rng.uni() < e.crackles * std::exp(-t / 0.5) / kRate) crackle = rng.bi() * 8.0f;
-        b[i] = softClip(e.drive * (blast + s * 0.9f)) + crackF.band(crackle) * 0.5f;
+        b[i] = softClip(e.drive * (blast + s * 0.5f)) + crackF.band(crackle) * 0.5f;
     }
     reverb(b, 0.35f, 0.8f, 0.35f);
     return finish(b, 0.95f, 0.3);
@@ -542,7 +542,8 @@ Buffer footstep(std::uint64_t seed, double thudHz, double crunchHz) {
     for (int part = 0; part < 2; ++part) {  // heel, then toe
         const double at = part * 0.045;
         const float level = part == 0 ? 1.0f : 0.55f;
-        addThump(b, at, thudHz, 0.022, level * 0.8f);
+        addThump(b, at, thudHz, 0.018, level * 0.3f);
+        addNoise(b, at, 0.05, 500, 300, 1.0, 0.001, 0.012, level * 0.9f, seed + 50 + static_cast<std::uint64_t>(part));
         Buffer crunch = make(0.09);
         Svf f;
         f.set(crunchHz, 0.9);
@@ -551,7 +552,7 @@ Buffer footstep(std::uint64_t seed, double thudHz, double crunchHz) {
             if (i % 130 == 0) grain = rng.range(0.2f, 1.0f);  // grit under the shoe
             crunch[i] = f.band(rng.bi()) * grain * attackDecay(timeOf(i), 0.003, 0.025);
         }
-        addAt(b, crunch, at, level);
+        addAt(b, crunch, at, level * 1.6f);
     }
     return finish(b, 0.7f, 0.03);
 }
@@ -586,8 +587,8 @@ Buffer changeSide() {
 
 Buffer push() {
     Buffer b = whoosh(231, 0.3, 800, 300, 0.7f);
-    addThump(b, 0.05, 80, 0.07, 1.0f);
-    addNoise(b, 0.05, 0.15, 900, 300, 0.7, 0.002, 0.04, 0.7f, 232, true);
+    addThump(b, 0.05, 80, 0.05, 0.4f);
+    addNoise(b, 0.05, 0.15, 1100, 300, 0.7, 0.002, 0.04, 2.0f, 232, true);
     return finish(b, 0.85f, 0.04);
 }
 

@@ -250,9 +250,10 @@ struct Engine {
 Buffer engine(const Engine& e, double length) {
     Buffer b = make(length);
     Rng rng(e.seed);
-    Resonator exhaust, body;
+    Resonator exhaust, body, rattle;
     exhaust.set(e.exhaustHz, e.exhaustHz * 0.5);
     body.set(e.exhaustHz * 2.7, e.exhaustHz);
+    rattle.set(e.exhaustHz * 6.3, e.exhaustHz * 2.0);  // panels shaking: what a small speaker plays
     Svf gritF;
     gritF.set(1800.0, 0.7);
     double phase = 0.0;
@@ -267,9 +268,9 @@ Buffer engine(const Engine& e, double length) {
             phase -= 1.0;
             pulseAmp = rng.range(0.75f, 1.0f);
         }
-        const float pulse = static_cast<float>(std::exp(-phase * 9.0) - 0.12) * pulseAmp;
+        const float pulse = static_cast<float>(std::exp(-phase * 30.0) - 1.0 / 30.0) * pulseAmp;
         const float noise = gritF.band(rng.bi()) * static_cast<float>(e.grit * (0.3 + std::exp(-phase * 5.0)));
-        const float tone = exhaust.tick(pulse) * 1.5f + body.tick(pulse) * 0.5f;
+        const float tone = exhaust.tick(pulse) * 1.0f + body.tick(pulse) * 1.2f + rattle.tick(pulse) * 1.5f;
         b[i] = softClip(e.drive * (tone + noise)) + e.whine * sine(whine.step(e.whineHz * firing / e.firingFrom));
     }
     return b;
@@ -323,7 +324,7 @@ Buffer tankLoop() {
         Buffer c = make(0.12);
         addMetal(c, 0.0, rng.range(300.0f, 420.0f), 0.03, 1.0f, 9210 + static_cast<std::uint64_t>(k));
         const std::size_t start = samplesFor(k / 6.0 + 0.01);
-        for (std::size_t i = 0; i < c.size(); ++i) clanks[(start + i) % clanks.size()] += c[i] * 0.12f;
+        for (std::size_t i = 0; i < c.size(); ++i) clanks[(start + i) % clanks.size()] += c[i] * 0.2f;
     }
     for (std::size_t i = 0; i < out.size(); ++i) out[i] += clanks[i];
     normalize(out, 0.85f);

@@ -331,11 +331,7 @@ Buffer tankLoop() {
     return out;
 }
 
-Buffer truckLoop() {
-    Buffer out = engineLoop({93, 45, 45, 180, 0.45, 700, 0.04f, 1.8f}, 2.0, 1.0f);
-    normalize(out, 0.8f);
-    return out;
-}
+Buffer truckLoop() { return engineLoop({93, 45, 45, 180, 0.45, 700, 0.04f, 1.8f}, 2.0, 0.8f); }
 
 Buffer truckGo() {
     // The driver floors it: the firing rate climbs from idle, the tyres hiss on the road.

@@ -38,7 +38,7 @@ struct VoiceStyle {
     float vibratoHz = 5.5f;
     float vibratoDepth = 0.0f;  // fraction of f0
     float drive = 1.0f;         // saturation: shouting, snarling
-    float brightness = 0.6f;    // spectral tilt of the source, 0 dull .. 1 bright
+    float brightness = 0.6f;    // 0 dull, muffled .. 1 bright, edgy
 };
 
 // Keyframes are interpolated linearly; the sound lasts until the last keyframe.

@@ -1,5 +1,7 @@
 #include "frame/game_statics.h"
 
+#include "art/road_models.h"
+#include "enemies/enemy_dispenser.h"
 #include "enemies/pattern_defs.h"
 #include "frame/game_data.h"
 #include "frame/game_refs.h"
@@ -8,6 +10,9 @@
 #include "menus/screen_fader.h"
 #include "menus/theme_manager.h"
 #include "run/engine.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+#include "run/road_manager.h"
 
 void resetGameStatics() {
     clGameData::mResetStatics();
@@ -18,4 +23,9 @@ void resetGameStatics() {
     clQualityManager::mResetStatics();
     clThemeManager::mResetStatics();
     clPatternDefs::mResetStatics();
+    clEnemyDispenser::mResetStatics();
+    clMaestro::mResetStatics();
+    clRoadManager::mResetStatics();
+    clJumper::mResetStatics();
+    art::resetMeshCache();
 }

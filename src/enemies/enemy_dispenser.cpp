@@ -89,11 +89,13 @@ void clEnemyDispenser::LoadPattern(ePatternType thePatternType, int thePatternIn
         platform::log().error("Unknown pattern type");
         return;
     }
-    patternListPointer = &clPatternDefs::pPatternData.pAllPatterns[static_cast<std::size_t>(type)];
-    patternType = thePatternType;
-    const int count = static_cast<int>(patternListPointer->pPattern.size());
+    const stPatternBlock& block = clPatternDefs::pPatternData.pAllPatterns[static_cast<std::size_t>(type)];
+    const int count = static_cast<int>(block.pPattern.size());
     if (thePatternIndex >= 0 && thePatternIndex < count) {
-        patternPointer = &patternListPointer->pPattern[static_cast<std::size_t>(thePatternIndex)];
+        // Block, type and pattern change together: a refused load leaves the last good one whole.
+        patternListPointer = &block;
+        patternType = thePatternType;
+        patternPointer = &block.pPattern[static_cast<std::size_t>(thePatternIndex)];
         if (patternPointer->empty()) {
             platform::log().error("Loaded pattern length is < 1; pattern index is: " + std::to_string(thePatternIndex) +
                                   " on list: " + typeName(type));

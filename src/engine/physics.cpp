@@ -101,16 +101,16 @@ void Physics::step(Scene& scene) {
         BoxCollider* a = lo < byOrder_.size() ? byOrder_[lo].get() : nullptr;
         BoxCollider* b = hi < byOrder_.size() ? byOrder_[hi].get() : nullptr;
         if (!a || !b) continue;
-        // Every component of one node meets every component of the other.
+        // Each component of either node hears once about the other node's collider.
         Node& na = a->node();
         Node& nb = b->node();
         for (std::size_t i = 0; i < na.components().size(); ++i) {
-            Component* ca = na.components()[i].get();
-            for (std::size_t j = 0; j < nb.components().size(); ++j) {
-                Component* cb = nb.components()[j].get();
-                if (ca == a || cb == b) continue;
-                scene.deliverContact(*ca, *cb);
-            }
+            Component* c = na.components()[i].get();
+            if (c != a) scene.deliverContact(*c, *b);
+        }
+        for (std::size_t i = 0; i < nb.components().size(); ++i) {
+            Component* c = nb.components()[i].get();
+            if (c != b) scene.deliverContact(*c, *a);
         }
     }
 }

@@ -4,7 +4,8 @@
 //
 // Which layers meet is a table set once (setLayersCollide). Each frame, after every late
 // update and before destroyed objects are freed, the engine finds the pairs that overlap now
-// and did not last frame, and delivers onContact to both sides, pairs ordered by the two
+// and did not last frame, and calls onContact(other node's collider) once on every other
+// component of both nodes, pairs ordered by the two
 // colliders' creation order, so a replay sees the same calls in the same order. Inactive or
 // disabled colliders touch nothing; a collider that comes back counts as a new contact.
 #pragma once

@@ -446,7 +446,7 @@ void clJumper::mFireParticle(std::string_view aParticle, const platform::Vec3& a
 }
 
 void clJumper::onContact(engine::Component& other) {
-    if (auto* enemy = dynamic_cast<clEnemyBase*>(&other)) {
+    if (auto* enemy = other.node().getComponent<clEnemyBase>()) {
         enemy->NotifyTakeDamage(0.0f, clEnemyFactory::cDAMAGE_SOURCE_PLAYER, 0);
     }
 }

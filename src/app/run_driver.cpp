@@ -96,7 +96,8 @@ std::string toJson(const RunSummary& run) {
 
 namespace app {
 
-Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames) {
+Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
+                   std::vector<std::string>* trace) {
     constexpr std::uint64_t kDefaultFrames = 600;
     constexpr std::uint64_t kTripCap = 60ull * 600;  // ten minutes of simulated time
     constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
@@ -129,6 +130,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     }
     Summary summary = session.summary();
     if (driver) summary.runJson = toJson(driver->summary());
+    if (driver && trace) *trace = driver->trace();
     return summary;
 }
 

@@ -62,6 +62,8 @@ struct TripOptions {
 
 // Runs the session: `frames` frames, or without a count until a trip is decided (and at most
 // ten simulated minutes). Fills the summary's run object when a trip was asked for.
-Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames);
+// `trace`, when given, receives the run's event trace.
+Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
+                   std::vector<std::string>* trace = nullptr);
 
 }  // namespace app

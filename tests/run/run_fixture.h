@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/runtime.h"
+#include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
 #include "enemies/pattern_reader.h"

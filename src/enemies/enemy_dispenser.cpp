@@ -43,7 +43,7 @@ void clEnemyDispenser::Init() {
 }
 
 void clEnemyDispenser::StartPatternMode() {
-    mDebug("P - Start Pattern Mode");
+    if (dumpPatternDebugData) mDebug("P - Start Pattern Mode");
     currentState = STATE_ACTIVE;
     mode = MODE_PATTERN;
     LoadPattern(testPatternIndex != -1 ? patternType : clPatternDefs::EASY, DEBUG_START_AT_PATTERN);
@@ -65,7 +65,7 @@ void clEnemyDispenser::StartTutorialMode() {
 }
 
 void clEnemyDispenser::StartSequenceMode(std::span<const stPatternSequence> thePatternSequence) {
-    mDebug("Requested to start SEQUENCE MODE");
+    if (dumpPatternDebugData) mDebug("Requested to start SEQUENCE MODE");
     currentState = STATE_ACTIVE;
     mode = MODE_SEQUENCE;
     sequencePatternIndex = 0;
@@ -102,7 +102,7 @@ void clEnemyDispenser::LoadPattern(ePatternType thePatternType, int thePatternIn
         }
         patternIndex = thePatternIndex;
         patternCursor = static_cast<int>(patternPointer->size());
-        mDebug("P - Load Pattern type : " + typeName(type) + "  Index " + std::to_string(thePatternIndex));
+        if (dumpPatternDebugData) mDebug("P - Load Pattern type : " + typeName(type) + "  Index " + std::to_string(thePatternIndex));
     } else {
         platform::log().error("Attempt to get a pattern index out of range. List: " + typeName(type) +
                               " index: " + std::to_string(thePatternIndex));
@@ -124,7 +124,7 @@ void clEnemyDispenser::LoadSequencePattern(ePatternType thePatternType, int theP
                                   std::to_string(thePatternIndex) + " on list: " + typeName(type));
         }
         sequencePatternCursor = static_cast<int>(sequencePatternPointer->size());
-        mDebug("P - SEQUENCE Load Pattern type : " + typeName(type) + "  Index " + std::to_string(thePatternIndex));
+        if (dumpPatternDebugData) mDebug("P - SEQUENCE Load Pattern type : " + typeName(type) + "  Index " + std::to_string(thePatternIndex));
     } else {
         platform::log().error("SEQUENCE - Attempt to get a pattern index out of range. List: " + typeName(type) +
                               " index: " + std::to_string(thePatternIndex));
@@ -151,7 +151,7 @@ void clEnemyDispenser::ParseStepInstructions(const stPattern& aPattern, int aCur
     if (aCursor < 0 || aCursor >= rows) return;
     const int row = rows - 1 - aCursor;
     if (row >= clMaestro::STEPS_COUNT) return;  // the reader drops such patterns; never place off the ladder
-    mDebug(mode == MODE_SEQUENCE ? "Parsing SEQUENCE MODE" : "Parsing PATTERN MODE");
+    if (dumpPatternDebugData) mDebug(mode == MODE_SEQUENCE ? "Parsing SEQUENCE MODE" : "Parsing PATTERN MODE");
     const clPatternDefs::stStepperPattern& step = aPattern[static_cast<std::size_t>(aCursor)];
     clMaestro* ladder = maestro.get();
     for (int lane = 0; lane < clMaestro::NODES_PER_STEP; ++lane) {
@@ -165,7 +165,7 @@ void clEnemyDispenser::ParseStepInstructions(const stPattern& aPattern, int aCur
             continue;
         }
         const int node = clMaestro::GetNodeIndex(row, lane);
-        mDebug("P - Instruction Index: " + std::to_string(lane) + " NI_ENMY " + std::to_string(slot) + " param " +
+        if (dumpPatternDebugData) mDebug("P - Instruction Index: " + std::to_string(lane) + " NI_ENMY " + std::to_string(slot) + " param " +
                std::to_string(step.nodeParamB[l]) + " at node " + std::to_string(node));
         if (ladder && ladder->PlaceEnemyAtNode(id, node, step.nodeParamB[l])) {
             ++pObjectsPlaced;
@@ -179,11 +179,11 @@ void clEnemyDispenser::ParseStepInstructions(const stPattern& aPattern, int aCur
 void clEnemyDispenser::ParseFullPattern() {
     if (patternPointer) {
         while (--patternCursor >= 0) {
-            mDebug("P - Pattern Step; Pattern Index : " + std::to_string(patternIndex) +
+            if (dumpPatternDebugData) mDebug("P - Pattern Step; Pattern Index : " + std::to_string(patternIndex) +
                    " Cursor: " + std::to_string(patternCursor));
             ParseStepInstructions(*patternPointer, patternCursor);
         }
-        mDebug("P - End of Pattern");
+        if (dumpPatternDebugData) mDebug("P - End of Pattern");
         ++pPatternsPlaced;
     }
     if (mode == MODE_TUTORIAL) {
@@ -212,21 +212,21 @@ void clEnemyDispenser::ParseFullPattern() {
     ++shuffleElapsedPatternsCount;
     if (shufflePatternIndex >= shufflePatternIndexCount ||
         shuffleElapsedPatternsCount > shuffleElapsedPatternsTargetCount) {
-        mDebug("P - Pattern index looped!");
+        if (dumpPatternDebugData) mDebug("P - Pattern index looped!");
         if (patternType == clPatternDefs::HARD) {
-            mDebug("P - Pattern Type already at HARD! Speed up");
+            if (dumpPatternDebugData) mDebug("P - Pattern Type already at HARD! Speed up");
             clEngine::scrollFactor += 0.2f;
             clPatternDefs::mPatternMixer(clPatternDefs::lstHardIndexShuffle);
             if (clMaestro* ladder = maestro.get()) ladder->DecrementEmptyRoad();
         } else if (patternType == clPatternDefs::MEDIUM) {
-            mDebug("P - Pattern Type changed to HARD!");
+            if (dumpPatternDebugData) mDebug("P - Pattern Type changed to HARD!");
             ++shuffleDifficultyIndex;
             shufflePatternIndexCount = static_cast<int>(clPatternDefs::lstHardIndexShuffle.size());
             if (clMaestro* ladder = maestro.get()) ladder->DecrementEmptyRoad();
             clEngine::scrollFactor += 0.1f;
             patternType = clPatternDefs::HARD;
         } else if (patternType == clPatternDefs::EASY) {
-            mDebug("P - Pattern Type changed to MEDIUM!");
+            if (dumpPatternDebugData) mDebug("P - Pattern Type changed to MEDIUM!");
             ++shuffleDifficultyIndex;
             shufflePatternIndexCount = static_cast<int>(clPatternDefs::lstMediumIndexShuffle.size());
             clEngine::scrollFactor += 0.1f;
@@ -267,9 +267,9 @@ int clEnemyDispenser::GetShufflePatternIndexForCurrentDifficulty() const {
 
 void clEnemyDispenser::ParseSequencePattern() {
     if (sequencePatternPointer) {
-        mDebug("P - SEQUENCE Pattern Step");
+        if (dumpPatternDebugData) mDebug("P - SEQUENCE Pattern Step");
         while (--sequencePatternCursor >= 0) ParseStepInstructions(*sequencePatternPointer, sequencePatternCursor);
-        mDebug("P - SEQUENCE - End of Pattern");
+        if (dumpPatternDebugData) mDebug("P - SEQUENCE - End of Pattern");
         ++pPatternsPlaced;
     }
     ++sequencePatternIndex;
@@ -278,7 +278,7 @@ void clEnemyDispenser::ParseSequencePattern() {
         sequencePatternPointer = nullptr;
         LoadSequencePattern(entry.patternType, entry.index);
     } else {
-        mDebug("P - SEQUENCE - Pattern List ended! REVERTING TO PATTERN MODE");
+        if (dumpPatternDebugData) mDebug("P - SEQUENCE - Pattern List ended! REVERTING TO PATTERN MODE");
         mode = MODE_PATTERN;
     }
 }

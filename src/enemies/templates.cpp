@@ -17,21 +17,20 @@ void registerEnemiesTemplates(platform::TemplateRegistry& aRegistry) {
         const std::string name = path.substr(path.rfind('/') + 1);
         aRegistry.add(path, [slot, name](engine::Scene& scene) {
             engine::Node* node = scene.createNode(name);
-            engine::Node* root = scene.createNode("Root", node);
-            auto* mesh = root->addComponent<engine::MeshRenderer>();
+            // One node an object: the engine walks every pooled object every frame.
+            engine::Node* root = node;
+            auto* mesh = node->addComponent<engine::MeshRenderer>();
             mesh->mesh = art::roadObjectMesh(slot);
-            engine::Node* aim = scene.createNode("AimZone", node);
             const platform::Vec3 size = art::roadObjectSize(slot);
-            aim->transform().setLocalPosition({0.0f, size.y * 0.6f, 0.0f});
-            engine::Node* particles = scene.createNode("Particles", node);
             auto* collider = node->addComponent<engine::BoxCollider>();
             collider->size = size;
             collider->center = {0.0f, size.y * 0.5f, 0.0f};
             collider->layer = clEnemyBase::cCOLLIDER_LAYER;
             auto* object = node->addComponent<clRoadObject>();
             object->enemyRoot = root->ref();
-            object->aimZone = aim->ref();
-            object->pParticles = particles->ref();
+            // The object is its own visual root, aim point and particles' folder.
+            object->aimZone = root->ref();
+            object->pParticles = node->ref();
             // Shots are not road objects the run waits for.
             object->bypassEnemyCount = slot == clEnemyFactory::cBULLET || slot == clEnemyFactory::cTHROWABLE ||
                                        slot == clEnemyFactory::cENEMY_N;

@@ -31,9 +31,12 @@ Keyframe sample(const std::vector<Keyframe>& keys, float t, bool stepped) {
 
 void Animator::setInteger(std::string_view name, int value) {
     auto it = integers_.find(name);
-    bool changed = it == integers_.end() || it->second != value;
-    integers_[std::string(name)] = value;
-    if (!changed) return;
+    if (it != integers_.end() && it->second == value) return;
+    if (it == integers_.end()) {
+        integers_.emplace(std::string(name), value);  // only the first time a name is set
+    } else {
+        it->second = value;
+    }
     for (const Transition& t : transitions_) {
         if (t.parameter == name && t.value == value) {
             play(t.clip);
@@ -45,6 +48,15 @@ void Animator::setInteger(std::string_view name, int value) {
 int Animator::getInteger(std::string_view name) const {
     auto it = integers_.find(name);
     return it == integers_.end() ? 0 : it->second;
+}
+
+void Animator::setFloat(std::string_view name, float value) {
+    auto it = floats_.find(name);
+    if (it == floats_.end()) {
+        floats_.emplace(std::string(name), value);
+    } else {
+        it->second = value;
+    }
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -65,7 +77,12 @@ void Animator::play(std::string_view clip) {
     for (const auto& c : clips_) {
         if (c->name == clip) current_ = c.get();
     }
-    clip_ = current_ ? std::string(clip) : std::string();
+    // Assigned in place: a short-lived clip change allocates nothing.
+    if (current_) {
+        clip_.assign(clip.data(), clip.size());
+    } else {
+        clip_.clear();
+    }
     clipTime_ = 0.0f;
     if (current_) {
         apply();

@@ -64,30 +64,34 @@ void Physics::clear() {
 
 void Physics::step(Scene& scene) {
     touchingNow_.clear();
-    for (Entry& e : colliders_) {
-        if (e.collider->isActiveAndEnabled()) {
-            e.collider->worldBounds(e.min, e.max);
-        } else {
-            e.min = {1, 1, 1};  // an empty box meets nothing
-            e.max = {0, 0, 0};
-        }
+    for (auto& bucket : byLayer_) bucket.clear();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        Entry& e = colliders_[i];
+        if (!e.collider->isActiveAndEnabled()) continue;
+        e.collider->worldBounds(e.min, e.max);
+        byLayer_[static_cast<std::size_t>(e.collider->layer & (kLayerCount - 1))].push_back(static_cast<std::uint32_t>(i));
     }
-    const std::size_t n = colliders_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const Entry& a = colliders_[i];
-        if (a.min.x > a.max.x) continue;
-        const std::uint32_t mask = layerMask_[a.collider->layer & (kLayerCount - 1)];
-        if (!mask) continue;
-        for (std::size_t j = i + 1; j < n; ++j) {
-            const Entry& b = colliders_[j];
-            if (!((mask >> (b.collider->layer & (kLayerCount - 1))) & 1u)) continue;
-            if (a.max.x < b.min.x || b.max.x < a.min.x || a.max.z < b.min.z || b.max.z < a.min.z ||
-                a.max.y < b.min.y || b.max.y < a.min.y) {
-                continue;
+    // Only layers that meet are compared: a runner against the road's objects, not the
+    // objects against each other.
+    for (int la = 0; la < kLayerCount; ++la) {
+        const auto& a = byLayer_[static_cast<std::size_t>(la)];
+        if (a.empty() || !layerMask_[la]) continue;
+        for (int lb = la; lb < kLayerCount; ++lb) {
+            if (!((layerMask_[la] >> lb) & 1u)) continue;
+            const auto& b = byLayer_[static_cast<std::size_t>(lb)];
+            for (std::size_t i = 0; i < a.size(); ++i) {
+                const Entry& ea = colliders_[a[i]];
+                for (std::size_t j = la == lb ? i + 1 : 0; j < b.size(); ++j) {
+                    const Entry& eb = colliders_[b[j]];
+                    if (ea.max.x < eb.min.x || eb.max.x < ea.min.x || ea.max.z < eb.min.z || eb.max.z < ea.min.z ||
+                        ea.max.y < eb.min.y || eb.max.y < ea.min.y) {
+                        continue;
+                    }
+                    std::uint32_t lo = std::min(ea.collider->order_, eb.collider->order_);
+                    std::uint32_t hi = std::max(ea.collider->order_, eb.collider->order_);
+                    touchingNow_.push_back((static_cast<std::uint64_t>(lo) << 32) | hi);
+                }
             }
-            std::uint32_t lo = std::min(a.collider->order_, b.collider->order_);
-            std::uint32_t hi = std::max(a.collider->order_, b.collider->order_);
-            touchingNow_.push_back((static_cast<std::uint64_t>(lo) << 32) | hi);
         }
     }
     std::sort(touchingNow_.begin(), touchingNow_.end());

@@ -53,7 +53,7 @@ class Animator : public Component {
 public:
     void setInteger(std::string_view name, int value);
     int getInteger(std::string_view name) const;
-    void setFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
+    void setFloat(std::string_view name, float value);
     float getFloat(std::string_view name) const;
 
     // Clips are shared between the animators of a pool; the caller keeps them alive.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/math.h"
 #include "platform/scene.h"
@@ -64,6 +65,7 @@ private:
     std::vector<std::uint64_t> touchingNow_;   // reused every frame
     std::vector<std::uint64_t> entering_;
     std::vector<ComponentRef<BoxCollider>> byOrder_;  // ordinal -> collider, for delivery
+    std::vector<std::uint32_t> byLayer_[kLayerCount];  // this frame's live colliders per layer, reused
 };
 
 Physics& physics();

@@ -66,7 +66,11 @@ void clMaestro::SetupLadderNodes() {
             node->localId = j;
             node->worldId = GetNodeIndex(i, j);
             nodesArray[static_cast<std::size_t>(node->worldId)] = node;
+            // Driven by their step from here on: the engine need not schedule 63 idle nodes.
+            node->currentState = clNode::STATE_IDLE;
+            node->setEnabled(false);
         }
+        step->setEnabled(false);
     }
 }
 

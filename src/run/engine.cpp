@@ -43,8 +43,11 @@ void clEngine::onFirstFrame() {
 }
 
 void clEngine::NTF_SKIP_TUTORIAL() {
-    // The tutorial itself arrives with its own work; skipping ends the tutorial flag for now.
-    tutorialModeActive = false;
+    // The tutorial's own skip arrives with the tutorial; what it comes to is kept here: not
+    // while the runner is missing or dying, else the game flow ends tutorial mode.
+    clJumper* runner = jumper.get();
+    if (!runner || runner->willDie) return;
+    if (clGameManager* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
 }
 
 void clEngine::RequestManageState(int requestedAction) {

@@ -95,7 +95,10 @@ void clMaestro::RequestLoadNextEnemyBatch() {
     if (!clEngine::tutorialModeActive) roadBlockSpawnFlag = true;
 }
 
-void clMaestro::HideMetersCounter() { metersShown = false; }
+void clMaestro::HideMetersCounter() {
+    metersShown = false;
+    if (auto* text = dynamic_cast<engine::GuiText*>(txtMeters.get())) text->visible = false;
+}
 
 bool clMaestro::SetupAirStrike() {
     clEnemyDispenser* dispenser = enemyDispenser.get();

@@ -32,6 +32,14 @@ protected:
     }
     // A row of hazards of one slot across the road at depth z, leaving the lanes in `gaps` free.
     void wall(int slot, float z, std::initializer_list<int> gaps) {
+        // Ride the block farthest ahead, as objects placed on a just-recycled block do.
+        clRoadManager* road = clRoadManager::GetInstance();
+        for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
+            if (road->GetBlock(b)->node().transform().position().z >
+                road->GetBlock(clRoadManager::spawningRoadBlockIndex)->node().transform().position().z) {
+                clRoadManager::spawningRoadBlockIndex = b;
+            }
+        }
         for (int lane = 0; lane < 7; ++lane) {
             if (std::find(gaps.begin(), gaps.end(), lane) != gaps.end()) continue;
             const int id = dispenser()->SpawnEnemy(slot);

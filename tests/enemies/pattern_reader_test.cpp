@@ -177,3 +177,49 @@ TEST(PatternCheck, ContentRulesAreEnforced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Outside bytes: mangled copies of the shipped library never break the reader or its limits.
+TEST(PatternReader, MangledLibrariesStayWithinTheLimits) {
+    std::ifstream in(std::string(SHAMBLE_TEST_ASSETS) + "/Data/PatternDefs.txt", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string original = text.str();
+    ASSERT_FALSE(original.empty());
+    platform::Random rng(2024);
+    for (int round = 0; round < 300; ++round) {
+        std::string mangled = original;
+        const int edits = rng.range(1, 40);
+        for (int e = 0; e < edits; ++e) {
+            const auto at = static_cast<std::size_t>(rng.range(0, static_cast<int>(mangled.size())));
+            switch (rng.range(0, 4)) {
+                case 0: mangled[at] = static_cast<char>(rng.range(0, 256)); break;
+                case 1: mangled.erase(at, static_cast<std::size_t>(rng.range(1, 30))); break;
+                case 2: mangled.insert(at, " row zzzzzzzzzz\n"); break;
+                default: mangled.resize(at); break;
+            }
+            if (mangled.empty()) break;
+        }
+        Defs::stAllPatterns out;
+        std::vector<clPatternReader::stProblem> problems;
+        clPatternReader::mRead(mangled, out, problems);
+        ASSERT_EQ(out.pAllPatterns.size(), 5u);
+        for (const auto& block : out.pAllPatterns) {
+            ASSERT_EQ(block.pPattern.size(), block.pNames.size());
+            for (const auto& pattern : block.pPattern) {
+                ASSERT_GE(pattern.size(), 1u);
+                ASSERT_LE(pattern.size(), 9u);
+                for (const auto& row : pattern) {
+                    for (int lane = 0; lane < 7; ++lane) {
+                        const auto l = static_cast<std::size_t>(lane);
+                        if (row.nodeInstruction[l] != Defs::NI_ENMY) continue;
+                        EXPECT_TRUE(row.nodeParamA[l] >= 1 && row.nodeParamA[l] <= 14);
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

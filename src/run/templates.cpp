@@ -124,6 +124,9 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
                   block->rubbleArray);
         }
         block->enemyPivot = scene.createNode("Enemies", node);
+        // Grow the pivot's child list to a whole ladder now: objects parented to it during a
+        // run then never make it allocate. The stand-ins go at the end of this frame.
+        for (int i = 0; i < clRoadBlock::cENEMY_LIST_CAPACITY; ++i) scene.createNode("Slot", block->enemyPivot)->destroy();
         block->particlesPivot = scene.createNode("Particles", node);
         return node;
     });

@@ -146,6 +146,7 @@ clPatternCheck::stReport clPatternCheck::mCheck(const Defs::stAllPatterns& aLibr
         std::sort(uses.rbegin(), uses.rend());
         int worst = 0;
         for (std::size_t i = 0; i < uses.size() && i < 3; ++i) worst += uses[i];
+        report.poolNeed[s] = worst;
         if (worst > enemies::kSlotCacheCounts[s]) {
             fail("slot " + std::to_string(s) + ": three patterns can need " + std::to_string(worst) + " objects, the pool keeps " +
                  std::to_string(enemies::kSlotCacheCounts[s]));
@@ -178,6 +179,12 @@ std::string clPatternCheck::mFormat(const stReport& aReport) {
         std::snprintf(speed, sizeof speed, "%.1f", block.speed);
         out += "), passable " + std::to_string(passable) + "/" + std::to_string(block.patterns.size()) + " at run speed " + speed + "\n";
     }
+    out += "pool: need/keep per slot over three patterns:";
+    for (std::size_t s = 0; s < aReport.poolNeed.size(); ++s) {
+        if (aReport.poolNeed[s] == 0) continue;
+        out += " " + std::to_string(s) + ":" + std::to_string(aReport.poolNeed[s]) + "/" + std::to_string(enemies::kSlotCacheCounts[s]);
+    }
+    out += "\n";
     for (const std::string& f : aReport.failures) out += "FAIL: " + f + "\n";
     out += aReport.failures.empty() ? "patterns: ok\n" : "patterns: " + std::to_string(aReport.failures.size()) + " problem(s)\n";
     return out;

@@ -26,6 +26,7 @@ public:
     struct stReport {
         std::vector<stBlockResult> blocks;
         std::vector<std::string> failures;  // empty: the library is good
+        std::array<int, 17> poolNeed{};     // per slot, the most three patterns place at once
     };
 
     // The run speed each block is played at first (hard and crate patterns at the hard speed).

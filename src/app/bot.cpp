@@ -1,6 +1,7 @@
 #include "app/bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "art/road_models.h"
@@ -34,36 +35,48 @@ float Bot::chooseTarget(float runnerX) const {
     clEnemyFactory* factory = run ? run->enemyFactory.get() : nullptr;
     if (!factory) return runnerX;
     const float roadSpeed = std::max(1.0f, -clRoadManager::cDEFAULT_ROAD_SCROLL_SPEED * clEngine::scrollFactor);
+    // What is on the road ahead, read once a frame (a fixed buffer: the bot allocates nothing).
+    struct Seen {
+        float x, z, halfWidth, weight, arrival;
+        int kind;  // 0 hazard, 1 zombie, 2 pickup
+    };
+    std::array<Seen, 512> seen;
+    std::size_t count = 0;
+    for (int i = 0; i < factory->mEnemyCount() && count < seen.size(); ++i) {
+        const clEnemyBase* e = factory->GetEnemy(i);
+        if (!e || e->isAvailable || e->currentState == clEnemyBase::STATE_LIMBO) continue;
+        const int slot = e->factoryType;
+        const int kind = isHazard(slot) ? 0 : isZombie(slot) ? 1 : isPickup(slot) ? 2 : -1;
+        if (kind < 0) continue;
+        const platform::Vec3 p = e->node().transform().position();
+        if (p.z < -1.5f || p.z > kLookAhead) continue;
+        // Near things matter most; far ones only tip the choice.
+        seen[count++] = {p.x, p.z, art::roadObjectSize(slot).x * 0.5f + kRunnerHalfWidth + 0.4f,
+                         1.0f / (1.0f + 0.15f * std::max(0.0f, p.z)), std::max(0.0f, p.z) / roadSpeed, kind};
+    }
     float best = runnerX;
     float bestCost = 1e9f;
     // Candidate places across the road, half a unit apart.
     for (float x = clJumper::cPLAYER_MIN_X; x <= clJumper::cPLAYER_MAX_X + 1e-3f; x += 0.5f) {
         const float travel = std::fabs(x - runnerX) / kSidewaysSpeed;  // seconds to get there
+        const float lo = std::min(runnerX, x), hi = std::max(runnerX, x);
         float cost = 0.02f * std::fabs(x - runnerX);
-        for (int i = 0; i < factory->mEnemyCount(); ++i) {
-            const clEnemyBase* e = factory->GetEnemy(i);
-            if (!e || e->isAvailable || e->currentState == clEnemyBase::STATE_LIMBO) continue;
-            const platform::Vec3 p = e->node().transform().position();
-            if (p.z < -1.5f || p.z > kLookAhead) continue;
-            const int slot = e->factoryType;
-            const float halfWidth = art::roadObjectSize(slot).x * 0.5f + kRunnerHalfWidth + 0.4f;
-            const float arrival = std::max(0.0f, p.z) / roadSpeed;
-            // Near things matter most; far ones only tip the choice.
-            const float weight = 1.0f / (1.0f + 0.15f * std::max(0.0f, p.z));
-            const bool atTarget = std::fabs(p.x - x) < halfWidth;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Seen& o = seen[i];
+            const bool atTarget = std::fabs(o.x - x) < o.halfWidth;
             // On the way there: between here and the target when it arrives before we are past it.
-            const bool onTheWay = arrival < travel && ((p.x > std::min(runnerX, x) - halfWidth) && (p.x < std::max(runnerX, x) + halfWidth));
-            if (isHazard(slot)) {
-                if (atTarget) cost += 100.0f * weight;
-                if (onTheWay) cost += 60.0f * weight;
-            } else if (isZombie(slot)) {
-                if (atTarget) cost += 40.0f * weight;
-                if (onTheWay) cost += 20.0f * weight;
-            } else if (isPickup(slot) && atTarget) {
-                cost -= 3.0f * weight;
+            const bool onTheWay = o.arrival < travel && o.x > lo - o.halfWidth && o.x < hi + o.halfWidth;
+            if (o.kind == 0) {
+                if (atTarget) cost += 100.0f * o.weight;
+                if (onTheWay) cost += 60.0f * o.weight;
+            } else if (o.kind == 1) {
+                if (atTarget) cost += 40.0f * o.weight;
+                if (onTheWay) cost += 20.0f * o.weight;
+            } else if (atTarget) {
+                cost -= 3.0f * o.weight;
             }
         }
-        // Prefer staying put on ties: the current place is the first one compared exactly.
+        // On ties the nearer place wins: no needless steering.
         if (cost < bestCost - 1e-4f || (std::fabs(cost - bestCost) <= 1e-4f && std::fabs(x - runnerX) < std::fabs(best - runnerX))) {
             bestCost = cost;
             best = x;

@@ -2,7 +2,8 @@
 //  - microseconds per simulated frame at peak load: every pooled object of every slot live on
 //    the road (objects the road hands back are placed again at once), goal at most 50;
 //  - heap allocations per frame in a steady-state run: a 100 m trip played by the bot, after
-//    its start, goal 0;
+//    its start, goal 0; for the whole frame and for the simulation alone (the frame without
+//    its drawing), so a count can be told apart;
 //  - the real-time factor of that run: simulated seconds per second of work.
 #include <chrono>
 #include <cstdio>
@@ -96,6 +97,7 @@ int main() {
         driver.beforeFrame();
         session.step();
     }
+    clJumper::metersCount = 100000;  // a trip that lasts through both measurements
     const int steady = 60 * 30;
     bench::AllocationScope allocations;
     const auto t0 = Clock::now();
@@ -105,6 +107,21 @@ int main() {
     clEngine* run = clGameRefs::pEngine.pScript.get();
     std::printf("run_sim: steady run: %.3f heap allocations per frame over %d frames (goal 0)%s\n", perFrame, steady,
                 run && run->currentState == clEngine::STATE_IDLE ? "" : " [the run had ended]");
+    // The same frame without drawing: input, scene updates, contacts, destroys.
+    engine::Runtime& rt = session.runtime();
+    bench::AllocationScope simulationOnly;
+    for (int i = 0; i < steady; ++i) {
+        rt.time().advance(app::kFixedStep);
+        if (rt.manualClock()) rt.manualClock()->advanceSeconds(rt.time().unscaledFrameTime());
+        rt.input().beginFrame();
+        (*bot)(rt.input());
+        rt.scene().update();
+        rt.scene().lateUpdate();
+        rt.physics().step(rt.scene());
+        rt.scene().flushDestroyed();
+    }
+    std::printf("run_sim: steady run, simulation alone: %.3f heap allocations per frame (goal 0)\n",
+                static_cast<double>(simulationOnly.count()) / steady);
     std::printf("run_sim: real-time factor: %.0fx (%.1f simulated s in %.3f s)\n", (steady / 60.0) / seconds, steady / 60.0,
                 seconds);
     return 0;

@@ -45,6 +45,14 @@ void Physics::add(BoxCollider* collider) {
     colliders_.push_back({collider, {}, {}});
     if (byOrder_.size() <= collider->order_) byOrder_.resize(collider->order_ + 1);
     byOrder_[collider->order_] = collider;
+    // Room for every collider in every list now, while objects are being created, so the
+    // frames of a run never grow them.
+    if (colliders_.size() <= touching_.capacity()) return;
+    const std::size_t room = colliders_.size() * 2;
+    for (auto& bucket : byLayer_) bucket.reserve(room);
+    touching_.reserve(room);
+    touchingNow_.reserve(room);
+    entering_.reserve(room);
 }
 
 void Physics::remove(BoxCollider* collider) {

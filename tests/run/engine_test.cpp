@@ -119,3 +119,28 @@ TEST_F(RunEngine, DestroyWithoutTeardownStillTakesTheRoadObjectsAlong) {
 }
 
 }  // namespace
+
+namespace {
+
+class TutorialRun : public testing_run::RunFixture {};
+
+TEST_F(TutorialRun, SkipIsHeardOnlyInATutorialRunAndNotWhileDying) {
+    clEngine::tutorialModeActive = true;
+    clPatternDefs::mSetPatternData(testing_run::library(kLibrary, true));
+    buildRoad();
+    buildEngine();
+    frames(40);
+    EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 1u);
+    EXPECT_EQ(dispenser()->mode, clEnemyDispenser::MODE_TUTORIAL);
+    EXPECT_EQ(ladder()->emptyRoadTarget, 0);
+    const int meters = clJumper::metersCount;
+    frames(120);
+    EXPECT_EQ(clJumper::metersCount, meters);  // the tutorial does not count the trip down
+    runner()->NotifyEnemyOfContact(1, 3);
+    clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
+    EXPECT_TRUE(clEngine::tutorialModeActive);  // no game flow here, and a dying runner is not skipped anyway
+    run()->mTeardownRun();
+    EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "frame/notification_center.h"
 #include "platform/physics.h"
 #include "run/engine.h"
+#include "run/jumper.h"
 #include "run/road_block.h"
 #include "run/road_manager.h"
 
@@ -89,6 +90,44 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);
     EXPECT_GT(fresh->enemyDispenser->pPatternsPlaced, 0);
+    EXPECT_EQ(session.runtime().log().errorCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HeadlessRun, ADeathEndsTheRunAndTheFlowClearsItAway) {
+    app::GameSession session(options(9));
+    app::RunDriver driver(75);
+    int frame = 0;
+    for (; frame < 60 * 20 && !(clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->currentState == clEngine::STATE_IDLE);
+         ++frame) {
+        driver.beforeFrame();
+        session.step();
+        driver.afterFrame(static_cast<std::uint64_t>(frame));
+    }
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    ASSERT_NE(run, nullptr);
+    for (int i = 0; i < 60 * 6; ++i, ++frame) {  // let the road fill
+        session.step();
+        driver.afterFrame(static_cast<std::uint64_t>(frame));
+    }
+    run->jumper->NotifyEnemyOfContact(1.0f, 3);
+    const engine::NodeRef engineNode = clGameRefs::pEngine.pObject;
+    for (int i = 0; i < 60 * 10 && engineNode; ++i, ++frame) {
+        session.step();
+        driver.afterFrame(static_cast<std::uint64_t>(frame));
+    }
+    EXPECT_FALSE(engineNode);  // the flow's reset destroyed the run
+    EXPECT_EQ(driver.summary().outcome, "death");
+    EXPECT_GT(driver.summary().metersLeft, 0);
+    clRoadManager* road = clRoadManager::GetInstance();
+    for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
+        EXPECT_TRUE(road->GetBlock(b)->enemyPivot->children().empty());
+    }
+    for (int i = 0; i < 60; ++i) session.step();
+    EXPECT_EQ(session.summary().flow, "MainMenu");
     EXPECT_EQ(session.runtime().log().errorCount(), 0);
 }
 

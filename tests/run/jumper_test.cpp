@@ -217,6 +217,28 @@ TEST_F(Runner, BodyContactReportsToTheObjectTouched) {
     EXPECT_EQ(probe->contacts, 1);
 }
 
+TEST_F(Runner, DesktopKeysSteerAndCrouch) {
+    struct KeySource {
+        bool left = false, right = false, crouch = false;
+    } keys;
+    runtime.setInputSource([&](platform::Input& input) {
+        input.setKey(platform::Key::Left, keys.left);
+        input.setKey(platform::Key::Right, keys.right);
+        input.setKey(platform::Key::Crouch, keys.crouch);
+    });
+    keys.right = true;
+    frames(10);
+    EXPECT_NEAR(x(), 5.0f + 10 * clJumper::cMAX_DELTA_X, 1e-3f);
+    keys.right = false;
+    keys.left = true;
+    frames(20);
+    EXPECT_NEAR(x(), 5.0f - 10 * clJumper::cMAX_DELTA_X, 1e-3f);
+    keys.left = false;
+    keys.crouch = true;
+    frames(2);
+    EXPECT_EQ(runner()->currentState, State::CROUCH);
+}
+
 // Gestures: finger positions frame by frame (x, y; a negative x lifts the finger).
 struct Gesture {
     const char* name;

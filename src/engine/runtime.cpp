@@ -70,6 +70,7 @@ void Runtime::step(double rawSeconds) {
     if (inputSource_) inputSource_(input_);
     scene_->update();
     scene_->lateUpdate();
+    physics_.step(*scene_);
     scene_->flushDestroyed();
     if (scene_->takeCollectionRequest()) malloc_trim(0);
     frontEnd_.render(*scene_, *renderer_);

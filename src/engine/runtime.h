@@ -13,6 +13,7 @@
 #include "engine/render_front_end.h"
 #include "platform/clock_random_log.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -64,6 +65,7 @@ public:
     platform::TemplateRegistry& templates() { return templates_; }
     platform::Renderer& renderer() { return *renderer_; }
     platform::Input& input() { return input_; }
+    Physics& physics() { return physics_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
@@ -79,6 +81,7 @@ private:
     platform::Storage storage_;
     platform::TemplateRegistry templates_;
     platform::Input input_;
+    Physics physics_;
     std::unique_ptr<platform::Renderer> renderer_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;

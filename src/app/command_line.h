@@ -15,6 +15,10 @@ struct CommandLine {
     std::optional<std::uint64_t> frames;
     std::string saveFolder;
     std::string assetFolder;
+    // Run options: a trip straight after the boot, played by the bot or by scripted touches.
+    std::optional<int> trip;
+    bool bot = false;
+    std::string touchScript;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

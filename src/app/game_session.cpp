@@ -42,7 +42,9 @@ std::string toJson(const Summary& s) {
                        escapeJson(s.flow) + "\", \"screen\": " + std::to_string(s.screen) +
                        ", \"loader\": " + (s.loader ? "true" : "false");
     if (!s.bootFailure.empty()) json += ", \"boot_failure\": \"" + escapeJson(s.bootFailure) + "\"";
-    json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings) + "}";
+    json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings);
+    if (!s.runJson.empty()) json += ", \"run\": " + s.runJson;
+    json += "}";
     return json;
 }
 

@@ -37,6 +37,7 @@ struct Summary {
     std::string bootFailure;    // why the boot stopped, if it did
     int errors = 0;
     int warnings = 0;
+    std::string runJson;  // the "run" object when a trip was played, else empty
 };
 
 std::string toJson(const Summary& summary);

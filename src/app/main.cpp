@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/window_loop.h"
+#include "app/run_driver.h"
 #include "engine/sdl/pref_path.h"
 
 namespace {
@@ -38,7 +39,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shamble: no window could be opened; running headless\n");
     }
     app::GameSession session(sessionOptions(cli));
-    session.run(cli.frames.value_or(600));
-    std::printf("%s\n", app::toJson(session.summary()).c_str());
+    const app::Summary summary = app::runSession(session, {cli.trip, cli.bot, cli.touchScript}, cli.frames);
+    std::printf("%s\n", app::toJson(summary).c_str());
     return 0;
 }

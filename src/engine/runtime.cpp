@@ -78,6 +78,7 @@ void Runtime::step(double rawSeconds) {
     if (inputSource_) inputSource_(input_);
     scene_->update();
     scene_->lateUpdate();
+    physics_.step(*scene_);
     scene_->flushDestroyed();
     audio_->update(time_.unscaledFrameTime());
     if (scene_->takeCollectionRequest()) malloc_trim(0);

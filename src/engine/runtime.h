@@ -14,6 +14,7 @@
 #include "platform/audio.h"
 #include "platform/clock_random_log.h"
 #include "platform/input.h"
+#include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "platform/scene.h"
@@ -70,6 +71,7 @@ public:
     platform::Input& input() { return input_; }
     platform::Audio& audio() { return *audio_; }
     platform::Web& web() { return *web_; }
+    Physics& physics() { return physics_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
@@ -85,6 +87,7 @@ private:
     platform::Storage storage_;
     platform::TemplateRegistry templates_;
     platform::Input input_;
+    Physics physics_;
     std::unique_ptr<platform::Renderer> renderer_;
     std::unique_ptr<platform::Audio> audio_;
     RenderFrontEnd frontEnd_;

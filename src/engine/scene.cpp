@@ -181,12 +181,13 @@ Scene::Scene() {
     // Slot 0 stays empty so a zero handle never resolves.
     nodeSlots_.push_back({});
     componentSlots_.push_back({});
+    previous_ = current_;
     current_ = this;
 }
 
 Scene::~Scene() {
     clear();
-    if (current_ == this) current_ = nullptr;
+    if (current_ == this) current_ = previous_;
 }
 
 Node* Scene::createNode(std::string name, Node* parent) {

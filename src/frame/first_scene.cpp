@@ -3,6 +3,7 @@
 #include "frame/loader.h"
 #include "menus/menu_manager.h"
 #include "platform/render.h"
+#include "platform/resources.h"
 #include "run/curved_manager.h"
 #include "run/main_camera.h"
 #include "run/menu_camera.h"
@@ -12,6 +13,8 @@ void buildFirstScene(engine::Scene& aScene) {
     aScene.createNode("MenuCamera")->addComponent<clMenuCamera>();
     aScene.createNode("MenuManager")->addComponent<clMenuManager>();
     aScene.createNode("CurvedManager")->addComponent<clCurvedManager>();
+    // The road is long-lived: every run scrolls the same ring of blocks.
+    platform::templates().instantiate("Run/RoadManager");
 
     engine::Node* loaderNode = aScene.createNode("Loader");
     auto* splash = aScene.createNode("Splash", loaderNode)->addComponent<engine::GuiPicture>();

@@ -1,5 +1,7 @@
 #include "frame/game_statics.h"
 
+#include "art/road_models.h"
+#include "enemies/enemy_dispenser.h"
 #include "enemies/pattern_defs.h"
 #include "frame/game_data.h"
 #include "frame/game_refs.h"
@@ -7,7 +9,13 @@
 #include "menus/quality_manager.h"
 #include "menus/screen_fader.h"
 #include "menus/theme_manager.h"
+#include "progression/sub_help.h"
+#include "progression/sub_map.h"
+#include "progression/sub_robbed.h"
 #include "run/engine.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+#include "run/road_manager.h"
 
 void resetGameStatics() {
     clGameData::mResetStatics();
@@ -18,4 +26,12 @@ void resetGameStatics() {
     clQualityManager::mResetStatics();
     clThemeManager::mResetStatics();
     clPatternDefs::mResetStatics();
+    clSubMap::mResetStatics();
+    clSubRobbed::mResetStatics();
+    clSubHelp::mResetStatics();
+    clEnemyDispenser::mResetStatics();
+    clMaestro::mResetStatics();
+    clRoadManager::mResetStatics();
+    clJumper::mResetStatics();
+    art::resetMeshCache();
 }

@@ -46,11 +46,13 @@ int clInterpolator::process() {
         } else {
             value = waveDirection > 0.0f ? 1.0f : 0.0f;
         }
-        if (value >= 1.0f && waveDirection > 0.0f) {
+        // A sweep lands on its end in the frame its time runs out, float rounding or not.
+        constexpr float kEndTolerance = 1e-5f;
+        if (value >= 1.0f - kEndTolerance && waveDirection > 0.0f) {
             value = 1.0f;
             waveState = 2;
             result = DIR_CHANGED;
-        } else if (value <= 0.0f && waveDirection < 0.0f) {
+        } else if (value <= kEndTolerance && waveDirection < 0.0f) {
             value = 0.0f;
             waveState = 2;
             result = COMPLETED;

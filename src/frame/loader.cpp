@@ -136,7 +136,9 @@ void clLoader::mLoad() {
             break;
     }
     if (!ok) return;  // mFail has put the reason on screen
-    if (engine::GuiText* text = pText.get()) text->text = std::to_string(mProgress());
+    std::string progress = std::to_string(mProgress());
+    if (engine::GuiText* text = pText.get()) text->text = progress;
+    platform::log().info("Boot progress: " + progress);
 }
 
 template <class T>

@@ -45,7 +45,10 @@ void clNotificationCenter::AddObserver(engine::Component* aObserver, std::string
     auto it = center->pNotifications.find(aName);
     if (it == center->pNotifications.end()) it = center->pNotifications.emplace(std::string(aName), std::vector<engine::ComponentRef<engine::Component>>{}).first;
     engine::ComponentRef<engine::Component> ref(aObserver);
-    if (std::find(it->second.begin(), it->second.end(), ref) == it->second.end()) it->second.push_back(ref);
+    if (std::find(it->second.begin(), it->second.end(), ref) == it->second.end()) {
+        it->second.push_back(ref);
+        ++center->pChanges;
+    }
 }
 
 void clNotificationCenter::RemoveObserver(engine::Component* aObserver, std::string_view aName) {
@@ -55,7 +58,10 @@ void clNotificationCenter::RemoveObserver(engine::Component* aObserver, std::str
     if (it == center->pNotifications.end()) return;
     engine::ComponentRef<engine::Component> ref(aObserver);
     auto& list = it->second;
-    list.erase(std::remove(list.begin(), list.end(), ref), list.end());
+    auto removed = std::remove(list.begin(), list.end(), ref);
+    if (removed == list.end()) return;
+    list.erase(removed, list.end());
+    ++center->pChanges;
     if (list.empty()) center->pNotifications.erase(it);
 }
 
@@ -88,6 +94,7 @@ void clNotificationCenter::mDeliver(const clNotification& aNotification) {
     scratch.observers = it->second;  // walk a copy: handlers may add or remove observers
     scratch.delivered.clear();
     ++pDepth;
+    const std::uint64_t changesAtStart = pChanges;
     bool sawDestroyed = false;
     for (const auto& observer : scratch.observers) {
         engine::Component* component = observer.get();
@@ -96,10 +103,12 @@ void clNotificationCenter::mDeliver(const clNotification& aNotification) {
             continue;
         }
         // Removed by an earlier handler of this delivery: it no longer wants it.
-        auto current = pNotifications.find(name);
-        if (current == pNotifications.end() ||
-            std::find(current->second.begin(), current->second.end(), observer) == current->second.end()) {
-            continue;
+        if (pChanges != changesAtStart) {
+            auto current = pNotifications.find(name);
+            if (current == pNotifications.end() ||
+                std::find(current->second.begin(), current->second.end(), observer) == current->second.end()) {
+                continue;
+            }
         }
         // Every component of the object gets it through sendMessage; once per object.
         engine::NodeRef target = component->node().ref();

@@ -3,6 +3,7 @@
 // calling the handler named exactly like the notification.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,4 +64,6 @@ private:
     };
     std::vector<std::unique_ptr<Scratch>> pScratch;
     std::size_t pDepth = 0;
+    // Bumped by every registration change, so a delivery knows when its copy may be stale.
+    std::uint64_t pChanges = 0;
 };

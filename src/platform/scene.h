@@ -294,6 +294,7 @@ private:
     void collectActive(const Node& node, std::vector<ComponentRef<Component>>& out) const;
 
     static Scene* current_;
+    Scene* previous_ = nullptr;  // the scene that was current before this one
     std::vector<Node*> roots_;
     std::vector<NodeSlot> nodeSlots_;
     std::vector<std::uint32_t> freeNodeSlots_;

@@ -7,6 +7,7 @@ class clCurvedManager final : public engine::Component {
 public:
     void mReset() { ++pResets; }
     int pResets = 0;
+    bool pRunning = false;  // the road scrolls, so the bend moves
 
 protected:
     void onCreate() override;

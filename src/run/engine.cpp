@@ -1,15 +1,194 @@
 #include "run/engine.h"
 
-float clEngine::scrollFactor = clEngine::cSCROLL_FACTOR_START;
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "frame/game_data.h"
+#include "frame/game_manager.h"
+#include "frame/game_refs.h"
+#include "frame/notification_center.h"
+#include "menus/menu_manager.h"
+#include "platform/clock_random_log.h"
+#include "platform/time.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+#include "run/road_manager.h"
+
+float clEngine::scrollFactor = clEngine::DEFAULT_SCROLL_FACTOR;
 bool clEngine::tutorialModeActive = false;
+bool clEngine::MOD_CoinX2 = false;
+bool clEngine::MOD_Magnet = false;
+bool clEngine::MOD_DoubleDamage = false;
+bool clEngine::MOD_AmmoCrate = false;
+bool clEngine::MOD_HeadStartLv1 = false;
+int clEngine::targetDistance = 50;
+
+bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
+    static const engine::MessageTable<clEngine> table{
+        engine::MessageTable<clEngine>::on("NTF_SKIP_TUTORIAL", &clEngine::NTF_SKIP_TUTORIAL),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clEngine::onFirstFrame() {
+    pEnabled = true;
+    scrollFactor = DEFAULT_SCROLL_FACTOR;
+    requestStateManageFlag = false;
+    lauchManageStateAction = MANAGE_ACTION_NONE;
+    clRoadManager::noPropsMode = false;
+    clRoadManager::noFencesMode = false;
+    if (tutorialModeActive) {
+        clNotificationCenter::AddObserver(this, "NTF_SKIP_TUTORIAL");
+        pSkipTutorialObserved = true;
+    }
+}
+
+void clEngine::NTF_SKIP_TUTORIAL() {
+    // The tutorial's own skip arrives with the tutorial; what it comes to is kept here: not
+    // while the runner is missing or dying, else the game flow ends tutorial mode.
+    clJumper* runner = jumper.get();
+    if (!runner || runner->willDie) return;
+    if (clGameManager* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
+}
+
+void clEngine::RequestManageState(int requestedAction) {
+    if (currentState != STATE_IDLE) return;
+    requestStateManageFlag = true;
+    lauchManageStateAction = requestedAction;
+}
+
+void clEngine::ReturnFromManageState() {
+    if (currentState != STATE_MANAGE) return;
+    if (lauchManageStateAction == MANAGE_ACTION_EVENT) {
+        if (dumData) platform::log().info("ENGINE: exited MANAGE_ACTION_EVENT");
+    } else if (lauchManageStateAction == MANAGE_ACTION_MENU) {
+        if (clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) menus->RequestClearMenu();
+    }
+    clNotificationCenter::PostNotification(this, "NTF_GLB_UNPAUSE_ANIMATIONS");
+    currentState = STATE_IDLE;
+}
+
+void clEngine::mInitObjects() {
+    if (clEnemyFactory* factory = enemyFactory.get()) factory->Init();
+    if (clJumper* runner = jumper.get()) runner->Init();
+    if (clMaestro* ladder = maestro.get()) ladder->Init();
+    if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Init();
+}
+
+void clEngine::onUpdate() {
+    if (allowScrollFactorManipulator) scrollFactor = scrollFactorManipulator;
+    if (!pEnabled || clGameData::pPaused) return;
+    clMaestro* ladder = maestro.get();
+    clJumper* runner = jumper.get();
+    clEnemyFactory* factory = enemyFactory.get();
+    clEnemyDispenser* dispenser = enemyDispenser.get();
+    switch (currentState) {
+        case STATE_INIT:
+            mInitObjects();
+            currentState = STATE_START_GAME;
+            elapsedTime = 0.0f;
+            break;
+        case STATE_START_GAME:
+            elapsedTime += engine::time().frameTime();
+            if (ladder) ladder->Process();
+            if (elapsedTime >= cSTART_GAME_DELAY && ladder && ladder->currentState == clMaestro::STATE_IDLE) {
+                elapsedTime = 0.0f;
+                if (dispenser) {
+                    if (tutorialModeActive) {
+                        dispenser->StartTutorialMode();
+                    } else {
+                        dispenser->StartPatternMode();
+                    }
+                }
+                currentState = STATE_IDLE;
+            }
+            break;
+        case STATE_IDLE:
+            if (ladder) ladder->Process();
+            if (runner) runner->Process();
+            if (factory) factory->Process();
+            if (dispenser) dispenser->Process();
+            mEndChecks();
+            break;
+        case STATE_DEAD:
+            if (ladder) ladder->Process();
+            if (runner) runner->Process();
+            if (factory) factory->Process();
+            break;
+        case STATE_MANAGE:
+        default:
+            break;
+    }
+}
+
+void clEngine::mEndChecks() {
+    clMaestro* ladder = maestro.get();
+    clJumper* runner = jumper.get();
+    clEnemyDispenser* dispenser = enemyDispenser.get();
+    clGameManager* game = clGameRefs::pGameManager.get();
+    const bool gameOver = ladder && ladder->currentState == clMaestro::STATE_GAME_OVER;
+    const bool decisionDone = runner && runner->currentState == clJumper::ePlayerState::DECISION_DONE;
+    if (gameOver) {
+        if (dumData) platform::log().info("ENGINE: GAME OVER!");
+        FinishObjects();
+        currentState = STATE_DEAD;
+        if (dispenser) dispenser->SendEnemiesUnder();
+        if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
+        if (game) game->mEventPlayerGameOver();
+        return;
+    }
+    if (decisionDone) {
+        if (dumData) platform::log().info("ENGINE: GAME OVER!");
+        FinishObjects();
+        currentState = STATE_DEAD;
+        if (dispenser) dispenser->SendEnemiesUnder();
+        if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
+        // The decision prompt decides the next screen; until it exists a finished trip
+        // goes back to the main menu, as a "no" does.
+        if (game) game->mEventPlayerCustom(clMenuManager::SUB_IDX_MAIN_MENU);
+        return;
+    }
+    if (requestStateManageFlag) {
+        requestStateManageFlag = false;
+        clNotificationCenter::PostNotification(this, "NTF_GLB_PAUSE_ANIMATIONS");
+        if (lauchManageStateAction == MANAGE_ACTION_MENU) {
+            if (clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) {
+                menus->RequestMenuIndex(clMenuManager::SUB_IDX_PAUSE);
+            }
+        } else if (lauchManageStateAction == MANAGE_ACTION_EVENT && dumData) {
+            platform::log().info("ENGINE: entered MANAGE_ACTION_EVENT");
+        }
+        currentState = STATE_MANAGE;
+    }
+}
+
+void clEngine::FinishObjects() {
+    if (pSkipTutorialObserved) {
+        clNotificationCenter::RemoveObserver(this, "NTF_SKIP_TUTORIAL");
+        pSkipTutorialObserved = false;
+    }
+    if (clJumper* runner = jumper.get()) runner->Finish();
+    if (clEnemyFactory* factory = enemyFactory.get()) factory->Finish();
+    if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
+}
 
 void clEngine::mTeardownRun() {
     if (pTornDown) return;
     pTornDown = true;
     pEnabled = false;
+    if (pSkipTutorialObserved) {
+        clNotificationCenter::RemoveObserver(this, "NTF_SKIP_TUTORIAL");
+        pSkipTutorialObserved = false;
+    }
+    // The road outlives the run: it must not keep a single pooled object of this one.
+    if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
+    if (clJumper* runner = jumper.get()) runner->mTeardown();
+    if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
+    if (clEnemyFactory* factory = enemyFactory.get()) factory->mParkAll();
 }
 
 void clEngine::mResetStatics() {
-    scrollFactor = cSCROLL_FACTOR_START;
+    scrollFactor = DEFAULT_SCROLL_FACTOR;
     tutorialModeActive = false;
+    MOD_CoinX2 = MOD_Magnet = MOD_DoubleDamage = MOD_AmmoCrate = MOD_HeadStartLv1 = false;
+    targetDistance = 50;
 }

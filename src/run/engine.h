@@ -1,19 +1,46 @@
 // The run's engine: created from the template "Engine" at every run start and destroyed in
-// every reset. For now it carries the run-wide statics and the teardown contract; the run
-// loop itself arrives with the run core.
+// every reset. It initialises the run's components in a fixed order, waits for the ladder,
+// starts the dispenser, then drives ladder, runner, pool and dispenser once per frame in that
+// order, and reports the two ways a run ends to the game flow.
 #pragma once
+
+#include <string_view>
 
 #include "platform/scene.h"
 
+class clEnemyFactory;
+class clEnemyDispenser;
+class clJumper;
+class clMaestro;
+
 class clEngine final : public engine::Component {
 public:
-    static constexpr float cSCROLL_FACTOR_START = 1.2f;
+    static constexpr int STATE_DEAD = -1;
+    static constexpr int STATE_INIT = 0;
+    static constexpr int STATE_START_GAME = 1;
+    static constexpr int STATE_IDLE = 2;
+    static constexpr int STATE_MANAGE = 3;
 
+    static constexpr int MANAGE_ACTION_NONE = -1;
+    static constexpr int MANAGE_ACTION_MENU = 0;
+    static constexpr int MANAGE_ACTION_EVENT = 1;
+
+    // The dispenser starts no earlier than this after initialisation.
+    static constexpr float cSTART_GAME_DELAY = 0.5f;
+
+    static constexpr float DEFAULT_SCROLL_FACTOR = 1.2f;
     // Run speed: every moving run object multiplies its motion by it.
     static float scrollFactor;
     static bool tutorialModeActive;
+    static bool MOD_CoinX2, MOD_Magnet, MOD_DoubleDamage, MOD_AmmoCrate, MOD_HeadStartLv1;
+    // The chosen trip length in metres, written before a run by whoever picks the trip (the
+    // map screen; `--trip` on the command line). The runner counts it down.
+    static int targetDistance;
 
     void mEnabled(bool aEnabled) { pEnabled = aEnabled; }
+    void NTF_SKIP_TUTORIAL();
+    void RequestManageState(int requestedAction);
+    void ReturnFromManageState();
 
     // Leaves nothing of the run on long-lived objects: observers unregistered, pooled objects
     // parked again, road-block lists cleared. Counts no statistics and saves no ammunition, so
@@ -22,13 +49,33 @@ public:
     void mTeardownRun();
     bool mIsTornDown() const { return pTornDown; }
 
-    bool pEnabled = true;
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+    bool pEnabled = false;
+    engine::ComponentRef<clEnemyFactory> enemyFactory;      // set in the template
+    engine::ComponentRef<clJumper> jumper;                  // set in the template
+    engine::ComponentRef<clMaestro> maestro;                // set in the template
+    engine::ComponentRef<clEnemyDispenser> enemyDispenser;  // set in the template
+    int currentState = STATE_INIT;
+    float elapsedTime = 0.0f;
+    bool allowScrollFactorManipulator = false;  // set in the template
+    float scrollFactorManipulator = DEFAULT_SCROLL_FACTOR;
+    bool dumData = false;  // set in the template
+    bool requestStateManageFlag = false;
+    int lauchManageStateAction = MANAGE_ACTION_NONE;
 
     static void mResetStatics();
 
 protected:
+    void onCreate() override { currentState = STATE_INIT; }
+    void onFirstFrame() override;
+    void onUpdate() override;
     void onDestroy() override { mTeardownRun(); }
 
 private:
+    void mInitObjects();
+    void mEndChecks();
+    void FinishObjects();
     bool pTornDown = false;
+    bool pSkipTutorialObserved = false;
 };

@@ -1,13 +1,139 @@
-// Templates of the run: the engine object every run is built under.
+// Templates of the run: the engine object every run is built under (ladder, runner, pool and
+// dispenser), one ladder step, one road block and the long-lived road.
 #include "frame/templates.h"
 
+#include "art/arm_clips.h"
+#include "art/road_models.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "enemies/templates.h"
+#include "platform/anim.h"
+#include "platform/physics.h"
+#include "platform/render.h"
 #include "platform/resources.h"
 #include "run/engine.h"
+#include "run/input_manager.h"
+#include "run/jumper.h"
+#include "run/left_arm.h"
+#include "run/left_arm_event_receiver.h"
+#include "run/maestro.h"
+#include "run/node.h"
+#include "run/road_block.h"
+#include "run/road_manager.h"
+#include "run/step.h"
+
+namespace {
+
+float laneX(int lane) { return clMaestro::GetLaneX(lane); }
+
+engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
+    engine::Node* node = scene.createNode("Jumper", parent);
+    node->transform().setLocalPosition({laneX(3), 0.0f, 0.0f});
+    node->addComponent<clInputManager>();
+    auto* collider = node->addComponent<engine::BoxCollider>();
+    collider->size = {1.4f, 2.0f, 1.0f};
+    collider->center = {0.0f, 1.0f, 0.0f};
+    collider->layer = clJumper::cCOLLIDER_LAYER;
+    auto* runner = node->addComponent<clJumper>();
+    engine::Node* player = scene.createNode("Player", node);
+    engine::Node* shadow = scene.createNode("Shadow", node);
+    engine::Node* armNode = scene.createNode("LeftArm", player);
+    armNode->transform().setLocalPosition({0.45f, 1.1f, 0.6f});
+    armNode->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
+    engine::Node* hand = scene.createNode("Hand", armNode);
+    hand->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
+    engine::Node* grenade = scene.createNode("Grenade", hand);
+    grenade->addComponent<engine::MeshRenderer>()->mesh = art::grenadeMesh();
+    auto* animator = armNode->addComponent<engine::Animator>();
+    auto* receiver = armNode->addComponent<clLeftArmEventReceiver>();
+    art::addArmClips(*animator);
+    animator->addReceiver(receiver);
+    auto* arm = armNode->addComponent<clLeftArm>();
+    arm->armAnimator = animator;
+    arm->eventReceiver = receiver;
+    arm->handTransform = hand->ref();
+    arm->handProps = {grenade->ref()};
+    runner->thePlayer = player->ref();
+    runner->theShadow = shadow->ref();
+    runner->leftArm = arm;
+    return node;
+}
+
+}  // namespace
 
 void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
+    registerEnemiesTemplates(aRegistry);
+
     aRegistry.add("Engine", [](engine::Scene& scene) {
+        engine::physics().setLayersCollide(clJumper::cCOLLIDER_LAYER, clEnemyBase::cCOLLIDER_LAYER, true);
         engine::Node* node = scene.createNode("Engine");
-        node->addComponent<clEngine>();
+        auto* run = node->addComponent<clEngine>();
+        engine::Node* ladderNode = scene.createNode("Maestro", node);
+        auto* ladder = ladderNode->addComponent<clMaestro>();
+        auto* meters = scene.createNode("Meters", ladderNode)->addComponent<engine::GuiText>();
+        meters->position = {0.5f, 0.93f};
+        meters->scale = {0.06f, 0.06f};
+        meters->color = {0.96f, 0.93f, 0.85f, 1.0f};
+        ladder->txtMeters = meters;
+        engine::Node* runnerNode = buildRunner(scene, node);
+        engine::Node* factoryNode = scene.createNode("EnemyFactory", node);
+        auto* factory = factoryNode->addComponent<clEnemyFactory>();
+        for (std::string_view path : enemies::kSlotTemplates) factory->enemyPrefabs.emplace_back(path);
+        factory->enemyTypeCacheCount.assign(enemies::kSlotCacheCounts.begin(), enemies::kSlotCacheCounts.end());
+        auto* dispenser = scene.createNode("EnemyDispenser", node)->addComponent<clEnemyDispenser>();
+        run->maestro = ladder;
+        run->jumper = runnerNode->getComponent<clJumper>();
+        run->enemyFactory = factory;
+        run->enemyDispenser = dispenser;
+        return node;
+    });
+
+    aRegistry.add("Run/Step", [](engine::Scene& scene) {
+        engine::Node* node = scene.createNode("Step");
+        auto* step = node->addComponent<clStep>();
+        for (int lane = 0; lane < clMaestro::NODES_PER_STEP; ++lane) {
+            engine::Node* slot = scene.createNode("Node " + std::to_string(lane), node);
+            slot->transform().setLocalPosition({laneX(lane), 0.0f, 0.0f});
+            step->nodeArray[static_cast<std::size_t>(lane)] = slot->addComponent<clNode>();
+        }
+        return node;
+    });
+
+    aRegistry.add("Run/RoadBlock", [](engine::Scene& scene) {
+        engine::Node* node = scene.createNode("RoadBlock");
+        auto* block = node->addComponent<clRoadBlock>();
+        auto piece = [&](const char* name, art::RoadPiece kind, platform::Vec3 at, std::vector<engine::Node*>& list) {
+            engine::Node* n = scene.createNode(name, node);
+            n->transform().setLocalPosition(at);
+            n->addComponent<engine::MeshRenderer>()->mesh = art::roadPieceMesh(kind);
+            list.push_back(n);
+        };
+        piece("Road 0", art::RoadPiece::Surface, {}, block->roadsArray);
+        piece("Road 1", art::RoadPiece::SurfaceCracked, {}, block->roadsArray);
+        piece("Fence 0", art::RoadPiece::Fence, {}, block->fencesArray);
+        piece("Fence 1", art::RoadPiece::Fence, {0.0f, 0.0f, 0.5f}, block->fencesArray);
+        for (int i = 0; i < 4; ++i) {
+            const float side = i % 2 == 0 ? -16.0f : 26.0f;
+            piece("Prop", art::RoadPiece::SideProp, {side, 0.0f, 4.0f + 7.0f * static_cast<float>(i)}, block->sidePropsArray);
+        }
+        piece("Building 0", art::RoadPiece::Building, {-24.0f, 0.0f, 15.0f}, block->buildingsArray);
+        piece("Building 1", art::RoadPiece::Building, {34.0f, 0.0f, 15.0f}, block->buildingsArray);
+        for (int i = 0; i < 3; ++i) {
+            piece("Rubble", art::RoadPiece::Rubble, {-11.5f + 33.0f * static_cast<float>(i % 2), 0.0f, 5.0f + 9.0f * static_cast<float>(i)},
+                  block->rubbleArray);
+        }
+        block->enemyPivot = scene.createNode("Enemies", node);
+        // Grow the pivot's child list to a whole ladder now: objects parented to it during a
+        // run then never make it allocate. The stand-ins go at the end of this frame.
+        for (int i = 0; i < clRoadBlock::cENEMY_LIST_CAPACITY; ++i) scene.createNode("Slot", block->enemyPivot)->destroy();
+        block->particlesPivot = scene.createNode("Particles", node);
+        return node;
+    });
+
+    aRegistry.add("Run/RoadManager", [](engine::Scene& scene) {
+        engine::Node* node = scene.createNode("RoadManager");
+        node->addComponent<clRoadManager>();
         return node;
     });
 }

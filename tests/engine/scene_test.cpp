@@ -1,8 +1,264 @@
+// Scene graph: hierarchy, transforms, lookups, callback order, deferred destroy, weak handles.
 #include "platform/scene.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-TEST(Scene, Smoke) {
-    engine::Scene scene;
-    EXPECT_EQ(scene.nodeCount(), 0u);
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using engine::Component;
+using engine::Node;
+using engine::Scene;
+
+std::vector<std::string> gCalls;
+
+// Records every callback it gets, tagged with its label.
+class Recorder : public Component {
+public:
+    explicit Recorder(std::string label) : label_(std::move(label)) {}
+    std::function<void(Recorder&)> onUpdateDo;
+
+protected:
+    void onCreate() override { gCalls.push_back(label_ + ".create"); }
+    void onFirstFrame() override { gCalls.push_back(label_ + ".first"); }
+    void onUpdate() override {
+        gCalls.push_back(label_ + ".update");
+        if (onUpdateDo) onUpdateDo(*this);
+    }
+    void onLateUpdate() override { gCalls.push_back(label_ + ".late"); }
+    void onContact(Component&) override { gCalls.push_back(label_ + ".contact"); }
+    void onQuit() override { gCalls.push_back(label_ + ".quit"); }
+    void onDestroy() override { gCalls.push_back(label_ + ".destroy"); }
+
+private:
+    std::string label_;
+};
+
+class SceneTest : public test::RuntimeTest {
+protected:
+    SceneTest() { gCalls.clear(); }
+    void frame() {
+        scene().update();
+        scene().lateUpdate();
+        scene().flushDestroyed();
+    }
+};
+
+TEST_F(SceneTest, ActiveFlagIsHierarchical) {
+    Node* root = scene().createNode("root");
+    Node* child = scene().createNode("child", root);
+    Node* grandchild = scene().createNode("grandchild", child);
+    struct Case {
+        bool root, child, grandchild;
+        bool expectGrandchildActive;
+    };
+    for (const Case& c : std::vector<Case>{{true, true, true, true},
+                                           {false, true, true, false},
+                                           {true, false, true, false},
+                                           {true, true, false, false}}) {
+        root->setActive(c.root);
+        child->setActive(c.child);
+        grandchild->setActive(c.grandchild);
+        EXPECT_EQ(grandchild->activeInHierarchy(), c.expectGrandchildActive);
+        EXPECT_EQ(grandchild->activeSelf(), c.grandchild);
+    }
 }
+
+TEST_F(SceneTest, InactiveNodesGetNoCallbacksUntilActivated) {
+    Node* parent = scene().createNode("parent");
+    parent->setActive(false);
+    scene().createNode("child", parent)->addComponent<Recorder>("c");
+    frame();
+    EXPECT_THAT(gCalls, testing::ElementsAre("c.create"));
+    parent->setActive(true);
+    frame();
+    EXPECT_THAT(gCalls, testing::ElementsAre("c.create", "c.first", "c.update", "c.late"));
+}
+
+TEST_F(SceneTest, WorldTransformFollowsParents) {
+    Node* parent = scene().createNode("parent");
+    Node* child = scene().createNode("child", parent);
+    parent->transform().setLocalPosition({10, 0, 0});
+    parent->transform().setLocalScale({2, 2, 2});
+    child->transform().setLocalPosition({1, 2, 3});
+    platform::Vec3 world = child->transform().position();
+    EXPECT_FLOAT_EQ(world.x, 12.0f);
+    EXPECT_FLOAT_EQ(world.y, 4.0f);
+    EXPECT_FLOAT_EQ(world.z, 6.0f);
+    // Moving the parent dirties the cached child matrix.
+    parent->transform().setLocalPosition({0, 0, 0});
+    EXPECT_FLOAT_EQ(child->transform().position().x, 2.0f);
+    // Setting a world position inverts the parent's transform.
+    child->transform().setPosition({0, 0, -50});
+    EXPECT_FLOAT_EQ(child->transform().localPosition().z, -25.0f);
+    EXPECT_FLOAT_EQ(child->transform().position().z, -50.0f);
+}
+
+TEST_F(SceneTest, RotatedParentRotatesChildren) {
+    Node* parent = scene().createNode("parent");
+    Node* child = scene().createNode("child", parent);
+    parent->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 90, 0));
+    child->transform().setLocalPosition({0, 0, 1});
+    platform::Vec3 world = child->transform().position();
+    EXPECT_NEAR(world.x, 1.0f, 1e-5);
+    EXPECT_NEAR(world.z, 0.0f, 1e-5);
+}
+
+TEST_F(SceneTest, FindByNameAndPath) {
+    Node* a = scene().createNode("A");
+    Node* b = scene().createNode("B", a);
+    Node* c = scene().createNode("C", b);
+    scene().createNode("C");  // a second "C" at the root comes later in scene order
+    EXPECT_EQ(scene().find("C"), c);
+    EXPECT_EQ(scene().findPath("A/B/C"), c);
+    EXPECT_EQ(a->findPath("B/C"), c);
+    EXPECT_EQ(a->findChild("B"), b);
+    EXPECT_EQ(scene().findPath("A/X"), nullptr);
+    EXPECT_EQ(scene().find("missing"), nullptr);
+}
+
+TEST_F(SceneTest, CallbacksRunInFixedOrderAndSceneOrder) {
+    Node* first = scene().createNode("first");
+    first->addComponent<Recorder>("a");
+    scene().createNode("child", first)->addComponent<Recorder>("b");
+    scene().createNode("second")->addComponent<Recorder>("c");
+    frame();
+    frame();
+    EXPECT_THAT(gCalls, testing::ElementsAre("a.create", "b.create", "c.create",
+                                             "a.first", "b.first", "c.first",
+                                             "a.update", "b.update", "c.update",
+                                             "a.late", "b.late", "c.late",
+                                             "a.update", "b.update", "c.update",
+                                             "a.late", "b.late", "c.late"));
+}
+
+TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
+    Node* node = scene().createNode("n");
+    auto* spawner = node->addComponent<Recorder>("a");
+    spawner->onUpdateDo = [](Recorder& self) {
+        self.onUpdateDo = nullptr;
+        self.node().scene().createNode("late")->addComponent<Recorder>("b");
+    };
+    frame();
+    EXPECT_THAT(gCalls, testing::ElementsAre("a.create", "a.first", "a.update", "b.create", "a.late"));
+    gCalls.clear();
+    frame();
+    EXPECT_THAT(gCalls, testing::ElementsAre("b.first", "a.update", "b.update", "a.late", "b.late"));
+}
+
+TEST_F(SceneTest, DestroyIsDeferredRecursiveAndClearsHandles) {
+    Node* parent = scene().createNode("parent");
+    Node* child = scene().createNode("child", parent);
+    auto* childRecorder = child->addComponent<Recorder>("child");
+    auto* killer = scene().createNode("killer")->addComponent<Recorder>("killer");
+    engine::NodeRef parentRef = parent->ref();
+    engine::ComponentRef<Recorder> childRef = childRecorder;
+    frame();
+    gCalls.clear();
+
+    // The killer runs after the child in scene order; the child still runs this frame's
+    // update before the destroy, but nothing of it runs after the call.
+    killer->onUpdateDo = [parent](Recorder&) { parent->destroy(); };
+    scene().update();
+    EXPECT_TRUE(parentRef);  // still there until the end of the frame
+    EXPECT_TRUE(parent->isDestroying());
+    EXPECT_TRUE(child->isDestroying());
+    scene().lateUpdate();
+    scene().flushDestroyed();
+    EXPECT_THAT(gCalls, testing::ElementsAre("child.update", "killer.update", "killer.late", "child.destroy"));
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(scene().nodeCount(), 1u);
+}
+
+TEST_F(SceneTest, HandlesFromOneSceneNeverResolveInTheNext) {
+    engine::NodeRef stale;
+    {
+        Scene first;
+        stale = first.createNode("old")->ref();
+        EXPECT_TRUE(stale);
+    }
+    Scene second;
+    second.createNode("new");
+    EXPECT_FALSE(stale);
+}
+
+TEST_F(SceneTest, DestroyedSlotReuseDoesNotReviveOldHandles) {
+    Node* first = scene().createNode("first");
+    engine::NodeRef ref = first->ref();
+    first->destroy();
+    scene().flushDestroyed();
+    Node* reused = scene().createNode("second");
+    EXPECT_FALSE(ref);
+    EXPECT_NE(ref, reused->ref());
+}
+
+TEST_F(SceneTest, ContactIsDeliveredToBothSidesUnlessOneWentAway) {
+    auto* a = scene().createNode("a")->addComponent<Recorder>("a");
+    auto* b = scene().createNode("b")->addComponent<Recorder>("b");
+    frame();
+    gCalls.clear();
+    scene().deliverContact(*a, *b);
+    EXPECT_THAT(gCalls, testing::ElementsAre("a.contact", "b.contact"));
+    gCalls.clear();
+    b->node().destroy();
+    scene().deliverContact(*a, *b);
+    EXPECT_TRUE(gCalls.empty());
+}
+
+TEST_F(SceneTest, QuitReachesEveryActiveComponent) {
+    scene().createNode("a")->addComponent<Recorder>("a");
+    scene().createNode("b")->addComponent<Recorder>("b");
+    gCalls.clear();
+    scene().quit();
+    EXPECT_THAT(gCalls, testing::ElementsAre("a.quit", "b.quit"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsWorldPositionWhenAsked) {
+    Node* folder = scene().createNode("folder");
+    folder->transform().setLocalPosition({5, 0, 0});
+    Node* item = scene().createNode("item");
+    item->transform().setLocalPosition({1, 1, 1});
+    item->setParent(folder, true);
+    EXPECT_FLOAT_EQ(item->transform().position().x, 1.0f);
+    EXPECT_FLOAT_EQ(item->transform().localPosition().x, -4.0f);
+    item->setParent(nullptr);
+    EXPECT_EQ(scene().roots().back(), item);
+    // A node can never become its own ancestor.
+    folder->setParent(item);
+    item->setParent(folder);
+    EXPECT_EQ(folder->parent(), item);
+    EXPECT_EQ(item->parent(), nullptr);
+}
+
+// Messages reach every component of a node that has a handler of that name.
+class Greeter : public Component {
+public:
+    int plain = 0;
+    std::string lastText;
+    bool receiveMessage(std::string_view name, const engine::Message* message) override {
+        static const engine::MessageTable<Greeter> table{
+            engine::MessageTable<Greeter>::on("PING", &Greeter::ping),
+        };
+        return table.dispatch(*this, name, message);
+    }
+    void ping() { ++plain; }
+};
+
+TEST_F(SceneTest, SendMessageCallsNamedHandlersOnEveryComponent) {
+    Node* node = scene().createNode("n");
+    auto* one = node->addComponent<Greeter>();
+    auto* two = node->addComponent<Greeter>();
+    node->addComponent<Recorder>("silent");
+    EXPECT_EQ(node->sendMessage("PING"), 2);
+    EXPECT_EQ(node->sendMessage("UNKNOWN"), 0);
+    EXPECT_EQ(one->plain, 1);
+    EXPECT_EQ(two->plain, 1);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// The run simulation's cost. Prints three figures:
+//  - microseconds per simulated frame at peak load: every pooled object of every slot live on
+//    the road (objects the road hands back are placed again at once), goal at most 50;
+//  - heap allocations per frame in a steady-state run: a 100 m trip played by the bot, after
+//    its start, goal 0; for the whole frame and for the simulation alone (the frame without
+//    its drawing), so a count can be told apart;
+//  - the real-time factor of that run: simulated seconds per second of work.
+#include <chrono>
+#include <cstdio>
+
+#include "alloc_counter.h"
+#include "app/bot.h"
+#include "app/game_session.h"
+#include "app/run_driver.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "frame/game_refs.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+#include "run/road_manager.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+app::SessionOptions quiet() {
+    app::SessionOptions o;
+    o.seed = 7;
+    o.assetFolder = SHAMBLE_BENCH_ASSETS;
+    o.echoLog = false;
+    return o;
+}
+
+// Puts every free pooled object back on the road, spread over the ladder's nodes.
+int fillPool(clEngine& run) {
+    clEnemyFactory* factory = run.enemyFactory.get();
+    clEnemyDispenser* dispenser = run.enemyDispenser.get();
+    clMaestro* ladder = run.maestro.get();
+    int placed = 0;
+    for (int slot = 0; slot < factory->mSlotCount(); ++slot) {
+        for (;;) {
+            const int start = factory->enemyTypeStartingIndexes[static_cast<std::size_t>(slot)];
+            const int end = start + factory->mSlotSize(slot);
+            int free = -1;
+            for (int i = start; i < end; ++i) {
+                if (factory->GetEnemy(i)->isAvailable) {
+                    free = i;
+                    break;
+                }
+            }
+            if (free == -1) break;
+            const int id = dispenser->SpawnEnemy(slot);
+            ladder->PlaceEnemyAtNode(id, (id * 7) % clMaestro::NODES_COUNT, 0);
+            ++placed;
+        }
+    }
+    return placed;
+}
+
+double peakMicrosecondsPerFrame() {
+    app::GameSession session(quiet());
+    app::RunDriver driver(100);
+    for (int i = 0; i < 60 * 12 && !(clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->currentState == clEngine::STATE_IDLE); ++i) {
+        driver.beforeFrame();
+        session.step();
+    }
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    if (!run) return -1.0;
+    run->jumper->isInvincible = true;
+    clJumper::metersCount = 100000;  // the trip never ends while measured
+    fillPool(*run);
+    const int frames = 3000;
+    double busy = 0.0;
+    for (int i = 0; i < frames; ++i) {
+        fillPool(*run);
+        const auto t0 = Clock::now();
+        session.step();
+        busy += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    }
+    return busy / frames;
+}
+
+}  // namespace
+
+int main() {
+    const double peak = peakMicrosecondsPerFrame();
+    std::printf("run_sim: peak load (every pool live): %.1f us per frame (goal <= 50)\n", peak);
+
+    app::GameSession session(quiet());
+    auto bot = std::make_shared<app::Bot>();
+    session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+    app::RunDriver driver(100);
+    int frame = 0;
+    for (; frame < 60 * 12; ++frame) {
+        driver.beforeFrame();
+        session.step();
+    }
+    clJumper::metersCount = 100000;  // a trip that lasts through both measurements
+    const int steady = 60 * 30;
+    bench::AllocationScope allocations;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < steady; ++i) session.step();
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const double perFrame = static_cast<double>(allocations.count()) / steady;
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    std::printf("run_sim: steady run: %.3f heap allocations per frame over %d frames (goal 0)%s\n", perFrame, steady,
+                run && run->currentState == clEngine::STATE_IDLE ? "" : " [the run had ended]");
+    // The same frame without drawing: input, scene updates, contacts, destroys.
+    engine::Runtime& rt = session.runtime();
+    bench::AllocationScope simulationOnly;
+    for (int i = 0; i < steady; ++i) {
+        rt.time().advance(app::kFixedStep);
+        if (rt.manualClock()) rt.manualClock()->advanceSeconds(rt.time().unscaledFrameTime());
+        rt.input().beginFrame();
+        (*bot)(rt.input());
+        rt.scene().update();
+        rt.scene().lateUpdate();
+        rt.physics().step(rt.scene());
+        rt.scene().flushDestroyed();
+    }
+    std::printf("run_sim: steady run, simulation alone: %.3f heap allocations per frame (goal 0)\n",
+                static_cast<double>(simulationOnly.count()) / steady);
+    std::printf("run_sim: real-time factor: %.0fx (%.1f simulated s in %.3f s)\n", (steady / 60.0) / seconds, steady / 60.0,
+                seconds);
+    return 0;
+}

@@ -1,0 +1,137 @@
+#include "app/run_driver.h"
+
+#include <cstdio>
+
+#include "enemies/enemy_dispenser.h"
+#include "frame/game_manager.h"
+#include "frame/game_refs.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+
+namespace app {
+
+void RunDriver::beforeFrame() {
+    if (started_) return;
+    clGameManager* game = clGameRefs::pGameManager.get();
+    if (!game || game->pPrgCtrl != clGameManager::enPrgCtrl::MainMenu ||
+        game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
+        return;
+    }
+    clEngine::targetDistance = tripMeters_;
+    game->mMenuPlay();
+    started_ = true;
+}
+
+void RunDriver::note(std::uint64_t frame, const std::string& what) {
+    trace_.push_back(std::to_string(frame) + " " + what);
+}
+
+void RunDriver::afterFrame(std::uint64_t frame) {
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    if (!run) return;
+    const clJumper* runner = run->jumper.get();
+    const clMaestro* ladder = run->maestro.get();
+    const clEnemyDispenser* dispenser = run->enemyDispenser.get();
+    if (runner) {
+        const int state = static_cast<int>(runner->currentState);
+        if (state != lastRunner_) {
+            note(frame, "runner " + std::string(clJumper::mStateName(runner->currentState)) + " x " +
+                            std::to_string(runner->transform().localPosition().x));
+            lastRunner_ = state;
+        }
+        if (runner->currentState == clJumper::ePlayerState::RUN) sawRun_ = true;
+        summary_.metersLeft = clJumper::metersCount;
+        if (runner->willDie) {
+            summary_.outcome = "death";
+        } else if (sawRun_ && (runner->currentState == clJumper::ePlayerState::WAIT_DECISION ||
+                               runner->currentState == clJumper::ePlayerState::DECISION_DONE)) {
+            summary_.outcome = "trip_end";
+        }
+    }
+    if (ladder && ladder->currentState != lastLadder_) {
+        note(frame, "ladder " + std::to_string(ladder->currentState));
+        lastLadder_ = ladder->currentState;
+    }
+    if (dispenser) {
+        if (dispenser->currentState != lastDispenser_) {
+            note(frame, "dispenser " + std::to_string(dispenser->currentState));
+            lastDispenser_ = dispenser->currentState;
+        }
+        if (dispenser->shuffleDifficultyIndex != lastPhase_) {
+            note(frame, "phase " + std::to_string(dispenser->shuffleDifficultyIndex));
+            lastPhase_ = dispenser->shuffleDifficultyIndex;
+        }
+        if (dispenser->pPatternsPlaced != lastPatterns_) {
+            note(frame, "pattern " + std::string(clPatternDefs::mTypeName(dispenser->patternType)) + " " +
+                            std::to_string(dispenser->patternIndex) + " placed " + std::to_string(dispenser->pObjectsPlaced) +
+                            " enemies " + std::to_string(dispenser->enemyCount));
+            lastPatterns_ = dispenser->pPatternsPlaced;
+        }
+        static constexpr const char* kPhases[] = {"EASY", "MEDIUM", "HARD"};
+        summary_.phase = kPhases[dispenser->shuffleDifficultyIndex < 0 ? 0 : (dispenser->shuffleDifficultyIndex > 2 ? 2 : dispenser->shuffleDifficultyIndex)];
+        summary_.patterns = dispenser->pPatternsPlaced;
+        summary_.placed = dispenser->pObjectsPlaced;
+    }
+    summary_.speed = clEngine::scrollFactor;
+}
+
+std::string toJson(const RunSummary& run) {
+    char speed[32];
+    std::snprintf(speed, sizeof speed, "%.2f", run.speed);
+    return "{\"outcome\": \"" + run.outcome + "\", \"meters_left\": " + std::to_string(run.metersLeft) + ", \"phase\": \"" +
+           run.phase + "\", \"patterns\": " + std::to_string(run.patterns) + ", \"placed\": " + std::to_string(run.placed) +
+           ", \"speed\": " + speed + "}";
+}
+
+}  // namespace app
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "app/bot.h"
+#include "app/game_session.h"
+#include "engine/headless/touch_script.h"
+
+namespace app {
+
+Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
+                   std::vector<std::string>* trace) {
+    constexpr std::uint64_t kDefaultFrames = 600;
+    constexpr std::uint64_t kTripCap = 60ull * 600;  // ten minutes of simulated time
+    constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
+    std::optional<RunDriver> driver;
+    if (options.meters) driver.emplace(*options.meters);
+    if (options.bot) {
+        auto bot = std::make_shared<Bot>();
+        session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+    } else if (!options.touchScript.empty()) {
+        auto script = std::make_shared<engine::headless::TouchScript>();
+        std::ifstream in(options.touchScript);
+        std::ostringstream text;
+        text << in.rdbuf();
+        std::string error;
+        if (!in || !script->parse(text.str(), &error)) {
+            session.runtime().log().error("Touch script " + options.touchScript + ": " + (in ? error : "cannot be read"));
+        } else {
+            session.runtime().setInputSource([script](platform::Input& input) { (*script)(input); });
+        }
+    }
+    const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);
+    std::uint64_t afterDecision = 0;
+    for (std::uint64_t i = 0; i < limit; ++i) {
+        if (driver) driver->beforeFrame();
+        session.step();
+        if (driver) {
+            driver->afterFrame(i);
+            if (!frames && driver->decided() && ++afterDecision > kAfterDecision) break;
+        }
+    }
+    Summary summary = session.summary();
+    if (driver) summary.runJson = toJson(driver->summary());
+    if (driver && trace) *trace = driver->trace();
+    return summary;
+}
+
+}  // namespace app

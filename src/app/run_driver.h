@@ -1,0 +1,69 @@
+// Drives a trip from the command line: starts it as soon as the main menu is up (as the map
+// screen would, with the chosen length), follows the run frame by frame, records an event
+// trace (state changes of the runner, ladder and dispenser), and reports the run's outcome
+// for the headless summary.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct RunSummary {
+    std::string outcome = "running";  // "death" | "trip_end" | "running"
+    int metersLeft = 0;
+    std::string phase = "EASY";
+    int patterns = 0;
+    int placed = 0;
+    float speed = 0.0f;
+};
+
+class RunDriver {
+public:
+    explicit RunDriver(int tripMeters) : tripMeters_(tripMeters) {}
+    // Before each frame: starts the trip once the menu can take it.
+    void beforeFrame();
+    // After each frame: follows the run and records changes.
+    void afterFrame(std::uint64_t frame);
+    bool started() const { return started_; }
+    // The run has ended one way or the other.
+    bool decided() const { return summary_.outcome != "running"; }
+    const RunSummary& summary() const { return summary_; }
+    const std::vector<std::string>& trace() const { return trace_; }
+
+private:
+    void note(std::uint64_t frame, const std::string& what);
+    int tripMeters_;
+    bool started_ = false;
+    bool sawRun_ = false;
+    RunSummary summary_;
+    std::vector<std::string> trace_;
+    int lastRunner_ = -1000, lastLadder_ = -1000, lastDispenser_ = -1000, lastPhase_ = -1, lastPatterns_ = -1;
+};
+
+// The "run" object of the headless JSON line.
+std::string toJson(const RunSummary& run);
+
+}  // namespace app
+
+#include <optional>
+
+namespace app {
+
+class GameSession;
+struct Summary;
+
+struct TripOptions {
+    std::optional<int> meters;  // no trip: the session only boots and idles in the menus
+    bool bot = false;
+    std::string touchScript;    // file of scripted touches, "" for none
+};
+
+// Runs the session: `frames` frames, or without a count until a trip is decided (and at most
+// ten simulated minutes). Fills the summary's run object when a trip was asked for.
+// `trace`, when given, receives the run's event trace.
+Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
+                   std::vector<std::string>* trace = nullptr);
+
+}  // namespace app

@@ -1,0 +1,108 @@
+#include "enemies/enemy_base.h"
+
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "frame/game_refs.h"
+#include "frame/notification_center.h"
+#include "platform/clock_random_log.h"
+#include "platform/resources.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+#include "run/road_block.h"
+#include "run/road_manager.h"
+
+bool clEnemyBase::receiveMessage(std::string_view aName, const engine::Message*) {
+    static const engine::MessageTable<clEnemyBase> table{
+        engine::MessageTable<clEnemyBase>::on("NTF_GLB_PAUSE_ANIMATIONS", &clEnemyBase::NTF_GLB_PAUSE_ANIMATIONS),
+        engine::MessageTable<clEnemyBase>::on("NTF_GLB_UNPAUSE_ANIMATIONS", &clEnemyBase::NTF_GLB_UNPAUSE_ANIMATIONS),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clEnemyBase::onFirstFrame() {
+    if (clEngine* run = clGameRefs::pEngine.pScript.get()) {
+        if (!enemyDispenser) enemyDispenser = run->enemyDispenser;
+        if (!maestro) maestro = run->maestro;
+        if (!jumper) jumper = run->jumper;
+        if (!enemyFactory) enemyFactory = run->enemyFactory;
+    }
+    clNotificationCenter::AddObserver(this, "NTF_GLB_PAUSE_ANIMATIONS");
+    clNotificationCenter::AddObserver(this, "NTF_GLB_UNPAUSE_ANIMATIONS");
+    observing = true;
+}
+
+void clEnemyBase::Finish() {
+    if (!observing) return;
+    observing = false;
+    clNotificationCenter::RemoveObserver(this, "NTF_GLB_PAUSE_ANIMATIONS");
+    clNotificationCenter::RemoveObserver(this, "NTF_GLB_UNPAUSE_ANIMATIONS");
+}
+
+void clEnemyBase::Init() {
+    if (clEnemyFactory* factory = enemyFactory.get()) GUID = factory->GetNewGUID();
+    hasBeenKilled = false;
+    // Handed out: a second request for this slot must not get the same object.
+    isAvailable = false;
+    willDie = false;
+    currentLife = defaultLife;
+}
+
+void clEnemyBase::Kill() {
+    if (hasBeenKilled) {
+        platform::log().info("Attempt to kill the same enemy twice : " + node().name());
+        return;
+    }
+    hasBeenKilled = true;
+    willDie = true;
+    if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->NotifyEnemyHasBeenKilled(id);
+    if (clMaestro* ladder = maestro.get()) ladder->NotifyEnemyHasBeenKilled(id);
+    KillFX();
+    isAvailable = true;
+    currentState = STATE_LIMBO;
+}
+
+void clEnemyBase::mAttachToSpawningRoad(const platform::Vec3& aWorldPosition) {
+    clRoadManager* road = clRoadManager::GetInstance();
+    clRoadBlock* block = road ? road->GetBlock(clRoadManager::spawningRoadBlockIndex) : nullptr;
+    if (block && block->AttachEnemy(this)) {
+        node().setParent(block->enemyPivot ? block->enemyPivot : &block->node());
+    }
+    node().transform().setPosition(aWorldPosition);
+}
+
+void clEnemyBase::mPark() {
+    if (engine::Node* parent = factoryParent.get()) node().setParent(parent);
+    node().transform().setLocalPosition(defaultFactoryPosition);
+}
+
+void clEnemyBase::mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal, bool followRoad) {
+    if (aParticle.empty()) return;
+    engine::Node* effect = platform::templates().instantiate("Particles/PAR_" + std::string(aParticle));
+    if (!effect) return;
+    effect->setName(std::string(aParticle));
+    if (followRoad) {
+        clRoadManager* road = clRoadManager::GetInstance();
+        clRoadBlock* block = road ? road->GetBlock(clRoadManager::roadIndexAheadOfPlayer) : nullptr;
+        if (block && clRoadManager::roadIndexAheadOfPlayer != -1) {
+            effect->setParent(block->particlesPivot ? block->particlesPivot : &block->node());
+        }
+        if (aLocal) {
+            effect->transform().setLocalPosition(aPosition);
+        } else {
+            effect->transform().setPosition(aPosition);
+        }
+    } else if (aLocal) {
+        engine::Node* folder = pParticles.get();
+        if (!folder) {
+            platform::log().info("Wanted local particles but no particles folder available. cretate one for object:" +
+                                 node().name());
+            return;
+        }
+        effect->setParent(folder);
+        effect->transform().setLocalPosition(aPosition);
+    } else {
+        if (engine::Node* root = clGameRefs::pEngine.pObject.get()) effect->setParent(root);
+        effect->transform().setPosition(aPosition);
+    }
+}

@@ -1,0 +1,78 @@
+// What every pooled road object shares (bullets, zombies, hazards, crates, boxes, specials):
+// its place in the pool, the activation's identity, the life cycle from hand-out to Kill, and
+// the virtual operations each kind fills in.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/scene.h"
+
+class clEnemyDispenser;
+class clEnemyFactory;
+class clJumper;
+class clMaestro;
+
+class clEnemyBase : public engine::Component {
+public:
+    static constexpr int STATE_LIMBO = -333;
+    static constexpr int cCOLLIDER_LAYER = 2;  // meets the runner's layer
+
+    int id = 0;
+    int GUID = 0;
+    bool isAvailable = true;
+    int currentState = STATE_LIMBO;
+    int factoryType = 0;
+    bool bypassEnemyCount = false;  // set per template
+    platform::Vec3 defaultFactoryPosition;
+    engine::NodeRef factoryParent;
+    engine::NodeRef enemyRoot;  // set per template
+    engine::NodeRef aimZone;    // set per template
+    bool willDie = false;
+    bool isShootable = true;
+    float defaultLife = 1.0f;
+    float currentLife = 1.0f;
+    float damage = 1.0f;
+    engine::NodeRef pParticles;  // set per template
+    // Cached when the pool is built, so even an object's first frame finds them.
+    engine::ComponentRef<clEnemyDispenser> enemyDispenser;
+    engine::ComponentRef<clMaestro> maestro;
+    engine::ComponentRef<clJumper> jumper;
+    engine::ComponentRef<clEnemyFactory> enemyFactory;
+
+    virtual void Finish();
+    virtual void Init();
+    virtual void Process() {}
+    virtual void GoUnder() {}
+    virtual void StartEnemy(int maestroNode, int param) = 0;
+    virtual void StartEnemy(const platform::Vec3& startPos, int param) = 0;
+    virtual void KillFX() = 0;
+    virtual void PauseAnimations() = 0;
+    virtual void UnPauseAnimations() = 0;
+    virtual void NotifyTakeDamage(float /*damageVal*/, int /*damageSource*/, int /*damageSourceId*/) {}
+    virtual void ParentRoadIsGone() = 0;
+
+    void Kill();
+    bool IsAvailable() const { return isAvailable; }
+    bool WillDie() const { return willDie; }
+    void mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal, bool followRoad);
+    void NTF_GLB_PAUSE_ANIMATIONS() { PauseAnimations(); }
+    void NTF_GLB_UNPAUSE_ANIMATIONS() { UnPauseAnimations(); }
+
+    // Rides the road block that is spawning now, starting at a world position.
+    void mAttachToSpawningRoad(const platform::Vec3& aWorldPosition);
+    // Back under the factory at the parking position.
+    void mPark();
+    bool mHasBeenKilled() const { return hasBeenKilled; }
+
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+protected:
+    void onFirstFrame() override;
+    void onDestroy() override { Finish(); }
+
+private:
+    bool hasBeenKilled = false;
+    bool observing = false;
+};

@@ -1,0 +1,73 @@
+// Colliders as the game sees them: axis-aligned boxes on a layer, and one contact-enter call
+// per pair on the frame the two boxes start to overlap. Nothing else: no forces, no rigid
+// bodies, no stay or exit calls.
+//
+// Which layers meet is a table set once (setLayersCollide). Each frame, after every late
+// update and before destroyed objects are freed, the engine finds the pairs that overlap now
+// and did not last frame, and calls onContact(other node's collider) once on every other
+// component of both nodes, pairs ordered by the two
+// colliders' creation order, so a replay sees the same calls in the same order. Inactive or
+// disabled colliders touch nothing; a collider that comes back counts as a new contact.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/scene.h"
+
+namespace engine {
+
+inline constexpr int kLayerCount = 16;
+
+class BoxCollider : public Component {
+public:
+    platform::Vec3 center;                   // local to the node, scaled with it
+    platform::Vec3 size{1.0f, 1.0f, 1.0f};   // full extents, scaled with the node
+    int layer = 0;                           // 0 .. kLayerCount-1
+
+    // World-space box (rotation ignored: road objects are axis-aligned).
+    void worldBounds(platform::Vec3& min, platform::Vec3& max) const;
+    std::uint32_t order() const { return order_; }
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    friend class Physics;
+    std::uint32_t order_ = 0;
+};
+
+class Physics {
+public:
+    void setLayersCollide(int layerA, int layerB, bool collide);
+    bool layersCollide(int layerA, int layerB) const;
+
+    // Registered by BoxCollider itself.
+    void add(BoxCollider* collider);
+    void remove(BoxCollider* collider);
+    std::size_t colliderCount() const;
+
+    // Finds this frame's new contacts and delivers them through the scene.
+    void step(Scene& scene);
+    void clear();
+
+private:
+    std::uint32_t nextOrder_ = 1;
+    std::uint32_t layerMask_[kLayerCount] = {};
+    struct Entry {
+        BoxCollider* collider = nullptr;
+        platform::Vec3 min, max;
+    };
+    std::vector<Entry> colliders_;
+    std::vector<std::uint64_t> touching_;      // pairs overlapping last frame, sorted
+    std::vector<std::uint64_t> touchingNow_;   // reused every frame
+    std::vector<std::uint64_t> entering_;
+    std::vector<ComponentRef<BoxCollider>> byOrder_;  // ordinal -> collider, for delivery
+    std::vector<std::uint32_t> byLayer_[kLayerCount];  // this frame's live colliders per layer, reused
+};
+
+Physics& physics();
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+// Little-endian writer that builds a save file in memory; the owner then hands the bytes to
+// the atomic write, so a file on disk is always complete.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class clBinaryWriter {
+public:
+    void Write(std::int32_t aValue);
+    void Write(std::int64_t aValue);
+    // One byte: 1 or 0.
+    void Write(bool aValue) { WriteByte(aValue ? 1 : 0); }
+    void WriteByte(std::uint8_t aValue) { pBytes.push_back(aValue); }
+
+    const std::vector<std::uint8_t>& mBytes() const { return pBytes; }
+
+private:
+    std::vector<std::uint8_t> pBytes;
+};

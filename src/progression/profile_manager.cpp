@@ -1,0 +1,272 @@
+#include "progression/profile_manager.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "frame/aux_functions.h"
+#include "frame/game_refs.h"
+#include "platform/clock_random_log.h"
+#include "platform/storage.h"
+#include "progression/binary_reader.h"
+#include "progression/binary_writer.h"
+#include "progression/saturating.h"
+#include "progression/shop.h"
+
+namespace {
+
+
+void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
+
+}  // namespace
+
+void clProfileManager::onCreate() {
+    pData = clData{};
+    pData.pDates.pVideoRewardTime = platform::clock().localTicks();
+    pFilePath = clAuxFunctions::mGetApplicationSavePath() + std::string(clProfileManagerDefs::cDATA_FILENAME);
+    mInitiate();
+}
+
+void clProfileManager::mInitiate() {
+    pDataExists = platform::fileExists(pFilePath);
+    if (pDataExists) {
+        mLoadData();
+    } else {
+        mSaveData();  // a first launch writes a complete file of defaults
+    }
+}
+
+void clProfileManager::mReadProfile(clBinaryReader& aReader) {
+    // Each value lands in the record as soon as it is read, so a short file keeps what it had.
+    pData.pVersion = aReader.ReadInt32();
+    pData.pTutorial = aReader.ReadBoolean();
+    pData.pPrefs.pLanguage = aReader.ReadInt32();
+    pData.pScore.pPrevious = aReader.ReadInt32();
+    pData.pScore.pCurrent = aReader.ReadInt32();
+    pData.pScore.pBest = aReader.ReadInt32();
+    pData.pLevel.pNumber = aReader.ReadInt32();
+    pData.pShop.pTokens = aReader.ReadInt32();
+    aReader.ReadByte();  // reserved
+    pData.pRate.pEnabled = aReader.ReadBoolean();
+    pData.pRate.pReview = aReader.ReadBoolean();
+    pData.pRate.pCount = aReader.ReadInt32();
+    pData.pHiQuality = aReader.ReadBoolean();
+    clProfileManagerDefs::stStats& stats = pData.pStats;
+    for (std::int32_t* stat : {&stats.distanceTraveled, &stats.timesKilled, &stats.zombiesKilled, &stats.looted,
+                               &stats.shotsFired, &stats.timesPlayed, &stats.robbed, &stats.dealsMade, &stats.helped}) {
+        *stat = aReader.ReadInt32();
+    }
+    clProfileManagerDefs::stWeaponLevel& levels = pData.pWeaponLevel;
+    for (std::int32_t* level :
+         {&levels.machineGunLevel, &levels.shotGunLevel, &levels.pistolLevel, &levels.grenadeLevel}) {
+        *level = aReader.ReadInt32();
+    }
+    pData.pUnlocks.mediumDistLocked = aReader.ReadBoolean();
+    pData.pUnlocks.longDistLocked = aReader.ReadBoolean();
+    pData.pUnlocks.tradeLocked = aReader.ReadBoolean();
+    std::int64_t ticks = aReader.ReadInt64();
+    if (ticks < clProfileManagerDefs::cTICKS_MIN || ticks > clProfileManagerDefs::cTICKS_MAX) {
+        throw std::runtime_error("video reward time out of range: " + std::to_string(ticks) + " ticks");
+    }
+    pData.pDates.pVideoRewardTime = ticks;
+}
+
+void clProfileManager::mWriteProfile(clBinaryWriter& aWriter) const {
+    aWriter.Write(pData.pVersion);
+    aWriter.Write(pData.pTutorial);
+    aWriter.Write(pData.pPrefs.pLanguage);
+    aWriter.Write(pData.pScore.pPrevious);
+    aWriter.Write(pData.pScore.pCurrent);
+    aWriter.Write(pData.pScore.pBest);
+    aWriter.Write(pData.pLevel.pNumber);
+    aWriter.Write(pData.pShop.pTokens);
+    aWriter.WriteByte(0);  // reserved
+    aWriter.Write(pData.pRate.pEnabled);
+    aWriter.Write(pData.pRate.pReview);
+    aWriter.Write(pData.pRate.pCount);
+    aWriter.Write(pData.pHiQuality);
+    const clProfileManagerDefs::stStats& s = pData.pStats;
+    for (std::int32_t stat : {s.distanceTraveled, s.timesKilled, s.zombiesKilled, s.looted, s.shotsFired,
+                              s.timesPlayed, s.robbed, s.dealsMade, s.helped}) {
+        aWriter.Write(stat);
+    }
+    const clProfileManagerDefs::stWeaponLevel& w = pData.pWeaponLevel;
+    for (std::int32_t level : {w.machineGunLevel, w.shotGunLevel, w.pistolLevel, w.grenadeLevel}) aWriter.Write(level);
+    aWriter.Write(pData.pUnlocks.mediumDistLocked);
+    aWriter.Write(pData.pUnlocks.longDistLocked);
+    aWriter.Write(pData.pUnlocks.tradeLocked);
+    aWriter.Write(pData.pDates.pVideoRewardTime);
+}
+
+bool clProfileManager::mLoadData() {
+    clShop* shop = clGameRefs::pShop.get();
+    if (!shop) {
+        // Reading without the stock table would lose the stock at the next save.
+        platform::log().error("clProfileManager::mLoadData -> Exception: the shop does not exist yet");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    std::string readError;
+    bool readOk = platform::readWholeFile(pFilePath, bytes, &readError);
+    std::string failure;
+    try {
+        clBinaryReader reader(bytes);
+        mReadProfile(reader);
+        shop->mLoadData(&reader);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!readOk) failure = readError;  // the read's own reason beats "end of file"
+    mClampWeaponLevels();
+    if (failure.empty()) return true;
+    platform::log().error("clProfileManager::mLoadData -> Exception: " + failure);
+    mKeepDamagedFile();
+    return false;
+}
+
+void clProfileManager::mClampWeaponLevels() {
+    // Levels index the weapons' five-entry upgrade tables: a stored level outside them would
+    // read past the tables.
+    struct Level {
+        const char* name;
+        std::int32_t* value;
+    };
+    clProfileManagerDefs::stWeaponLevel& w = pData.pWeaponLevel;
+    for (Level level : {Level{"machineGunLevel", &w.machineGunLevel}, Level{"shotGunLevel", &w.shotGunLevel},
+                        Level{"pistolLevel", &w.pistolLevel}, Level{"grenadeLevel", &w.grenadeLevel}}) {
+        std::int32_t clamped = std::clamp(*level.value, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
+        if (clamped == *level.value) continue;
+        platform::log().warning("clProfileManager::mLoadData -> weapon level out of range: " +
+                                std::string(level.name) + " " + std::to_string(*level.value) + ", using " +
+                                std::to_string(clamped));
+        *level.value = clamped;
+    }
+}
+
+void clProfileManager::mKeepDamagedFile() {
+    // The next save replaces the file; keep what the player had where a person can get it back.
+    if (!platform::fileExists(pFilePath)) return;
+    std::string keptPath = pFilePath + std::string(cDAMAGED_SUFFIX);
+    std::string error;
+    if (platform::copyFile(pFilePath, keptPath, &error)) {
+        platform::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"");
+    } else {
+        platform::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error);
+    }
+}
+
+bool clProfileManager::mSaveData() {
+    ++pSaveRequests;
+    const clShop* shop = clGameRefs::pShop.get();
+    if (!shop) {
+        // A file without the stock block would not load again.
+        platform::log().error("clProfileManager::mSaveData -> Exception: the shop does not exist yet");
+        return false;
+    }
+    clBinaryWriter writer;
+    mWriteProfile(writer);
+    shop->mSaveData(&writer);
+    if (writer.mBytes().size() != clProfileManagerDefs::cDATA_FILE_SIZE) {
+        platform::log().error("clProfileManager::mSaveData -> Exception: record of " +
+                              std::to_string(writer.mBytes().size()) + " bytes instead of " +
+                              std::to_string(clProfileManagerDefs::cDATA_FILE_SIZE));
+        return false;
+    }
+    std::string error;
+    if (!platform::atomicWrite(pFilePath, writer.mBytes(), &error)) {
+        platform::log().error("clProfileManager::mSaveData -> Exception: " + error);
+        return false;
+    }
+    return true;
+}
+
+void clProfileManager::mSetPrefsLanguage(int aLanguage) {
+    pData.pPrefs.pLanguage = aLanguage;
+    mSaveData();
+}
+
+void clProfileManager::mGetScore(int& aPrevious, int& aCurrent, int& aBest, bool& aNewBest) const {
+    aPrevious = pData.pScore.pPrevious;
+    aCurrent = pData.pScore.pCurrent;
+    aBest = pData.pScore.pBest;
+    aNewBest = pData.pScore.pNewBest;
+}
+
+void clProfileManager::mSetScore(int aValue) {
+    clProfileManagerDefs::stScore& score = pData.pScore;
+    score.pNewBest = false;
+    score.pCurrent = aValue;
+    if (aValue > score.pBest) {
+        score.pPrevious = score.pBest;
+        score.pBest = aValue;
+        score.pNewBest = true;
+    }
+}
+
+void clProfileManager::mIncLevelNumber(int aJumps) {
+    if (aJumps <= 0) increment(pData.pLevel.pNumber);
+}
+
+int clProfileManager::mGetLevelJumps() const {
+    return pData.pLevel.pNumber <= 0 ? 1 : saturating::mul(2, pData.pLevel.pNumber);
+}
+
+void clProfileManager::mAddShopTokens(int aValue) { pData.pShop.pTokens = saturating::add(pData.pShop.pTokens, aValue); }
+
+void clProfileManager::mDecShopTokens(int aValue) {
+    std::int32_t left = saturating::add(pData.pShop.pTokens, -static_cast<std::int64_t>(aValue));
+    pData.pShop.pTokens = left < 0 ? 0 : left;
+}
+
+void clProfileManager::mSetRate(int aAction) {
+    if (aAction == 2) {
+        pData.pRate.pEnabled = false;
+    } else if (aAction == 1) {
+        pData.pRate.pEnabled = false;
+        pData.pRate.pReview = true;
+    }
+    mSaveData();
+}
+
+bool clProfileManager::mGetRate() {
+    clProfileManagerDefs::stRate& rate = pData.pRate;
+    if (!rate.pEnabled || !rate.pActive) return false;
+    increment(rate.pCount);
+    mSaveData();
+    if (rate.pCount == cRATE_AT_RUN_A || rate.pCount == cRATE_AT_RUN_B) {
+        rate.pActive = false;  // for the rest of this launch
+        return true;
+    }
+    if (rate.pCount > cRATE_AT_RUN_B) {
+        rate.pEnabled = false;
+        mSaveData();
+    }
+    return false;
+}
+
+void clProfileManager::mSetHighQuality(bool aHigh) {
+    pData.pHiQuality = aHigh;
+    mSaveData();
+}
+
+void clProfileManager::mIncStatDist(int aMeters) {
+    pData.pStats.distanceTraveled = saturating::add(pData.pStats.distanceTraveled, aMeters);
+}
+void clProfileManager::mIncStatTimesKilled() { increment(pData.pStats.timesKilled); }
+void clProfileManager::mIncStatZombiesKilled() { increment(pData.pStats.zombiesKilled); }
+void clProfileManager::mIncStatLooted() { increment(pData.pStats.looted); }
+void clProfileManager::mIncStatShotsFired() { increment(pData.pStats.shotsFired); }
+void clProfileManager::mIncStatTimesPlayed() { increment(pData.pStats.timesPlayed); }
+void clProfileManager::mIncStatRobbed() { increment(pData.pStats.robbed); }
+void clProfileManager::mDecStatRobbed() {
+    if (pData.pStats.robbed > 0) --pData.pStats.robbed;
+}
+void clProfileManager::mIncStatDealsMade() { increment(pData.pStats.dealsMade); }
+void clProfileManager::mIncStatHelped() { increment(pData.pStats.helped); }
+
+void clProfileManager::mSetVideoRewardTargetTime(std::int64_t aTicks) {
+    pData.pDates.pVideoRewardTime = std::clamp(aTicks, clProfileManagerDefs::cTICKS_MIN, clProfileManagerDefs::cTICKS_MAX);
+}

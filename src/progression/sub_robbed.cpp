@@ -1,0 +1,3 @@
+#include "progression/sub_robbed.h"
+
+int clSubRobbed::consumableProductToSteal = -1;

@@ -1,0 +1,476 @@
+#include "run/jumper.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "frame/game_refs.h"
+#include "frame/notification_center.h"
+#include "platform/clock_random_log.h"
+#include "platform/input.h"
+#include "platform/resources.h"
+#include "platform/time.h"
+#include "progression/mission_system.h"
+#include "run/engine.h"
+#include "run/input_manager.h"
+#include "run/left_arm.h"
+#include "run/main_camera.h"
+#include "run/maestro.h"
+#include "run/road_manager.h"
+
+int clJumper::primaryWeaponID = clJumper::cWEAPON_ID_PISTOL;
+int clJumper::metersCount = 0;
+float clJumper::lastVoiceTimeStamp = 0.0f;
+int clJumper::lastVoiceEvent = -1;
+
+namespace {
+constexpr int cMISSION_EVENT_DEATH_BY_HAZARD = 4;
+float now() { return static_cast<float>(engine::time().timeSinceStart()); }
+}  // namespace
+
+bool clJumper::receiveMessage(std::string_view aName, const engine::Message*) {
+    static const engine::MessageTable<clJumper> table{
+        engine::MessageTable<clJumper>::on("NTF_HUD_TOGGLE", &clJumper::NTF_HUD_TOGGLE),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clJumper::onCreate() {
+    inputManager = node().getComponent<clInputManager>();
+    metersCount = clEngine::targetDistance;
+}
+
+void clJumper::onFirstFrame() {
+    clNotificationCenter::AddObserver(this, "NTF_HUD_TOGGLE");
+    pObservingHud = true;
+}
+
+void clJumper::mTeardown() {
+    if (!pObservingHud) return;
+    pObservingHud = false;
+    clNotificationCenter::RemoveObserver(this, "NTF_HUD_TOGGLE");
+}
+
+void clJumper::Finish() { mTeardown(); }
+
+clRoadManager* clJumper::mRoad() const { return clRoadManager::GetInstance(); }
+
+void clJumper::mDump(std::string_view aLine) const {
+    if (DEBUG_DumpStateData) platform::log().info(aLine);
+}
+
+float clJumper::mClampX(float x) const { return std::clamp(x, cPLAYER_MIN_X, cPLAYER_MAX_X); }
+
+void clJumper::mSetX(float x) {
+    platform::Vec3 p = transform().localPosition();
+    p.x = mClampX(x);
+    transform().setLocalPosition(p);
+}
+
+void clJumper::Init() {
+    if (clInputManager* input = inputManager.get()) input->Init();
+    hasInput = hadInputLastFrame = false;
+    touchDelta = touchDownPos = {};
+    if (clEngine* run = clGameRefs::pEngine.pScript.get()) {
+        enemyDispenser = run->enemyDispenser;
+        enemyFactory = run->enemyFactory;
+        maestro = run->maestro;
+    }
+    if (!enemyDispenser) platform::log().error("Jumper was unable to retrieve enemy dispenser.");
+    if (!enemyFactory) platform::log().error("Jumper was unable to retrieve enemy factory.");
+    isTripping = false;
+    tripInterpolationValue = 0.0f;
+    isCrouching = stopCrouchingRequestFlag = false;
+    stopCrouchingDelay = crouchingInterpolationValue = 0.0f;
+    isOpeningObject = stopOpeningObjectRequestFlag = false;
+    openObjectEnemyID = -1;
+    isLookingAtTransform = false;
+    lookTransform.reset();
+    currentState = ePlayerState::INIT;
+    LoadWeapon(primaryWeaponID, false);
+    metersCounterElapsedTime = 0.0f;
+    soundRunElapsedTime = 0.0f;
+    lastVoiceEvent = -1;
+    lastVoiceTimeStamp = now();
+    pDecisionWaits = 0;
+}
+
+void clJumper::mSideMoveInput() {
+    platform::Vec2 finger;
+    hasInput = clInputManager::mReadFinger(finger);
+    if (hasInput && !hadInputLastFrame) touchDownPos = finger;
+    touchDelta = hasInput ? platform::Vec2{finger.x - touchDownPos.x, finger.y - touchDownPos.y} : platform::Vec2{};
+    hadInputLastFrame = hasInput;
+}
+
+void clJumper::Process() {
+    const float dt = engine::time().frameTime();
+    if (DEBUG_changeState) {
+        DEBUG_changeState = false;
+        RequestState(DEBUG_requestedState);
+    }
+    if (clInputManager* input = inputManager.get()) input->Process();
+    mSideMoveInput();
+    const platform::Input& keys = platform::input();
+    if (keys.keyPressed(platform::Key::Crouch)) NTF_HUD_TOGGLE();
+
+    if (currentState == ePlayerState::RUN && !clEngine::tutorialModeActive && !DEBUG_infiniteRun) {
+        metersCounterElapsedTime += dt * clEngine::scrollFactor;
+        if (metersCounterElapsedTime >= cMETER_TIME) {
+            metersCounterElapsedTime = 0.0f;
+            metersCount = std::max(0, metersCount - 1);
+            if (metersCount == 0) WaitDecision();
+        }
+    }
+
+    switch (currentState) {
+        case ePlayerState::INIT:
+            if (clMaestro* ladder = maestro.get(); ladder && ladder->currentState == clMaestro::STATE_IDLE) {
+                RequestState(ePlayerState::RUN);
+            }
+            break;
+        case ePlayerState::RUN: {
+            if (!clEngine::tutorialModeActive) {
+                const bool left = keys.keyHeld(platform::Key::Left);
+                const bool right = keys.keyHeld(platform::Key::Right);
+                if (hasInput) {
+                    movementDeltaX = std::clamp(touchDelta.x * dt * cDELTA_MULTIPLIER, -cMAX_DELTA_X, cMAX_DELTA_X);
+                    mSetX(transform().localPosition().x + movementDeltaX);
+                } else if (left != right) {
+                    // Desktop keys: full sideways speed.
+                    movementDeltaX = left ? -cMAX_DELTA_X : cMAX_DELTA_X;
+                    mSetX(transform().localPosition().x + movementDeltaX);
+                } else {
+                    movementDeltaX *= 0.9f;
+                }
+            }
+            if (crouchButtonRequested) {
+                crouchButtonRequested = false;
+                if (!isCrouching) {
+                    crouchingInterpolationValue = 0.0f;
+                    isCrouching = true;
+                    RequestState(ePlayerState::CROUCH);
+                }
+            }
+            break;
+        }
+        case ePlayerState::DYING:
+            dyingElapsedTime += dt;
+            if (dyingElapsedTime > cDYING_TIME) RequestState(ePlayerState::DEAD);
+            break;
+        case ePlayerState::EXPLOSION: {
+            if (engine::Node* model = thePlayer.get()) {
+                engine::Transform& t = model->transform();
+                t.setLocalPosition(t.localPosition() + explosionVector * (dt * explosionForce));
+                explosionInterpolationValue = std::min(1.0f, explosionInterpolationValue + dt);
+                const float v = explosionInterpolationValue;
+                const float height = v < 1.0f ? (v <= 0.5f ? 4.0f * v : 4.0f * (1.0f - v)) : 0.0f;
+                platform::Vec3 world = t.position();
+                world.y = height;
+                t.setPosition(world);
+            }
+            explosionForce *= 0.98f;
+            dyingElapsedTime += dt;
+            if (dyingElapsedTime > cDYING_TIME) RequestState(ePlayerState::DEAD);
+            break;
+        }
+        case ePlayerState::OPEN_OBJECT: {
+            clEnemyFactory* factory = enemyFactory.get();
+            clEnemyBase* crate = factory ? factory->GetEnemy(openObjectEnemyID) : nullptr;
+            if (crate) {
+                const float x = transform().position().x;
+                const float target = crate->node().transform().position().x;
+                platform::Vec3 world = transform().position();
+                world.x = x + (target - x) * 0.1f;
+                transform().setPosition(world);
+                mSetX(transform().localPosition().x);
+            }
+            break;
+        }
+        case ePlayerState::WAIT_DECISION:
+            // The decision prompt arrives with the progression work; until then the runner waits.
+            break;
+        default:
+            break;
+    }
+
+    if (willDie) return;
+    if (isCrouching && stopCrouchingRequestFlag) {
+        stopCrouchingDelay -= dt;
+        if (stopCrouchingDelay < 0.0f) {
+            isCrouching = stopCrouchingRequestFlag = false;
+            RequestState(ePlayerState::RUN);
+        }
+    }
+    if (isOpeningObject && stopOpeningObjectRequestFlag) {
+        isOpeningObject = stopOpeningObjectRequestFlag = false;
+        RequestState(ePlayerState::RUN);
+    }
+    if (isTripping) {
+        tripInterpolationValue = std::min(1.0f, tripInterpolationValue + dt * clEngine::scrollFactor * 2.0f);
+        mSetX(transform().localPosition().x + tripForce * 0.4f * tripDogeDirection);
+        tripForce *= 0.5f;
+        if (tripInterpolationValue >= 1.0f) {
+            isTripping = false;
+            if (!willDie) RequestState(ePlayerState::RUN);
+        }
+    }
+    if (!isCrouching) {
+        soundRunElapsedTime -= dt;
+        // Footsteps: the sound manager plays them once it has its clips.
+        if (soundRunElapsedTime < 0.0f) soundRunElapsedTime = 0.3f;
+    }
+}
+
+void clJumper::RequestState(ePlayerState theState) {
+    if (DEBUG_DumpStateData) platform::log().info("Requesting STATE: " + std::string(mStateName(theState)));
+    mLeave(currentState);
+    currentState = theState;
+    mEnter(theState);
+}
+
+void clJumper::mEnter(ePlayerState aState) {
+    clLeftArm* arm = leftArm.get();
+    clRoadManager* road = mRoad();
+    switch (aState) {
+        case ePlayerState::RUN:
+            mDump("State TO Run");
+            if (road) road->StartScrolling();
+            if (arm) arm->SetAnimState(clLeftArm::cANIM_RUN);
+            break;
+        case ePlayerState::CROUCH:
+            mDump("State TO Crouch");
+            if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
+            requestedWeaponPointingDirection = {};
+            break;
+        case ePlayerState::DYING:
+            mDump("State TO Die");
+            dyingElapsedTime = 0.0f;
+            if (arm) {
+                arm->SetAnimState(clLeftArm::cANIM_HIDE);
+                arm->node().setActive(false);
+            }
+            if (road) road->StopScrolling();
+            if (clMainCamera* camera = clGameRefs::pMainCamera.pScript.get()) camera->SetDeathBackgroundState(true);
+            break;
+        case ePlayerState::TRIP:
+            mDump("State TO Trip");
+            if (arm) arm->SetAnimState(clLeftArm::cANIM_TRIP);
+            tripForce = 4.0f;
+            tripInterpolationValue = 0.0f;
+            break;
+        case ePlayerState::EXPLOSION:
+            if (engine::Node* shadow = theShadow.get()) shadow->setActive(false);
+            dyingElapsedTime = 0.0f;
+            if (road) road->StopScrolling();
+            explosionInterpolationValue = 0.0f;
+            break;
+        case ePlayerState::OPEN_OBJECT: {
+            // A crate reached mid-trip ends the trip: the stumble must not resume after the crate.
+            isTripping = false;
+            if (arm) arm->SetAnimState(clLeftArm::cANIM_OPEN);
+            clEnemyFactory* factory = enemyFactory.get();
+            if (clEnemyBase* crate = factory ? factory->GetEnemy(openObjectEnemyID) : nullptr) {
+                engine::Node* look = crate->aimZone.get();
+                lookTransform = look ? look->ref() : crate->node().ref();
+                isLookingAtTransform = true;
+            }
+            break;
+        }
+        case ePlayerState::WAIT_DECISION:
+            ++pDecisionWaits;
+            if (clMaestro* ladder = maestro.get()) ladder->HideMetersCounter();
+            if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
+            requestedWeaponPointingDirection = {};
+            break;
+        default:
+            break;
+    }
+}
+
+void clJumper::mLeave(ePlayerState aState) {
+    switch (aState) {
+        case ePlayerState::RUN:
+            mDump("Cleared Run");
+            if (!isTripping) {
+                if (clRoadManager* road = mRoad()) road->StopScrolling();
+            }
+            break;
+        case ePlayerState::CROUCH: mDump("Cleared Crouch"); break;
+        case ePlayerState::DYING: mDump("Cleared DIE"); break;
+        case ePlayerState::TRIP: mDump("Cleared Trip"); break;
+        case ePlayerState::OPEN_OBJECT:
+            mDump("Cleared Open object");
+            lookTransform.reset();
+            isLookingAtTransform = false;
+            break;
+        default:
+            break;
+    }
+}
+
+bool clJumper::Crouch() {
+    if (isCrouching) return false;
+    isCrouching = true;
+    crouchingInterpolationValue = 0.0f;
+    RequestState(ePlayerState::CROUCH);
+    return true;
+}
+
+bool clJumper::StopCrouching(float theDelay) {
+    if (willDie || !isCrouching) return false;
+    stopCrouchingRequestFlag = true;
+    stopCrouchingDelay = theDelay;
+    return true;
+}
+
+bool clJumper::OpenObject(int enemyID) {
+    if (willDie || isOpeningObject) return false;
+    isOpeningObject = true;
+    stopOpeningObjectRequestFlag = false;
+    openObjectEnemyID = enemyID;
+    RequestState(ePlayerState::OPEN_OBJECT);
+    return true;
+}
+
+bool clJumper::StopOpenObject() {
+    if (willDie || !isOpeningObject) return false;
+    openObjectEnemyID = -1;
+    stopOpeningObjectRequestFlag = true;
+    return true;
+}
+
+bool clJumper::WaitDecision() {
+    if (currentState == ePlayerState::WAIT_DECISION) return false;
+    RequestState(ePlayerState::WAIT_DECISION);
+    return true;
+}
+
+void clJumper::LoadWeapon(int weaponID, bool /*temp*/) {
+    if (willDie) return;
+    // The weapon itself arrives with the weapons work; the choice is kept for it.
+    primaryWeaponID = weaponID;
+}
+
+void clJumper::LaunchThrowable(int throwableType) {
+    if (clLeftArm* arm = leftArm.get()) arm->Throw(throwableType);
+}
+
+void clJumper::FinalizeLaunchThrowable(int throwableType) {
+    clEnemyDispenser* dispenser = enemyDispenser.get();
+    clEnemyFactory* factory = enemyFactory.get();
+    if (!dispenser || !factory) return;
+    const int id = dispenser->SpawnEnemy(clEnemyFactory::cTHROWABLE);
+    clEnemyBase* thrown = factory->GetEnemy(id);
+    if (!thrown) return;  // nothing free: nothing thrown, nothing spent
+    platform::Vec3 hand = transform().position();
+    if (clLeftArm* arm = leftArm.get()) {
+        if (engine::Node* h = arm->handTransform.get()) hand = h->transform().position();
+    }
+    thrown->StartEnemy(hand, throwableType);
+}
+
+void clJumper::NotifyEnemyOfContact(float /*damageVal*/, int factoryType) {
+    if (isInvincible || willDie) return;
+    willDie = true;
+    const int params[1] = {factoryType};
+    clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
+    mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
+    RequestState(ePlayerState::DYING);
+}
+
+void clJumper::NotifyExplosion(const platform::Vec3& impactPoint, float /*damageVal*/, int factoryType) {
+    if (isInvincible || willDie) return;
+    willDie = true;
+    const int params[1] = {factoryType};
+    clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
+    engine::Node* model = thePlayer.get();
+    platform::Vec3 from = model ? model->transform().position() : transform().position();
+    platform::Vec3 v = from - impactPoint;
+    v.y = 0.0f;
+    v.z = std::fabs(v.z);
+    explosionVector = v.normalized();
+    // A blast right on the runner has no direction: throw it backwards.
+    if (explosionVector.length() < 0.5f) explosionVector = {0.0f, 0.0f, 1.0f};
+    explosionForce = 10.0f;
+    mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
+    RequestState(ePlayerState::EXPLOSION);
+}
+
+void clJumper::NotifyStaticCollision(const platform::Vec3& impactPoint) {
+    if (willDie) return;
+    // Only a running (or already stumbling) runner trips; crouching or waiting it stands still.
+    if (currentState != ePlayerState::RUN && currentState != ePlayerState::TRIP) return;
+    isTripping = true;
+    tripImpactPoint = impactPoint;
+    tripDogeDirection = transform().position().x < impactPoint.x ? -1.0f : 1.0f;
+    RequestState(ePlayerState::TRIP);
+}
+
+void clJumper::NTF_HUD_TOGGLE() {
+    if (currentState == ePlayerState::RUN) crouchButtonRequested = true;
+}
+
+void clJumper::VoiceEvent(int voiceEvent) {
+    if (voiceEvent == lastVoiceEvent || now() - lastVoiceTimeStamp < 2.0f) return;
+    const int gateRange = voiceEvent == cVOICE_EVENT_POWERUP ? 2 : 4;
+    int lines = 0;
+    switch (voiceEvent) {
+        case cVOICE_EVENT_KILLED_ZOMBIE_NEAR: lines = 4; break;
+        case cVOICE_EVENT_KILLED_ZOMBIE_FAR: lines = 3; break;
+        case cVOICE_EVENT_PUSHED_ZOMBIE: lines = 3; break;
+        case cVOICE_EVENT_POWERUP: lines = 2; break;
+        default: return;
+    }
+    if (platform::random().range(0, gateRange) != 0) return;
+    platform::random().range(0, lines);  // the line; the sound manager plays it once it has its clips
+    lastVoiceEvent = voiceEvent;
+    lastVoiceTimeStamp = now();
+}
+
+void clJumper::mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal) {
+    if (aParticle.empty()) return;
+    engine::Node* effect = platform::templates().instantiate("Particles/PAR_" + std::string(aParticle));
+    if (!effect) return;
+    effect->setName(std::string(aParticle));
+    engine::Node* model = thePlayer.get();
+    if (aLocal && model) {
+        effect->setParent(model);
+        effect->transform().setLocalPosition(aPosition);
+    } else {
+        if (engine::Node* root = clGameRefs::pEngine.pObject.get()) effect->setParent(root);
+        effect->transform().setPosition(aPosition);
+    }
+}
+
+void clJumper::onContact(engine::Component& other) {
+    if (auto* enemy = other.node().getComponent<clEnemyBase>()) {
+        enemy->NotifyTakeDamage(0.0f, clEnemyFactory::cDAMAGE_SOURCE_PLAYER, 0);
+    }
+}
+
+std::string_view clJumper::mStateName(ePlayerState aState) {
+    switch (aState) {
+        case ePlayerState::IDLE: return "IDLE";
+        case ePlayerState::INIT: return "INIT";
+        case ePlayerState::RUN: return "RUN";
+        case ePlayerState::CROUCH: return "CROUCH";
+        case ePlayerState::DYING: return "DYING";
+        case ePlayerState::TRIP: return "TRIP";
+        case ePlayerState::EXPLOSION: return "EXPLOSION";
+        case ePlayerState::OPEN_OBJECT: return "OPEN_OBJECT";
+        case ePlayerState::WAIT_DECISION: return "WAIT_DECISION";
+        case ePlayerState::DECISION_DONE: return "DECISION_DONE";
+        case ePlayerState::DEAD: return "DEAD";
+    }
+    return "IDLE";
+}
+
+void clJumper::mResetStatics() {
+    primaryWeaponID = cWEAPON_ID_PISTOL;
+    metersCount = 0;
+    lastVoiceTimeStamp = 0.0f;
+    lastVoiceEvent = -1;
+}

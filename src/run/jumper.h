@@ -1,0 +1,132 @@
+// The player's character during a run: counts the trip down, moves sideways under the finger,
+// crouches, trips over obstacles, stops to open crates, dies on contact or in an explosion,
+// and stops at the end of the trip to wait for the decision. The ladder and the engine watch
+// its state to end the run.
+#pragma once
+
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/scene.h"
+
+class clEnemyDispenser;
+class clEnemyFactory;
+class clMaestro;
+class clRoadManager;
+class clInputManager;
+class clLeftArm;
+
+class clJumper final : public engine::Component {
+public:
+    enum class ePlayerState {
+        IDLE = 0,
+        INIT = 1,
+        RUN = 2,
+        CROUCH = 4,
+        DYING = 5,
+        TRIP = 6,
+        EXPLOSION = 7,
+        OPEN_OBJECT = 8,
+        WAIT_DECISION = 9,
+        DECISION_DONE = 10,
+        DEAD = 333
+    };
+
+    static constexpr float cPLAYER_MIN_X = -9.0f;
+    static constexpr float cPLAYER_MAX_X = 19.0f;
+    static constexpr float cMAX_DELTA_X = 0.15f;
+    static constexpr float cDELTA_MULTIPLIER = 0.1f;
+    static constexpr float cMETER_TIME = 0.5f;  // seconds per metre at run speed 1
+    static constexpr float cDYING_TIME = 2.0f;
+    static constexpr int cVOICE_EVENT_KILLED_ZOMBIE_NEAR = 0;
+    static constexpr int cVOICE_EVENT_KILLED_ZOMBIE_FAR = 1;
+    static constexpr int cVOICE_EVENT_PUSHED_ZOMBIE = 2;
+    static constexpr int cVOICE_EVENT_POWERUP = 5;
+    static constexpr int cWEAPON_ID_PISTOL = 3;
+    static constexpr int cCOLLIDER_LAYER = 1;
+
+    void Init();
+    void Process();
+    void Finish();
+    void RequestState(ePlayerState theState);
+    bool Crouch();
+    bool StopCrouching(float theDelay);
+    bool OpenObject(int enemyID);
+    bool StopOpenObject();
+    bool WaitDecision();
+    void LoadWeapon(int weaponID, bool temp);
+    void LaunchThrowable(int throwableType);
+    void FinalizeLaunchThrowable(int throwableType);
+    void NotifyEnemyOfContact(float damageVal, int factoryType);
+    void NotifyExplosion(const platform::Vec3& impactPoint, float damageVal, int factoryType);
+    void NotifyStaticCollision(const platform::Vec3& impactPoint);
+    void NTF_HUD_TOGGLE();
+    static void VoiceEvent(int voiceEvent);
+    void mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal);
+    // Abandoned run: observers off, nothing saved.
+    void mTeardown();
+    static std::string_view mStateName(ePlayerState aState);
+
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+    ePlayerState currentState = ePlayerState::IDLE;
+    engine::ComponentRef<clEnemyDispenser> enemyDispenser;
+    engine::ComponentRef<clEnemyFactory> enemyFactory;
+    engine::ComponentRef<clMaestro> maestro;
+    bool willDie = false;
+    float dyingElapsedTime = 0.0f;
+    engine::NodeRef thePlayer;  // template
+    engine::ComponentRef<clInputManager> inputManager;
+    engine::ComponentRef<clLeftArm> leftArm;  // template
+    engine::NodeRef theShadow;                // template
+    bool isCrouching = false, stopCrouchingRequestFlag = false;
+    float stopCrouchingDelay = 0.0f, crouchingInterpolationValue = 0.0f;
+    bool isTripping = false;
+    float tripInterpolationValue = 0.0f;
+    platform::Vec3 tripImpactPoint;
+    float tripDogeDirection = 1.0f;
+    float tripForce = 0.0f;
+    bool isOpeningObject = false, stopOpeningObjectRequestFlag = false;
+    int openObjectEnemyID = -1;
+    engine::NodeRef lookTransform;
+    bool isLookingAtTransform = false;
+    platform::Vec3 requestedWeaponPointingDirection;
+    bool isInvincible = false;  // template
+    platform::Vec3 explosionVector;
+    float explosionForce = 0.0f, explosionInterpolationValue = 0.0f;
+    static int primaryWeaponID;
+    bool crouchButtonRequested = false;
+    float metersCounterElapsedTime = 0.0f;
+    static int metersCount;
+    float soundRunElapsedTime = 0.0f;
+    static float lastVoiceTimeStamp;
+    static int lastVoiceEvent;
+    platform::Vec2 touchDownPos, touchDelta;
+    bool hadInputLastFrame = false, hasInput = false;
+    float movementDeltaX = 0.0f;
+    // Debug switches, set in the template.
+    bool DEBUG_changeState = false;
+    ePlayerState DEBUG_requestedState = ePlayerState::RUN;
+    bool DEBUG_infiniteRun = false;
+    bool DEBUG_DumpStateData = false;
+    // Times WAIT_DECISION was entered this run (it must be once).
+    int pDecisionWaits = 0;
+
+    static void mResetStatics();
+
+protected:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onContact(engine::Component& other) override;
+    void onDestroy() override { mTeardown(); }
+
+private:
+    void mSideMoveInput();
+    void mEnter(ePlayerState aState);
+    void mLeave(ePlayerState aState);
+    void mDump(std::string_view aLine) const;
+    float mClampX(float x) const;
+    void mSetX(float x);
+    clRoadManager* mRoad() const;
+    bool pObservingHud = false;
+};

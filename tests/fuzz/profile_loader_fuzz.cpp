@@ -1,0 +1,114 @@
+// libFuzzer target for the profile loader: any bytes in "profiles.dat" must load without a
+// crash or an out-of-bounds access, leave the record inside its rules (weapon levels 0..4, a
+// valid date), touch no file but the profile and its damaged copy, and, when they load, save
+// back as the same record.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "frame/game_refs.h"
+#include "frame/game_statics.h"
+#include "platform/storage.h"
+#include "progression/profile_manager.h"
+#include "progression/shop.h"
+
+namespace {
+
+struct Harness {
+    std::string folder;
+    std::unique_ptr<engine::Runtime> runtime;
+
+    Harness() {
+        // tmpfs when there is one: the loader's copies and saves sync their files.
+        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        folder = (base / ("shamble-fuzz-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(folder);
+        resetGameStatics();
+        engine::RuntimeOptions options;
+        options.saveFolder = folder;
+        options.echoLog = false;
+        options.logToFile = false;
+        runtime = std::make_unique<engine::Runtime>(std::move(options));
+    }
+    ~Harness() {
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "profile loader fuzz: %s\n", what);
+    std::abort();
+}
+
+// What a loaded file saves back as: bools as 0/1, the reserved byte 0, weapon levels held to 0..4.
+std::vector<std::uint8_t> canonical(const std::uint8_t* data) {
+    std::vector<std::uint8_t> out(data, data + clProfileManagerDefs::cDATA_FILE_SIZE);
+    out[29] = 0;
+    for (std::size_t at : {4, 30, 31, 36, 89, 90, 91}) out[at] = out[at] != 0;
+    for (std::size_t at = 73; at < 89; at += 4) {
+        std::int32_t v = static_cast<std::int32_t>(out[at] | out[at + 1] << 8 | out[at + 2] << 16 |
+                                                   static_cast<std::uint32_t>(out[at + 3]) << 24);
+        if (v < 0) v = 0;
+        if (v > 4) v = 4;
+        for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Harness harness;
+    const std::string path = harness.folder + "/profiles.dat";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    clGameRefs::pShop = std::make_unique<clShop>();
+    engine::Scene& scene = harness.runtime->scene();
+    engine::Node* node = scene.createNode("ProfileManager");
+    clProfileManager* profile = node->addComponent<clProfileManager>();
+    bool loaded = profile->mLoadData();
+
+    const auto levels = profile->mGetWeaponLevels();
+    for (int level : {levels.machineGunLevel, levels.shotGunLevel, levels.pistolLevel, levels.grenadeLevel}) {
+        if (level < 0 || level > clProfileManagerDefs::cWEAPON_LEVEL_MAX) fail("weapon level outside its table");
+    }
+    std::int64_t ticks = profile->mGetVideoRewardTargetTime();
+    if (ticks < clProfileManagerDefs::cTICKS_MIN || ticks > clProfileManagerDefs::cTICKS_MAX) fail("invalid date kept");
+    // A whole file with a valid date loads; anything else does not.
+    bool validDate = false;
+    if (size >= clProfileManagerDefs::cDATA_HEAD_SIZE) {
+        std::uint64_t stored = 0;
+        for (int i = 7; i >= 0; --i) stored = stored << 8 | data[92 + i];
+        auto signedTicks = static_cast<std::int64_t>(stored);
+        validDate = signedTicks >= clProfileManagerDefs::cTICKS_MIN && signedTicks <= clProfileManagerDefs::cTICKS_MAX;
+    }
+    if (loaded != (size >= clProfileManagerDefs::cDATA_FILE_SIZE && validDate)) fail("load result does not match the file");
+    if (!profile->mSaveData()) fail("save after a load failed");
+    std::vector<std::uint8_t> saved;
+    if (!platform::readWholeFile(path, saved) || saved.size() != clProfileManagerDefs::cDATA_FILE_SIZE) fail("saved file is not whole");
+    if (loaded && saved != canonical(data)) fail("a loaded file does not save back as the same record");
+
+    // Nothing but the profile and its damaged copy was written.
+    for (const auto& entry : std::filesystem::directory_iterator(harness.folder)) {
+        std::string name = entry.path().filename().string();
+        if (name != "profiles.dat" && name != "profiles.dat.bad") fail("wrote a file outside its record");
+    }
+    std::filesystem::remove(path + ".bad");
+    node->destroy();
+    scene.flushDestroyed();
+    clGameRefs::pShop.reset();
+    clGameRefs::pProfileManager.reset();
+    return 0;
+}

@@ -1,0 +1,245 @@
+// "profiles.dat": its exact bytes, what a short or damaged file leaves in the profile, and
+// that a failed save keeps the old file.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+
+#include "engine/runtime.h"
+#include "frame/game_refs.h"
+#include "platform/storage.h"
+#include "progression/profile_fixture.h"
+#include "progression/profile_manager.h"
+#include "progression/shop.h"
+
+namespace {
+
+using test::int32At;
+
+class ProfileFile : public test::ProfileFixture {};
+
+TEST_F(ProfileFile, FirstLaunchWritesTheDefaults) {
+    ASSERT_FALSE(std::filesystem::exists(profilePath()));
+    clProfileManager& profile = makeProfile();
+    EXPECT_FALSE(profile.pDataExists);
+    EXPECT_EQ(profile.pFilePath, profilePath());
+    EXPECT_EQ(readFile(profilePath()), fixture("profiles_defaults.dat"));
+    EXPECT_EQ(log().errorCount(), 0);
+}
+
+TEST_F(ProfileFile, FileWrittenByTheGameMatchesTheFixtureByteForByte) {
+    clProfileManager& profile = makeProfile();
+    applyDistinctValues(profile, *clGameRefs::pShop);
+    ASSERT_TRUE(profile.mSaveData());
+    EXPECT_EQ(readFile(profilePath()), fixture("profiles_distinct.dat"));
+}
+
+TEST_F(ProfileFile, FixtureLoadsIntoEveryFieldAndSavesBackUnchanged) {
+    writeFile(profilePath(), fixture("profiles_distinct.dat"));
+    clProfileManager& profile = makeProfile();
+    EXPECT_TRUE(profile.pDataExists);
+    expectDistinctValues(profile, *clGameRefs::pShop);
+    // Values the file does not carry start afresh.
+    EXPECT_FALSE(profile.pData.pScore.pNewBest);
+    EXPECT_TRUE(profile.pData.pRate.pActive);
+    ASSERT_TRUE(profile.mSaveData());
+    EXPECT_EQ(readFile(profilePath()), fixture("profiles_distinct.dat"));
+    EXPECT_EQ(log().errorCount(), 0);
+}
+
+TEST_F(ProfileFile, RoundTripThroughARelaunch) {
+    clProfileManager& first = makeProfile();
+    applyDistinctValues(first, *clGameRefs::pShop);
+    first.pData.pScore.pNewBest = true;  // not stored
+    first.pData.pRate.pActive = false;   // not stored
+    ASSERT_TRUE(first.mSaveData());
+    clProfileManager& second = relaunch();
+    EXPECT_TRUE(second.pDataExists);
+    expectDistinctValues(second, *clGameRefs::pShop);
+    EXPECT_FALSE(second.pData.pScore.pNewBest);
+    EXPECT_TRUE(second.pData.pRate.pActive);
+}
+
+TEST_F(ProfileFile, ReservedByteAndNonZeroBooleans) {
+    std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+    bytes[29] = 1;     // reserved: ignored
+    bytes[4] = 0x7f;   // pTutorial: any non-zero byte is true
+    bytes[90] = 0xff;  // longDistLocked
+    writeFile(profilePath(), bytes);
+    clProfileManager& profile = makeProfile();
+    expectDistinctValues(profile, *clGameRefs::pShop);
+    ASSERT_TRUE(profile.mSaveData());
+    EXPECT_EQ(readFile(profilePath()), fixture("profiles_distinct.dat"));  // written back as 0 and 1
+}
+
+// What a file cut short leaves in the profile: everything before the cut, defaults after it.
+TEST_F(ProfileFile, ShortFilesKeepWhatWasReadAndFail) {
+    struct Case {
+        std::size_t length;
+        int statsRead;     // of the nine statistics
+        bool headRead;     // weapon levels and unlock flags
+        bool ticksRead;    // the video reward time
+        int pairsRead;     // complete (level, stock) pairs of the stock table
+        bool halfPairRead; // the level of the next pair
+    };
+    const Case cases[] = {
+        {0, 0, false, false, 0, false},    {50, 3, false, false, 0, false}, {99, 9, true, false, 0, false},
+        {100, 9, true, true, 0, false},    {6243, 9, true, true, 767, true},
+    };
+    const std::vector<std::uint8_t> full = fixture("profiles_distinct.dat");
+    for (const Case& c : cases) {
+        SCOPED_TRACE("file of " + std::to_string(c.length) + " bytes");
+        std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.length));
+        std::filesystem::remove(profilePath() + ".bad");
+        writeFile(profilePath(), cut);
+        log().clear();
+        clProfileManager& profile = relaunch();
+        EXPECT_TRUE(profile.pDataExists);
+        EXPECT_EQ(log().countContaining("clProfileManager::mLoadData -> Exception: "), 1);
+        const auto& d = profile.pData;
+        bool firstFieldsRead = c.length >= 37;
+        EXPECT_EQ(d.pVersion, firstFieldsRead ? 3 : 1);
+        EXPECT_EQ(d.pShop.pTokens, firstFieldsRead ? 0x01020304 : 0);
+        EXPECT_EQ(d.pHiQuality, !firstFieldsRead);
+        const int stats[] = {d.pStats.distanceTraveled, d.pStats.timesKilled, d.pStats.zombiesKilled,
+                             d.pStats.looted, d.pStats.shotsFired, d.pStats.timesPlayed,
+                             d.pStats.robbed, d.pStats.dealsMade, d.pStats.helped};
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(stats[i], i < c.statsRead ? 2001 + i : 0) << "stat " << i;
+        EXPECT_EQ(d.pWeaponLevel.grenadeLevel, c.headRead ? 4 : 0);
+        EXPECT_EQ(d.pUnlocks.tradeLocked, !c.headRead);
+        EXPECT_EQ(d.pDates.pVideoRewardTime,
+                  c.ticksRead ? 638'765'432'109'876'543 : engine::Runtime::kFixedStartTicks);
+        // The stock table: pairs read so far, the initial stock after them.
+        const clShop fresh;
+        const clShop& shop = *clGameRefs::pShop;
+        int wrong = 0;
+        for (int i = 0; i < 768; ++i) {
+            int cat = i / 64, slot = i % 64;
+            bool levelRead = i < c.pairsRead || (i == c.pairsRead && c.halfPairRead);
+            int wantLevel = levelRead ? i + 1 : 0;
+            int wantStock = i < c.pairsRead ? i * 7 - 100 : fresh.mGetProductStock(cat, slot);
+            if (shop.mGetProductLevel(cat, slot) != wantLevel || shop.mGetProductStock(cat, slot) != wantStock) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        // The damaged file is kept aside before anything can overwrite it.
+        EXPECT_EQ(readFile(profilePath() + ".bad"), cut);
+        EXPECT_FALSE(profile.mLoadData());
+        ASSERT_TRUE(profile.mSaveData());
+        EXPECT_EQ(readFile(profilePath()).size(), 6244u);
+        EXPECT_EQ(readFile(profilePath() + ".bad"), cut);
+    }
+}
+
+TEST_F(ProfileFile, TickCountOutsideTheCalendarFailsTheLoad) {
+    for (std::int64_t ticks : {std::int64_t{-1}, std::numeric_limits<std::int64_t>::min(),
+                               std::int64_t{3'155'378'976'000'000'000}}) {
+        SCOPED_TRACE(ticks);
+        std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+        test::putInt64(bytes, 92, ticks);
+        writeFile(profilePath(), bytes);
+        log().clear();
+        clProfileManager& profile = relaunch();
+        EXPECT_EQ(log().countContaining("clProfileManager::mLoadData -> Exception: video reward time out of range"), 1);
+        EXPECT_FALSE(profile.pData.pUnlocks.tradeLocked);  // read before the date
+        EXPECT_EQ(profile.pData.pDates.pVideoRewardTime, engine::Runtime::kFixedStartTicks);
+        EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, 6), 12);  // initial stock
+        EXPECT_EQ(clGameRefs::pShop->mGetProductLevel(0, 0), 0);
+    }
+    // The first and last valid ticks load.
+    for (std::int64_t ticks : {std::int64_t{0}, std::int64_t{3'155'378'975'999'999'999}}) {
+        std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+        test::putInt64(bytes, 92, ticks);
+        writeFile(profilePath(), bytes);
+        log().clear();
+        clProfileManager& profile = relaunch();
+        EXPECT_EQ(profile.pData.pDates.pVideoRewardTime, ticks);
+        EXPECT_EQ(log().errorCount(), 0);
+    }
+}
+
+TEST_F(ProfileFile, StoredWeaponLevelsAreHeldToTheUpgradeTables) {
+    std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+    test::putInt32(bytes, 73, -3);
+    test::putInt32(bytes, 77, 5);
+    test::putInt32(bytes, 81, std::numeric_limits<std::int32_t>::max());
+    test::putInt32(bytes, 85, 4);
+    writeFile(profilePath(), bytes);
+    clProfileManager& profile = makeProfile();
+    auto levels = profile.mGetWeaponLevels();
+    EXPECT_EQ(levels.machineGunLevel, 0);
+    EXPECT_EQ(levels.shotGunLevel, 4);
+    EXPECT_EQ(levels.pistolLevel, 4);
+    EXPECT_EQ(levels.grenadeLevel, 4);
+    EXPECT_EQ(log().warningCount(), 3);
+    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> weapon level out of range"), 3);
+    EXPECT_EQ(log().errorCount(), 0);  // the file itself loaded
+}
+
+// Fault injection for the save: which system call fails.
+enum class SaveFault { Open, Write, Sync, Close, Rename };
+SaveFault gFault = SaveFault::Open;
+int faultOpen(const char* path, int flags, int mode) {
+    if (gFault == SaveFault::Open) return errno = EACCES, -1;
+    return platform::posixFileOps().open(path, flags, mode);
+}
+long faultWrite(int fd, const void* data, unsigned long size) {
+    if (gFault == SaveFault::Write) return errno = ENOSPC, -1;
+    return platform::posixFileOps().write(fd, data, size);
+}
+int faultSync(int fd) {
+    if (gFault == SaveFault::Sync) return errno = EIO, -1;
+    return platform::posixFileOps().fsync(fd);
+}
+int faultClose(int fd) {
+    int result = platform::posixFileOps().close(fd);
+    if (gFault == SaveFault::Close) return errno = EIO, -1;
+    return result;
+}
+int faultRename(const char* from, const char* to) {
+    if (gFault == SaveFault::Rename) return errno = EXDEV, -1;
+    return platform::posixFileOps().rename(from, to);
+}
+const platform::FileOps kFaultOps{faultOpen, faultWrite, faultSync, faultClose, faultRename};
+
+TEST_F(ProfileFile, FailedSaveKeepsTheOldFileAndSaysWhy) {
+    clProfileManager& profile = makeProfile();
+    const std::vector<std::uint8_t> before = readFile(profilePath());
+    for (SaveFault fault : {SaveFault::Open, SaveFault::Write, SaveFault::Sync, SaveFault::Close, SaveFault::Rename}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        gFault = fault;
+        log().clear();
+        profile.mAddShopTokens(5);
+        platform::setFileOpsForTesting(&kFaultOps);
+        bool saved = profile.mSaveData();
+        platform::setFileOpsForTesting(nullptr);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(log().countContaining("ERROR: clProfileManager::mSaveData -> Exception: "), 1);
+        EXPECT_EQ(readFile(profilePath()), before);
+    }
+    EXPECT_EQ(profile.mGetShopTokens(), 25);  // the record is unchanged by the failures
+    ASSERT_TRUE(profile.mSaveData());
+    EXPECT_EQ(int32At(readFile(profilePath()), 25), 25);
+}
+
+TEST_F(ProfileFile, NoShopMeansNoFileIsTouched) {
+    clGameRefs::pShop.reset();
+    engine::Node* node = scene().createNode("ProfileManager");
+    clProfileManager* profile = node->addComponent<clProfileManager>();
+    EXPECT_FALSE(std::filesystem::exists(profilePath()));
+    EXPECT_EQ(log().countContaining("clProfileManager::mSaveData -> Exception: "), 1);
+    EXPECT_FALSE(profile->mLoadData());
+}
+
+TEST_F(ProfileFile, UnreadableFileFailsTheLoadAndKeepsTheDefaults) {
+    std::filesystem::create_directory(profilePath());  // a folder where the file should be
+    clProfileManager& profile = makeProfile();
+    // Not a file: a first launch, whose save cannot replace the folder.
+    EXPECT_FALSE(profile.pDataExists);
+    EXPECT_EQ(log().countContaining("clProfileManager::mSaveData -> Exception: "), 1);
+    EXPECT_FALSE(profile.mLoadData());
+    EXPECT_EQ(log().countContaining("clProfileManager::mLoadData -> Exception: "), 1);
+    EXPECT_EQ(profile.pData.pVersion, 1);
+}
+
+}  // namespace

@@ -1,0 +1,73 @@
+// A run on a bare scene: the road, the run's templates and a small pattern library, without
+// the boot or the menus. Each test drives frames at a fixed 1/60 s.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/runtime.h"
+#include "enemies/enemy_base.h"
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "enemies/pattern_reader.h"
+#include "frame/game_refs.h"
+#include "frame/game_statics.h"
+#include "frame/templates.h"
+#include "platform/resources.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+#include "run/maestro.h"
+#include "run/road_block.h"
+#include "run/road_manager.h"
+
+namespace testing_run {
+
+inline engine::RuntimeOptions quietOptions() {
+    engine::RuntimeOptions options;
+    options.echoLog = false;
+    options.captureLog = true;
+    options.assetFolder = SHAMBLE_TEST_ASSETS;
+    return options;
+}
+
+// Reads a library in the text form; every problem fails the test unless `allowProblems`.
+inline clPatternDefs::stAllPatterns library(const std::string& text, bool allowProblems = false) {
+    clPatternDefs::stAllPatterns out;
+    std::vector<clPatternReader::stProblem> problems;
+    clPatternReader::mRead(text, out, problems);
+    if (!allowProblems) {
+        for (const auto& p : problems) ADD_FAILURE() << p.pText;
+    }
+    return out;
+}
+
+class RunFixture : public ::testing::Test {
+protected:
+    RunFixture() : runtime(quietOptions()) {
+        resetGameStatics();
+        registerGameTemplates(runtime.templates());
+    }
+    void buildRoad() { road = platform::templates().instantiate("Run/RoadManager"); }
+    // The engine as the game flow creates it.
+    clEngine* buildEngine() {
+        engine::Node* node = platform::templates().instantiate("Engine");
+        clGameRefs::pEngine.mAssign(node);
+        return clGameRefs::pEngine.pScript.get();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.step(1.0 / 60.0);
+    }
+    clEngine* run() const { return clGameRefs::pEngine.pScript.get(); }
+    clJumper* runner() const { return run()->jumper.get(); }
+    clEnemyDispenser* dispenser() const { return run()->enemyDispenser.get(); }
+    clEnemyFactory* factory() const { return run()->enemyFactory.get(); }
+    clMaestro* ladder() const { return run()->maestro.get(); }
+    platform::Log& log() { return runtime.log(); }
+
+    engine::Runtime runtime;
+    engine::Node* road = nullptr;
+};
+
+}  // namespace testing_run

@@ -1,0 +1,50 @@
+// Shared test fixture: a fresh runtime (headless backends, captured log, a temp save folder)
+// and fresh game statics for every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/headless/null_renderer.h"
+#include "engine/runtime.h"
+#include "frame/game_statics.h"
+
+namespace test {
+
+// A temp folder removed at the end of the test.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    RuntimeTest();
+    ~RuntimeTest() override;
+
+    engine::Runtime& rt() { return *runtime_; }
+    engine::Scene& scene() { return runtime_->scene(); }
+    platform::Log& log() { return runtime_->log(); }
+    engine::headless::NullRenderer& renderer() {
+        return static_cast<engine::headless::NullRenderer&>(runtime_->renderer());
+    }
+    // One frame of 1/60 s.
+    void step(double seconds = 1.0 / 60.0) { runtime_->step(seconds); }
+    void steps(int frames, double seconds = 1.0 / 60.0) {
+        for (int i = 0; i < frames; ++i) step(seconds);
+    }
+
+    TempFolder saveFolder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+}  // namespace test

@@ -120,6 +120,22 @@ const char* const kMeshVertex =
     "    gl_Position = uProjection * bend(view);\n"
     "}\n";
 
+const char* const kMergedVertex =
+    "#version 300 es\n"
+    "layout(location = 0) in vec3 aPos;\n"
+    "layout(location = 1) in vec4 aColor;\n"
+    "uniform mat4 uView;\n"
+    "uniform mat4 uProjection;\n"
+    SHAMBLE_BEND_GLSL
+    "flat out vec4 vColor;\n"
+    "out float vDepth;\n"
+    "void main() {\n"
+    "    vec4 view = uView * vec4(aPos, 1.0);\n"
+    "    vDepth = max(-view.z, 0.0);\n"
+    "    vColor = aColor;\n"
+    "    gl_Position = uProjection * bend(view);\n"
+    "}\n";
+
 const char* const kMeshFragment =
     "#version 300 es\n"
     "precision mediump float;\n"

@@ -16,6 +16,9 @@ extern const char* const kGuiFragment;
 // Instanced, flat-shaded meshes with vertex colours, one directional light, fog and the bend.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+// Small meshes merged on the CPU: already in world space and lit, so only the view, the bend
+// and the fog are left (a software GPU's vertex stage is the cost here).
+extern const char* const kMergedVertex;
 // World-space textured triangles (sprites, world text, trails, particles) with fog and the bend.
 extern const char* const kWorldVertex;
 extern const char* const kWorldFragment;

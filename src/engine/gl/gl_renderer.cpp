@@ -47,8 +47,9 @@ void pointInstances(std::size_t firstInstance, std::size_t stride) {
 GlRenderer::GlRenderer() {
     guiProgram_ = buildProgram(kGuiVertex, kGuiFragment, "gui");
     meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, "mesh");
+    mergedProgram_ = buildProgram(kMergedVertex, kMeshFragment, "merged mesh");
     worldProgram_ = buildProgram(kWorldVertex, kWorldFragment, "world");
-    ok_ = guiProgram_ && meshProgram_ && worldProgram_;
+    ok_ = guiProgram_ && meshProgram_ && mergedProgram_ && worldProgram_;
 
     glGenVertexArrays(1, &guiVao_);
     glGenBuffers(1, &guiVbo_);
@@ -65,14 +66,13 @@ GlRenderer::GlRenderer() {
 
     glGenBuffers(1, &instanceVbo_);
 
-    // Merged small meshes: already in world space, so the instance attributes stay constant
-    // (identity model, white tint).
+    // Merged small meshes: world position and lit colour.
     glGenVertexArrays(1, &mergedVao_);
     glGenBuffers(1, &mergedVbo_);
     glGenBuffers(1, &mergedIbo_);
     glBindVertexArray(mergedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-    setVertexLayout({3, 3, 4}, 10 * sizeof(float));
+    setVertexLayout({3, 4}, 7 * sizeof(float));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
     glBindVertexArray(0);
 
@@ -107,6 +107,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &worldVao_);
     glDeleteProgram(guiProgram_);
     glDeleteProgram(meshProgram_);
+    glDeleteProgram(mergedProgram_);
     glDeleteProgram(worldProgram_);
 }
 
@@ -394,6 +395,7 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     const float* tint = instance.tint;
     const float* view = camera_.view.m;
     const bool orthographic = camera_.projection.m[15] == 1.0f;
+    toLight_ = lighting_.lightDirection.normalized();
     std::size_t vertexCount = mesh.vertices.size() / 10;
     world_.resize(vertexCount * 10);
     viewSpace_.resize(vertexCount * 6);
@@ -430,8 +432,17 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
         for (int k = 0; k < 3; ++k) {
             std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
             if (remap_[index] == kUnused) {
-                remap_[index] = static_cast<std::uint32_t>(merged_.size() / 10);
-                merged_.insert(merged_.end(), &world_[index * 10], &world_[index * 10] + 10);
+                remap_[index] = static_cast<std::uint32_t>(merged_.size() / 7);
+                const float* w = &world_[static_cast<std::size_t>(index) * 10];
+                // The mesh shader's light, done here once per vertex.
+                float length = std::sqrt(w[3] * w[3] + w[4] * w[4] + w[5] * w[5]);
+                float lit = length > 0.0f ? std::max(0.0f, -(w[3] * toLight_.x + w[4] * toLight_.y + w[5] * toLight_.z) / length)
+                                          : 0.0f;
+                const platform::Color& a = lighting_.ambient;
+                const platform::Color& l = lighting_.lightColor;
+                merged_.insert(merged_.end(), {w[0], w[1], w[2], std::min(1.0f, w[6] * (a.r + l.r * lit)),
+                                               std::min(1.0f, w[7] * (a.g + l.g * lit)),
+                                               std::min(1.0f, w[8] * (a.b + l.b * lit)), w[9]});
             }
             mergedIndices_.push_back(remap_[index]);
         }
@@ -551,10 +562,8 @@ void GlRenderer::endCamera() {
                 mi = run;
             }
             if (!mergedIndices_.empty()) {
+                setCommonWorldUniforms(mergedProgram_);
                 glBindVertexArray(mergedVao_);
-                const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-                for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kMeshInstanceLocation + c, identity + c * 4);
-                glVertexAttrib4f(kMeshInstanceLocation + 4, 1.0f, 1.0f, 1.0f, 1.0f);
                 glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged_.size() * sizeof(float)), merged_.data(),
                              GL_STREAM_DRAW);

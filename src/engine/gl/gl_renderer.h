@@ -115,7 +115,7 @@ private:
 
     bool ok_ = false;
     Viewport viewport_;
-    GLuint guiProgram_ = 0, meshProgram_ = 0, worldProgram_ = 0;
+    GLuint guiProgram_ = 0, meshProgram_ = 0, mergedProgram_ = 0, worldProgram_ = 0;
     GLuint guiVao_ = 0, guiVbo_ = 0;
     GLuint worldVao_ = 0, worldVbo_ = 0;
     GLuint instanceVbo_ = 0;
@@ -138,7 +138,7 @@ private:
     std::vector<TriangleItem> triangleItems_;
     std::vector<WorldVertexGl> worldVertices_;
     std::vector<Instance> instances_;
-    std::vector<float> merged_;               // world-space vertices of this layer's small meshes
+    std::vector<float> merged_;  // this layer's small meshes: world position and lit colour, 7 floats each
     std::vector<std::uint32_t> mergedIndices_;
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
@@ -146,6 +146,7 @@ private:
     std::vector<float> world_;
     std::vector<float> viewSpace_;
     std::vector<std::uint32_t> remap_;
+    platform::Vec3 toLight_;  // the light's direction, normalised, for this camera's merges
     std::vector<GlyphQuad> glyphs_;
 
     FrameStats stats_;

@@ -29,6 +29,32 @@ platform::MeshData cube(Color color) {
     return mesh;
 }
 
+// The same box with every face cut into n x n quads: past the size the renderer merges on the CPU.
+platform::MeshData finelyCutCube(Color color, int n) {
+    platform::MeshData mesh;
+    const platform::Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const auto& normal : normals) {
+        platform::Vec3 u = std::fabs(normal.y) > 0.5f ? platform::Vec3{1, 0, 0} : platform::Vec3{0, 1, 0};
+        platform::Vec3 v = cross(normal, u);
+        auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int j = 0; j <= n; ++j) {
+            for (int i = 0; i <= n; ++i) {
+                float su = static_cast<float>(i) / static_cast<float>(n) - 0.5f;
+                float sv = static_cast<float>(j) / static_cast<float>(n) - 0.5f;
+                mesh.vertices.push_back({normal * 0.5f + u * su + v * sv, normal, color});
+            }
+        }
+        auto at = [&](int i, int j) { return base + static_cast<std::uint32_t>(j * (n + 1) + i); };
+        for (int j = 0; j < n; ++j) {
+            for (int i = 0; i < n; ++i) {
+                mesh.indices.insert(mesh.indices.end(),
+                                    {at(i, j), at(i + 1, j), at(i + 1, j + 1), at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+            }
+        }
+    }
+    return mesh;
+}
+
 class GlRenderer : public picture::GlSceneTest {
 protected:
     engine::Camera* addCamera(Color background = Color::black()) {
@@ -138,6 +164,31 @@ TEST_F(GlRenderer, SortingLayersDecideWhatIsInFront) {
         EXPECT_NEAR(centre.r, c.expected.r, 3);
         EXPECT_NEAR(centre.b, c.expected.b, 3);
     }
+}
+
+TEST_F(GlRenderer, MergedAndInstancedMeshesAreLitAlike) {
+    addCamera();
+    const Color colour{0.8f, 0.6f, 0.3f, 1.0f};
+    platform::MeshData fine = finelyCutCube(colour, 7);
+    ASSERT_GT(fine.vertices.size(), 256u);
+    // One box at a time in the same place: small (merged on the CPU), then finely cut (instanced).
+    engine::Node* box = addCube({0, 0, 6}, colour, 1.5f);
+    box->transform().setLocalRotation(platform::Quat::fromEulerDegrees(30, 40, 0));  // three faces, three shades
+    Picture merged = frames(1);
+    box->getComponent<engine::MeshRenderer>()->mesh = gl().createMesh(fine);
+    Picture instanced = frames(1);
+    int compared = 0;
+    for (float y = 0.40f; y <= 0.60f; y += 0.02f) {
+        for (float x = 0.35f; x <= 0.65f; x += 0.02f) {
+            Rgb a = merged.at(x, y), b = instanced.at(x, y);
+            if (a.r + a.g + a.b < 30) continue;  // background
+            ++compared;
+            EXPECT_NEAR(a.r, b.r, 3) << x << "," << y;
+            EXPECT_NEAR(a.g, b.g, 3) << x << "," << y;
+            EXPECT_NEAR(a.b, b.b, 3) << x << "," << y;
+        }
+    }
+    EXPECT_GT(compared, 60);
 }
 
 struct AlignCase {

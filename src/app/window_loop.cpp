@@ -50,7 +50,8 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     engine::gl::GlRenderer* renderer = gl.get();
     options.renderer = std::move(gl);
     if (!cli.fixedStep) options.clock = std::make_unique<platform::SystemClock>();
-    options.audio = engine::al::openAudio();
+    std::string audioWarning;
+    options.audio = engine::al::openAudio(audioWarning);
     options.web = std::make_unique<engine::web::CurlWeb>();
     std::string saveFolder = options.saveFolder;
 
@@ -64,6 +65,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     int exitCode = 0;
     {
         GameSession session(std::move(options));
+        if (!audioWarning.empty()) session.runtime().log().warning(audioWarning);
         session.runtime().setInputSource([&window](platform::Input& input) { window->writeInput(input); });
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);

@@ -25,7 +25,14 @@ struct RunResult {
     std::string summary;  // the JSON line
 };
 
-RunResult runGame(const picture::ScratchFolder& folder, const std::string& arguments, const std::string& env = "") {
+// The game's sound goes to OpenAL Soft's null output unless a test picks another: these
+// machines may have no sound card, and the pictures should not depend on one.
+RunResult runGame(const picture::ScratchFolder& folder, const std::string& arguments, std::string env = "") {
+    if (env.empty()) {
+        std::string conf = folder.file("null-sound.conf").string();
+        std::ofstream(conf) << "[general]\ndrivers = null\n";
+        env = "ALSOFT_CONF='" + conf + "'";
+    }
     std::string out = folder.file("stdout.txt").string();
     std::string command = env + " '" + SHAMBLE_BINARY + "' --fixed-step --save-dir '" +
                           folder.file("save").string() + "' " + arguments + " > '" + out + "' 2> '" +
@@ -131,6 +138,7 @@ TEST_F(WindowBoot, WithoutASoundDeviceItRunsSilentWithOneWarning) {
     }
     EXPECT_EQ(warnings, 1);
     EXPECT_NE(run.summary.find("\"frames\": 5"), std::string::npos) << run.summary;
+    EXPECT_NE(run.summary.find("\"warnings\": 1"), std::string::npos) << run.summary;
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ bool readSound(std::string_view resourcePath, std::initializer_list<const char*>
 ALenum formatFor(int channels) { return channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16; }
 }  // namespace
 
-std::unique_ptr<platform::Audio> openAudio(int sources) {
+std::unique_ptr<platform::Audio> openAudio(std::string& warning, int sources) {
     std::string error;
     if (auto audio = OpenAlAudio::open(sources, error)) return audio;
-    platform::log().warning("No audio device (" + error + "): the game runs silent");
+    warning = "No audio device (" + error + "): the game runs silent";
     return std::make_unique<headless::RecordingAudio>(sources);
 }
 

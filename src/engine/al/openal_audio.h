@@ -18,8 +18,9 @@
 
 namespace engine::al {
 
-// The OpenAL backend, or the silent recorder with one WARNING line when no device opens.
-std::unique_ptr<platform::Audio> openAudio(int sources = 32);
+// The OpenAL backend, or the silent recorder when no device opens; then `warning` says why,
+// for the caller to log once its log is up.
+std::unique_ptr<platform::Audio> openAudio(std::string& warning, int sources = 32);
 
 class OpenAlAudio final : public platform::Audio {
 public:

@@ -24,6 +24,16 @@ std::string screenshotPath(const std::string& saveFolder, std::uint64_t frame) {
 }
 }  // namespace
 
+int takeScreenshots(platform::Renderer& renderer, const platform::Input& input, std::uint64_t frame,
+                    const std::vector<ScreenshotRequest>& requests, const std::string& saveFolder) {
+    int written = 0;
+    for (const ScreenshotRequest& shot : requests) {
+        if (shot.frame == frame && renderer.capture(shot.file)) ++written;
+    }
+    if (input.keyPressed(platform::Key::Screenshot) && renderer.capture(screenshotPath(saveFolder, frame))) ++written;
+    return written;
+}
+
 std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     engine::sdl::WindowOptions windowOptions;
     if (auto size = engine::sdl::parseWindowSize(cli.windowSize)) {
@@ -79,12 +89,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             last = now;
             session.step(seconds);
             std::uint64_t frame = session.runtime().time().frameCount();
-            for (const ScreenshotRequest& shot : shots) {
-                if (shot.frame == frame) renderer->capture(shot.file);
-            }
-            if (session.runtime().input().keyPressed(platform::Key::Screenshot)) {
-                renderer->capture(screenshotPath(saveFolder, frame));
-            }
+            takeScreenshots(*renderer, session.runtime().input(), frame, shots, saveFolder);
             window->swap();
             if (limit && frame >= limit) break;
         }

@@ -23,12 +23,16 @@ void GlSceneTest::TearDown() {
     window_.reset();
 }
 
+void GlSceneTest::drawFrame() {
+    window_->pollEvents();
+    const auto& box = window_->letterbox();
+    gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width, box.height});
+    runtime_->step(1.0 / 60.0);
+}
+
 Picture GlSceneTest::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        window_->pollEvents();
-        const auto& box = window_->letterbox();
-        gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width, box.height});
-        runtime_->step(1.0 / 60.0);
+        drawFrame();
         if (i + 1 < count) window_->swap();
     }
     Picture picture;

@@ -19,6 +19,9 @@ protected:
 
     // Steps `frames` fixed frames and returns the last one's picture.
     Picture frames(int frames);
+    // One fixed frame drawn into the back buffer, not shown yet: read it, then swap().
+    void drawFrame();
+    void swap() { window_->swap(); }
     engine::Scene& scene() { return runtime_->scene(); }
     engine::Runtime& runtime() { return *runtime_; }
     engine::gl::GlRenderer& gl() { return *gl_; }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/bot.h"
+#include "app/run_driver.h"
 #include "engine/al/openal_audio.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/sdl/window.h"
@@ -76,7 +78,15 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     {
         GameSession session(std::move(options));
         if (!audioWarning.empty()) session.runtime().log().warning(audioWarning);
-        session.runtime().setInputSource([&window](platform::Input& input) { window->writeInput(input); });
+        // The window's fingers and keys; with --bot the bot steers, on top of the window's keys.
+        Bot bot;
+        session.runtime().setInputSource([&window, &bot, &cli](platform::Input& input) {
+            window->writeInput(input);
+            if (cli.bot) bot(input);
+        });
+        // --trip: straight into a trip once the menu is up, as the headless runs do.
+        std::optional<RunDriver> trip;
+        if (cli.trip) trip.emplace(*cli.trip);
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);
         while (!window->quitRequested()) {
@@ -87,14 +97,18 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             auto now = std::chrono::steady_clock::now();
             double seconds = cli.fixedStep ? kFixedStep : std::chrono::duration<double>(now - last).count();
             last = now;
+            if (trip) trip->beforeFrame();
             session.step(seconds);
             std::uint64_t frame = session.runtime().time().frameCount();
+            if (trip) trip->afterFrame(frame);
             takeScreenshots(*renderer, session.runtime().input(), frame, shots, saveFolder);
             window->swap();
             if (limit && frame >= limit) break;
         }
         session.runtime().quit();
-        std::printf("%s\n", toJson(session.summary()).c_str());
+        Summary summary = session.summary();
+        if (trip) summary.runJson = toJson(trip->summary());
+        std::printf("%s\n", toJson(summary).c_str());
         std::fflush(stdout);
     }
     platform::setLinkOpener(nullptr);

@@ -14,6 +14,8 @@ namespace {
 constexpr int kGlyphPoints = 64;  // rasterised size; big titles scale this up
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding between glyphs
+// Every language's texts fit in a few pages; a flood of distinct glyphs must not eat the GPU.
+constexpr std::size_t kMaxPages = 16;
 const char* const kFacePaths[] = {"Fonts/Display.otf", "Fonts/Body.ttf", "Fonts/Chinese.ttc"};
 }  // namespace
 
@@ -90,6 +92,11 @@ bool TextAtlas::place(int width, int height, Page*& page, int& x, int& y) {
             }
             return p.shelfY + height + kPadding > kPageSize;
         }()) {
+        if (pages_.size() >= kMaxPages) {
+            if (!warnedFull_) platform::log().warning("Text atlas full: further new glyphs are not drawn");
+            warnedFull_ = true;
+            return false;
+        }
         Page fresh;
         glGenTextures(1, &fresh.texture);
         glBindTexture(GL_TEXTURE_2D, fresh.texture);

@@ -69,6 +69,7 @@ private:
     std::map<std::pair<int, char32_t>, Glyph> glyphs_;
     std::vector<Page> pages_;
     bool ttfStarted_ = false;
+    bool warnedFull_ = false;
 };
 
 }  // namespace engine::gl

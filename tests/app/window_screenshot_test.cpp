@@ -39,9 +39,10 @@ TEST_F(WindowScreenshots, F12AndFrameRequestsWriteTheBackBuffer) {
     std::vector<app::ScreenshotRequest> requests{{2, folder_.file("asked.png").string()}};
     std::string save = folder_.file("save").string();
 
-    // Each frame is read before it is shown, as the frame loop does.
+    // Each frame is read before it is shown, as the frame loop does. The key is fed by hand,
+    // so the display's own events stay out.
     auto frame = [&](std::uint64_t number) {
-        drawFrame();
+        drawFrame(false);
         int written = app::takeScreenshots(gl(), runtime().input(), number, requests, save);
         swap();
         return written;

@@ -23,8 +23,8 @@ void GlSceneTest::TearDown() {
     window_.reset();
 }
 
-void GlSceneTest::drawFrame() {
-    window_->pollEvents();
+void GlSceneTest::drawFrame(bool readEvents) {
+    if (readEvents) window_->pollEvents();
     const auto& box = window_->letterbox();
     gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width, box.height});
     runtime_->step(1.0 / 60.0);

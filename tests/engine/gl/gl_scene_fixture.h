@@ -20,7 +20,9 @@ protected:
     // Steps `frames` fixed frames and returns the last one's picture.
     Picture frames(int frames);
     // One fixed frame drawn into the back buffer, not shown yet: read it, then swap().
-    void drawFrame();
+    // `readEvents` false leaves the window's events alone: on a display shared with other
+    // tests' windows, focus comes and goes (and with it every held key).
+    void drawFrame(bool readEvents = true);
     void swap() { window_->swap(); }
     engine::Scene& scene() { return runtime_->scene(); }
     engine::Runtime& runtime() { return *runtime_; }

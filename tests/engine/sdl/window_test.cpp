@@ -182,6 +182,8 @@ TEST_F(WindowInput, KeysMapToTheDesktopAlternatives) {
 }
 
 TEST_F(WindowInput, LosingFocusIsReportedAndLetsGoOfEverything) {
+    // Other tests' windows on the same display may have taken the focus already: start in front.
+    platform::reportFocus(true);
     std::vector<bool> reports;
     int id = platform::addFocusHandler([&](bool focused) { reports.push_back(focused); });
     send(key(SDL_SCANCODE_SPACE, true));

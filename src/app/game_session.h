@@ -22,7 +22,7 @@ struct SessionOptions {
     bool captureLog = false;
     std::unique_ptr<platform::Renderer> renderer;  // null: headless
     std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
-    std::string scene = "boot";                    // "boot": the game; "gallery": the renderer gallery
+    std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
 };
 
 // What a run of the game reports at exit, as one JSON line.

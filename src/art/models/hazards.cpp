@@ -26,7 +26,11 @@ void stripedBand(MeshData& mesh, float radius, float y0, float y1, int sides, co
                      {std::cos(a1) * radius, y0, std::sin(a1) * radius},
                      {std::cos(a1 + skew) * radius, y1, std::sin(a1 + skew) * radius},
                      {std::cos(a0 + skew) * radius, y1, std::sin(a0 + skew) * radius}};
-        shapes::face(mesh, p, {0.0f, (y0 + y1) * 0.5f, 0.0f}, i % 2 == 0 ? a : b);
+        // A slanted quad on a round drum is not flat: two triangles, each with its own normal.
+        const Vec3 inside{0.0f, (y0 + y1) * 0.5f, 0.0f};
+        const Vec3 first[3] = {p[0], p[1], p[2]}, second[3] = {p[0], p[2], p[3]};
+        shapes::face(mesh, first, inside, i % 2 == 0 ? a : b);
+        shapes::face(mesh, second, inside, i % 2 == 0 ? a : b);
     }
 }
 }  // namespace
@@ -69,7 +73,9 @@ PartModel cableSpool(const Palette& p) {
     constexpr int kSides = 12;
     const platform::Quat alongX = shapes::aboutZ(90.0f);
     for (float x : {-0.55f, 0.55f}) {
-        shapes::prism(m, {{x, 0.0f, 0.0f}, alongX}, kSpoolRadius, 0.1f, kSides, p.woodLight, p.woodDark);
+        // Sized so a flat side rests on the road, kSpoolRadius under the axle.
+        shapes::prism(m, {{x, 0.0f, 0.0f}, alongX}, kSpoolRadius / std::cos(kPi / kSides), 0.1f, kSides, p.woodLight,
+                      p.woodDark);
         // Bolts on the outer face show the drum turning.
         for (int i = 0; i < 4; ++i) {
             float a = static_cast<float>(i) * kPi * 0.5f;
@@ -133,7 +139,7 @@ PartModel tank(const Palette& p) {
     const platform::Quat alongX = shapes::aboutZ(90.0f);
     for (float side : {-1.0f, 1.0f}) {
         float x = side * 1.22f;
-        shapes::bevelBox(tracks, {{x, 0.6f, 0.0f}}, {0.6f, 1.1f, 4.9f}, 0.25f, p.track);
+        shapes::bevelBox(tracks, {{x, 0.55f, 0.0f}}, {0.6f, 1.1f, 4.9f}, 0.25f, p.track);
         // Road wheels on the outer face.
         for (int i = 0; i < 5; ++i) {
             float z = -1.8f + 0.9f * static_cast<float>(i);

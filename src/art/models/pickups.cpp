@@ -35,8 +35,8 @@ MeshData woodenCrate(const Palette& p) {
     for (float a : {-1.0f, 1.0f}) {
         for (float b : {-1.0f, 1.0f}) {
             shapes::box(m, {{a * 0.46f, 0.5f, b * 0.46f}}, {0.1f, 1.0f, 0.1f}, p.crateBand);
-            shapes::box(m, {{0.0f, 0.5f + a * 0.46f, b * 0.46f}}, {0.84f, 0.1f, 0.1f}, p.crateBand);
-            shapes::box(m, {{a * 0.46f, 0.5f + b * 0.46f, 0.0f}}, {0.1f, 0.1f, 0.84f}, p.crateBand);
+            shapes::box(m, {{0.0f, 0.5f + a * 0.45f, b * 0.46f}}, {0.84f, 0.1f, 0.1f}, p.crateBand);
+            shapes::box(m, {{a * 0.46f, 0.5f + b * 0.45f, 0.0f}}, {0.1f, 0.1f, 0.84f}, p.crateBand);
         }
         shapes::box(m, {{0.0f, 0.5f, a * 0.49f}, shapes::aboutZ(45.0f)}, {1.1f, 0.1f, 0.04f}, p.crateBand);
         shapes::box(m, {{a * 0.49f, 0.5f, 0.0f}, shapes::aboutX(45.0f)}, {0.04f, 0.1f, 1.1f}, p.crateBand);
@@ -53,7 +53,7 @@ MeshData metalCase(const Palette& p) {
     shapes::box(m, {{0.0f, 0.64f, 0.0f}}, {0.5f, 0.06f, 0.08f}, p.caseTrim);
     for (float x : {-0.22f, 0.22f}) shapes::box(m, {{x, 0.62f, 0.0f}}, {0.06f, 0.06f, 0.08f}, p.caseTrim);
     // Ribs on the corners.
-    for (float x : {-0.6f, 0.6f}) shapes::box(m, {{x, 0.3f, 0.0f}}, {0.12f, 0.62f, 0.84f}, p.caseTrim);
+    for (float x : {-0.6f, 0.6f}) shapes::box(m, {{x, 0.31f, 0.0f}}, {0.12f, 0.62f, 0.84f}, p.caseTrim);
     return m;
 }
 
@@ -65,7 +65,7 @@ MeshData supplyBox(const Palette& p) {
     shapes::box(m, {{0.0f, 0.42f, -0.505f}}, {0.5f, 0.16f, 0.02f}, p.supplyMark);
     shapes::box(m, {{0.0f, 0.805f, 0.0f}}, {0.16f, 0.02f, 0.5f}, p.supplyMark);
     shapes::box(m, {{0.0f, 0.805f, 0.0f}}, {0.5f, 0.02f, 0.16f}, p.supplyMark);
-    for (float x : {-0.34f, 0.34f}) shapes::box(m, {{x, 0.4f, 0.0f}}, {0.1f, 0.84f, 1.03f}, p.crateBand);
+    for (float x : {-0.34f, 0.34f}) shapes::box(m, {{x, 0.42f, 0.0f}}, {0.1f, 0.84f, 1.03f}, p.crateBand);
     return m;
 }
 

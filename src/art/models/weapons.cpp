@@ -14,7 +14,8 @@ const platform::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
 MeshData pistol(const Palette& p) {
     MeshData m;
     // Slide over the grip, a little forward of the hand.
-    shapes::bevelBox(m, {{0.0f, 0.045f, 0.06f}}, {0.045f, 0.055f, 0.22f}, 0.008f, p.gunMetal);
+    // A bright steel slide: the pistol is the one light gun.
+    shapes::bevelBox(m, {{0.0f, 0.045f, 0.06f}}, {0.045f, 0.055f, 0.22f}, 0.008f, p.steel);
     shapes::box(m, {{0.0f, 0.01f, 0.07f}}, {0.04f, 0.03f, 0.18f}, p.steelDark);
     shapes::taperBox(m, {{0.0f, -0.04f, -0.02f}, shapes::aboutX(-15.0f)}, {0.036f, 0.06f}, {0.04f, 0.07f}, 0.11f, p.gunGrip);
     shapes::box(m, {{0.0f, -0.015f, 0.045f}}, {0.012f, 0.035f, 0.05f}, p.steelDark);  // trigger guard
@@ -25,10 +26,10 @@ MeshData pistol(const Palette& p) {
 MeshData shotgun(const Palette& p) {
     MeshData m;
     // Sawn-off pump gun: twin tubes, a wooden pump, a short pistol grip.
-    shapes::prism(m, {{0.0f, 0.06f, 0.24f}, kAlongZ}, 0.022f, 0.46f, 8, p.gunMetal, p.steelDark);
+    shapes::prism(m, {{0.0f, 0.06f, 0.24f}, kAlongZ}, 0.022f, 0.46f, 8, p.steelDark, p.steelDark);
     shapes::prism(m, {{0.0f, 0.018f, 0.2f}, kAlongZ}, 0.02f, 0.36f, 8, p.steelDark, p.steelDark);
     shapes::bevelBox(m, {{0.0f, 0.028f, 0.24f}}, {0.06f, 0.05f, 0.16f}, 0.01f, p.woodDark);
-    shapes::bevelBox(m, {{0.0f, 0.04f, 0.0f}}, {0.06f, 0.08f, 0.17f}, 0.01f, p.gunMetal);
+    shapes::bevelBox(m, {{0.0f, 0.04f, 0.0f}}, {0.06f, 0.08f, 0.17f}, 0.01f, p.steelDark);
     shapes::taperBox(m, {{0.0f, -0.04f, -0.04f}, shapes::aboutX(-25.0f)}, {0.04f, 0.06f}, {0.045f, 0.07f}, 0.11f, p.woodDark);
     shapes::box(m, {{0.0f, 0.005f, 0.02f}}, {0.012f, 0.03f, 0.05f}, p.steelDark);
     shapes::box(m, {{0.0f, 0.085f, 0.46f}}, {0.012f, 0.012f, 0.012f}, p.brass);  // bead sight

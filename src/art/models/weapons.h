@@ -20,7 +20,7 @@
 namespace art {
 
 // Low and a little right of the middle, so a narrow portrait view still shows the gun whole.
-inline constexpr platform::Vec3 kGripInView{0.07f, -0.2f, 0.5f};
+inline constexpr platform::Vec3 kGripInView{0.1f, -0.2f, 0.6f};
 
 enum class Gun { Pistol, Shotgun, MachineGun, Grenade };
 inline constexpr Gun kGuns[] = {Gun::Pistol, Gun::Shotgun, Gun::MachineGun, Gun::Grenade};

@@ -35,14 +35,14 @@ struct Build {
 Build buildFor(ZombieKind kind, const Palette& p) {
     switch (kind) {
         case ZombieKind::Big:
-            return {0.95f, 0.26f, 0.34f, 0.95f, {0.86f, 0.56f}, {1.12f, 0.66f}, 8.0f, 0.38f, 0.06f,
-                    0.98f, 0.28f, 35.0f, 8.0f, p.skinSickly, p.shirtRust, p.trousersDark, 4, false};
+            return {0.95f, 0.26f, 0.34f, 0.95f, {0.84f, 0.54f}, {1.04f, 0.64f}, 8.0f, 0.38f, 0.06f,
+                    0.98f, 0.27f, 35.0f, 4.0f, p.skinSickly, p.shirtRust, p.trousersDark, 4, false};
         case ZombieKind::Weak:
             return {0.94f, 0.13f, 0.17f, 0.64f, {0.38f, 0.24f}, {0.50f, 0.28f}, 4.0f, 0.32f, 0.07f,
                     0.76f, 0.13f, 80.0f, 4.0f, p.skinGrey, p.shirtBone, p.trousersOlive, 7, true};
         case ZombieKind::Lateral:
             return {0.74f, 0.2f, 0.22f, 0.78f, {0.5f, 0.34f}, {0.66f, 0.42f}, 42.0f, 0.34f, 0.04f,
-                    0.96f, 0.17f, 30.0f, 18.0f, p.skinBruised, p.shirtDenim, p.trousersDark, 5, false};
+                    0.96f, 0.17f, 30.0f, 12.0f, p.skinBruised, p.shirtDenim, p.trousersDark, 5, false};
     }
     return buildFor(ZombieKind::Weak, p);
 }

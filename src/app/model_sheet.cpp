@@ -77,26 +77,34 @@ void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::ve
         int column = index % kColumns, row = index / kColumns;
         ++index;
         Vec3 at{(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kCell, 0.0f, static_cast<float>(row) * kCell};
-        float scale = 1.0f;
-        if (e.group == art::ModelGroup::Held) {
-            // Hand-sized things are shown three times larger, standing clear of the ground.
-            scale = 3.0f;
-            at = at + Vec3{0.0f, 2.0f, 0.0f} - art::kGripInView * scale;
-        } else if (e.group == art::ModelGroup::Flying) {
-            scale = e.name == "saw blade" ? 1.0f : 3.0f;
-            at.y += 1.1f;
-        }
+        // Hand-sized things are shown three times larger; whatever is not on the road floats
+        // a little over the ground. Each sits in the middle of its cell.
+        float scale = e.group == art::ModelGroup::Held || (e.group == art::ModelGroup::Flying && e.name != "saw blade")
+                          ? 3.0f
+                          : 1.0f;
         if (e.name == "tank") scale = 0.5f;
+        const bool grounded = e.group == art::ModelGroup::Zombie || e.group == art::ModelGroup::RoadObject;
+        // Long thin things point along the road; turned side on, they read.
+        const bool sideOn = scale > 1.0f && e.name.find("arm") == std::string::npos;
+        const Quat turn = sideOn ? art::shapes::aboutY(90.0f) : Quat{};
+        platform::MeshData turned;
+        art::shapes::append(turned, e.model.assembled(), {{}, turn});
+        art::shapes::Bounds b = art::shapes::bounds(turned);
+        Vec3 middle = (b.min + b.max) * 0.5f;
+        at = at + Vec3{-middle.x, (grounded ? 0.0f : 0.4f) - b.min.y, -middle.z} * scale;
         engine::Node* node = spawn(scene, renderer, e.model, e.name, nullptr, kSheetLayer);
         node->transform().setLocalPosition(at);
         node->transform().setLocalScale({scale, scale, scale});
+        node->transform().setLocalRotation(turn);
         engine::Node* label = scene.createNode("Label");
         label->setLayer(kSheetLayer);
-        label->transform().setLocalPosition(Vec3{at.x, 0.1f, static_cast<float>(row) * kCell - 1.1f});
+        label->transform().setLocalPosition(
+            Vec3{(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kCell, 0.1f, static_cast<float>(row) * kCell - 1.0f});
         label->transform().setLocalRotation(cameraTurn);
         auto* text = label->addComponent<engine::WorldText>();
         text->text = e.name;
-        text->height = 0.32f;
+        text->height = 0.26f;
+        if (scale != 1.0f) text->text += scale > 1.0f ? " x3" : " x1/2";
         text->color = palette.supplyMark;
     }
 }
@@ -154,8 +162,8 @@ void buildModelSheetScene(engine::Scene& scene, platform::Renderer& renderer) {
     light->lighting.fogEnd = 140.0f;
 
     // Three-quarter view over the grid, upper part of the screen: from the front left, above.
-    const Vec3 target{0.0f, 0.3f, 5.4f};
-    const float yaw = 16.0f / kRadiansToDegrees, pitch = 40.0f / kRadiansToDegrees, distance = 23.0f;
+    const Vec3 target{0.0f, 0.3f, 4.8f};
+    const float yaw = 16.0f / kRadiansToDegrees, pitch = 36.0f / kRadiansToDegrees, distance = 20.5f;
     Vec3 from = target - Vec3{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)} * distance;
     Quat gridTurn = lookAt(from, target);
     engine::Node* gridEye = scene.createNode("SheetCamera");

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -24,6 +25,15 @@ using platform::MeshData;
 using platform::Vec3;
 
 const art::Palette* const kPalettes[] = {&art::duskRoad(), &art::nightRoad()};
+
+}  // namespace
+
+namespace art {
+// Palettes print by name in test names and failures.
+void PrintTo(const Palette* p, std::ostream* os) { *os << p->name; }
+}  // namespace art
+
+namespace {
 
 class EveryModel : public ::testing::TestWithParam<const art::Palette*> {};
 
@@ -267,6 +277,8 @@ struct Family {
     const char* what;
     std::vector<std::string> names;
 };
+void PrintTo(const Family& f, std::ostream* os) { *os << f.what; }
+
 class DistinctKinds : public ::testing::TestWithParam<Family> {};
 
 TEST_P(DistinctKinds, DifferInMainColourAndShape) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "art/models/parts.h"
@@ -45,6 +46,8 @@ struct ShapeCase {
     std::size_t triangles;
     Vec3 centreOffset;     // from the pose to the middle of the bounds
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
 

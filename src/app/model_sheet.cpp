@@ -98,8 +98,9 @@ void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::ve
         node->transform().setLocalRotation(turn);
         engine::Node* label = scene.createNode("Label");
         label->setLayer(kSheetLayer);
-        label->transform().setLocalPosition(
-            Vec3{(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kCell, 0.1f, static_cast<float>(row) * kCell - 1.0f});
+        // Names float over their models, where no other row can be mistaken for them.
+        float top = at.y + b.max.y * scale;
+        label->transform().setLocalPosition(Vec3{at.x + middle.x * scale, top + 0.3f, at.z + middle.z * scale});
         label->transform().setLocalRotation(cameraTurn);
         auto* text = label->addComponent<engine::WorldText>();
         text->text = e.name;
@@ -162,15 +163,15 @@ void buildModelSheetScene(engine::Scene& scene, platform::Renderer& renderer) {
     light->lighting.fogEnd = 140.0f;
 
     // Three-quarter view over the grid, upper part of the screen: from the front left, above.
-    const Vec3 target{0.0f, 0.3f, 4.8f};
-    const float yaw = 16.0f / kRadiansToDegrees, pitch = 36.0f / kRadiansToDegrees, distance = 20.5f;
+    const Vec3 target{0.5f, 0.3f, 5.2f};
+    const float yaw = 16.0f / kRadiansToDegrees, pitch = 38.0f / kRadiansToDegrees, distance = 22.0f;
     Vec3 from = target - Vec3{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)} * distance;
     Quat gridTurn = lookAt(from, target);
     engine::Node* gridEye = scene.createNode("SheetCamera");
     gridEye->transform().setLocalPosition(from);
     gridEye->transform().setLocalRotation(gridTurn);
     auto* gridCamera = gridEye->addComponent<engine::Camera>();
-    gridCamera->fieldOfView = 42.0f;
+    gridCamera->fieldOfView = 45.0f;
     gridCamera->viewport = {0.0f, 0.5f, 1.0f, 0.5f};
     gridCamera->background = palette.sky;
     gridCamera->cullingMask = 1u << kSheetLayer;

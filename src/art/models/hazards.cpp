@@ -149,10 +149,12 @@ PartModel tank(const Palette& p) {
     model.parts.push_back({"tracks", std::move(tracks), {}, 0});
 
     MeshData turret;
-    shapes::taperBox(turret, {{0.0f, 0.3f, 0.0f}}, {1.7f, 2.0f}, {1.3f, 1.5f}, 0.6f, p.tankGreen);
-    shapes::prism(turret, {{-0.3f, 0.65f, -0.2f}}, 0.3f, 0.1f, 8, p.tankDark, p.tankDark);
-    shapes::box(turret, {{0.55f, 0.7f, -0.4f}}, {0.08f, 0.2f, 0.08f}, p.steelDark);  // aerial mount
-    shapes::box(turret, {{0.0f, 0.32f, -1.0f}}, {1.2f, 0.4f, 0.2f}, p.tankDark);     // stowage at the back
+    // A dark ring under the turret sets it apart from the hull of the same green.
+    shapes::prism(turret, {{0.0f, 0.04f, 0.0f}}, 1.0f, 0.08f, 10, p.tankDark, p.tankDark);
+    shapes::taperBox(turret, {{0.0f, 0.38f, 0.0f}}, {1.7f, 2.0f}, {1.3f, 1.5f}, 0.6f, p.tankGreen);
+    shapes::prism(turret, {{-0.3f, 0.73f, -0.2f}}, 0.3f, 0.1f, 8, p.tankDark, p.tankDark);
+    shapes::box(turret, {{0.55f, 0.78f, -0.4f}}, {0.08f, 0.2f, 0.08f}, p.steelDark);  // aerial mount
+    shapes::box(turret, {{0.0f, 0.4f, -1.0f}}, {1.2f, 0.4f, 0.2f}, p.tankDark);       // stowage at the back
     model.parts.push_back({"turret", std::move(turret), {0.0f, 1.25f, -0.2f}, 0});
 
     MeshData gun;
@@ -160,7 +162,7 @@ PartModel tank(const Palette& p) {
     const platform::Quat alongZ = shapes::aboutX(90.0f);
     shapes::prism(gun, {{0.0f, 0.0f, 1.3f}, alongZ}, 0.09f, 2.4f, 8, p.tankGreen, p.steelDark);
     shapes::prism(gun, {{0.0f, 0.0f, 2.45f}, alongZ}, 0.14f, 0.22f, 8, p.steelDark, p.gunMetal);
-    model.parts.push_back({"gun", std::move(gun), {0.0f, 0.3f, 0.95f}, 2});
+    model.parts.push_back({"gun", std::move(gun), {0.0f, 0.38f, 0.95f}, 2});
     return model;
 }
 

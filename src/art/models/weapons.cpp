@@ -33,7 +33,7 @@ MeshData shotgun(const Palette& p) {
     shapes::taperBox(m, {{0.0f, -0.04f, -0.04f}, shapes::aboutX(-25.0f)}, {0.04f, 0.06f}, {0.045f, 0.07f}, 0.11f, p.woodDark);
     shapes::box(m, {{0.0f, 0.005f, 0.02f}}, {0.012f, 0.03f, 0.05f}, p.steelDark);
     shapes::box(m, {{0.0f, 0.085f, 0.46f}}, {0.012f, 0.012f, 0.012f}, p.brass);  // bead sight
-    shapes::box(m, {{0.0f, 0.045f, -0.086f}}, {0.04f, 0.04f, 0.004f}, p.steel);    // worn back plate
+    shapes::box(m, {{0.0f, 0.045f, -0.086f}}, {0.036f, 0.036f, 0.004f}, p.gunMetal);  // back plate
     return m;
 }
 
@@ -51,9 +51,9 @@ MeshData machineGun(const Palette& p) {
     shapes::box(m, {{0.0f, 0.125f, 0.06f}}, {0.02f, 0.02f, 0.14f}, p.steelDark);
     for (float z : {0.0f, 0.12f}) shapes::box(m, {{0.0f, 0.11f, z}}, {0.02f, 0.03f, 0.02f}, p.steelDark);
     shapes::taperBox(m, {{0.0f, -0.04f, -0.03f}, shapes::aboutX(-15.0f)}, {0.036f, 0.06f}, {0.04f, 0.07f}, 0.1f, p.gunGrip);
-    // What the eye sees from behind: a rear sight over a steel back plate, a charging handle
+    // What the eye sees from behind: a rear sight over a back plate, a charging handle
     // and a brass ejection port on the right.
-    shapes::box(m, {{0.0f, 0.06f, -0.071f}}, {0.05f, 0.05f, 0.01f}, p.steel);
+    shapes::box(m, {{0.0f, 0.06f, -0.071f}}, {0.04f, 0.04f, 0.01f}, p.steelDark);
     for (float x : {-0.018f, 0.018f}) shapes::box(m, {{x, 0.112f, -0.055f}}, {0.01f, 0.025f, 0.02f}, p.steel);
     shapes::box(m, {{0.045f, 0.07f, 0.02f}}, {0.02f, 0.015f, 0.03f}, p.steel);
     shapes::box(m, {{0.038f, 0.05f, 0.1f}}, {0.004f, 0.03f, 0.07f}, p.brass);

@@ -111,7 +111,7 @@ const std::map<std::string, SizeRange>& expectedSizes() {
     static const std::map<std::string, SizeRange> sizes = {
         {"big zombie", {{1.2f, 2.2f, 0.5f}, {1.8f, 2.6f, 1.4f}}},
         {"weak zombie", {{0.6f, 1.8f, 0.3f}, {1.1f, 2.1f, 1.2f}}},
-        {"lateral zombie", {{0.8f, 1.6f, 0.5f}, {1.4f, 1.8f, 1.4f}}},
+        {"lateral zombie", {{1.4f, 1.6f, 0.5f}, {1.9f, 1.8f, 1.4f}}},  // one arm reaching out
         {"explosive barrel", {{0.8f, 1.0f, 0.8f}, {1.0f, 1.3f, 1.0f}}},
         {"land mine", {{0.7f, 0.1f, 0.7f}, {1.0f, 0.3f, 1.0f}}},
         {"cable spool", {{1.1f, 1.4f, 1.4f}, {1.5f, 1.6f, 1.6f}}},

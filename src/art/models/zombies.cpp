@@ -27,6 +27,7 @@ struct Build {
     float armLength, armWidth;
     float reach;         // how far the arms swing up in front, degrees (0 hangs down)
     float armSplay;      // how far the arms open sideways, degrees
+    float leadSplay;     // more for the right arm: the side it reaches towards as it comes in
     Color skin, shirt, trousers;
     int tatters;         // rags hanging off the shirt's hem
     bool bareShin;       // one trouser leg torn off at the knee
@@ -36,13 +37,13 @@ Build buildFor(ZombieKind kind, const Palette& p) {
     switch (kind) {
         case ZombieKind::Big:
             return {0.95f, 0.26f, 0.34f, 0.95f, {0.84f, 0.54f}, {1.04f, 0.64f}, 8.0f, 0.38f, 0.06f,
-                    0.98f, 0.27f, 35.0f, 4.0f, p.skinSickly, p.shirtRust, p.trousersDark, 4, false};
+                    0.98f, 0.27f, 35.0f, 4.0f, 0.0f, p.skinSickly, p.shirtRust, p.trousersDark, 4, false};
         case ZombieKind::Weak:
             return {0.94f, 0.13f, 0.17f, 0.64f, {0.38f, 0.24f}, {0.50f, 0.28f}, 4.0f, 0.32f, 0.07f,
-                    0.76f, 0.13f, 80.0f, 4.0f, p.skinGrey, p.shirtBone, p.trousersOlive, 7, true};
+                    0.76f, 0.13f, 80.0f, 4.0f, 0.0f, p.skinGrey, p.shirtBone, p.trousersOlive, 7, true};
         case ZombieKind::Lateral:
             return {0.74f, 0.2f, 0.22f, 0.78f, {0.5f, 0.34f}, {0.66f, 0.42f}, 42.0f, 0.34f, 0.04f,
-                    0.96f, 0.17f, 30.0f, 12.0f, p.skinBruised, p.shirtDenim, p.trousersDark, 5, false};
+                    0.96f, 0.17f, 30.0f, 12.0f, 38.0f, p.skinBruised, p.shirtDenim, p.trousersDark, 5, false};
     }
     return buildFor(ZombieKind::Weak, p);
 }
@@ -112,7 +113,8 @@ MeshData arm(const Build& b, const Palette& p, float side) {
     shapes::bevelBox(m, {{0.0f, -l + l * 0.07f, 0.0f}}, {w * 1.05f, l * 0.16f, w * 0.7f}, w * 0.15f, b.skin);
     shapes::box(m, {{0.0f, -sleeve - fore * 0.4f, -w * 0.42f}}, {w * 0.4f, fore * 0.25f, 0.02f}, p.wound);
     MeshData out;
-    shapes::append(out, m, {{}, shapes::aboutZ(side * b.armSplay) * shapes::aboutX(b.reach)});
+    float splay = b.armSplay + (side > 0.0f ? b.leadSplay : 0.0f);
+    shapes::append(out, m, {{}, shapes::aboutZ(side * splay) * shapes::aboutX(b.reach)});
     return out;
 }
 

@@ -19,7 +19,8 @@ namespace art {
 enum class ZombieKind {
     Big,      // heavy and broad, slow; about 2.3 tall
     Weak,     // thin and ragged, arms out; about 1.9 tall
-    Lateral,  // hunched low and long-armed, comes in from the side; about 1.7 tall
+    Lateral,  // hunched low and long-armed, comes in from the side reaching out with its right
+              // arm (mirror the node in x for one coming from the left); about 1.7 tall
 };
 inline constexpr ZombieKind kZombieKinds[] = {ZombieKind::Big, ZombieKind::Weak, ZombieKind::Lateral};
 std::string_view zombieName(ZombieKind kind);

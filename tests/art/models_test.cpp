@@ -335,3 +335,16 @@ TEST(Palettes, ThemesDifferAndKeepAmmoColoursApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// A phone draws dozens of these a frame: zombies come in crowds, so they get the least.
+TEST(ModelBudget, EveryModelIsLowPoly) {
+    for (const CatalogueEntry& e : art::modelCatalogue(art::duskRoad())) {
+        std::size_t triangles = e.model.assembled().indices.size() / 3;
+        EXPECT_LE(triangles, e.group == ModelGroup::Zombie ? 600u : 800u) << e.name;
+        EXPECT_GE(triangles, 12u) << e.name << " is less than a box";
+    }
+}
+
+}  // namespace

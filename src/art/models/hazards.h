@@ -19,11 +19,11 @@ platform::MeshData landMine(const Palette& palette);
 inline constexpr float kSpoolRadius = 0.75f;
 PartModel cableSpool(const Palette& palette);
 
-// A toothed saw blade, about 1.3 across, facing -z (towards the runner) and built round its
+// A toothed saw blade, about 1.4 across, facing -z (towards the runner) and built round its
 // hub at the origin: it spins about z.
 platform::MeshData sawBlade(const Palette& palette);
 
-// The tank, facing +z, about 2.9 wide, 2 tall and 5.5 long with its gun.
+// The tank, facing +z, about 3.1 wide, 2.1 tall and 5.8 long with its gun.
 // Parts (pivots relative to the parent's pivot):
 //   "hull"    parent none, pivot at the origin, on the ground between the tracks.
 //   "tracks"  parent hull, pivot at the origin: both tracks with their wheels.

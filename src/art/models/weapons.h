@@ -5,7 +5,7 @@
 // puts the gun's node at kGripInView under the camera.
 //
 // The arm rig (right arm; the left is its mirror) has three parts, pivots relative to the parent:
-//   "upperArm"  parent none, pivot at the shoulder, low and to the side, level with the eye;
+//   "upperArm"  parent none, pivot at the shoulder, below the eye and to the side, out of sight;
 //   "forearm"   parent upperArm, pivot at the elbow;
 //   "hand"      parent forearm, pivot at the wrist, just behind and under kGripInView.
 #pragma once

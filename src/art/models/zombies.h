@@ -18,7 +18,7 @@ namespace art {
 
 enum class ZombieKind {
     Big,      // heavy and broad, slow; about 2.3 tall
-    Weak,     // thin and ragged, arms out; about 1.9 tall
+    Weak,     // thin and ragged, arms out; about 2 tall
     Lateral,  // hunched low and long-armed, comes in from the side reaching out with its right
               // arm (mirror the node in x for one coming from the left); about 1.7 tall
 };

@@ -31,8 +31,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen (the game keeps its aspect, with bars)");
     cli.add_flag("--fixed-step", out.fixedStep, "With a window: fixed 1/60 s steps, as headless runs");
     cli.add_flag("--no-vsync", out.noVsync, "Do not wait for the display between frames");
-    cli.add_option("--scene", out.scene, "What to show: the game from its boot, or the renderer gallery")
-        ->check(CLI::IsMember({"boot", "gallery"}));
+    cli.add_option("--scene", out.scene, "What to show: the game from its boot, the renderer gallery or the model sheet")
+        ->check(CLI::IsMember({"boot", "gallery", "models"}));
     cli.add_option("--screenshot", out.screenshots, "FRAME:FILE.png: write that frame's picture (repeatable)")
         ->check([](const std::string& text) {
             return parseScreenshot(text) ? std::string{} : std::string("expected FRAME:FILE.png, such as 120:boot.png");

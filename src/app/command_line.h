@@ -25,7 +25,7 @@ struct CommandLine {
     bool fullscreen = false;
     bool fixedStep = false;  // 1/60 s steps and a fixed date even with a window (repeatable pictures)
     bool noVsync = false;
-    std::string scene = "boot";  // "boot" or "gallery"
+    std::string scene = "boot";  // "boot", "gallery" or "models"
     // "FRAME:FILE.png": write the picture of that frame (1 is the first frame drawn).
     std::vector<std::string> screenshots;
 };

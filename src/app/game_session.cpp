@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/gallery_scene.h"
+#include "app/model_sheet.h"
 #include "frame/first_scene.h"
 #include "frame/game_manager.h"
 #include "frame/game_refs.h"
@@ -63,6 +64,10 @@ GameSession::GameSession(SessionOptions options) {
     resetGameStatics();
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
+        return;
+    }
+    if (options.scene == "models") {
+        buildModelSheetScene(runtime_->scene(), runtime_->renderer());
         return;
     }
     registerGameTemplates(runtime_->templates());

@@ -24,7 +24,7 @@ struct SessionOptions {
     std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
     std::unique_ptr<platform::Web> web;            // null: offline
-    std::string scene = "boot";                    // "boot": the game; "gallery": the renderer gallery
+    std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
 };
 
 // What a run of the game reports at exit, as one JSON line.

@@ -1,0 +1,14 @@
+// The model sheet: every model the game draws, lit, side by side. The upper part of the screen
+// shows them in a grid from a three-quarter view; the lower part is the runner's own view down
+// the road, with a gun and arm in hand and the road's things standing in the lanes at speed
+// distances. Built for looking at the art (`--scene models`), not for play.
+#pragma once
+
+#include "platform/render.h"
+
+namespace app {
+
+// Builds the sheet into an empty scene; meshes come from `renderer`.
+void buildModelSheetScene(engine::Scene& scene, platform::Renderer& renderer);
+
+}  // namespace app

@@ -1,0 +1,33 @@
+// What the runner holds in the first-person view: the four guns and the arm that holds them.
+// Everything here is in the view camera's space: x right, y up, z ahead.
+//
+// A held gun is built round its grip (the point the hand closes on), barrel along +z; the game
+// puts the gun's node at kGripInView under the camera.
+//
+// The arm rig (right arm; the left is its mirror) has three parts, pivots relative to the parent:
+//   "upperArm"  parent none, pivot at the shoulder, below the eye and to the side, out of sight;
+//   "forearm"   parent upperArm, pivot at the elbow;
+//   "hand"      parent forearm, pivot at the wrist, just behind and under kGripInView.
+#pragma once
+
+#include <string_view>
+
+#include "art/models/palette.h"
+#include "art/models/parts.h"
+#include "platform/math.h"
+#include "platform/render.h"
+
+namespace art {
+
+// Low and a little right of the middle, so a narrow portrait view still shows the gun whole.
+inline constexpr platform::Vec3 kGripInView{0.1f, -0.2f, 0.6f};
+
+enum class Gun { Pistol, Shotgun, MachineGun, Grenade };
+inline constexpr Gun kGuns[] = {Gun::Pistol, Gun::Shotgun, Gun::MachineGun, Gun::Grenade};
+std::string_view gunName(Gun gun);
+platform::MeshData heldGun(Gun gun, const Palette& palette);
+
+enum class Side { Left, Right };
+PartModel armRig(Side side, const Palette& palette);
+
+}  // namespace art

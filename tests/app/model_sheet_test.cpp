@@ -1,0 +1,41 @@
+// The model sheet drawn for real: the grid above and both runner's views below show the art.
+#include "app/model_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "art/models/palette.h"
+#include "engine/gl/gl_scene_fixture.h"
+
+namespace {
+
+using picture::Picture;
+using picture::Rgb;
+
+class ModelSheet : public picture::GlSceneTest {};
+
+int difference(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+TEST_F(ModelSheet, GridAndBothRunnerViewsShowTheModels) {
+    app::buildModelSheetScene(scene(), gl());
+    Picture shot = frames(3);
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    const art::Palette& p = art::duskRoad();
+    // The barrel's red in the grid and down the road in each runner's view.
+    for (platform::Rect box : {platform::Rect{0.0f, 0.5f, 1.0f, 0.5f}, platform::Rect{0.0f, 0.0f, 0.5f, 0.5f},
+                               platform::Rect{0.5f, 0.0f, 0.5f, 0.5f}}) {
+        EXPECT_GT(shot.countHue(box, picture::toRgb(p.barrelRed), 30), 40) << box.x << ", " << box.y;
+    }
+    // The tank's green makes a patch of the grid.
+    EXPECT_GT(shot.countHue({0.0f, 0.5f, 1.0f, 0.5f}, picture::toRgb(p.tankGreen), 20), 200);
+    // The two views see the same road, so where the road shows they match; low on the right,
+    // where each holds its own gun, they differ.
+    Rgb roadLeft = shot.mean({0.02f, 0.3f, 0.1f, 0.05f}), roadRight = shot.mean({0.52f, 0.3f, 0.1f, 0.05f});
+    EXPECT_LE(difference(roadLeft, roadRight), 3);
+    Rgb gunLeft = shot.mean({0.3f, 0.0f, 0.15f, 0.15f}), gunRight = shot.mean({0.8f, 0.0f, 0.15f, 0.15f});
+    EXPECT_GT(difference(gunLeft, gunRight), 15);
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "frame/first_scene.h"
 
+#include "art/models/palette.h"
+#include "art/models/shapes.h"
 #include "frame/loader.h"
 #include "menus/menu_manager.h"
 #include "platform/render.h"
@@ -8,11 +10,54 @@
 #include "run/main_camera.h"
 #include "run/menu_camera.h"
 
+namespace {
+
+// A dark red wall far ahead of the camera: the backdrop while the runner dies.
+engine::Node* buildDeathBackground(engine::Scene& aScene, engine::Node* aCamera) {
+    engine::Node* node = aScene.createNode("DeathBackground", aCamera);
+    platform::MeshData wall;
+    art::shapes::box(wall, {{0.0f, 0.0f, 60.0f}, {}}, {400.0f, 400.0f, 1.0f}, {0.32f, 0.03f, 0.03f, 1.0f});
+    node->addComponent<engine::MeshRenderer>()->mesh = platform::renderer().createMesh(wall);
+    return node;
+}
+
+void buildCameras(engine::Scene& aScene) {
+    const art::Palette& palette = art::duskRoad();
+    engine::Node* world = aScene.createNode("WorldLight");
+    auto* light = world->addComponent<engine::WorldLight>();
+    light->lighting.fogColor = palette.sky;
+    light->lighting.fogStart = 45.0f;
+    light->lighting.fogEnd = 150.0f;
+
+    engine::Node* mainNode = aScene.createNode("MainCamera");
+    auto* camera = mainNode->addComponent<engine::Camera>();
+    camera->background = palette.sky;
+    camera->fieldOfView = 60.0f;
+    camera->cullingMask = ~(1u << clMenuCamera::cMENU_LAYER);
+    engine::Node* backdrop = buildDeathBackground(aScene, mainNode);
+    auto* main = mainNode->addComponent<clMainCamera>();
+    main->deathBackground = backdrop->ref();
+    main->SetDeathBackgroundState(false);
+
+    engine::Node* menuNode = aScene.createNode("MenuCamera");
+    menuNode->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
+    auto* menuCamera = menuNode->addComponent<engine::Camera>();
+    menuCamera->projection = engine::Camera::Projection::Orthographic;
+    menuCamera->orthographicSize = 5.0f;
+    menuCamera->clearColor = false;  // drawn over the world
+    menuCamera->order = 1;
+    menuCamera->cullingMask = 1u << clMenuCamera::cMENU_LAYER;
+    menuNode->addComponent<clMenuCamera>();
+}
+
+}  // namespace
+
 void buildFirstScene(engine::Scene& aScene) {
-    aScene.createNode("MainCamera")->addComponent<clMainCamera>();
-    aScene.createNode("MenuCamera")->addComponent<clMenuCamera>();
+    buildCameras(aScene);
     aScene.createNode("MenuManager")->addComponent<clMenuManager>();
-    aScene.createNode("CurvedManager")->addComponent<clCurvedManager>();
+    engine::Node* curvedNode = aScene.createNode("CurvedManager");
+    auto* bend = curvedNode->addComponent<engine::WorldBend>();
+    curvedNode->addComponent<clCurvedManager>()->pController = bend;
     // The road is long-lived: every run scrolls the same ring of blocks.
     platform::templates().instantiate("Run/RoadManager");
 

@@ -1,14 +1,43 @@
-// The first-person camera of a run and of the menus' backgrounds. Registers itself when it is
-// created; its motion arrives with the cameras work.
+// The first-person camera. During a run it rides at the runner's position at eye height, bobs
+// while running, leans into sideways moves, looks at a crate being opened, sinks and tilts when
+// the runner dies, and shakes on impacts; between runs it stands at its default position.
 #pragma once
 
+#include "frame/interpolator.h"
+#include "platform/math.h"
+#include "platform/render.h"
 #include "platform/scene.h"
 
 class clMainCamera final : public engine::Component {
 public:
-    void SetDeathBackgroundState(bool aShown) { pDeathBackground = aShown; }
-    bool pDeathBackground = false;
+    clMainCamera();
+
+    // Position without a run; its y is the eye height during a run.
+    platform::Vec3 cDEFAULT_POS{5.0f, 3.84f, -8.3f};
+    static constexpr float cBOB_HEIGHT = 0.05f;
+    static constexpr float cSHAKE_AMOUNT = 0.025f;
+
+    void Shake(float theTime) {
+        shakeTime = theTime;
+        isShaking = true;
+    }
+    void SetDeathBackgroundState(bool aState);
+    void mApplyQualitySettings();
+
+    engine::Transform* pTransform = nullptr;
+    engine::ComponentRef<engine::Camera> pCamera;
+    bool pEnabled = false;
+    clInterpolator interpolator;
+    float offsetX = 0.0f;
+    float shakeTime = 0.0f;
+    bool isShaking = false;
+    engine::NodeRef deathBackground;  // set in the scene
 
 protected:
     void onCreate() override;
+    void onFirstFrame() override;
+    void onLateUpdate() override;
+
+private:
+    void mFollowRunner();
 };

@@ -118,8 +118,10 @@ TEST_F(GameFlowTest, FullCycleThroughADeath) {
     EXPECT_FALSE(engineObject);
     EXPECT_TRUE(clGameRefs::pEngine.mIsEmpty());
     EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU);
-    EXPECT_EQ(clGameRefs::pCurvedManager->pResets, 1);
-    EXPECT_FALSE(clGameRefs::pMainCamera.pScript->pDeathBackground);
+    // The reset straightened the world and took the death backdrop away.
+    EXPECT_EQ(clGameRefs::pCurvedManager->pBendX.pStart, 0.0f);
+    EXPECT_EQ(clGameRefs::pCurvedManager->pController->values, (platform::BendValues{0.0f, 0.0f}));
+    EXPECT_FALSE(clGameRefs::pMainCamera.pScript->deathBackground->activeSelf());
 }
 
 TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathDoesNot) {

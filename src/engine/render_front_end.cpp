@@ -1,5 +1,7 @@
 #include "engine/render_front_end.h"
 
+#include "engine/stable_order.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -34,7 +36,7 @@ void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
     gui_.clear();
     for (const Node* root : scene.roots()) collect(*root);
     // Larger depth is farther back: draw it first.
-    std::stable_sort(gui_.begin(), gui_.end(), [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
+    stableOrder(gui_, [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
     for (const GuiItem& item : gui_) {
         if (const auto* picture = dynamic_cast<const GuiPicture*>(item.element)) {
             QuadDraw quad;
@@ -58,7 +60,7 @@ void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
     }
     quads_.clear();
     for (std::size_t i = 0; i < passes_.size(); ++i) passes_[i]->drawImmediate(quads_);
-    std::stable_sort(quads_.begin(), quads_.end(), [](const QuadDraw& a, const QuadDraw& b) { return a.depth > b.depth; });
+    stableOrder(quads_, [](const QuadDraw& a, const QuadDraw& b) { return a.depth > b.depth; });
     for (const QuadDraw& quad : quads_) renderer.drawQuad(quad);
     renderer.endFrame();
 }

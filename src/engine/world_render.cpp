@@ -1,5 +1,7 @@
 #include "engine/world_render.h"
 
+#include "engine/stable_order.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -62,7 +64,7 @@ void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
     light_ = nullptr;
     for (const Node* root : scene.roots()) collect(*root);
     if (cameras_.empty()) return;
-    std::stable_sort(cameras_.begin(), cameras_.end(),
+    stableOrder(cameras_,
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
     renderer.setLighting(light_ ? light_->lighting : platform::WorldLighting{});
     renderer.setBend(bend_ ? bend_->values : platform::BendValues{});

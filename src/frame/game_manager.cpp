@@ -6,6 +6,7 @@
 #include "menus/screen_fader.h"
 #include "menus/theme_manager.h"
 #include "platform/clock_random_log.h"
+#include "platform/focus.h"
 #include "platform/resources.h"
 #include "platform/time.h"
 #include "progression/mission_system.h"
@@ -27,9 +28,23 @@ bool clGameManager::receiveMessage(std::string_view aName, const engine::Message
     return table.dispatch(*this, aName, aMessage);
 }
 
-void clGameManager::onCreate() { clNotificationCenter::AddObserver(this, "NTF_PAUSE"); }
+void clGameManager::onCreate() {
+    clNotificationCenter::AddObserver(this, "NTF_PAUSE");
+    engine::ComponentRef<clGameManager> self = this;
+    pFocusHandler = platform::addFocusHandler([self](bool aHasFocus) {
+        if (clGameManager* game = self.get(); game && !aHasFocus) game->mFocusLost();
+    });
+}
 
-void clGameManager::onDestroy() { clNotificationCenter::RemoveObserver(this, "NTF_PAUSE"); }
+void clGameManager::onDestroy() {
+    clNotificationCenter::RemoveObserver(this, "NTF_PAUSE");
+    platform::removeFocusHandler(pFocusHandler);
+}
+
+void clGameManager::mFocusLost() {
+    // Sent to the background mid-run, as a phone does: the run waits on the pause screen.
+    if (pPrgCtrl == enPrgCtrl::Game && !pPaused) mSetPause(true);
+}
 
 void clGameManager::onFirstFrame() {
     clGameRefs::pGameManager = this;

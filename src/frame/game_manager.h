@@ -41,6 +41,8 @@ public:
     void mEventTutorialEnd();
     void NTF_PAUSE(const clNotification& aNotification);
     void mSetPause(bool aPaused);
+    // The window lost focus (the game went to the background).
+    void mFocusLost();
 
     static std::string_view mStateName(enPrgCtrl aState);
 
@@ -55,6 +57,7 @@ public:
     int pResetCustom = 0;
     // Time spent waiting in Idle for the interstitial to close (unscaled seconds).
     float pInterstitialWait = 0.0f;
+    int pFocusHandler = 0;
 
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 

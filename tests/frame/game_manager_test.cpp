@@ -12,6 +12,7 @@
 #include "frame/game_data.h"
 #include "frame/game_refs.h"
 #include "frame/notification_center.h"
+#include "platform/focus.h"
 #include "menus/menu_manager.h"
 #include "progression/profile_manager.h"
 #include "run/curved_manager.h"
@@ -205,6 +206,21 @@ TEST_F(GameFlowTest, PauseStopsTimeAndTheFlowAndOpensThePauseScreen) {
     EXPECT_TRUE(menus()->requestedClearMenus);
     session_->step();
     EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
+}
+
+TEST_F(GameFlowTest, LosingFocusPausesARunButNotTheMenus) {
+    platform::reportFocus(false);
+    EXPECT_FALSE(game()->pPaused);  // in the menus nothing is paused
+    platform::reportFocus(true);
+    startRun();
+    platform::reportFocus(false);
+    EXPECT_TRUE(game()->pPaused);
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_PAUSE);
+    // Coming back leaves the run paused until the player continues.
+    platform::reportFocus(true);
+    EXPECT_TRUE(game()->pPaused);
+    game()->mEventBtContinue();
+    EXPECT_FALSE(game()->pPaused);
 }
 
 TEST_F(GameFlowTest, AbandonAndRetryFromPauseTearTheRunDown) {

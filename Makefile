@@ -56,6 +56,7 @@ test: unit asan fuzz-short
 bench: build
 	./$(BUILD)/bench/bench_notifications
 	./$(BUILD)/bench/bench_frame
+	./$(BUILD)/bench/run_sim
 	$(XVFB) ./$(BUILD)/bench/bench_render
 
 clean:

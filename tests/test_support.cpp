@@ -19,6 +19,15 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+app::SessionOptions sessionOptions(const std::string& saveFolder) {
+    app::SessionOptions options;
+    options.assetFolder = SHAMBLE_TEST_ASSETS;
+    options.saveFolder = saveFolder;
+    options.echoLog = false;
+    options.captureLog = true;
+    return options;
+}
+
 RuntimeTest::RuntimeTest() {
     resetGameStatics();
     engine::RuntimeOptions options;

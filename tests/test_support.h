@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_session.h"
 #include "engine/headless/null_renderer.h"
 #include "engine/runtime.h"
 #include "frame/game_statics.h"
@@ -25,6 +26,9 @@ public:
 private:
     std::string path_;
 };
+
+// Options of a headless game for tests: the built assets, this save folder, a captured log.
+app::SessionOptions sessionOptions(const std::string& saveFolder);
 
 class RuntimeTest : public ::testing::Test {
 protected:

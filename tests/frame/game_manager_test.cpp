@@ -29,12 +29,7 @@ using Prg = clGameManager::enPrgCtrl;
 class GameFlowTest : public ::testing::Test {
 protected:
     GameFlowTest() {
-        app::SessionOptions options;
-        options.assetFolder = SHAMBLE_TEST_ASSETS;
-        options.saveFolder = save_.path();
-        options.echoLog = false;
-        options.captureLog = true;
-        session_ = std::make_unique<app::GameSession>(std::move(options));
+        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
         // Boot to the menus and let the menu fade in.
         for (int f = 0; f < 1000 && !(game() && game()->pPrgCtrl == Prg::MainMenu &&
                                        game()->pMainMenu == clGameManager::enMenuCtrl::Idle);

@@ -25,12 +25,7 @@ namespace {
 class BootTest : public ::testing::Test {
 protected:
     BootTest() {
-        app::SessionOptions options;
-        options.assetFolder = SHAMBLE_TEST_ASSETS;
-        options.saveFolder = save_.path();
-        options.echoLog = false;
-        options.captureLog = true;
-        session_ = std::make_unique<app::GameSession>(std::move(options));
+        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
         text_ = session_->runtime().scene().findPath("Loader/Progress")->getComponent<engine::GuiText>();
     }
     platform::Log& log() { return session_->runtime().log(); }
@@ -158,12 +153,7 @@ TEST_F(BootTest, MissingManagerTemplateStopsTheBootVisibly) {
                                            {"Managers/AdManager", 4},
                                            {"Managers/GameManager", 6}}) {
         session_.reset();
-        app::SessionOptions options;
-        options.assetFolder = SHAMBLE_TEST_ASSETS;
-        options.saveFolder = save_.path();
-        options.echoLog = false;
-        options.captureLog = true;
-        session_ = std::make_unique<app::GameSession>(std::move(options));
+        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
         // Replace the template by one that builds a node without the expected component.
         session_->runtime().templates().add(c.missing, [](engine::Scene& s) { return s.createNode("Empty"); });
         session_->run(600);
@@ -183,12 +173,7 @@ TEST_F(BootTest, MissingManagerTemplateStopsTheBootVisibly) {
 TEST_F(BootTest, MissingParticleIsLoggedAndTheBootGoesOn) {
     session_->runtime().templates().clear();
     session_.reset();
-    app::SessionOptions options;
-    options.assetFolder = SHAMBLE_TEST_ASSETS;
-    options.saveFolder = save_.path();
-    options.echoLog = false;
-    options.captureLog = true;
-    session_ = std::make_unique<app::GameSession>(std::move(options));
+    session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
     // Swap the effect for a failing builder: the registry logs it, the boot carries on.
     session_->runtime().templates().add("Particles/PAR_FlameBurst",
                                         [](engine::Scene&) { return static_cast<engine::Node*>(nullptr); });

@@ -24,12 +24,7 @@ protected:
     void launch() {
         session_.reset();
         resetGameStatics();
-        app::SessionOptions options;
-        options.assetFolder = SHAMBLE_TEST_ASSETS;
-        options.saveFolder = save_.path();
-        options.echoLog = false;
-        options.captureLog = true;
-        session_ = std::make_unique<app::GameSession>(std::move(options));
+        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
         for (int frame = 0; frame < 1000 && !clGameRefs::pProfileManager; ++frame) session_->step();
     }
 

@@ -5,6 +5,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Tests that open windows run on a virtual display with Mesa's software GL.
+XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 
 .PHONY: play test setup build build-asan unit asan fuzz fuzz-short bench clean
 
@@ -28,14 +30,15 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 play: build
-	./$(BUILD)/shamble --headless --frames 600
+	./$(BUILD)/shamble
 
 unit: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 asan: build-asan
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --output-on-failure -j $(JOBS)
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
+	  $(XVFB) ctest --output-on-failure -j $(JOBS)
 
 # libFuzzer targets (clang). `make fuzz` builds them; `make fuzz-short` runs each for FUZZ_SECONDS,
 # starting from the save-file fixtures; new inputs it finds stay in the fuzz build folder.
@@ -53,6 +56,7 @@ test: unit asan fuzz-short
 bench: build
 	./$(BUILD)/bench/bench_notifications
 	./$(BUILD)/bench/bench_frame
+	$(XVFB) ./$(BUILD)/bench/bench_render
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

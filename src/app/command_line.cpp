@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
+
 namespace app {
 
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
@@ -18,12 +20,40 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({50, 75, 100}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
     cli.add_option("--touches", out.touchScript, "Feed scripted touches from this file (FRAME down|move X Y, FRAME up)");
+    cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
+        ->check([](const std::string& text) {
+            auto x = text.find_first_of("xX");
+            bool digits = x != std::string::npos && x > 0 && x + 1 < text.size() &&
+                          text.find_first_not_of("0123456789", 0) == x &&
+                          text.find_first_not_of("0123456789", x + 1) == std::string::npos;
+            return digits ? std::string{} : std::string("expected WIDTHxHEIGHT, such as 540x960");
+        });
+    cli.add_flag("--fullscreen", out.fullscreen, "Fill the screen (the game keeps its aspect, with bars)");
+    cli.add_flag("--fixed-step", out.fixedStep, "With a window: fixed 1/60 s steps, as headless runs");
+    cli.add_flag("--no-vsync", out.noVsync, "Do not wait for the display between frames");
+    cli.add_option("--scene", out.scene, "What to show: the game from its boot, or the renderer gallery")
+        ->check(CLI::IsMember({"boot", "gallery"}));
+    cli.add_option("--screenshot", out.screenshots, "FRAME:FILE.png: write that frame's picture (repeatable)")
+        ->check([](const std::string& text) {
+            return parseScreenshot(text) ? std::string{} : std::string("expected FRAME:FILE.png, such as 120:boot.png");
+        });
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
     }
     return std::nullopt;
+}
+
+std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
+    auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= text.size()) return std::nullopt;
+    ScreenshotRequest request;
+    auto result = std::from_chars(text.data(), text.data() + colon, request.frame);
+    if (result.ec != std::errc{} || result.ptr != text.data() + colon || request.frame == 0) return std::nullopt;
+    request.file = text.substr(colon + 1);
+    if (request.file.size() < 5 || request.file.substr(request.file.size() - 4) != ".png") return std::nullopt;
+    return request;
 }
 
 }  // namespace app

@@ -19,7 +19,23 @@ struct CommandLine {
     std::optional<int> trip;
     bool bot = false;
     std::string touchScript;
+
+    // Window mode.
+    std::string windowSize = "540x960";  // "WxH"
+    bool fullscreen = false;
+    bool fixedStep = false;  // 1/60 s steps and a fixed date even with a window (repeatable pictures)
+    bool noVsync = false;
+    std::string scene = "boot";  // "boot" or "gallery"
+    // "FRAME:FILE.png": write the picture of that frame (1 is the first frame drawn).
+    std::vector<std::string> screenshots;
 };
+
+struct ScreenshotRequest {
+    std::uint64_t frame = 0;
+    std::string file;
+};
+// "120:shot.png" to its frame and file; nothing for anything else.
+std::optional<ScreenshotRequest> parseScreenshot(const std::string& text);
 
 // Parses argv; on --help, --version or an error it prints and returns the exit code to use.
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/gallery_scene.h"
 #include "frame/first_scene.h"
 #include "frame/game_manager.h"
 #include "frame/game_refs.h"
@@ -55,8 +56,14 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.echoLog = options.echoLog;
     runtimeOptions.captureLog = options.captureLog;
     runtimeOptions.renderer = std::move(options.renderer);
+    runtimeOptions.clock = std::move(options.clock);
+    runtimeOptions.audio = std::move(options.audio);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
     resetGameStatics();
+    if (options.scene == "gallery") {
+        buildGalleryScene(runtime_->scene(), runtime_->renderer());
+        return;
+    }
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
 }

@@ -21,6 +21,9 @@ struct SessionOptions {
     bool echoLog = true;
     bool captureLog = false;
     std::unique_ptr<platform::Renderer> renderer;  // null: headless
+    std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
+    std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
+    std::string scene = "boot";                    // "boot": the game; "gallery": the renderer gallery
 };
 
 // What a run of the game reports at exit, as one JSON line.

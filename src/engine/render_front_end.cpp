@@ -30,6 +30,7 @@ void RenderFrontEnd::collect(const Node& node) {
 
 void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
     renderer.beginFrame();
+    world_.render(scene, renderer);
     gui_.clear();
     for (const Node* root : scene.roots()) collect(*root);
     // Larger depth is farther back: draw it first.
@@ -51,6 +52,7 @@ void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
             draw.color = text->color;
             draw.align = text->align;
             draw.depth = text->depth;
+            draw.font = text->font;
             renderer.drawText(draw);
         }
     }

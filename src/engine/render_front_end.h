@@ -1,9 +1,10 @@
-// Turns the scene's GUI elements and the immediate passes into backend draw calls, in order:
-// GUI elements back to front by depth, then immediate quads back to front by depth.
+// Turns the scene into backend draw calls, in order: the world camera by camera, then GUI
+// elements back to front by depth, then immediate quads back to front by depth.
 #pragma once
 
 #include <vector>
 
+#include "engine/world_render.h"
 #include "platform/render.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ private:
     };
     void collect(const Node& node);
 
+    WorldRender world_;
     std::vector<platform::ImmediatePass*> passes_;
     std::vector<GuiItem> gui_;
     std::vector<platform::QuadDraw> quads_;

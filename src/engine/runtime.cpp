@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/headless/null_renderer.h"
+#include "engine/headless/recording_audio.h"
 
 #include <malloc.h>
 
@@ -19,6 +20,7 @@ struct Fallbacks {
     platform::Storage storage;
     platform::TemplateRegistry templates;
     headless::NullRenderer renderer;
+    headless::RecordingAudio audio;
     MainThreadQueue queue;
     platform::Input input;
 };
@@ -33,13 +35,15 @@ Runtime::Runtime(RuntimeOptions options)
       random_(options.seed),
       resources_(std::move(options.assetFolder)),
       storage_(options.saveFolder),
-      renderer_(std::move(options.renderer)) {
+      renderer_(std::move(options.renderer)),
+      audio_(std::move(options.audio)) {
     if (!clock_) {
         auto manual = std::make_unique<platform::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
         clock_ = std::move(manual);
     }
     if (!renderer_) renderer_ = std::make_unique<headless::NullRenderer>();
+    if (!audio_) audio_ = std::make_unique<headless::RecordingAudio>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
@@ -56,7 +60,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
-    scene_.reset();  // components may still log or release textures while they go
+    scene_.reset();  // components may still log, release textures or stop sounds while they go
     gCurrent = previous_;
 }
 
@@ -72,6 +76,7 @@ void Runtime::step(double rawSeconds) {
     scene_->lateUpdate();
     physics_.step(*scene_);
     scene_->flushDestroyed();
+    audio_->update(time_.unscaledFrameTime());
     if (scene_->takeCollectionRequest()) malloc_trim(0);
     frontEnd_.render(*scene_, *renderer_);
 }
@@ -95,6 +100,7 @@ TemplateRegistry& templates() { return gCurrent ? gCurrent->templates() : engine
 Storage& storage() { return gCurrent ? gCurrent->storage() : engine::fallbacks().storage; }
 Input& input() { return gCurrent ? gCurrent->input() : engine::fallbacks().input; }
 Renderer& renderer() { return gCurrent ? gCurrent->renderer() : engine::fallbacks().renderer; }
+Audio& audio() { return gCurrent ? gCurrent->audio() : engine::fallbacks().audio; }
 void addImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().addPass(pass);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/main_thread_queue.h"
 #include "engine/render_front_end.h"
+#include "platform/audio.h"
 #include "platform/clock_random_log.h"
 #include "platform/input.h"
 #include "platform/physics.h"
@@ -31,6 +32,7 @@ struct RuntimeOptions {
     bool logToFile = true;  // "shamble.log" in the save folder
     std::unique_ptr<platform::Renderer> renderer;  // null: the headless recorder
     std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
+    std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
 };
 
 class Runtime {
@@ -66,6 +68,7 @@ public:
     platform::Renderer& renderer() { return *renderer_; }
     platform::Input& input() { return input_; }
     Physics& physics() { return physics_; }
+    platform::Audio& audio() { return *audio_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
@@ -83,6 +86,7 @@ private:
     platform::Input input_;
     Physics physics_;
     std::unique_ptr<platform::Renderer> renderer_;
+    std::unique_ptr<platform::Audio> audio_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
     InputSource inputSource_;

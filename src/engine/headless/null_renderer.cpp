@@ -31,7 +31,10 @@ platform::MeshId NullRenderer::createMesh(const platform::MeshData& mesh) {
 
 void NullRenderer::releaseMesh(platform::MeshId mesh) { meshes_.erase(mesh); }
 
-void NullRenderer::beginFrame() { building_.clear(); }
+void NullRenderer::beginFrame() {
+    building_.clear();
+    buildingWorld_.clear();
+}
 
 void NullRenderer::drawQuad(const platform::QuadDraw& quad) {
     building_.push_back({RecordedDraw::Kind::Quad, quad, {}});
@@ -43,7 +46,54 @@ void NullRenderer::drawText(const platform::TextDraw& text) {
 
 void NullRenderer::endFrame() {
     lastFrame_.swap(building_);
+    lastWorld_.swap(buildingWorld_);
     ++frames_;
+}
+
+void NullRenderer::beginCamera(const platform::CameraView& camera) {
+    RecordedWorldDraw d;
+    d.kind = RecordedWorldDraw::Kind::Camera;
+    d.camera = camera;
+    buildingWorld_.push_back(d);
+}
+
+void NullRenderer::drawMesh(const platform::MeshDraw& mesh) {
+    RecordedWorldDraw d;
+    d.kind = RecordedWorldDraw::Kind::Mesh;
+    d.mesh = mesh;
+    d.sortingLayer = mesh.sortingLayer;
+    buildingWorld_.push_back(d);
+}
+
+void NullRenderer::drawSprite(const platform::SpriteDraw& sprite) {
+    RecordedWorldDraw d;
+    d.kind = RecordedWorldDraw::Kind::Sprite;
+    d.sprite = sprite;
+    d.sortingLayer = sprite.sortingLayer;
+    buildingWorld_.push_back(d);
+}
+
+void NullRenderer::drawTriangles(const platform::WorldTriangles& triangles) {
+    RecordedWorldDraw d;
+    d.kind = RecordedWorldDraw::Kind::Triangles;
+    d.triangleCount = triangles.vertices.size() / 3;
+    d.trianglesTexture = triangles.texture;
+    d.sortingLayer = triangles.sortingLayer;
+    buildingWorld_.push_back(d);
+}
+
+void NullRenderer::drawWorldText(const platform::WorldTextDraw& text) {
+    RecordedWorldDraw d;
+    d.kind = RecordedWorldDraw::Kind::WorldText;
+    d.worldText = text;
+    d.sortingLayer = text.sortingLayer;
+    buildingWorld_.push_back(d);
+}
+
+int NullRenderer::count(RecordedWorldDraw::Kind kind) const {
+    int n = 0;
+    for (const RecordedWorldDraw& d : lastWorld_) n += d.kind == kind ? 1 : 0;
+    return n;
 }
 
 int NullRenderer::liveTextures() const { return static_cast<int>(textures_.size()); }

@@ -17,6 +17,18 @@ struct RecordedDraw {
     platform::TextDraw text;
 };
 
+// One world call; the fields of its kind are filled.
+struct RecordedWorldDraw {
+    enum class Kind { Camera, Mesh, Sprite, Triangles, WorldText } kind = Kind::Camera;
+    platform::CameraView camera;
+    platform::MeshDraw mesh;
+    platform::SpriteDraw sprite;
+    std::size_t triangleCount = 0;
+    platform::TextureId trianglesTexture = platform::kNoTexture;
+    int sortingLayer = 0;
+    platform::WorldTextDraw worldText;
+};
+
 class NullRenderer final : public platform::Renderer {
 public:
     platform::TextureId loadTexture(std::string_view resourcePath) override;
@@ -29,6 +41,21 @@ public:
     void drawQuad(const platform::QuadDraw& quad) override;
     void drawText(const platform::TextDraw& text) override;
     void endFrame() override;
+    void setLighting(const platform::WorldLighting& lighting) override { lighting_ = lighting; }
+    void setBend(const platform::BendValues& bend) override { bend_ = bend; }
+    void beginCamera(const platform::CameraView& camera) override;
+    void drawMesh(const platform::MeshDraw& mesh) override;
+    void drawSprite(const platform::SpriteDraw& sprite) override;
+    void drawTriangles(const platform::WorldTriangles& triangles) override;
+    void drawWorldText(const platform::WorldTextDraw& text) override;
+    void endCamera() override {}
+
+    // The bend and light of the last frame that drew a camera.
+    const platform::BendValues& lastBend() const { return bend_; }
+    const platform::WorldLighting& lastLighting() const { return lighting_; }
+    // World calls of the last finished frame, in submission order.
+    const std::vector<RecordedWorldDraw>& lastWorld() const { return lastWorld_; }
+    int count(RecordedWorldDraw::Kind kind) const;
 
     // Draws of the last finished frame, in submission order.
     const std::vector<RecordedDraw>& lastFrame() const { return lastFrame_; }
@@ -50,7 +77,11 @@ private:
     std::map<platform::MeshId, std::size_t> meshes_;  // triangle count
     platform::MeshId nextMesh_ = 1;
     platform::TextureId nextTexture_ = 1;
+    platform::BendValues bend_;
+    platform::WorldLighting lighting_;
     std::vector<RecordedDraw> building_;
+    std::vector<RecordedWorldDraw> buildingWorld_;
+    std::vector<RecordedWorldDraw> lastWorld_;
     std::vector<RecordedDraw> lastFrame_;
     int frames_ = 0;
 };

@@ -1,0 +1,95 @@
+#include "app/window_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/al/openal_audio.h"
+#include "engine/gl/gl_renderer.h"
+#include "engine/sdl/window.h"
+#include "platform/clock_random_log.h"
+#include "platform/links.h"
+
+namespace app {
+
+namespace {
+std::string screenshotPath(const std::string& saveFolder, std::uint64_t frame) {
+    std::filesystem::path folder = std::filesystem::path(saveFolder) / "screenshots";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return (folder / ("shot-" + std::to_string(frame) + ".png")).string();
+}
+}  // namespace
+
+std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
+    engine::sdl::WindowOptions windowOptions;
+    if (auto size = engine::sdl::parseWindowSize(cli.windowSize)) {
+        windowOptions.width = size->first;
+        windowOptions.height = size->second;
+    } else {
+        std::fprintf(stderr, "WARNING: window size \"%s\" is not WIDTHxHEIGHT within 64..8192; using 540x960\n",
+                     cli.windowSize.c_str());
+    }
+    windowOptions.fullscreen = cli.fullscreen;
+    windowOptions.vsync = !cli.noVsync;
+    std::vector<ScreenshotRequest> shots;
+    for (const std::string& text : cli.screenshots) {
+        if (auto shot = parseScreenshot(text)) shots.push_back(*shot);
+    }
+
+    std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::open(windowOptions);
+    if (!window) return std::nullopt;
+    auto gl = std::make_unique<engine::gl::GlRenderer>();
+    if (!gl->ok()) {
+        std::fprintf(stderr, "WARNING: the GL ES 3.0 shaders do not build on this driver\n");
+        return std::nullopt;
+    }
+    engine::gl::GlRenderer* renderer = gl.get();
+    options.renderer = std::move(gl);
+    if (!cli.fixedStep) options.clock = std::make_unique<platform::SystemClock>();
+    options.audio = engine::al::openAudio();
+    std::string saveFolder = options.saveFolder;
+
+    platform::setLinkOpener([](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) {
+            platform::log().warning("Link not opened: " + std::string(SDL_GetError()));
+            return false;
+        }
+        return true;
+    });
+    int exitCode = 0;
+    {
+        GameSession session(std::move(options));
+        session.runtime().setInputSource([&window](platform::Input& input) { window->writeInput(input); });
+        auto last = std::chrono::steady_clock::now();
+        std::uint64_t limit = cli.frames.value_or(0);
+        while (!window->quitRequested()) {
+            window->pollEvents();
+            const auto& box = window->letterbox();
+            renderer->setViewport({window->drawableWidth(), window->drawableHeight(), box.x, box.y, box.width,
+                                   box.height});
+            auto now = std::chrono::steady_clock::now();
+            double seconds = cli.fixedStep ? kFixedStep : std::chrono::duration<double>(now - last).count();
+            last = now;
+            session.step(seconds);
+            std::uint64_t frame = session.runtime().time().frameCount();
+            for (const ScreenshotRequest& shot : shots) {
+                if (shot.frame == frame) renderer->capture(shot.file);
+            }
+            if (session.runtime().input().keyPressed(platform::Key::Screenshot)) {
+                renderer->capture(screenshotPath(saveFolder, frame));
+            }
+            window->swap();
+            if (limit && frame >= limit) break;
+        }
+        session.runtime().quit();
+        std::printf("%s\n", toJson(session.summary()).c_str());
+        std::fflush(stdout);
+    }
+    platform::setLinkOpener(nullptr);
+    return exitCode;
+}
+
+}  // namespace app

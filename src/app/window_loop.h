@@ -1,0 +1,14 @@
+// The desktop frame loop: a window, the GL renderer, real frame times (or fixed steps), the
+// window's input, screenshots on request or on F12, and the same JSON summary at exit.
+#pragma once
+
+#include "app/command_line.h"
+#include "app/game_session.h"
+
+namespace app {
+
+// Runs until the window closes or `frames` have been drawn. Returns the exit code, or nothing
+// when no window can be made (the caller runs headless instead).
+std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options);
+
+}  // namespace app

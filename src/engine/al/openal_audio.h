@@ -1,0 +1,83 @@
+// Sound on OpenAL Soft: a pool of sources playing decoded clips (WAV, Ogg Vorbis), delays
+// counted on the frame clock, and one music source streamed through a small buffer queue.
+// Limits: 2D sound only (no positions); delays are as fine as one frame; mono or stereo.
+// Depends on: OpenAL Soft (any of its output backends), SDL2 (WAV), stb_vorbis (Ogg).
+#pragma once
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/al/sound_decoder.h"
+#include "platform/audio.h"
+
+namespace engine::al {
+
+// The OpenAL backend, or the silent recorder with one WARNING line when no device opens.
+std::unique_ptr<platform::Audio> openAudio(int sources = 32);
+
+class OpenAlAudio final : public platform::Audio {
+public:
+    // Null when OpenAL Soft finds no output device.
+    static std::unique_ptr<OpenAlAudio> open(int sources, std::string& error);
+    ~OpenAlAudio() override;
+
+    platform::ClipHandle loadClip(std::string_view resourcePath) override;
+    void releaseClip(platform::ClipHandle clip) override;
+    float clipLength(platform::ClipHandle clip) const override;
+    platform::SourceId play(platform::ClipHandle clip, const platform::PlayParams& params) override;
+    void setGain(platform::SourceId source, float gain) override;
+    void setPitch(platform::SourceId source, float pitch) override;
+    void pause(platform::SourceId source) override;
+    void resume(platform::SourceId source) override;
+    void stop(platform::SourceId source) override;
+    platform::SourceState state(platform::SourceId source) const override;
+    void pauseAll() override;
+    void resumeAll() override;
+    bool playMusic(std::string_view resourcePath, bool loop, float gain) override;
+    void stopMusic() override;
+    void setMusicGain(float gain) override;
+    bool musicPlaying() const override { return musicPlaying_; }
+    void update(float seconds) override;
+
+private:
+    struct Clip {
+        ALuint buffer = 0;
+        float length = 0.0f;
+    };
+    struct Source {
+        ALuint name = 0;
+        platform::ClipHandle clip = platform::kNoClip;
+        float delayLeft = 0.0f;
+        bool delayed = false;       // waiting out its delay
+        bool heldDelay = false;     // paused while waiting
+        bool pausedByAll = false;
+    };
+    OpenAlAudio(ALCdevice* device, ALCcontext* context);
+    Source* find(platform::SourceId id);
+    const Source* find(platform::SourceId id) const;
+    bool refill(ALuint buffer);
+
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    std::vector<Source> sources_;
+    std::map<platform::ClipHandle, Clip> clips_;
+    platform::ClipHandle nextClip_ = 1;
+
+    static constexpr int kMusicBuffers = 4;
+    static constexpr int kMusicChunkSamples = 8192;
+    ALuint musicSource_ = 0;
+    std::array<ALuint, kMusicBuffers> musicBuffers_{};
+    std::unique_ptr<MusicStream> music_;
+    std::vector<std::int16_t> chunk_;
+    bool musicLoop_ = false;
+    bool musicPlaying_ = false;
+    bool musicPausedByAll_ = false;
+};
+
+}  // namespace engine::al

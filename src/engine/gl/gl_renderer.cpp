@@ -1,0 +1,620 @@
+#include "engine/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/gl/gl_program.h"
+#include "engine/gl/image_io.h"
+#include "platform/clock_random_log.h"
+#include "platform/resources.h"
+
+namespace engine::gl {
+
+using platform::Color;
+
+namespace {
+constexpr GLuint kMeshInstanceLocation = 3;  // four columns of the model matrix, then the tint
+
+void setTextureParameters(bool smooth) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void setVertexLayout(std::initializer_list<int> sizes, int stride) {
+    std::size_t offset = 0;
+    GLuint location = 0;
+    for (int size : sizes) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+        offset += static_cast<std::size_t>(size) * sizeof(float);
+        ++location;
+    }
+}
+
+void pointInstances(std::size_t firstInstance, std::size_t stride) {
+    std::size_t base = firstInstance * stride;
+    for (GLuint i = 0; i < 5; ++i) {
+        glVertexAttribPointer(kMeshInstanceLocation + i, 4, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(base + i * 4 * sizeof(float)));
+    }
+}
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    guiProgram_ = buildProgram(kGuiVertex, kGuiFragment, "gui");
+    meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, "mesh");
+    worldProgram_ = buildProgram(kWorldVertex, kWorldFragment, "world");
+    ok_ = guiProgram_ && meshProgram_ && worldProgram_;
+
+    glGenVertexArrays(1, &guiVao_);
+    glGenBuffers(1, &guiVbo_);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    setVertexLayout({2, 2, 4}, sizeof(GuiVertex));
+
+    glGenVertexArrays(1, &worldVao_);
+    glGenBuffers(1, &worldVbo_);
+    glBindVertexArray(worldVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);
+    setVertexLayout({3, 2, 4}, sizeof(WorldVertexGl));
+    glBindVertexArray(0);
+
+    glGenBuffers(1, &instanceVbo_);
+
+    // Merged small meshes: already in world space, so the instance attributes stay constant
+    // (identity model, white tint).
+    glGenVertexArrays(1, &mergedVao_);
+    glGenBuffers(1, &mergedVbo_);
+    glGenBuffers(1, &mergedIbo_);
+    glBindVertexArray(mergedVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+    setVertexLayout({3, 3, 4}, 10 * sizeof(float));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
+    glBindVertexArray(0);
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    setTextureParameters(false);
+
+    for (GLuint program : {guiProgram_, worldProgram_}) {
+        if (!program) continue;
+        glUseProgram(program);
+        glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+    }
+}
+
+GlRenderer::~GlRenderer() {
+    for (auto& [id, t] : textures_) glDeleteTextures(1, &t.name);
+    for (auto& [id, m] : meshes_) {
+        glDeleteVertexArrays(1, &m.vao);
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ibo);
+    }
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &guiVbo_);
+    glDeleteBuffers(1, &worldVbo_);
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteBuffers(1, &mergedVbo_);
+    glDeleteBuffers(1, &mergedIbo_);
+    glDeleteVertexArrays(1, &mergedVao_);
+    glDeleteVertexArrays(1, &guiVao_);
+    glDeleteVertexArrays(1, &worldVao_);
+    glDeleteProgram(guiProgram_);
+    glDeleteProgram(meshProgram_);
+    glDeleteProgram(worldProgram_);
+}
+
+// ---- Resources ----
+
+platform::TextureId GlRenderer::loadTexture(std::string_view resourcePath) {
+    std::vector<std::uint8_t> bytes;
+    bool found = false;
+    for (const char* ext : {".png", ".jpg", ""}) {
+        std::string path = std::string(resourcePath) + ext;
+        if (platform::resources().find(path) && platform::resources().readBytes(path, bytes)) {
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        platform::log().warning("Picture not found: \"" + std::string(resourcePath) + "\"");
+        return platform::kNoTexture;
+    }
+    Image image;
+    std::string error;
+    if (!decodeImage(bytes, image, error)) {
+        platform::log().warning("Picture unreadable: \"" + std::string(resourcePath) + "\": " + error);
+        return platform::kNoTexture;
+    }
+    Texture t{0, image.width, image.height};
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+    setTextureParameters(true);
+    platform::TextureId id = nextTexture_++;
+    textures_[id] = t;
+    return id;
+}
+
+platform::TextureId GlRenderer::createTexture(int width, int height, std::span<const std::uint32_t> pixels) {
+    if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide ||
+        pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        platform::log().warning("Texture of " + std::to_string(width) + "x" + std::to_string(height) + " with " +
+                                std::to_string(pixels.size()) + " pixels refused");
+        return platform::kNoTexture;
+    }
+    Texture t{0, width, height};
+    glGenTextures(1, &t.name);
+    glBindTexture(GL_TEXTURE_2D, t.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // Small made-in-code textures (fades, swatches) stay crisp.
+    setTextureParameters(width > 16 || height > 16);
+    platform::TextureId id = nextTexture_++;
+    textures_[id] = t;
+    return id;
+}
+
+void GlRenderer::releaseTexture(platform::TextureId texture) {
+    auto it = textures_.find(texture);
+    if (it == textures_.end()) return;
+    glDeleteTextures(1, &it->second.name);
+    textures_.erase(it);
+}
+
+GLuint GlRenderer::textureName(platform::TextureId id) const {
+    auto it = textures_.find(id);
+    return it == textures_.end() ? white_ : it->second.name;
+}
+
+platform::MeshId GlRenderer::createMesh(const platform::MeshData& data) {
+    for (std::uint32_t index : data.indices) {
+        if (index >= data.vertices.size()) {
+            platform::log().warning("Mesh refused: index " + std::to_string(index) + " past its " +
+                                    std::to_string(data.vertices.size()) + " vertices");
+            return platform::kNoMesh;
+        }
+    }
+    std::vector<float> packed;
+    packed.reserve(data.vertices.size() * 10);
+    for (const auto& v : data.vertices) {
+        packed.insert(packed.end(), {v.position.x, v.position.y, v.position.z, v.normal.x, v.normal.y, v.normal.z,
+                                     v.color.r, v.color.g, v.color.b, v.color.a});
+    }
+    Mesh m;
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(float)), packed.data(),
+                 GL_STATIC_DRAW);
+    setVertexLayout({3, 3, 4}, 10 * sizeof(float));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)),
+                 data.indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(kMeshInstanceLocation + i);
+        glVertexAttribDivisor(kMeshInstanceLocation + i, 1);
+    }
+    pointInstances(0, sizeof(Instance));
+    glBindVertexArray(0);
+    m.indexCount = static_cast<GLsizei>(data.indices.size());
+    if (data.vertices.size() <= kMergeVertexLimit) {
+        m.vertices = std::move(packed);
+        m.indices = data.indices;
+    }
+    platform::MeshId id = nextMesh_++;
+    meshes_[id] = m;
+    return id;
+}
+
+void GlRenderer::releaseMesh(platform::MeshId mesh) {
+    auto it = meshes_.find(mesh);
+    if (it == meshes_.end()) return;
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ibo);
+    meshes_.erase(it);
+}
+
+// ---- Frame and GUI ----
+
+void GlRenderer::beginFrame() {
+    stats_ = {};
+    gui_.clear();
+    guiTexture_ = 0;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, viewport_.drawableWidth, viewport_.drawableHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // the letterbox bars
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlRenderer::clearOnly() {
+    beginFrame();
+    lastStats_ = stats_;
+}
+
+void GlRenderer::pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                             const Color& c, GLuint texture) {
+    if (texture != guiTexture_) {
+        flushGui();
+        guiTexture_ = texture;
+    }
+    GuiVertex a{x0, y0, u0, v0, c.r, c.g, c.b, c.a};
+    GuiVertex b{x1, y0, u1, v0, c.r, c.g, c.b, c.a};
+    GuiVertex cc{x1, y1, u1, v1, c.r, c.g, c.b, c.a};
+    GuiVertex d{x0, y1, u0, v1, c.r, c.g, c.b, c.a};
+    gui_.insert(gui_.end(), {a, b, cc, a, cc, d});
+}
+
+void GlRenderer::flushGui() {
+    if (gui_.empty()) return;
+    glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(guiProgram_);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, guiTexture_ ? guiTexture_ : white_);
+    glBindVertexArray(guiVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, guiVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gui_.size() * sizeof(GuiVertex)), gui_.data(),
+                 GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(gui_.size()));
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<int>(gui_.size() / 3);
+    gui_.clear();
+}
+
+void GlRenderer::drawQuad(const platform::QuadDraw& quad) {
+    const platform::Rect& r = quad.screenRect;
+    // Picture rows are stored top first: the quad's bottom edge samples v = 1.
+    pushGuiQuad(r.x, r.y, r.x + r.width, r.y + r.height, 0.0f, 1.0f, 1.0f, 0.0f, quad.tint, textureName(quad.texture));
+}
+
+void GlRenderer::drawText(const platform::TextDraw& text) {
+    if (!textTried_) {
+        textTried_ = true;
+        text_.open();
+    }
+    if (!text_.isOpen() || viewport_.width <= 0 || viewport_.height <= 0) return;
+    glyphs_.clear();
+    float lineHeight = text.height * static_cast<float>(viewport_.height);
+    text_.layout(text.text, text.font, text.align, lineHeight, glyphs_);
+    float sx = 1.0f / static_cast<float>(viewport_.width), sy = 1.0f / static_cast<float>(viewport_.height);
+    for (const GlyphQuad& g : glyphs_) {
+        pushGuiQuad(text.position.x + g.x0 * sx, text.position.y + g.y0 * sy, text.position.x + g.x1 * sx,
+                    text.position.y + g.y1 * sy, g.u0, g.v0, g.u1, g.v1, text.color, g.texture);
+    }
+}
+
+void GlRenderer::endFrame() {
+    flushGui();
+    glBindVertexArray(0);
+    lastStats_ = stats_;
+}
+
+// ---- World ----
+
+void GlRenderer::beginCamera(const platform::CameraView& camera) {
+    flushGui();
+    camera_ = camera;
+    inCamera_ = true;
+    meshItems_.clear();
+    triangleItems_.clear();
+    worldVertices_.clear();
+}
+
+void GlRenderer::drawMesh(const platform::MeshDraw& mesh) {
+    if (!inCamera_ || !meshes_.count(mesh.mesh)) return;
+    MeshItem item{mesh.sortingLayer, mesh.mesh, {}};
+    std::memcpy(item.instance.model, mesh.model.m, sizeof item.instance.model);
+    item.instance.tint[0] = mesh.tint.r;
+    item.instance.tint[1] = mesh.tint.g;
+    item.instance.tint[2] = mesh.tint.b;
+    item.instance.tint[3] = mesh.tint.a;
+    meshItems_.push_back(item);
+}
+
+void GlRenderer::addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices,
+                                   std::size_t count) {
+    if (count < 3) return;
+    std::size_t first = worldVertices_.size();
+    worldVertices_.insert(worldVertices_.end(), vertices, vertices + count);
+    triangleItems_.push_back({layer, texture, additive, static_cast<int>(triangleItems_.size()), first, count});
+}
+
+void GlRenderer::drawSprite(const platform::SpriteDraw& sprite) {
+    if (!inCamera_) return;
+    float hw = sprite.size.x * 0.5f, hh = sprite.size.y * 0.5f;
+    const platform::Rect& uv = sprite.uv;
+    const Color& c = sprite.tint;
+    auto corner = [&](float x, float y, float u, float v) {
+        platform::Vec3 p = sprite.model.transformPoint({x, y, 0.0f});
+        return WorldVertexGl{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+    };
+    // Rows top first: the bottom edge samples the bottom of the uv rectangle (v = y + height).
+    WorldVertexGl a = corner(-hw, -hh, uv.x, uv.y + uv.height);
+    WorldVertexGl b = corner(hw, -hh, uv.x + uv.width, uv.y + uv.height);
+    WorldVertexGl d = corner(hw, hh, uv.x + uv.width, uv.y);
+    WorldVertexGl e = corner(-hw, hh, uv.x, uv.y);
+    WorldVertexGl quad[6] = {a, b, d, a, d, e};
+    addWorldTriangles(textureName(sprite.texture), false, sprite.sortingLayer, quad, 6);
+}
+
+void GlRenderer::drawTriangles(const platform::WorldTriangles& triangles) {
+    if (!inCamera_ || triangles.vertices.size() < 3) return;
+    std::size_t first = worldVertices_.size();
+    std::size_t count = triangles.vertices.size() - triangles.vertices.size() % 3;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& v = triangles.vertices[i];
+        worldVertices_.push_back({v.position.x, v.position.y, v.position.z, v.uv.x, v.uv.y, v.color.r, v.color.g,
+                                  v.color.b, v.color.a});
+    }
+    triangleItems_.push_back({triangles.sortingLayer, textureName(triangles.texture), triangles.additive,
+                              static_cast<int>(triangleItems_.size()), first, count});
+}
+
+void GlRenderer::drawWorldText(const platform::WorldTextDraw& text) {
+    if (!inCamera_) return;
+    if (!textTried_) {
+        textTried_ = true;
+        text_.open();
+    }
+    if (!text_.isOpen()) return;
+    glyphs_.clear();
+    text_.layout(text.text, platform::TextFont::Display, text.align, text.height, glyphs_);
+    const Color& c = text.color;
+    for (const GlyphQuad& g : glyphs_) {
+        auto corner = [&](float x, float y, float u, float v) {
+            platform::Vec3 p = text.model.transformPoint({x, y, 0.0f});
+            return WorldVertexGl{p.x, p.y, p.z, u, v, c.r, c.g, c.b, c.a};
+        };
+        WorldVertexGl a = corner(g.x0, g.y0, g.u0, g.v0), b = corner(g.x1, g.y0, g.u1, g.v0);
+        WorldVertexGl d = corner(g.x1, g.y1, g.u1, g.v1), e = corner(g.x0, g.y1, g.u0, g.v1);
+        WorldVertexGl quad[6] = {a, b, d, a, d, e};
+        addWorldTriangles(g.texture, false, text.sortingLayer, quad, 6);
+    }
+}
+
+void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
+    const float* m = instance.model;
+    const float* tint = instance.tint;
+    const float* view = camera_.view.m;
+    const bool orthographic = camera_.projection.m[15] == 1.0f;
+    std::size_t vertexCount = mesh.vertices.size() / 10;
+    world_.resize(vertexCount * 10);
+    viewSpace_.resize(vertexCount * 6);
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        const float* p = &mesh.vertices[v * 10];
+        float x = p[0], y = p[1], z = p[2], nx = p[3], ny = p[4], nz = p[5];
+        float* w = &world_[v * 10];
+        w[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
+        w[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
+        w[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
+        // The normal turns with the model; the shader normalises it.
+        w[3] = m[0] * nx + m[4] * ny + m[8] * nz;
+        w[4] = m[1] * nx + m[5] * ny + m[9] * nz;
+        w[5] = m[2] * nx + m[6] * ny + m[10] * nz;
+        w[6] = p[6] * tint[0];
+        w[7] = p[7] * tint[1];
+        w[8] = p[8] * tint[2];
+        w[9] = p[9] * tint[3];
+        float* c = &viewSpace_[v * 6];
+        for (int r = 0; r < 3; ++r) {
+            c[r] = view[r] * w[0] + view[4 + r] * w[1] + view[8 + r] * w[2] + view[12 + r];
+            c[3 + r] = view[r] * w[3] + view[4 + r] * w[4] + view[8 + r] * w[5];
+        }
+    }
+    // Faces turned clearly away from the camera are dropped here: a software GPU would set up
+    // every one of them only to throw it away. Flat-shaded art carries each face's normal.
+    remap_.assign(vertexCount, kUnused);
+    for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        const float* c = &viewSpace_[static_cast<std::size_t>(mesh.indices[t]) * 6];
+        float facing = orthographic ? -c[5] : c[0] * c[3] + c[1] * c[4] + c[2] * c[5];
+        float scale = orthographic ? 0.0f : std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+        float normal = std::sqrt(c[3] * c[3] + c[4] * c[4] + c[5] * c[5]);
+        if (facing > 0.05f * normal * (orthographic ? 1.0f : scale)) continue;
+        for (int k = 0; k < 3; ++k) {
+            std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
+            if (remap_[index] == kUnused) {
+                remap_[index] = static_cast<std::uint32_t>(merged_.size() / 10);
+                merged_.insert(merged_.end(), &world_[index * 10], &world_[index * 10] + 10);
+            }
+            mergedIndices_.push_back(remap_[index]);
+        }
+    }
+}
+
+void GlRenderer::setCommonWorldUniforms(GLuint program) {
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uView"), 1, GL_FALSE, camera_.view.m);
+    glUniformMatrix4fv(glGetUniformLocation(program, "uProjection"), 1, GL_FALSE, camera_.projection.m);
+    glUniform2f(glGetUniformLocation(program, "uBend"), bend_.horizontal, bend_.vertical);
+    glUniform1f(glGetUniformLocation(program, "uBendScale"), platform::kBendDepthScale);
+    const Color& fog = lighting_.fogColor;
+    glUniform3f(glGetUniformLocation(program, "uFogColor"), fog.r, fog.g, fog.b);
+    glUniform2f(glGetUniformLocation(program, "uFogRange"), lighting_.fogStart, lighting_.fogEnd);
+}
+
+void GlRenderer::endCamera() {
+    if (!inCamera_) return;
+    inCamera_ = false;
+    const platform::Rect& v = camera_.viewport;
+    int x = viewport_.x + static_cast<int>(v.x * static_cast<float>(viewport_.width));
+    int y = viewport_.y + static_cast<int>(v.y * static_cast<float>(viewport_.height));
+    int w = static_cast<int>(v.width * static_cast<float>(viewport_.width));
+    int h = static_cast<int>(v.height * static_cast<float>(viewport_.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    glDepthMask(GL_TRUE);
+    if (camera_.clearColor) {
+        glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+
+    // Batch: meshes by layer then mesh, triangles by layer, blend and texture.
+    std::stable_sort(meshItems_.begin(), meshItems_.end(), [](const MeshItem& a, const MeshItem& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.mesh < b.mesh;
+    });
+    std::sort(triangleItems_.begin(), triangleItems_.end(), [](const TriangleItem& a, const TriangleItem& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.additive != b.additive) return !a.additive;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.order < b.order;
+    });
+    instances_.clear();
+    for (const MeshItem& m : meshItems_) instances_.push_back(m.instance);
+    if (!instances_.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances_.size() * sizeof(Instance)), instances_.data(),
+                     GL_STREAM_DRAW);
+    }
+    // Triangles re-packed in draw order so each batch is one contiguous range.
+    std::vector<WorldVertexGl> ordered;
+    ordered.reserve(worldVertices_.size());
+    struct Batch {
+        int layer;
+        GLuint texture;
+        bool additive;
+        std::size_t first, count;
+    };
+    std::vector<Batch> batches;
+    for (const TriangleItem& t : triangleItems_) {
+        if (batches.empty() || batches.back().layer != t.layer || batches.back().texture != t.texture ||
+            batches.back().additive != t.additive) {
+            batches.push_back({t.layer, t.texture, t.additive, ordered.size(), 0});
+        }
+        ordered.insert(ordered.end(), worldVertices_.begin() + static_cast<std::ptrdiff_t>(t.first),
+                       worldVertices_.begin() + static_cast<std::ptrdiff_t>(t.first + t.count));
+        batches.back().count += t.count;
+    }
+    if (!ordered.empty()) {
+        glBindBuffer(GL_ARRAY_BUFFER, worldVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(ordered.size() * sizeof(WorldVertexGl)), ordered.data(),
+                     GL_STREAM_DRAW);
+    }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // low-poly art is authored without a fixed winding
+    std::size_t mi = 0, bi = 0;
+    while (mi < meshItems_.size() || bi < batches.size()) {
+        int layer = mi < meshItems_.size() ? meshItems_[mi].layer : batches[bi].layer;
+        if (bi < batches.size()) layer = std::min(layer, batches[bi].layer);
+        if (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            setCommonWorldUniforms(meshProgram_);
+            platform::Vec3 dir = lighting_.lightDirection;
+            glUniform3f(glGetUniformLocation(meshProgram_, "uLightDirection"), dir.x, dir.y, dir.z);
+            glUniform3f(glGetUniformLocation(meshProgram_, "uLightColor"), lighting_.lightColor.r,
+                        lighting_.lightColor.g, lighting_.lightColor.b);
+            glUniform3f(glGetUniformLocation(meshProgram_, "uAmbient"), lighting_.ambient.r, lighting_.ambient.g,
+                        lighting_.ambient.b);
+            merged_.clear();
+            mergedIndices_.clear();
+            while (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
+                std::size_t run = mi;
+                while (run < meshItems_.size() && meshItems_[run].layer == layer &&
+                       meshItems_[run].mesh == meshItems_[mi].mesh) {
+                    ++run;
+                }
+                const Mesh& mesh = meshes_.at(meshItems_[mi].mesh);
+                if (!mesh.vertices.empty()) {
+                    for (std::size_t i = mi; i < run; ++i) mergeInstance(mesh, meshItems_[i].instance);
+                } else {
+                    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+                    glBindVertexArray(mesh.vao);
+                    pointInstances(mi, sizeof(Instance));
+                    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                            static_cast<GLsizei>(run - mi));
+                    ++stats_.drawCalls;
+                    stats_.triangles += static_cast<int>(mesh.indexCount / 3 * static_cast<GLsizei>(run - mi));
+                }
+                mi = run;
+            }
+            if (!mergedIndices_.empty()) {
+                glBindVertexArray(mergedVao_);
+                const float identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+                for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(kMeshInstanceLocation + c, identity + c * 4);
+                glVertexAttrib4f(kMeshInstanceLocation + 4, 1.0f, 1.0f, 1.0f, 1.0f);
+                glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged_.size() * sizeof(float)), merged_.data(),
+                             GL_STREAM_DRAW);
+                glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                             static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(std::uint32_t)),
+                             mergedIndices_.data(), GL_STREAM_DRAW);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<int>(mergedIndices_.size() / 3);
+            }
+        }
+        if (bi < batches.size() && batches[bi].layer == layer) {
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);  // see-through things never hide what is behind them
+            setCommonWorldUniforms(worldProgram_);
+            glBindVertexArray(worldVao_);
+            glActiveTexture(GL_TEXTURE0);
+            while (bi < batches.size() && batches[bi].layer == layer) {
+                const Batch& b = batches[bi];
+                if (b.additive) {
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                } else {
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                }
+                glUniform1f(glGetUniformLocation(worldProgram_, "uAdditive"), b.additive ? 1.0f : 0.0f);
+                glBindTexture(GL_TEXTURE_2D, b.texture);
+                glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+                ++stats_.drawCalls;
+                stats_.triangles += static_cast<int>(b.count / 3);
+                ++bi;
+            }
+        }
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool GlRenderer::capture(const std::string& pngPath) {
+    int w = viewport_.width, h = viewport_.height;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(viewport_.x, viewport_.y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads bottom row first; PNG rows go top first.
+    std::vector<std::uint8_t> flipped(pixels.size());
+    std::size_t row = static_cast<std::size_t>(w) * 4;
+    for (int yy = 0; yy < h; ++yy) {
+        std::memcpy(&flipped[static_cast<std::size_t>(yy) * row], &pixels[static_cast<std::size_t>(h - 1 - yy) * row],
+                    row);
+    }
+    // Opaque: the window is, whatever alpha the blending left behind.
+    for (std::size_t i = 3; i < flipped.size(); i += 4) flipped[i] = 255;
+    if (!writePng(pngPath, w, h, flipped.data())) {
+        platform::log().warning("Screenshot not written: \"" + pngPath + "\"");
+        return false;
+    }
+    platform::log().info("Screenshot: " + pngPath);
+    return true;
+}
+
+}  // namespace engine::gl

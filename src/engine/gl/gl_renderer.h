@@ -1,0 +1,155 @@
+// The OpenGL ES 3.0 renderer: the world camera by camera (instanced flat-shaded meshes with
+// one directional light, fog and the world bend; sprites, world text, trails and particles as
+// textured triangles), then GUI pictures and texts, then the immediate quads.
+// Draws are batched by material: small meshes (low-poly props, posts, zombies) are merged on
+// the CPU into one draw per sorting layer, as a software GPU pays dearly per instance; large
+// meshes draw instanced, one call per mesh and layer; textured triangles batch by texture
+// and blend mode within each layer.
+// Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only; no shadows.
+// Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/gl/text_atlas.h"
+#include "platform/render.h"
+
+namespace engine::gl {
+
+// Where the game's picture goes in the drawable, in pixels with the origin bottom-left.
+struct Viewport {
+    int drawableWidth = 540;
+    int drawableHeight = 960;
+    int x = 0, y = 0, width = 540, height = 960;
+};
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class GlRenderer final : public platform::Renderer {
+public:
+    // Builds programs and buffers in the current context; check ok() after.
+    GlRenderer();
+    ~GlRenderer() override;
+    bool ok() const { return ok_; }
+
+    void setViewport(const Viewport& viewport) { viewport_ = viewport; }
+
+    platform::TextureId loadTexture(std::string_view resourcePath) override;
+    platform::TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) override;
+    void releaseTexture(platform::TextureId texture) override;
+    platform::MeshId createMesh(const platform::MeshData& mesh) override;
+    void releaseMesh(platform::MeshId mesh) override;
+
+    void beginFrame() override;
+    void drawQuad(const platform::QuadDraw& quad) override;
+    void drawText(const platform::TextDraw& text) override;
+    void endFrame() override;
+
+    void setLighting(const platform::WorldLighting& lighting) override { lighting_ = lighting; }
+    void setBend(const platform::BendValues& bend) override { bend_ = bend; }
+    void beginCamera(const platform::CameraView& camera) override;
+    void drawMesh(const platform::MeshDraw& mesh) override;
+    void drawSprite(const platform::SpriteDraw& sprite) override;
+    void drawTriangles(const platform::WorldTriangles& triangles) override;
+    void drawWorldText(const platform::WorldTextDraw& text) override;
+    void endCamera() override;
+
+    // Reads the game's part of the back buffer (call after endFrame, before the swap).
+    bool capture(const std::string& pngPath) override;
+    // Clears the drawable without drawing anything (the empty frame of the benchmark).
+    void clearOnly();
+    const FrameStats& lastFrameStats() const { return lastStats_; }
+
+private:
+    struct GuiVertex {
+        float x, y, u, v, r, g, b, a;
+    };
+    struct WorldVertexGl {
+        float x, y, z, u, v, r, g, b, a;
+    };
+    struct Texture {
+        GLuint name = 0;
+        int width = 0, height = 0;
+    };
+    struct Mesh {
+        GLuint vao = 0, vbo = 0, ibo = 0;
+        GLsizei indexCount = 0;
+        // Kept on the CPU for small meshes only: those are merged per frame instead of instanced.
+        std::vector<float> vertices;  // position, normal, colour: 10 floats each
+        std::vector<std::uint32_t> indices;
+    };
+    // Meshes up to this many vertices are merged on the CPU.
+    static constexpr std::size_t kMergeVertexLimit = 256;
+    struct Instance {
+        float model[16];
+        float tint[4];
+    };
+    struct MeshItem {
+        int layer;
+        platform::MeshId mesh;
+        Instance instance;
+    };
+    // A run of world vertices sharing texture and blend mode.
+    struct TriangleItem {
+        int layer;
+        GLuint texture;
+        bool additive;
+        int order;  // submission order keeps equal keys stable
+        std::size_t first, count;
+    };
+
+    GLuint textureName(platform::TextureId id) const;
+    void pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
+                     const platform::Color& c, GLuint texture);
+    void flushGui();
+    void setCommonWorldUniforms(GLuint program);
+    void mergeInstance(const Mesh& mesh, const Instance& instance);
+    void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
+
+    bool ok_ = false;
+    Viewport viewport_;
+    GLuint guiProgram_ = 0, meshProgram_ = 0, worldProgram_ = 0;
+    GLuint guiVao_ = 0, guiVbo_ = 0;
+    GLuint worldVao_ = 0, worldVbo_ = 0;
+    GLuint instanceVbo_ = 0;
+    GLuint white_ = 0;  // 1x1 white: the texture of untextured draws
+    std::map<platform::TextureId, Texture> textures_;
+    std::map<platform::MeshId, Mesh> meshes_;
+    platform::TextureId nextTexture_ = 1;
+    platform::MeshId nextMesh_ = 1;
+    TextAtlas text_;
+    bool textTried_ = false;
+
+    std::vector<GuiVertex> gui_;
+    GLuint guiTexture_ = 0;
+
+    platform::WorldLighting lighting_;
+    platform::BendValues bend_;
+    platform::CameraView camera_;
+    bool inCamera_ = false;
+    std::vector<MeshItem> meshItems_;
+    std::vector<TriangleItem> triangleItems_;
+    std::vector<WorldVertexGl> worldVertices_;
+    std::vector<Instance> instances_;
+    std::vector<float> merged_;               // world-space vertices of this layer's small meshes
+    std::vector<std::uint32_t> mergedIndices_;
+    GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
+    // Scratch of mergeInstance, kept to avoid allocating per mesh.
+    static constexpr std::uint32_t kUnused = 0xffffffffu;
+    std::vector<float> world_;
+    std::vector<float> viewSpace_;
+    std::vector<std::uint32_t> remap_;
+    std::vector<GlyphQuad> glyphs_;
+
+    FrameStats stats_;
+    FrameStats lastStats_;
+};
+
+}  // namespace engine::gl

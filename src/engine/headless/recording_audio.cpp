@@ -1,0 +1,223 @@
+#include "engine/headless/recording_audio.h"
+
+#include <cstring>
+
+#include "platform/clock_random_log.h"
+#include "platform/resources.h"
+#include "platform/time.h"
+
+namespace engine::headless {
+
+using platform::SourceState;
+
+namespace {
+std::uint32_t readU32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint32_t>(b[at]) | (static_cast<std::uint32_t>(b[at + 1]) << 8) |
+           (static_cast<std::uint32_t>(b[at + 2]) << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+std::uint16_t readU16(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return static_cast<std::uint16_t>(b[at] | (b[at + 1] << 8));
+}
+}  // namespace
+
+float wavLength(const std::vector<std::uint8_t>& b) {
+    if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) return 0;
+    std::uint32_t byteRate = 0;
+    std::size_t at = 12;
+    while (at + 8 <= b.size()) {
+        std::uint32_t size = readU32(b, at + 4);
+        if (std::memcmp(b.data() + at, "fmt ", 4) == 0 && size >= 16 && at + 8 + 16 <= b.size()) {
+            byteRate = readU32(b, at + 8 + 8);
+            (void)readU16(b, at + 8);
+        } else if (std::memcmp(b.data() + at, "data", 4) == 0) {
+            std::size_t available = b.size() - (at + 8);
+            std::size_t data = size < available ? size : available;
+            return byteRate ? static_cast<float>(data) / static_cast<float>(byteRate) : 0.0f;
+        }
+        at += 8 + static_cast<std::size_t>(size) + (size & 1u);
+    }
+    return 0;
+}
+
+platform::ClipHandle RecordingAudio::loadClip(std::string_view resourcePath) {
+    std::vector<std::uint8_t> bytes;
+    for (const char* ext : {"", ".wav", ".ogg"}) {
+        std::string path = std::string(resourcePath) + ext;
+        if (!platform::resources().find(path) || !platform::resources().readBytes(path, bytes)) continue;
+        platform::ClipHandle id = nextClip_++;
+        clips_[id] = {std::string(resourcePath), wavLength(bytes)};
+        record("load", platform::kNoSource, std::string(resourcePath));
+        return id;
+    }
+    platform::log().warning("Sound not found: \"" + std::string(resourcePath) + "\"");
+    return platform::kNoClip;
+}
+
+void RecordingAudio::releaseClip(platform::ClipHandle clip) {
+    for (Source& s : sources_) {
+        if (s.clip == clip) s = Source{};
+    }
+    clips_.erase(clip);
+}
+
+float RecordingAudio::clipLength(platform::ClipHandle clip) const {
+    auto it = clips_.find(clip);
+    return it == clips_.end() ? 0.0f : it->second.length;
+}
+
+RecordingAudio::Source* RecordingAudio::find(platform::SourceId id) {
+    return id >= 0 && static_cast<std::size_t>(id) < sources_.size() ? &sources_[static_cast<std::size_t>(id)] : nullptr;
+}
+const RecordingAudio::Source* RecordingAudio::find(platform::SourceId id) const {
+    return id >= 0 && static_cast<std::size_t>(id) < sources_.size() ? &sources_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+void RecordingAudio::record(std::string what, platform::SourceId source, std::string clip, platform::PlayParams params) {
+    calls_.push_back({engine::time().realTimeSinceStart(), std::move(what), std::move(clip), source, params});
+}
+
+platform::SourceId RecordingAudio::play(platform::ClipHandle clip, const platform::PlayParams& params) {
+    auto it = clips_.find(clip);
+    if (it == clips_.end()) return platform::kNoSource;
+    for (std::size_t i = 0; i < sources_.size(); ++i) {
+        Source& s = sources_[i];
+        if (s.state != SourceState::Stopped) continue;
+        s = Source{};
+        s.clip = clip;
+        s.params = params;
+        s.delayLeft = params.delay > 0.0f ? params.delay : 0.0f;
+        s.position = params.offset > 0.0f ? params.offset : 0.0f;
+        s.state = s.delayLeft > 0.0f ? SourceState::Delayed : SourceState::Playing;
+        record("play", static_cast<platform::SourceId>(i), it->second.path, params);
+        return static_cast<platform::SourceId>(i);
+    }
+    return platform::kNoSource;
+}
+
+void RecordingAudio::setGain(platform::SourceId id, float gain) {
+    if (Source* s = find(id)) {
+        s->params.gain = gain;
+        record("gain", id);
+    }
+}
+
+void RecordingAudio::setPitch(platform::SourceId id, float pitch) {
+    if (Source* s = find(id)) {
+        s->params.pitch = pitch;
+        record("pitch", id);
+    }
+}
+
+void RecordingAudio::pause(platform::SourceId id) {
+    Source* s = find(id);
+    if (!s || (s->state != SourceState::Playing && s->state != SourceState::Delayed)) return;
+    s->stateBeforePause = s->state;
+    s->state = SourceState::Paused;
+    record("pause", id);
+}
+
+void RecordingAudio::resume(platform::SourceId id) {
+    Source* s = find(id);
+    if (!s || s->state != SourceState::Paused) return;
+    s->state = s->stateBeforePause;
+    s->pausedByAll = false;
+    record("resume", id);
+}
+
+void RecordingAudio::stop(platform::SourceId id) {
+    Source* s = find(id);
+    if (!s || s->state == SourceState::Stopped) return;
+    *s = Source{};
+    record("stop", id);
+}
+
+SourceState RecordingAudio::state(platform::SourceId id) const {
+    const Source* s = find(id);
+    return s ? s->state : SourceState::Stopped;
+}
+
+void RecordingAudio::pauseAll() {
+    record("pauseAll");
+    for (Source& s : sources_) {
+        if (s.state == SourceState::Playing || s.state == SourceState::Delayed) {
+            s.stateBeforePause = s.state;
+            s.state = SourceState::Paused;
+            s.pausedByAll = true;
+        }
+    }
+    if (musicPlaying_) {
+        musicPlaying_ = false;
+        musicPausedByAll_ = true;
+    }
+}
+
+void RecordingAudio::resumeAll() {
+    record("resumeAll");
+    for (Source& s : sources_) {
+        if (s.state == SourceState::Paused && s.pausedByAll) {
+            s.state = s.stateBeforePause;
+            s.pausedByAll = false;
+        }
+    }
+    if (musicPausedByAll_) musicPlaying_ = true;
+    musicPausedByAll_ = false;
+}
+
+bool RecordingAudio::playMusic(std::string_view resourcePath, bool loop, float gain) {
+    for (const char* ext : {"", ".ogg", ".wav"}) {
+        if (platform::resources().find(std::string(resourcePath) + ext)) {
+            music_ = std::string(resourcePath);
+            musicPlaying_ = true;
+            musicPausedByAll_ = false;
+            platform::PlayParams params;
+            params.loop = loop;
+            params.gain = gain;
+            record("music", platform::kNoSource, music_, params);
+            return true;
+        }
+    }
+    platform::log().warning("Music not found: \"" + std::string(resourcePath) + "\"");
+    return false;
+}
+
+void RecordingAudio::stopMusic() {
+    if (!musicPlaying_ && !musicPausedByAll_) return;
+    musicPlaying_ = false;
+    musicPausedByAll_ = false;
+    record("stopMusic");
+}
+
+void RecordingAudio::setMusicGain(float gain) {
+    platform::PlayParams params;
+    params.gain = gain;
+    record("musicGain", platform::kNoSource, music_, params);
+}
+
+void RecordingAudio::update(float seconds) {
+    if (!(seconds > 0.0f)) return;
+    for (Source& s : sources_) {
+        float left = seconds;
+        if (s.state == SourceState::Delayed) {
+            if (s.delayLeft > left) {
+                s.delayLeft -= left;
+                continue;
+            }
+            left -= s.delayLeft;
+            s.delayLeft = 0.0f;
+            s.state = SourceState::Playing;
+        }
+        if (s.state != SourceState::Playing) continue;
+        float length = clipLength(s.clip);
+        if (length <= 0.0f) continue;  // unknown length: until stopped
+        s.position += left * (s.params.pitch > 0.0f ? s.params.pitch : 1.0f);
+        if (s.position >= length) {
+            if (s.params.loop) {
+                while (s.position >= length) s.position -= length;
+            } else {
+                s = Source{};
+            }
+        }
+    }
+}
+
+}  // namespace engine::headless

@@ -1,0 +1,80 @@
+// The headless sound backend: plays nothing, keeps every source's state as a real mixer
+// would on the frame clock, and records every call with the time it was made, so tests can
+// assert on what the game asked to hear and when.
+// Limits: clip lengths come from WAV headers only (an Ogg clip plays until stopped); no mixing.
+// Depends on: the asset folder and the frame clock.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace engine::headless {
+
+struct AudioCall {
+    double time = 0.0;  // seconds since start on the frame clock (unscaled)
+    std::string what;   // "play", "pause", "resume", "stop", "pauseAll", "resumeAll", "music", ...
+    std::string clip;   // resource path, when the call is about a clip
+    platform::SourceId source = platform::kNoSource;
+    platform::PlayParams params;
+};
+
+class RecordingAudio final : public platform::Audio {
+public:
+    explicit RecordingAudio(int sources = 32) : sources_(static_cast<std::size_t>(sources)) {}
+
+    platform::ClipHandle loadClip(std::string_view resourcePath) override;
+    void releaseClip(platform::ClipHandle clip) override;
+    float clipLength(platform::ClipHandle clip) const override;
+    platform::SourceId play(platform::ClipHandle clip, const platform::PlayParams& params) override;
+    void setGain(platform::SourceId source, float gain) override;
+    void setPitch(platform::SourceId source, float pitch) override;
+    void pause(platform::SourceId source) override;
+    void resume(platform::SourceId source) override;
+    void stop(platform::SourceId source) override;
+    platform::SourceState state(platform::SourceId source) const override;
+    void pauseAll() override;
+    void resumeAll() override;
+    bool playMusic(std::string_view resourcePath, bool loop, float gain) override;
+    void stopMusic() override;
+    void setMusicGain(float gain) override;
+    bool musicPlaying() const override { return musicPlaying_; }
+    void update(float seconds) override;
+
+    const std::vector<AudioCall>& calls() const { return calls_; }
+    const std::string& musicPath() const { return music_; }
+
+private:
+    struct Clip {
+        std::string path;
+        float length = 0.0f;  // 0: unknown, plays until stopped
+    };
+    struct Source {
+        platform::SourceState state = platform::SourceState::Stopped;
+        platform::ClipHandle clip = platform::kNoClip;
+        platform::PlayParams params;
+        float delayLeft = 0.0f;
+        float position = 0.0f;  // seconds into the clip
+        bool pausedByAll = false;
+        platform::SourceState stateBeforePause = platform::SourceState::Playing;
+    };
+    Source* find(platform::SourceId id);
+    const Source* find(platform::SourceId id) const;
+    void record(std::string what, platform::SourceId source = platform::kNoSource, std::string clip = {},
+                platform::PlayParams params = {});
+
+    std::map<platform::ClipHandle, Clip> clips_;
+    platform::ClipHandle nextClip_ = 1;
+    std::vector<Source> sources_;
+    std::vector<AudioCall> calls_;
+    std::string music_;
+    bool musicPlaying_ = false;
+    bool musicPausedByAll_ = false;
+};
+
+// Seconds of sound in a RIFF/WAVE file's bytes, or 0 when they are not a PCM WAV.
+float wavLength(const std::vector<std::uint8_t>& bytes);
+
+}  // namespace engine::headless

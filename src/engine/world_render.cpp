@@ -1,0 +1,162 @@
+#include "engine/world_render.h"
+
+#include <algorithm>
+
+namespace engine {
+
+using platform::Color;
+using platform::Vec3;
+
+namespace {
+Color mix(const Color& a, const Color& b, float t) {
+    return {platform::lerp(a.r, b.r, t), platform::lerp(a.g, b.g, t), platform::lerp(a.b, b.b, t),
+            platform::lerp(a.a, b.a, t)};
+}
+
+void pushQuad(std::vector<platform::WorldVertex>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+              const Color& ca, const Color& cb, const Color& cc, const Color& cd) {
+    // a-b-c-d counter-clockwise; uv spans the whole texture.
+    out.push_back({a, {0, 0}, ca});
+    out.push_back({b, {1, 0}, cb});
+    out.push_back({c, {1, 1}, cc});
+    out.push_back({a, {0, 0}, ca});
+    out.push_back({c, {1, 1}, cc});
+    out.push_back({d, {0, 1}, cd});
+}
+}  // namespace
+
+void WorldRender::collect(const Node& node) {
+    if (!node.activeSelf() || node.isDestroying()) return;
+    for (const auto& c : node.components()) {
+        if (!c->enabled()) continue;
+        const Component* p = c.get();
+        if (auto* mesh = dynamic_cast<const MeshRenderer*>(p)) {
+            if (mesh->visible && mesh->mesh != platform::kNoMesh) meshes_.push_back(mesh);
+        } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(p)) {
+            if (sprite->visible) sprites_.push_back(sprite);
+        } else if (auto* text = dynamic_cast<const WorldText*>(p)) {
+            if (text->visible && !text->text.empty()) texts_.push_back(text);
+        } else if (auto* trail = dynamic_cast<const TrailRenderer*>(p)) {
+            if (trail->visible && trail->points().size() >= 2) trails_.push_back(trail);
+        } else if (auto* system = dynamic_cast<const ParticleSystem*>(p)) {
+            if (!system->particles().empty()) particles_.push_back(system);
+        } else if (auto* camera = dynamic_cast<const Camera*>(p)) {
+            cameras_.push_back(camera);
+        } else if (auto* bend = dynamic_cast<const WorldBend*>(p)) {
+            if (!bend_) bend_ = bend;
+        } else if (auto* light = dynamic_cast<const WorldLight*>(p)) {
+            if (!light_) light_ = light;
+        }
+    }
+    for (const Node* child : node.children()) collect(*child);
+}
+
+void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
+    cameras_.clear();
+    meshes_.clear();
+    sprites_.clear();
+    texts_.clear();
+    trails_.clear();
+    particles_.clear();
+    bend_ = nullptr;
+    light_ = nullptr;
+    for (const Node* root : scene.roots()) collect(*root);
+    if (cameras_.empty()) return;
+    std::stable_sort(cameras_.begin(), cameras_.end(),
+                     [](const Camera* a, const Camera* b) { return a->order < b->order; });
+    renderer.setLighting(light_ ? light_->lighting : platform::WorldLighting{});
+    renderer.setBend(bend_ ? bend_->values : platform::BendValues{});
+    for (const Camera* camera : cameras_) submit(*camera, renderer);
+}
+
+void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
+    platform::CameraView view;
+    view.view = camera.viewMatrix();
+    view.projection = camera.projectionMatrix();
+    view.position = camera.transform().position();
+    view.viewport = camera.viewport;
+    view.clearColor = camera.clearColor;
+    view.background = camera.background;
+    view.order = camera.order;
+    renderer.beginCamera(view);
+    auto shows = [&camera](const Component* c) {
+        int layer = c->node().layer();
+        return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
+    };
+
+    for (const MeshRenderer* m : meshes_) {
+        if (!shows(m)) continue;
+        renderer.drawMesh({m->mesh, m->transform().worldMatrix(), m->color, m->sortingLayer});
+    }
+    for (const SpriteRenderer* s : sprites_) {
+        if (!shows(s)) continue;
+        platform::SpriteDraw draw;
+        draw.texture = s->texture;
+        draw.model = s->transform().worldMatrix();
+        draw.size = s->size;
+        draw.tint = s->color;
+        draw.sortingLayer = s->sortingLayer;
+        renderer.drawSprite(draw);
+    }
+    for (const WorldText* t : texts_) {
+        if (!shows(t)) continue;
+        renderer.drawWorldText({t->text, t->transform().worldMatrix(), t->height, t->color, t->align, t->sortingLayer});
+    }
+
+    // Ribbons and particles face the camera: built from its right and up axes.
+    platform::Quat rotation = camera.transform().rotation();
+    Vec3 right = rotation.rotate({1, 0, 0});
+    Vec3 up = rotation.rotate({0, 1, 0});
+    Vec3 forward = rotation.rotate({0, 0, 1});
+    for (const TrailRenderer* trail : trails_) {
+        if (!shows(trail)) continue;
+        scratch_.vertices.clear();
+        scratch_.texture = platform::kNoTexture;
+        scratch_.additive = false;
+        scratch_.sortingLayer = trail->sortingLayer;
+        const auto& pts = trail->points();
+        float life = trail->time > 0.0f ? trail->time : 1.0f;
+        // One edge pair per point, across the average direction there: segments join up.
+        auto edge = [&](std::size_t i, Vec3& left, Vec3& rightEdge, Color& color) {
+            const Vec3& before = pts[i > 0 ? i - 1 : i].position;
+            const Vec3& after = pts[i + 1 < pts.size() ? i + 1 : i].position;
+            Vec3 side = cross((after - before).normalized(), forward).normalized();
+            if (side.length() == 0.0f) side = right;
+            float t = std::min(1.0f, pts[i].age / life);  // 1 at the tail, 0 at the head
+            float half = platform::lerp(trail->startWidth, trail->endWidth, t) * 0.5f;
+            left = pts[i].position - side * half;
+            rightEdge = pts[i].position + side * half;
+            color = mix(trail->startColor, trail->endColor, t);
+        };
+        Vec3 la, ra, lb, rb;
+        Color ca, cb;
+        edge(0, la, ra, ca);
+        for (std::size_t i = 1; i < pts.size(); ++i) {
+            edge(i, lb, rb, cb);
+            pushQuad(scratch_.vertices, la, ra, rb, lb, ca, ca, cb, cb);
+            la = lb;
+            ra = rb;
+            ca = cb;
+        }
+        renderer.drawTriangles(scratch_);
+    }
+    for (const ParticleSystem* system : particles_) {
+        if (!shows(system)) continue;
+        scratch_.vertices.clear();
+        scratch_.texture = system->texture;
+        scratch_.additive = system->additive;
+        scratch_.sortingLayer = system->sortingLayer;
+        for (const auto& p : system->particles()) {
+            float t = p.age / p.lifetime;
+            float half = system->startSize * platform::lerp(1.0f, system->endSizeFactor, t) * 0.5f;
+            Color c = mix(system->startColor, system->endColor, t);
+            Vec3 r = right * half, u = up * half;
+            pushQuad(scratch_.vertices, p.position - r - u, p.position + r - u, p.position + r + u,
+                     p.position - r + u, c, c, c, c);
+        }
+        renderer.drawTriangles(scratch_);
+    }
+    renderer.endCamera();
+}
+
+}  // namespace engine

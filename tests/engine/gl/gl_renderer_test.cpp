@@ -1,0 +1,216 @@
+// The GL renderer in a real window: what it draws, checked on its own screenshots.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+
+#include "app/gallery_scene.h"
+#include "engine/gl/gl_scene_fixture.h"
+
+namespace {
+
+using picture::Picture;
+using picture::Rgb;
+using platform::Color;
+
+platform::MeshData cube(Color color) {
+    platform::MeshData mesh;
+    const platform::Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (const auto& n : normals) {
+        platform::Vec3 u = std::fabs(n.y) > 0.5f ? platform::Vec3{1, 0, 0} : platform::Vec3{0, 1, 0};
+        platform::Vec3 v = cross(n, u);
+        auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (int k = 0; k < 4; ++k) {
+            float su = (k == 1 || k == 2) ? 0.5f : -0.5f, sv = k >= 2 ? 0.5f : -0.5f;
+            mesh.vertices.push_back({n * 0.5f + u * su + v * sv, n, color});
+        }
+        mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    return mesh;
+}
+
+class GlRenderer : public picture::GlSceneTest {
+protected:
+    engine::Camera* addCamera(Color background = Color::black()) {
+        auto* camera = scene().createNode("Camera")->addComponent<engine::Camera>();
+        camera->background = background;
+        return camera;
+    }
+    engine::Node* addCube(platform::Vec3 at, Color color, float size = 1.0f) {
+        engine::Node* node = scene().createNode("Cube");
+        node->transform().setLocalPosition(at);
+        node->transform().setLocalScale({size, size, size});
+        node->addComponent<engine::MeshRenderer>()->mesh = gl().createMesh(cube(color));
+        return node;
+    }
+};
+
+TEST_F(GlRenderer, GalleryShowsEveryKindInItsPlace) {
+    app::buildGalleryScene(scene(), gl());
+    Picture shot = frames(60);
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    for (const app::GalleryProbe& probe : app::galleryProbes()) {
+        platform::Rect box{probe.at.x - 0.1f, probe.at.y - 0.06f, 0.2f, 0.12f};
+        EXPECT_GT(shot.countHue(box, picture::toRgb(probe.color), 40), 150) << probe.kind;
+    }
+    // The world title's Chinese glyphs came from the fallback face: white pixels in the strip's right half.
+    EXPECT_GT(shot.countNear({0.55f, 0.92f, 0.25f, 0.06f}, {255, 255, 255}, 30), 100);
+}
+
+TEST_F(GlRenderer, BusyGalleryIsAFewDozenDrawCalls) {
+    app::buildGalleryScene(scene(), gl(), {500, 200});
+    frames(30);
+    EXPECT_LE(gl().lastFrameStats().drawCalls, 30);
+    // Every box shows two or three of its six faces: the rest are dropped before the GPU.
+    EXPECT_GT(gl().lastFrameStats().triangles, 500 * 4);
+    EXPECT_LT(gl().lastFrameStats().triangles, 500 * 8 + 1000);
+}
+
+// Where a small white cube at `depth` shows, with and without a bend.
+struct BendCase {
+    float depth;
+    platform::BendValues bend;
+};
+
+TEST_F(GlRenderer, BendMovesVerticesByTheSquareOfTheirDepth) {
+    addCamera();
+    auto* bend = scene().createNode("Bend")->addComponent<engine::WorldBend>();
+    engine::Node* block = addCube({0, 0, 10}, Color::white());
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.ambient = Color::white();  // every face full white: the centre is the cube's
+    light->lighting.fogStart = 1000.0f;
+    light->lighting.fogEnd = 2000.0f;
+    const float tanHalf = std::tan(30.0f * 3.14159265f / 180.0f), aspect = 540.0f / 960.0f;
+    for (BendCase c : {BendCase{20, {4, 0}}, BendCase{40, {4, 0}}, BendCase{40, {-4, 0}}, BendCase{30, {0, 3}},
+                       BendCase{40, {2, -2}}}) {
+        block->transform().setLocalPosition({0, 0, c.depth});
+        block->transform().setLocalScale({c.depth / 10, c.depth / 10, 0.01f});
+        bend->values = {};
+        platform::Vec2 straight = frames(1).brightCentre(128);
+        bend->values = c.bend;
+        platform::Vec2 bent = frames(1).brightCentre(128);
+        // Offset in the world: bend * depth^2 * scale; on the screen it shrinks with depth once.
+        float world = platform::kBendDepthScale * c.depth * c.depth;
+        float expectX = c.bend.horizontal * world / (c.depth * tanHalf * aspect) * 0.5f;
+        float expectY = c.bend.vertical * world / (c.depth * tanHalf) * 0.5f;
+        EXPECT_NEAR(bent.x - straight.x, expectX, 0.004f) << "depth " << c.depth;
+        EXPECT_NEAR(bent.y - straight.y, expectY, 0.004f) << "depth " << c.depth;
+    }
+}
+
+TEST_F(GlRenderer, FogTakesFarThingsToItsColour) {
+    addCamera();
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.ambient = Color::white();
+    light->lighting.fogColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    light->lighting.fogStart = 30.0f;
+    light->lighting.fogEnd = 60.0f;
+    engine::Node* block = addCube({0, 0, 10}, {1, 0, 0, 1}, 2.0f);
+    Rgb near = frames(1).at(0.5f, 0.5f);
+    EXPECT_GT(near.r, 240);
+    EXPECT_LT(near.b, 15);
+    block->transform().setLocalPosition({0, 0, 90});
+    block->transform().setLocalScale({18, 18, 0.1f});
+    Rgb far = frames(1).at(0.5f, 0.5f);
+    EXPECT_LT(far.r, 15);
+    EXPECT_GT(far.b, 240);
+}
+
+TEST_F(GlRenderer, SortingLayersDecideWhatIsInFront) {
+    addCamera();
+    std::vector<std::uint32_t> red(4, 0xff0000ffu), blue(4, 0xffff0000u);
+    struct Case {
+        int redLayer, blueLayer;
+        Rgb expected;
+    };
+    auto* a = scene().createNode("Red")->addComponent<engine::SpriteRenderer>();
+    auto* b = scene().createNode("Blue")->addComponent<engine::SpriteRenderer>();
+    a->texture = gl().createTexture(2, 2, red);
+    b->texture = gl().createTexture(2, 2, blue);
+    // The blue one is nearer the camera: only the layer can put red over it.
+    a->node().transform().setLocalPosition({0, 0, 12});
+    b->node().transform().setLocalPosition({0, 0, 10});
+    for (Case c : {Case{1, 0, {255, 0, 0}}, Case{0, 1, {0, 0, 255}}}) {
+        a->sortingLayer = c.redLayer;
+        b->sortingLayer = c.blueLayer;
+        Rgb centre = frames(1).at(0.5f, 0.5f);
+        EXPECT_NEAR(centre.r, c.expected.r, 3);
+        EXPECT_NEAR(centre.b, c.expected.b, 3);
+    }
+}
+
+struct AlignCase {
+    platform::TextAlign align;
+    float anchor;
+};
+
+TEST_F(GlRenderer, TextIsAlignedOnItsAnchor) {
+    auto* text = scene().createNode("Text")->addComponent<engine::GuiText>();
+    text->text = "SHAMBLE 40";
+    text->scale = {0.08f, 0.08f};
+    for (AlignCase c : {AlignCase{platform::TextAlign::Left, 0.1f}, AlignCase{platform::TextAlign::Center, 0.5f},
+                        AlignCase{platform::TextAlign::Right, 0.9f}}) {
+        text->align = c.align;
+        text->position = {c.anchor, 0.5f};
+        platform::Vec2 span = frames(1).brightSpan(0.4f, 0.6f, 128);
+        ASSERT_GE(span.x, 0.0f);
+        float width = span.y - span.x;
+        EXPECT_GT(width, 0.25f);
+        // The edge the alignment names sits on the anchor.
+        float edge = c.align == platform::TextAlign::Left    ? span.x
+                     : c.align == platform::TextAlign::Right ? span.y
+                                                             : (span.x + span.y) * 0.5f;
+        EXPECT_NEAR(edge, c.anchor, 0.02f);
+    }
+}
+
+TEST_F(GlRenderer, LineBreaksStackLinesAroundTheAnchor) {
+    auto* text = scene().createNode("Text")->addComponent<engine::GuiText>();
+    text->text = "ROAD\nROAD";
+    text->scale = {0.1f, 0.1f};
+    text->position = {0.5f, 0.5f};
+    Picture shot = frames(1);
+    // One line above the anchor, one below, each about a line high.
+    EXPECT_GT(shot.brightSpan(0.5f, 0.6f, 128).x, 0.0f);
+    EXPECT_GT(shot.brightSpan(0.4f, 0.5f, 128).x, 0.0f);
+    EXPECT_LT(shot.brightSpan(0.62f, 1.0f, 128).x, 0.0f);
+    EXPECT_LT(shot.brightSpan(0.0f, 0.38f, 128).x, 0.0f);
+}
+
+TEST_F(GlRenderer, BadPicturesAndTexturesAreRefusedWithAWarning) {
+    {
+        std::ofstream junk(folder_.file("Broken.png"), std::ios::binary);
+        junk << "\x89PNG\r\n\x1a\n this is not a picture";
+    }
+    runtime().resources().setRoot(folder_.path());
+    int before = runtime().log().warningCount();
+    EXPECT_EQ(gl().loadTexture("Broken"), platform::kNoTexture);
+    EXPECT_EQ(gl().loadTexture("Missing"), platform::kNoTexture);
+    EXPECT_EQ(gl().loadTexture("../../etc/passwd"), platform::kNoTexture);
+    std::vector<std::uint32_t> three(3, 0xffffffffu);
+    EXPECT_EQ(gl().createTexture(2, 2, three), platform::kNoTexture);
+    EXPECT_EQ(gl().createTexture(-1, 4, three), platform::kNoTexture);
+    platform::MeshData bad;
+    bad.vertices.resize(3);
+    bad.indices = {0, 1, 7};
+    EXPECT_EQ(gl().createMesh(bad), platform::kNoMesh);
+    EXPECT_EQ(runtime().log().warningCount() - before, 6);
+}
+
+TEST_F(GlRenderer, OrthographicCameraShowsItsSizeInWorldUnits) {
+    auto* camera = addCamera();
+    camera->projection = engine::Camera::Projection::Orthographic;
+    camera->orthographicSize = 2.0f;  // the screen is 4 units high
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.ambient = Color::white();
+    addCube({0, 0, 5}, Color::white(), 2.0f);
+    Picture shot = frames(1);
+    // A 2-unit cube is half the height and 2 / (4 * 9/16) of the width.
+    platform::Vec2 across = shot.brightSpan(0.49f, 0.51f, 128);
+    EXPECT_NEAR(across.y - across.x, 2.0f / (4.0f * 540.0f / 960.0f), 0.01f);
+    EXPECT_GT(shot.at(0.5f, 0.74f).r, 200);
+    EXPECT_LT(shot.at(0.5f, 0.76f).r, 50);
+}
+
+}  // namespace

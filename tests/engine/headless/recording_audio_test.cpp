@@ -1,0 +1,149 @@
+// The headless sound backend keeps source states on the frame clock and records every call.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/gl/picture_support.h"
+#include "engine/headless/recording_audio.h"
+#include "engine/runtime.h"
+
+namespace {
+
+using engine::headless::RecordingAudio;
+using platform::SourceState;
+
+// A PCM WAV header for `seconds` of 16-bit mono at 8 kHz, with its silent data.
+std::vector<std::uint8_t> silentWav(float seconds) {
+    std::uint32_t data = static_cast<std::uint32_t>(seconds * 8000) * 2;
+    std::vector<std::uint8_t> b;
+    auto put = [&](const char* text) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(text[i]));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    put("RIFF");
+    u32(36 + data);
+    put("WAVE");
+    put("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    put("data");
+    u32(data);
+    b.resize(b.size() + data, 0);
+    return b;
+}
+
+TEST(WavLength, ReadsTheHeaderAndSurvivesJunk) {
+    EXPECT_NEAR(engine::headless::wavLength(silentWav(0.5f)), 0.5f, 1e-4f);
+    auto truncated = silentWav(1.0f);
+    truncated.resize(truncated.size() / 2);  // the data is cut short: only what is there counts
+    EXPECT_NEAR(engine::headless::wavLength(truncated), 0.5f, 0.01f);
+    for (const std::vector<std::uint8_t>& junk :
+         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{'R', 'I', 'F', 'F'},
+          std::vector<std::uint8_t>{'R', 'I', 'F', 'F', 0xff, 0xff, 0xff, 0xff, 'W', 'A', 'V', 'E', 'd', 'a', 't'}}) {
+        EXPECT_EQ(engine::headless::wavLength(junk), 0.0f);
+    }
+}
+
+class Recording : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(folder_.file("Sounds"));
+        auto bytes = silentWav(0.5f);
+        std::ofstream(folder_.file("Sounds/Half.wav"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        engine::RuntimeOptions options;
+        options.assetFolder = folder_.path();
+        options.echoLog = false;
+        options.captureLog = true;
+        runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+        audio_ = static_cast<RecordingAudio*>(&runtime_->audio());
+        clip_ = audio_->loadClip("Sounds/Half");
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) runtime_->step(0.1);
+    }
+    picture::ScratchFolder folder_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    RecordingAudio* audio_ = nullptr;
+    platform::ClipHandle clip_ = platform::kNoClip;
+};
+
+TEST_F(Recording, SourcesRunOnTheFrameClock) {
+    ASSERT_NE(clip_, platform::kNoClip);
+    platform::PlayParams delayed;
+    delayed.delay = 0.25f;
+    platform::SourceId a = audio_->play(clip_, delayed);
+    platform::PlayParams looping;
+    looping.loop = true;
+    platform::SourceId b = audio_->play(clip_, looping);
+    struct Step {
+        int frames;
+        SourceState a, b;
+    };
+    // 0.1 s frames: a waits 0.25 s, then plays its 0.5 s; b loops on.
+    for (Step s : {Step{2, SourceState::Delayed, SourceState::Playing}, Step{1, SourceState::Playing, SourceState::Playing},
+                   Step{4, SourceState::Playing, SourceState::Playing}, Step{1, SourceState::Stopped, SourceState::Playing},
+                   Step{10, SourceState::Stopped, SourceState::Playing}}) {
+        frames(s.frames);
+        EXPECT_EQ(audio_->state(a), s.a);
+        EXPECT_EQ(audio_->state(b), s.b);
+    }
+}
+
+TEST_F(Recording, PauseAllResumesOnlyWhatItPaused) {
+    platform::PlayParams looping;
+    looping.loop = true;
+    platform::SourceId playing = audio_->play(clip_, looping);
+    platform::SourceId pausedBefore = audio_->play(clip_, looping);
+    platform::PlayParams delayed;
+    delayed.delay = 1.0f;
+    platform::SourceId waiting = audio_->play(clip_, delayed);
+    audio_->pause(pausedBefore);
+    audio_->pauseAll();
+    frames(20);  // a paused delay does not count down
+    EXPECT_EQ(audio_->state(waiting), SourceState::Paused);
+    audio_->resumeAll();
+    EXPECT_EQ(audio_->state(playing), SourceState::Playing);
+    EXPECT_EQ(audio_->state(pausedBefore), SourceState::Paused);
+    EXPECT_EQ(audio_->state(waiting), SourceState::Delayed);
+}
+
+TEST_F(Recording, EveryCallIsRecordedWithItsTime) {
+    frames(3);
+    platform::SourceId s = audio_->play(clip_, {});
+    frames(2);
+    audio_->pause(s);
+    audio_->resume(s);
+    audio_->stop(s);
+    EXPECT_FALSE(audio_->playMusic("Musics/None", true, 1.0f));
+    std::vector<std::string> what;
+    for (const auto& call : audio_->calls()) what.push_back(call.what);
+    EXPECT_EQ(what, (std::vector<std::string>{"load", "play", "pause", "resume", "stop"}));
+    EXPECT_NEAR(audio_->calls()[1].time, 0.3, 1e-6);
+    EXPECT_NEAR(audio_->calls()[2].time, 0.5, 1e-6);
+    EXPECT_EQ(audio_->calls()[1].clip, "Sounds/Half");
+    EXPECT_EQ(runtime_->log().warningCount(), 1);  // the missing music
+}
+
+TEST_F(Recording, APoolThatIsFullSaysSo) {
+    RecordingAudio small(2);
+    // The clip table is the small one's own: load through it.
+    platform::ClipHandle clip = small.loadClip("Sounds/Half");
+    EXPECT_NE(small.play(clip, {}), platform::kNoSource);
+    EXPECT_NE(small.play(clip, {}), platform::kNoSource);
+    EXPECT_EQ(small.play(clip, {}), platform::kNoSource);
+    EXPECT_EQ(small.play(platform::kNoClip, {}), platform::kNoSource);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 #include "progression/sub_robbed.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/weapon.h"
 #include "run/maestro.h"
 #include "run/road_manager.h"
 
@@ -33,5 +34,6 @@ void resetGameStatics() {
     clMaestro::mResetStatics();
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
+    clWeapon::mResetStatics();
     art::resetMeshCache();
 }

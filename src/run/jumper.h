@@ -15,6 +15,7 @@ class clMaestro;
 class clRoadManager;
 class clInputManager;
 class clLeftArm;
+class clWeapon;
 
 class clJumper final : public engine::Component {
 public:
@@ -78,6 +79,9 @@ public:
     engine::NodeRef thePlayer;  // template
     engine::ComponentRef<clInputManager> inputManager;
     engine::ComponentRef<clLeftArm> leftArm;  // template
+    engine::ComponentRef<clWeapon> weapon;    // template
+    // What ended the run: the slot of the object that caught or blew up the runner, -1 none.
+    int killedByFactoryType = -1;
     engine::NodeRef theShadow;                // template
     bool isCrouching = false, stopCrouchingRequestFlag = false;
     float stopCrouchingDelay = 0.0f, crouchingInterpolationValue = 0.0f;

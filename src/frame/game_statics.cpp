@@ -3,6 +3,7 @@
 #include "art/road_models.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/pattern_defs.h"
+#include "enemies/templates.h"
 #include "frame/game_data.h"
 #include "frame/game_refs.h"
 #include "frame/notification_center.h"
@@ -35,5 +36,6 @@ void resetGameStatics() {
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
     clWeapon::mResetStatics();
+    resetEnemyKindStatics();
     art::resetMeshCache();
 }

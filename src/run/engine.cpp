@@ -13,6 +13,7 @@
 #include "run/maestro.h"
 #include "run/road_manager.h"
 #include "run/weapon.h"
+#include "enemies/templates.h"
 
 float clEngine::scrollFactor = clEngine::DEFAULT_SCROLL_FACTOR;
 bool clEngine::tutorialModeActive = false;
@@ -35,6 +36,7 @@ void clEngine::onFirstFrame() {
     pEnabled = true;
     scrollFactor = DEFAULT_SCROLL_FACTOR;
     runTally = {};
+    startRunEnemyKindStatics();
     requestStateManageFlag = false;
     lauchManageStateAction = MANAGE_ACTION_NONE;
     clRoadManager::noPropsMode = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/coin.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
@@ -12,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/time.h"
+#include "progression/loot_manager.h"
 #include "progression/mission_system.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
@@ -196,6 +198,10 @@ void clJumper::Process() {
             break;
         }
         case ePlayerState::OPEN_OBJECT: {
+            if (openObjectTimeLeft > 0.0f) {
+                openObjectTimeLeft -= dt;
+                if (openObjectTimeLeft <= 0.0f) StopOpenObject();
+            }
             clEnemyFactory* factory = enemyFactory.get();
             clEnemyBase* crate = factory ? factory->GetEnemy(openObjectEnemyID) : nullptr;
             if (crate) {
@@ -310,9 +316,11 @@ void clJumper::mEnter(ePlayerState aState) {
             isTripping = false;
             if (arm) arm->SetAnimState(clLeftArm::cANIM_OPEN);
             if (gun) gun->OpenObject();
+            mShowLootPanel();
             clEnemyFactory* factory = enemyFactory.get();
             if (clEnemyBase* crate = factory ? factory->GetEnemy(openObjectEnemyID) : nullptr) {
-                engine::Node* look = crate->aimZone.get();
+                auto* coin = dynamic_cast<clCoin*>(crate);
+                engine::Node* look = coin ? coin->jumperLookPoint.get() : nullptr;
                 lookTransform = look ? look->ref() : crate->node().ref();
                 isLookingAtTransform = true;
             }
@@ -384,6 +392,11 @@ bool clJumper::OpenObject(int enemyID) {
     openObjectEnemyID = enemyID;
     RequestState(ePlayerState::OPEN_OBJECT);
     return true;
+}
+
+void clJumper::mShowLootPanel() {
+    clLootManager::UnlockCrateLoot();
+    openObjectTimeLeft = cOPEN_OBJECT_TIME;
 }
 
 bool clJumper::StopOpenObject() {

@@ -25,6 +25,7 @@
 #include "run/step.h"
 #include "run/weapon.h"
 #include "run/bullet.h"
+#include "enemies/enemy_f.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         engine::physics().setLayersCollide(clJumper::cCOLLIDER_LAYER, clEnemyBase::cCOLLIDER_LAYER, true);
         // Shots meet road objects, never each other or the runner.
         engine::physics().setLayersCollide(clBullet::cCOLLIDER_LAYER, clEnemyBase::cCOLLIDER_LAYER, true);
+        // Spools, flying hazards and the tank roll into road objects, the runner and shots.
+        constexpr int cHazards = clEnemy_F::cCOLLIDER_LAYER;
+        engine::physics().setLayersCollide(cHazards, clEnemyBase::cCOLLIDER_LAYER, true);
+        engine::physics().setLayersCollide(cHazards, clJumper::cCOLLIDER_LAYER, true);
+        engine::physics().setLayersCollide(cHazards, clBullet::cCOLLIDER_LAYER, true);
         engine::Node* node = scene.createNode("Engine");
         auto* run = node->addComponent<clEngine>();
         engine::Node* ladderNode = scene.createNode("Maestro", node);

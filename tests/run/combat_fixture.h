@@ -4,6 +4,7 @@
 
 #include "run/run_fixture.h"
 #include "services/sound_manager.h"
+#include "enemies/enemy_a.h"
 #include "engine/headless/recording_audio.h"
 
 namespace testing_run {
@@ -43,6 +44,9 @@ protected:
         e->StartEnemy(clMaestro::GetNodeIndex(0, 3), 0);
         e->node().transform().setPosition(at);
         if (tough) e->currentLife = 1000.0f;
+        if (calm) {
+            if (auto* zombie = dynamic_cast<clEnemy_A*>(e)) zombie->playerSenseRange = 0.0f;
+        }
         return e;
     }
     platform::Vec3 ahead(float z, float dx = 0.0f) {
@@ -58,7 +62,8 @@ protected:
         return n;
     }
     clSoundManager* sound = nullptr;
-    bool tough = false;  // placed objects shrug off the gun, so a test counts shots, not kills
+    bool tough = false;
+    bool calm = false;  // placed zombies never notice the runner: they ride the road like targets  // placed objects shrug off the gun, so a test counts shots, not kills
 };
 
 }  // namespace testing_run

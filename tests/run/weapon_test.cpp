@@ -44,6 +44,11 @@ TEST(WeaponTables, IndexesOutsideTheTablesAreCaught) {
 
 class Weapon : public CombatFixture {
 protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        calm = true;
+        runner()->isInvincible = true;  // targets ride into the runner: the gun is under test here
+    }
     clWeapon* gun() { return runner()->weapon.get(); }
 };
 

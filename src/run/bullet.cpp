@@ -128,8 +128,8 @@ void clBullet::mHit(engine::Node& aOther) {
         return;
     }
     if (enemy->factoryType == clEnemyFactory::cBULLET || enemy->willDie) return;
-    // Crates and boxes are passed over, never shot.
-    if (enemy->factoryType == clEnemyFactory::cCOIN || enemy->factoryType == clEnemyFactory::cPOWERUP) return;
+    // Crates, boxes and the tank are passed over, never shot.
+    if (!enemy->isShootable) return;
     float dmg = clWeapon::GetWeaponDamageValueForCurrentLevel(weaponIndex);
     if (clEngine::MOD_DoubleDamage) dmg *= 2.0f;
     enemy->NotifyTakeDamage(dmg, clEnemyFactory::cDAMAGE_SOURCE_PLAYER_BULLET, id);

@@ -12,6 +12,7 @@
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/road_manager.h"
+#include "run/weapon.h"
 
 namespace app {
 
@@ -116,6 +117,27 @@ void Bot::operator()(platform::Input& input) {
         finger_.release();
         finger_.write(input);
         return;
+    }
+    // An empty gun is no use: crouch and pick the one with the most rounds, as the HUD offers.
+    if (clWeapon* gun = runner->weapon.get()) {
+        const int* ammo = clWeapon::mAmmoOf(gun->currentWeaponIndex);
+        if ((!ammo || *ammo <= 0) && !runner->isCrouching) {
+            const clWeapon::stWeaponAmmo& a = clWeapon::ammoBuffer;
+            int best = -1, most = 0;
+            const int guns[3] = {clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, clWeapon::cWEAPON_ID_SHOTGUN, clWeapon::cWEAPON_ID_PISTOL};
+            const int rounds[3] = {a.machineGunAmmo, a.shotgunAmmo, a.pistolAmmo};
+            for (int i = 0; i < 3; ++i) {
+                if (rounds[i] > most) {
+                    most = rounds[i];
+                    best = guns[i];
+                }
+            }
+            if (best >= 0 && runner->Crouch()) {
+                runner->LoadWeapon(best, false);
+                clJumper::primaryWeaponID = best;
+                runner->StopCrouching(0.1f);
+            }
+        }
     }
     const float x = runner->transform().localPosition().x;
     target_ = chooseTarget(x);

@@ -1,4 +1,8 @@
 #include "app/window_loop.h"
+#include "app/bot.h"
+#include "app/run_driver.h"
+#include <memory>
+#include <optional>
 
 #include <SDL.h>
 
@@ -62,7 +66,15 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     int exitCode = 0;
     {
         GameSession session(std::move(options));
-        session.runtime().setInputSource([&window](platform::Input& input) { window->writeInput(input); });
+        // `--trip` and `--bot` work in a window as headless: the trip starts from the menu and
+        // the bot's finger is added to the window's input.
+        std::optional<RunDriver> driver;
+        if (cli.trip) driver.emplace(*cli.trip);
+        std::shared_ptr<Bot> bot = cli.bot ? std::make_shared<Bot>() : nullptr;
+        session.runtime().setInputSource([&window, bot](platform::Input& input) {
+            window->writeInput(input);
+            if (bot) (*bot)(input);
+        });
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);
         while (!window->quitRequested()) {
@@ -73,8 +85,10 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             auto now = std::chrono::steady_clock::now();
             double seconds = cli.fixedStep ? kFixedStep : std::chrono::duration<double>(now - last).count();
             last = now;
+            if (driver) driver->beforeFrame();
             session.step(seconds);
             std::uint64_t frame = session.runtime().time().frameCount();
+            if (driver) driver->afterFrame(frame);
             for (const ScreenshotRequest& shot : shots) {
                 if (shot.frame == frame) renderer->capture(shot.file);
             }

@@ -112,13 +112,13 @@ void addGunArmClips(engine::Animator& animator) {
             if (!rot.empty()) c->tracks.push_back({"", TrackProperty::Rotation, std::move(rot)});
             all.push_back(c);
         };
-        const Vec3 ready{-0.45f, -0.45f, 0.7f};
-        make("GunReady", 0.8f, true, {{0.0f, ready}, {0.4f, {-0.45f, -0.41f, 0.72f}}, {0.8f, ready}}, {});
-        make("GunShot", 0.12f, false, {{0.0f, {-0.45f, -0.42f, 0.58f}}, {0.12f, ready}},
+        const Vec3 ready{0.45f, -0.45f, 0.7f};
+        make("GunReady", 0.8f, true, {{0.0f, ready}, {0.4f, {0.45f, -0.41f, 0.72f}}, {0.8f, ready}}, {});
+        make("GunShot", 0.12f, false, {{0.0f, {0.45f, -0.42f, 0.58f}}, {0.12f, ready}},
              {{0.0f, {-12, 0, 0}}, {0.12f, {0, 0, 0}}});
-        make("GunHidden", 0.3f, false, {{0.0f, ready}, {0.3f, {-0.45f, -1.4f, 0.4f}}}, {});
-        make("GunChange", 0.5f, false, {{0.0f, {-0.45f, -1.4f, 0.4f}}, {0.5f, ready}}, {});
-        make("GunOpen", 0.4f, false, {{0.0f, ready}, {0.4f, {-0.3f, -1.2f, 0.5f}}}, {});
+        make("GunHidden", 0.3f, false, {{0.0f, ready}, {0.3f, {0.45f, -1.4f, 0.4f}}}, {});
+        make("GunChange", 0.5f, false, {{0.0f, {0.45f, -1.4f, 0.4f}}, {0.5f, ready}}, {});
+        make("GunOpen", 0.4f, false, {{0.0f, ready}, {0.4f, {0.3f, -1.2f, 0.5f}}}, {});
         return all;
     }();
     for (const auto& c : clips) animator.addClip(c);

@@ -42,8 +42,11 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     auto* runner = node->addComponent<clJumper>();
     engine::Node* player = scene.createNode("Player", node);
     engine::Node* shadow = scene.createNode("Shadow", node);
-    engine::Node* armNode = scene.createNode("LeftArm", player);
-    armNode->transform().setLocalPosition({0.45f, 1.1f, 0.6f});
+    // The arms hang from the eyes: their clips are posed relative to the first-person view.
+    engine::Node* rig = scene.createNode("ArmsRig", player);
+    rig->transform().setLocalPosition({0.0f, 2.1f, -0.7f});
+    engine::Node* armNode = scene.createNode("LeftArm", rig);
+    armNode->transform().setLocalPosition({-0.45f, -0.5f, 0.6f});
     armNode->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
     engine::Node* hand = scene.createNode("Hand", armNode);
     hand->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
@@ -59,8 +62,8 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     arm->handTransform = hand->ref();
     arm->handProps = {grenade->ref()};
     // The gun arm: the animator moves it between poses, the root under it turns to aim.
-    engine::Node* gunArm = scene.createNode("GunArm", player);
-    gunArm->transform().setLocalPosition({-0.45f, 0.75f, 0.7f});
+    engine::Node* gunArm = scene.createNode("GunArm", rig);
+    gunArm->transform().setLocalPosition({0.45f, -0.45f, 0.7f});
     auto* gunAnimator = gunArm->addComponent<engine::Animator>();
     art::addGunArmClips(*gunAnimator);
     // Both parameters exist from the start: setting them during a run never allocates.

@@ -22,7 +22,8 @@ constexpr int kRate = 48000;
 // Where this process's mixer writes. OpenAL Soft reads its configuration once per process, so
 // every test here shares the one file; each opened device starts it afresh.
 const std::string& waveOutput() {
-    static const std::string path = [] {
+    // Never destroyed: the exit handler below reads it after static destructors have run.
+    static const std::string& path = *new std::string([] {
         std::string base = (std::filesystem::temp_directory_path() / ("shamble-al-" + std::to_string(getpid()))).string();
         std::ofstream conf(base + ".conf");
         conf << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = " << kRate
@@ -34,7 +35,7 @@ const std::string& waveOutput() {
             std::filesystem::remove(waveOutput().substr(0, waveOutput().size() - 4) + ".conf", ec);
         });
         return base + ".wav";
-    }();
+    }());
     return path;
 }
 

@@ -12,6 +12,9 @@
 #include <thread>
 
 #include "engine/al/openal_audio.h"
+#include "frame/game_data.h"
+#include "frame/game_statics.h"
+#include "services/sound_manager.h"
 #include "engine/gl/picture_support.h"
 #include "engine/runtime.h"
 
@@ -172,7 +175,11 @@ TEST_F(OpenAlWave, ResumeAllBringsBackOnlyWhatWasPlaying) {
     platform::PlayParams loop;
     loop.loop = true;
     platform::SourceId quiet = audio_->play(audio_->loadClip("Sounds/Quiet"), loop);
-    platform::SourceId loud = audio_->play(audio_->loadClip("Sounds/Loud"), loop);
+    // Waiting on a delay when the game pauses it: a slow build's mixer cannot sneak a period
+    // of it out between the play and the pause.
+    platform::PlayParams held = loop;
+    held.delay = 0.5f;
+    platform::SourceId loud = audio_->play(audio_->loadClip("Sounds/Loud"), held);
     platform::SourceId done = audio_->play(audio_->loadClip("Sounds/Loud"), {});
     audio_->pause(loud);  // the game paused this one itself
     audio_->stop(done);
@@ -190,6 +197,26 @@ TEST_F(OpenAlWave, ResumeAllBringsBackOnlyWhatWasPlaying) {
     EXPECT_NEAR(peak(mixed, 0.05f, 0.25f), 0.2f, 0.03f);
     EXPECT_LT(peak(mixed, 0.4f, 0.55f), 0.01f);
     EXPECT_NEAR(peak(mixed, 0.7f, 0.85f), 0.2f, 0.03f);
+}
+
+// The game's own gunshot, as the build synthesised it, played by the sound manager the way the
+// gun plays it: it is heard at once and loud, and it is over within the second.
+TEST_F(OpenAlWave, TheSoundManagerPlaysTheGunshot) {
+    runtime_->resources().setRoot(SHAMBLE_TEST_ASSETS);
+    resetGameStatics();
+    auto* sound = runtime_->scene().createNode("SoundManager")->addComponent<clSoundManager>();
+    while (!sound->mLoadAudio()) {
+    }
+    waitUntil(0.1);
+    const int id = sound->mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0.0f, 1.0f, 1.0f, clSoundManager::enFade::None, 0, 0);
+    EXPECT_GT(id, 0);
+    waitUntil(1.2);
+    std::vector<float> mixed = finish();
+    resetGameStatics();
+    const float heard = firstAbove(mixed, 0.1f);
+    EXPECT_NEAR(heard, 0.1f, 0.08f);
+    EXPECT_GT(peak(mixed, heard, heard + 0.1f), 0.3f);
+    EXPECT_LT(peak(mixed, heard + 0.9f, 1.15f), 0.05f);
 }
 
 TEST_F(OpenAlWave, BadClipsAreRefusedWithAWarning) {

@@ -31,8 +31,9 @@ void clCoin::mShowMarker(bool aShown) {
 void clCoin::StartEnemy(const platform::Vec3& startPos, int) {
     mStartAt(startPos);
     currentState = STATE_IDLE;
+    engine::MeshRenderer* look = lookRenderer.get();
+    if (look) look->mesh = platform::kNoMesh;
     for (int i = 0; i < cMAX_LOOKS; ++i) {
-        if (engine::Node* mesh = meshObjects[static_cast<std::size_t>(i)].get()) mesh->setActive(false);
         if (engine::Node* marker = locatorParticle[static_cast<std::size_t>(i)].get()) marker->setActive(false);
     }
     if (meshCount <= 0) {
@@ -43,10 +44,10 @@ void clCoin::StartEnemy(const platform::Vec3& startPos, int) {
     } else {
         activeMeshObjectIndex = platform::random().range(0, meshCount);
         const std::size_t i = static_cast<std::size_t>(activeMeshObjectIndex);
-        if (engine::Node* mesh = meshObjects[i].get()) mesh->setActive(true);
+        if (look) look->mesh = meshObjects[i];
         mShowMarker(true);
-        engine::Node* look = lookPoints[i].get();
-        jumperLookPoint = look ? look->ref() : node().ref();
+        engine::Node* point = lookPoints[i].get();
+        jumperLookPoint = point ? point->ref() : node().ref();
     }
     if (engine::BoxCollider* c = theCollider.get()) c->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "enemies/enemy_base.h"
+#include "platform/render.h"
 
 namespace engine {
 class BoxCollider;
@@ -30,7 +31,9 @@ public:
     void SetupKillWaitState();
 
     engine::ComponentRef<engine::BoxCollider> theCollider;  // template
-    std::array<engine::NodeRef, cMAX_LOOKS> meshObjects{};     // template
+    // The looks, shown by the crate's own mesh renderer (one node for the engine to walk).
+    std::array<platform::MeshId, cMAX_LOOKS> meshObjects{};     // template
+    engine::ComponentRef<engine::MeshRenderer> lookRenderer;    // template
     std::array<engine::NodeRef, cMAX_LOOKS> lookPoints{};      // template
     std::array<engine::NodeRef, cMAX_LOOKS> locatorParticle{}; // template
     int meshCount = 0;  // looks the template filled in

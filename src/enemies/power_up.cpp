@@ -39,9 +39,10 @@ void clPowerUp::StartEnemy(const platform::Vec3& startPos, int param) {
 }
 
 void clPowerUp::ActivatePowerupMesh() {
-    for (int i = 0; i < cPOWERUP_TYPE_COUNT; ++i) {
-        if (engine::Node* mesh = powerupMesh[static_cast<std::size_t>(i)].get()) mesh->setActive(i == powerupType);
-    }
+    engine::MeshRenderer* look = lookRenderer.get();
+    if (!look) return;
+    const bool known = powerupType >= 0 && powerupType < cPOWERUP_TYPE_COUNT;
+    look->mesh = known ? powerupMesh[static_cast<std::size_t>(powerupType)] : platform::kNoMesh;
 }
 
 void clPowerUp::NotifyTakeDamage(float, int damageSource, int) {

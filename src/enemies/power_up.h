@@ -4,6 +4,7 @@
 #include <array>
 
 #include "enemies/enemy_base.h"
+#include "platform/render.h"
 
 class clPowerUp final : public clEnemyBase {
 public:
@@ -29,5 +30,7 @@ public:
     void ActivatePowerupMesh();
 
     int powerupType = cPOWERUP_TYPE_MACHINE_GUN_AMMO;
-    std::array<engine::NodeRef, cPOWERUP_TYPE_COUNT> powerupMesh{};  // template
+    // One look per kind, shown by the box's own mesh renderer (one node for the engine to walk).
+    std::array<platform::MeshId, cPOWERUP_TYPE_COUNT> powerupMesh{};  // template
+    engine::ComponentRef<engine::MeshRenderer> lookRenderer;           // template
 };

@@ -46,12 +46,9 @@ engine::TrailRenderer* addTrail(engine::Node* node, const platform::Color& color
 engine::Node* buildBullet(engine::Scene& scene, const std::string& name) {
     engine::Node* node = scene.createNode(name);
     auto* bullet = node->addComponent<clBullet>();
-    for (int kind = 0; kind < 5; ++kind) {
-        engine::Node* mesh = scene.createNode("Ammo " + std::to_string(kind), node);
-        mesh->addComponent<engine::MeshRenderer>()->mesh = art::bulletMesh(kind);
-        mesh->setActive(false);
-        bullet->ammoMeshArray[static_cast<std::size_t>(kind)] = mesh->ref();
-    }
+    auto* mesh = node->addComponent<engine::MeshRenderer>();
+    for (int kind = 0; kind < 5; ++kind) bullet->ammoMeshArray[static_cast<std::size_t>(kind)] = art::bulletMesh(kind);
+    bullet->meshRenderer = mesh;
     engine::BoxCollider* box = addCollider(node, {1.0f, 1.0f, 2.41f}, clBullet::cCOLLIDER_LAYER);
     box->center = {};
     box->setEnabled(false);  // parked: touches nothing
@@ -168,13 +165,12 @@ engine::Node* buildCoin(engine::Scene& scene, const std::string& name) {
     engine::Node* node = scene.createNode(name);
     auto* crate = node->addComponent<clCoin>();
     crate->theCollider = addCollider(node, art::roadObjectSize(clEnemyFactory::cCOIN), clEnemyBase::cCOLLIDER_LAYER);
+    crate->lookRenderer = node->addComponent<engine::MeshRenderer>();
+    // One marker and one look point serve every look.
+    engine::Node* marker = child(scene, node, "Marker", art::markerMesh());
+    marker->setActive(false);
     for (int look = 0; look < clCoin::cMAX_LOOKS; ++look) {
-        engine::Node* mesh = child(scene, node, "Look", art::crateLookMesh(look));
-        mesh->setActive(false);
-        crate->meshObjects[static_cast<std::size_t>(look)] = mesh->ref();
-        crate->lookPoints[static_cast<std::size_t>(look)] = child(scene, mesh, "LookPoint", platform::kNoMesh, {0, 0.6f, 0})->ref();
-        engine::Node* marker = child(scene, node, "Marker", art::markerMesh());
-        marker->setActive(false);
+        crate->meshObjects[static_cast<std::size_t>(look)] = art::crateLookMesh(look);
         crate->locatorParticle[static_cast<std::size_t>(look)] = marker->ref();
     }
     crate->meshCount = clCoin::cMAX_LOOKS;
@@ -189,10 +185,9 @@ engine::Node* buildPowerUp(engine::Scene& scene, const std::string& name) {
     engine::Node* node = scene.createNode(name);
     auto* box = node->addComponent<clPowerUp>();
     addCollider(node, art::roadObjectSize(clEnemyFactory::cPOWERUP), clEnemyBase::cCOLLIDER_LAYER);
+    box->lookRenderer = node->addComponent<engine::MeshRenderer>();
     for (int kind = 0; kind < clPowerUp::cPOWERUP_TYPE_COUNT; ++kind) {
-        engine::Node* mesh = child(scene, node, "Look", art::ammoBoxMesh(kind));
-        mesh->setActive(false);
-        box->powerupMesh[static_cast<std::size_t>(kind)] = mesh->ref();
+        box->powerupMesh[static_cast<std::size_t>(kind)] = art::ammoBoxMesh(kind);
     }
     box->enemyRoot = node->ref();
     box->aimZone = node->ref();

@@ -64,8 +64,9 @@ void clBullet::StartBullet(const platform::Vec3& startPos, int weaponIdx, const 
     weaponIndex = weaponIdx;
     elapsedTime = 0.0f;
     if (def.bulletType != activeBulletType) {
-        for (std::size_t i = 0; i < ammoMeshArray.size(); ++i) {
-            if (engine::Node* mesh = ammoMeshArray[i].get()) mesh->setActive(static_cast<int>(i) == def.bulletType);
+        if (engine::MeshRenderer* mesh = meshRenderer.get()) {
+            const bool known = def.bulletType >= 0 && def.bulletType < static_cast<int>(ammoMeshArray.size());
+            mesh->mesh = known ? ammoMeshArray[static_cast<std::size_t>(def.bulletType)] : platform::kNoMesh;
         }
         if (engine::TrailRenderer* t = trail.get()) t->visible = def.bulletType != cBULLET_ROCKETS;
         if (engine::BoxCollider* box = boxCollider.get()) {

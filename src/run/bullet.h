@@ -7,6 +7,8 @@
 
 #include "enemies/enemy_base.h"
 
+#include "platform/render.h"
+
 namespace engine {
 class BoxCollider;
 class TrailRenderer;
@@ -45,7 +47,10 @@ public:
 
     int weaponIndex = 0;
     float elapsedTime = 0.0f;
-    std::array<engine::NodeRef, 5> ammoMeshArray{};  // template, one per bullet kind
+    // One look per bullet kind, set in the template: shown by the bullet's own mesh renderer,
+    // so a shot is one node for the engine to walk.
+    std::array<platform::MeshId, 5> ammoMeshArray{};
+    engine::ComponentRef<engine::MeshRenderer> meshRenderer;  // template
     int activeBulletType = -1;
     platform::Vec3 deviation;
     bool targeted = false;

@@ -112,7 +112,7 @@ TEST_F(Pickups, ABoxWithParameterMinusOneOrOutOfRangeDrawsItsKind) {
         ASSERT_GE(b->powerupType, 0);
         ASSERT_LT(b->powerupType, 3);
         EXPECT_EQ(log().countContaining("WARNING: clPowerUp: ammunition kind"), param == -1 ? 0 : 1);
-        for (int k = 0; k < 3; ++k) EXPECT_EQ(b->powerupMesh[static_cast<std::size_t>(k)].get()->activeSelf(), k == b->powerupType);
+        EXPECT_EQ(b->lookRenderer.get()->mesh, b->powerupMesh[static_cast<std::size_t>(b->powerupType)]);
         b->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
         const int got[] = {clWeapon::ammoBuffer.machineGunAmmo, clWeapon::ammoBuffer.shotgunAmmo, clWeapon::ammoBuffer.pistolAmmo};
         const int amount[] = {30, 6, 10};

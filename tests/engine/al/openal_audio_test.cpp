@@ -207,16 +207,20 @@ TEST_F(OpenAlWave, TheSoundManagerPlaysTheGunshot) {
     auto* sound = runtime_->scene().createNode("SoundManager")->addComponent<clSoundManager>();
     while (!sound->mLoadAudio()) {
     }
-    waitUntil(0.1);
+    // Loading takes real time (and much of it in a sanitizer build): count from the shot.
+    const double shot = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() + 0.05;
+    waitUntil(shot);
     const int id = sound->mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0.0f, 1.0f, 1.0f, clSoundManager::enFade::None, 0, 0);
     EXPECT_GT(id, 0);
-    waitUntil(1.2);
+    waitUntil(shot + 1.2);
     std::vector<float> mixed = finish();
     resetGameStatics();
+    const float from = static_cast<float>(shot);
     const float heard = firstAbove(mixed, 0.1f);
-    EXPECT_NEAR(heard, 0.1f, 0.08f);
+    EXPECT_NEAR(heard, from, 0.1f);
+    EXPECT_LT(peak(mixed, 0.0f, from - 0.02f), 0.01f);
     EXPECT_GT(peak(mixed, heard, heard + 0.1f), 0.3f);
-    EXPECT_LT(peak(mixed, heard + 0.9f, 1.15f), 0.05f);
+    EXPECT_LT(peak(mixed, from + 0.9f, from + 1.15f), 0.05f);
 }
 
 TEST_F(OpenAlWave, BadClipsAreRefusedWithAWarning) {

@@ -12,6 +12,7 @@
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/road_manager.h"
+#include "run/weapon.h"
 
 namespace app {
 
@@ -39,6 +40,8 @@ float Bot::chooseTarget(float runnerX) const {
     struct Seen {
         float x, z, halfWidth, weight, arrival;
         int kind;  // 0 hazard, 1 zombie, 2 pickup
+        bool isZombie;
+        bool isCrate;
     };
     std::array<Seen, 512> seen;
     std::size_t count = 0;
@@ -46,13 +49,26 @@ float Bot::chooseTarget(float runnerX) const {
         const clEnemyBase* e = factory->GetEnemy(i);
         if (!e || e->isAvailable || e->currentState == clEnemyBase::STATE_LIMBO) continue;
         const int slot = e->factoryType;
-        const int kind = isHazard(slot) ? 0 : isZombie(slot) ? 1 : isPickup(slot) ? 2 : -1;
+        // The dead and the spent are harmless; a zombie a running body pushes aside is too.
+        if (e->willDie) continue;
+        if (isZombie(slot) && e->currentLife <= 0.0f) continue;
+        // A zombie the gun cannot drop before it arrives is as bad as a barrel.
+        int kind = isHazard(slot) ? 0 : isZombie(slot) ? 1 : isPickup(slot) ? 2 : -1;
+        if (kind == 1 && e->currentLife > 10.0f) kind = 0;
         if (kind < 0) continue;
         const platform::Vec3 p = e->node().transform().position();
         if (p.z < -1.5f || p.z > kLookAhead) continue;
         // Near things matter most; far ones only tip the choice.
-        seen[count++] = {p.x, p.z, art::roadObjectSize(slot).x * 0.5f + kRunnerHalfWidth + 0.4f,
-                         1.0f / (1.0f + 0.15f * std::max(0.0f, p.z)), std::max(0.0f, p.z) / roadSpeed, kind};
+        // A zombie walks at the runner: keep well clear of one the gun will not stop in time.
+        const float margin = isZombie(slot) && kind == 0 ? 2.5f : 0.4f;
+        seen[count++] = {p.x, p.z, art::roadObjectSize(slot).x * 0.5f + kRunnerHalfWidth + margin,
+                         1.0f / (1.0f + 0.15f * std::max(0.0f, p.z)), std::max(0.0f, p.z) / roadSpeed, kind, isZombie(slot),
+                         slot == clEnemyFactory::cCOIN};
+    }
+    // Opening a crate stands the runner still for a while: only with no zombie coming.
+    bool zombieComing = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seen[i].kind != 2 && seen[i].z > 2.0f && seen[i].isZombie) zombieComing = true;
     }
     float best = runnerX;
     float bestCost = 1e9f;
@@ -70,8 +86,17 @@ float Bot::chooseTarget(float runnerX) const {
                 if (atTarget) cost += 100.0f * o.weight;
                 if (onTheWay) cost += 60.0f * o.weight;
             } else if (o.kind == 1) {
-                if (atTarget) cost += 40.0f * o.weight;
-                if (onTheWay) cost += 20.0f * o.weight;
+                // A zombie the gun drops in one or two shots: line up with it while it is far,
+                // so the gun (which fires only straight ahead) gets it; step aside once close.
+                if (o.z > 9.0f) {
+                    if (std::fabs(o.x - x) < 1.5f) cost -= 4.0f * o.weight;
+                } else {
+                    if (atTarget) cost += 60.0f * o.weight;
+                    if (onTheWay) cost += 30.0f * o.weight;
+                }
+            } else if (o.isCrate && zombieComing) {
+                if (atTarget) cost += 50.0f * o.weight;
+                if (onTheWay) cost += 25.0f * o.weight;
             } else if (atTarget) {
                 cost -= 3.0f * o.weight;
             }
@@ -92,6 +117,27 @@ void Bot::operator()(platform::Input& input) {
         finger_.release();
         finger_.write(input);
         return;
+    }
+    // An empty gun is no use: crouch and pick the one with the most rounds, as the HUD offers.
+    if (clWeapon* gun = runner->weapon.get()) {
+        const int* ammo = clWeapon::mAmmoOf(gun->currentWeaponIndex);
+        if ((!ammo || *ammo <= 0) && !runner->isCrouching) {
+            const clWeapon::stWeaponAmmo& a = clWeapon::ammoBuffer;
+            int best = -1, most = 0;
+            const int guns[3] = {clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, clWeapon::cWEAPON_ID_SHOTGUN, clWeapon::cWEAPON_ID_PISTOL};
+            const int rounds[3] = {a.machineGunAmmo, a.shotgunAmmo, a.pistolAmmo};
+            for (int i = 0; i < 3; ++i) {
+                if (rounds[i] > most) {
+                    most = rounds[i];
+                    best = guns[i];
+                }
+            }
+            if (best >= 0 && runner->Crouch()) {
+                runner->LoadWeapon(best, false);
+                clJumper::primaryWeaponID = best;
+                runner->StopCrouching(0.1f);
+            }
+        }
     }
     const float x = runner->transform().localPosition().x;
     target_ = chooseTarget(x);

@@ -8,6 +8,8 @@
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/maestro.h"
+#include "run/weapon.h"
+#include "enemies/templates.h"
 
 namespace app {
 
@@ -42,8 +44,22 @@ void RunDriver::afterFrame(std::uint64_t frame) {
         }
         if (runner->currentState == clJumper::ePlayerState::RUN) sawRun_ = true;
         summary_.metersLeft = clJumper::metersCount;
+        if (const clWeapon* gun = runner->weapon.get()) summary_.shots = gun->shotsFired;
+        const clWeapon::stWeaponAmmo& ammo = clWeapon::ammoBuffer;
+        summary_.ammo[0] = ammo.pistolAmmo;
+        summary_.ammo[1] = ammo.shotgunAmmo;
+        summary_.ammo[2] = ammo.machineGunAmmo;
+        summary_.ammo[3] = ammo.grenadesAmmo;
+        summary_.kills = clEngine::runTally.kills;
+        summary_.boxes = clEngine::runTally.boxes;
+        summary_.crates = clEngine::runTally.crates;
         if (runner->willDie) {
             summary_.outcome = "death";
+            const int slot = runner->killedByFactoryType;
+            if (slot >= 0 && slot < static_cast<int>(enemies::kSlotTemplates.size())) {
+                const std::string_view path = enemies::kSlotTemplates[static_cast<std::size_t>(slot)];
+                summary_.damageTakenBy = std::string(path.substr(path.rfind('/') + 1));
+            }
         } else if (sawRun_ && (runner->currentState == clJumper::ePlayerState::WAIT_DECISION ||
                                runner->currentState == clJumper::ePlayerState::DECISION_DONE)) {
             summary_.outcome = "trip_end";
@@ -81,7 +97,12 @@ std::string toJson(const RunSummary& run) {
     std::snprintf(speed, sizeof speed, "%.2f", run.speed);
     return "{\"outcome\": \"" + run.outcome + "\", \"meters_left\": " + std::to_string(run.metersLeft) + ", \"phase\": \"" +
            run.phase + "\", \"patterns\": " + std::to_string(run.patterns) + ", \"placed\": " + std::to_string(run.placed) +
-           ", \"speed\": " + speed + "}";
+           ", \"speed\": " + speed + ", \"kills\": " + std::to_string(run.kills) +
+           ", \"shots\": " + std::to_string(run.shots) + ", \"ammo_left\": {\"pistol\": " + std::to_string(run.ammo[0]) +
+           ", \"shotgun\": " + std::to_string(run.ammo[1]) + ", \"machine_gun\": " + std::to_string(run.ammo[2]) +
+           ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
+           (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
+           ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) + "}";
 }
 
 }  // namespace app

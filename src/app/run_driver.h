@@ -17,6 +17,12 @@ struct RunSummary {
     int patterns = 0;
     int placed = 0;
     float speed = 0.0f;
+    int kills = 0;
+    int shots = 0;
+    int ammo[4] = {0, 0, 0, 0};  // pistol, shotgun, machine gun, grenades left
+    std::string damageTakenBy;  // what ended the run in a death, "" otherwise
+    int boxes = 0;
+    int crates = 0;
 };
 
 class RunDriver {

@@ -1,4 +1,8 @@
 #include "app/window_loop.h"
+#include "app/bot.h"
+#include "app/run_driver.h"
+#include <memory>
+#include <optional>
 
 #include <SDL.h>
 

@@ -25,23 +25,23 @@ void addArmClips(engine::Animator& animator) {
         std::vector<std::shared_ptr<const AnimationClip>> all;
         auto run = clip("Run", 0.6f, true);
         run->tracks.push_back({"", TrackProperty::Position,
-                               {{0.0f, {0.45f, -0.5f, 0.6f}}, {0.3f, {0.45f, -0.42f, 0.75f}}, {0.6f, {0.45f, -0.5f, 0.6f}}}});
+                               {{0.0f, {-0.45f, -0.5f, 0.6f}}, {0.3f, {-0.45f, -0.42f, 0.75f}}, {0.6f, {-0.45f, -0.5f, 0.6f}}}});
         run->tracks.push_back({"", TrackProperty::Rotation, {{0.0f, {-10, 0, 0}}, {0.3f, {10, 0, 0}}, {0.6f, {-10, 0, 0}}}});
         all.push_back(run);
         auto hide = clip("Hide", 0.25f, false);
-        hide->tracks.push_back({"", TrackProperty::Position, {{0.0f, {0.45f, -0.5f, 0.6f}}, {0.25f, {0.45f, -1.4f, 0.4f}}}});
+        hide->tracks.push_back({"", TrackProperty::Position, {{0.0f, {-0.45f, -0.5f, 0.6f}}, {0.25f, {-0.45f, -1.4f, 0.4f}}}});
         all.push_back(hide);
         auto trip = clip("Trip", 0.4f, false);
         trip->tracks.push_back({"", TrackProperty::Rotation, {{0.0f, {0, 0, 0}}, {0.2f, {-50, 0, 20}}, {0.4f, {0, 0, 0}}}});
         all.push_back(trip);
         auto toss = clip("Throw", 0.7f, false);
         toss->tracks.push_back({"", TrackProperty::Position,
-                                {{0.0f, {0.45f, -0.5f, 0.6f}}, {0.3f, {0.6f, 0.1f, 0.2f}}, {0.7f, {0.45f, -0.3f, 1.0f}}}});
+                                {{0.0f, {-0.45f, -0.5f, 0.6f}}, {0.3f, {-0.6f, 0.1f, 0.2f}}, {0.7f, {-0.45f, -0.3f, 1.0f}}}});
         toss->tracks.push_back({"", TrackProperty::Rotation, {{0.0f, {0, 0, 0}}, {0.3f, {60, 0, 0}}, {0.7f, {-30, 0, 0}}}});
         toss->events = {{0.15f, "EventLoadProp"}, {0.45f, "EventThroProp"}};
         all.push_back(toss);
         auto open = clip("Open", 0.5f, false);
-        open->tracks.push_back({"", TrackProperty::Position, {{0.0f, {0.45f, -0.5f, 0.6f}}, {0.5f, {0.2f, -0.3f, 1.1f}}}});
+        open->tracks.push_back({"", TrackProperty::Position, {{0.0f, {-0.45f, -0.5f, 0.6f}}, {0.5f, {0.2f, -0.3f, 1.1f}}}});
         all.push_back(open);
         return all;
     }();

@@ -11,6 +11,9 @@
 #include "run/maestro.h"
 #include "run/road_block.h"
 #include "run/road_manager.h"
+#include "run/node.h"
+#include "frame/game_data.h"
+#include "services/sound_manager.h"
 
 bool clEnemyBase::receiveMessage(std::string_view aName, const engine::Message*) {
     static const engine::MessageTable<clEnemyBase> table{
@@ -105,4 +108,29 @@ void clEnemyBase::mFireParticle(std::string_view aParticle, const platform::Vec3
         if (engine::Node* root = clGameRefs::pEngine.pObject.get()) effect->setParent(root);
         effect->transform().setPosition(aPosition);
     }
+}
+
+platform::Vec3 clEnemyBase::mNodePosition(int maestroNode) const {
+    clMaestro* ladder = maestro.get();
+    clNode* slot = ladder ? ladder->GetNode(maestroNode) : nullptr;
+    return slot ? slot->node().transform().position() : node().transform().position();
+}
+
+void clEnemyBase::mStartAt(const platform::Vec3& aWorldPosition) {
+    mAttachToSpawningRoad(aWorldPosition);
+    willDie = false;
+}
+
+int clEnemyBase::mPlaySound(int aClip, float aPitch, bool aLoop) {
+    clSoundManager* sound = clGameRefs::pSoundManager.get();
+    if (!sound) return -1;
+    return sound->mPlaySound(aClip, aLoop, 0.0f, sound->pSound.pVolume, aPitch, clSoundManager::enFade::None, 0, 0);
+}
+
+int clEnemyBase::mRandomExplosionSound() { return clGameDefs::cSOUND_EXPLOSION_1 + platform::random().range(0, 3); }
+int clEnemyBase::mRandomMetalHitSound() { return clGameDefs::cSOUND_BULLET_ON_METAL_1 + platform::random().range(0, 2); }
+
+platform::Vec3 clEnemyBase::mAimPosition() const {
+    if (engine::Node* zone = aimZone.get()) return zone->transform().position();
+    return node().transform().position();
 }

@@ -65,12 +65,25 @@ public:
     // Back under the factory at the parking position.
     void mPark();
     bool mHasBeenKilled() const { return hasBeenKilled; }
+    // The common start of the road-riding kinds: ride the spawning block at a ladder node.
+    void mStartOnNode(int maestroNode) { mStartAt(mNodePosition(maestroNode)); }
+    // The same at a world position (tests and code that start an object where it stands).
+    void mStartAt(const platform::Vec3& aWorldPosition);
+    platform::Vec3 mNodePosition(int maestroNode) const;
+    // Sounds through the sound manager, at the effect volume; the effect id or -1.
+    static int mPlaySound(int aClip, float aPitch = 1.0f, bool aLoop = false);
+    static int mRandomExplosionSound();
+    static int mRandomMetalHitSound();
+    // The aim zone's world position, or the object's own.
+    platform::Vec3 mAimPosition() const;
 
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
 protected:
     void onFirstFrame() override;
-    void onDestroy() override { Finish(); }
+    // Only the notifications: a kind's own Finish also re-parents, which a node being
+    // destroyed with its run must not do.
+    void onDestroy() override { clEnemyBase::Finish(); }
 
 private:
     bool hasBeenKilled = false;

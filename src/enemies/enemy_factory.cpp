@@ -142,7 +142,9 @@ void clEnemyFactory::onDestroy() {
     for (auto& handle : handles) {
         clEnemyBase* enemy = handle.get();
         if (!enemy) continue;
-        enemy->Finish();
+        // Only the notifications: a kind's Finish would park the object back under this
+        // factory, out of the destruction already under way.
+        enemy->clEnemyBase::Finish();
         engine::Node* n = &enemy->node();
         bool underFactory = false;
         for (engine::Node* p = n->parent(); p; p = p->parent()) {

@@ -22,3 +22,7 @@ inline constexpr std::array<int, 17> kSlotCacheCounts{24, 6, 6, 32, 20, 16, 24, 
 }  // namespace enemies
 
 void registerEnemiesTemplates(platform::TemplateRegistry& aRegistry);
+// The kinds' statics as at process start (sound owners, the tank's switches).
+void resetEnemyKindStatics();
+// What a run start resets: nobody owns a kind's sound, the tank may come.
+void startRunEnemyKindStatics();

@@ -3,6 +3,7 @@
 #include "art/road_models.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/pattern_defs.h"
+#include "enemies/templates.h"
 #include "frame/game_data.h"
 #include "frame/game_refs.h"
 #include "frame/notification_center.h"
@@ -14,6 +15,7 @@
 #include "progression/sub_robbed.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/weapon.h"
 #include "run/maestro.h"
 #include "run/road_manager.h"
 
@@ -33,5 +35,7 @@ void resetGameStatics() {
     clMaestro::mResetStatics();
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
+    clWeapon::mResetStatics();
+    resetEnemyKindStatics();
     art::resetMeshCache();
 }

@@ -50,6 +50,10 @@ public:
     virtual bool playMusic(std::string_view resourcePath, bool loop, float gain) = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicGain(float gain) = 0;
+    // The game's own pause of the track (its pause screen), kept apart from pauseAll: the
+    // track holds its place and resumeMusic carries on from there.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
     virtual bool musicPlaying() const = 0;
 
     // Once per frame from the frame loop: delays count down, music refills.

@@ -12,6 +12,8 @@
 #include "run/jumper.h"
 #include "run/maestro.h"
 #include "run/road_manager.h"
+#include "run/weapon.h"
+#include "enemies/templates.h"
 
 float clEngine::scrollFactor = clEngine::DEFAULT_SCROLL_FACTOR;
 bool clEngine::tutorialModeActive = false;
@@ -21,6 +23,7 @@ bool clEngine::MOD_DoubleDamage = false;
 bool clEngine::MOD_AmmoCrate = false;
 bool clEngine::MOD_HeadStartLv1 = false;
 int clEngine::targetDistance = 50;
+clEngine::stRunTally clEngine::runTally{};
 
 bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
     static const engine::MessageTable<clEngine> table{
@@ -32,6 +35,8 @@ bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
 void clEngine::onFirstFrame() {
     pEnabled = true;
     scrollFactor = DEFAULT_SCROLL_FACTOR;
+    runTally = {};
+    startRunEnemyKindStatics();
     requestStateManageFlag = false;
     lauchManageStateAction = MANAGE_ACTION_NONE;
     clRoadManager::noPropsMode = false;
@@ -81,6 +86,7 @@ void clEngine::onUpdate() {
     clJumper* runner = jumper.get();
     clEnemyFactory* factory = enemyFactory.get();
     clEnemyDispenser* dispenser = enemyDispenser.get();
+    clWeapon* gun = runner ? runner->weapon.get() : nullptr;
     switch (currentState) {
         case STATE_INIT:
             mInitObjects();
@@ -105,6 +111,7 @@ void clEngine::onUpdate() {
         case STATE_IDLE:
             if (ladder) ladder->Process();
             if (runner) runner->Process();
+            if (gun) gun->Process();
             if (factory) factory->Process();
             if (dispenser) dispenser->Process();
             mEndChecks();
@@ -191,4 +198,5 @@ void clEngine::mResetStatics() {
     tutorialModeActive = false;
     MOD_CoinX2 = MOD_Magnet = MOD_DoubleDamage = MOD_AmmoCrate = MOD_HeadStartLv1 = false;
     targetDistance = 50;
+    runTally = {};
 }

@@ -36,6 +36,13 @@ public:
     // The chosen trip length in metres, written before a run by whoever picks the trip (the
     // map screen; `--trip` on the command line). The runner counts it down.
     static int targetDistance;
+    // What this run's fight came to, for the headless summary and the soak tests.
+    struct stRunTally {
+        int kills = 0;   // zombies killed
+        int boxes = 0;   // ammunition boxes picked up
+        int crates = 0;  // loot crates opened
+    };
+    static stRunTally runTally;
 
     void mEnabled(bool aEnabled) { pEnabled = aEnabled; }
     void NTF_SKIP_TUTORIAL();

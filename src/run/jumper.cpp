@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "enemies/coin.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
@@ -12,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/time.h"
+#include "progression/loot_manager.h"
 #include "progression/mission_system.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
@@ -19,6 +21,10 @@
 #include "run/main_camera.h"
 #include "run/maestro.h"
 #include "run/road_manager.h"
+#include "run/throwable.h"
+#include "run/weapon.h"
+#include "services/sound_manager.h"
+#include "frame/game_data.h"
 
 int clJumper::primaryWeaponID = clJumper::cWEAPON_ID_PISTOL;
 int clJumper::metersCount = 0;
@@ -28,6 +34,9 @@ int clJumper::lastVoiceEvent = -1;
 namespace {
 constexpr int cMISSION_EVENT_DEATH_BY_HAZARD = 4;
 float now() { return static_cast<float>(engine::time().timeSinceStart()); }
+void playSound(int aSound) {
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlaySound(aSound);
+}
 }  // namespace
 
 bool clJumper::receiveMessage(std::string_view aName, const engine::Message*) {
@@ -53,7 +62,11 @@ void clJumper::mTeardown() {
     clNotificationCenter::RemoveObserver(this, "NTF_HUD_TOGGLE");
 }
 
-void clJumper::Finish() { mTeardown(); }
+void clJumper::Finish() {
+    mTeardown();
+    // What was spent and picked up on the road stays with the player.
+    clWeapon::SaveAmmoBuffer();
+}
 
 clRoadManager* clJumper::mRoad() const { return clRoadManager::GetInstance(); }
 
@@ -95,6 +108,7 @@ void clJumper::Init() {
     lastVoiceEvent = -1;
     lastVoiceTimeStamp = now();
     pDecisionWaits = 0;
+    killedByFactoryType = -1;
 }
 
 void clJumper::mSideMoveInput() {
@@ -129,6 +143,13 @@ void clJumper::Process() {
         case ePlayerState::INIT:
             if (clMaestro* ladder = maestro.get(); ladder && ladder->currentState == clMaestro::STATE_IDLE) {
                 RequestState(ePlayerState::RUN);
+                if (clWeapon* gun = weapon.get()) {
+                    if (clEngine::tutorialModeActive) {
+                        gun->HideWeapon();
+                    } else {
+                        gun->StartFiring();
+                    }
+                }
             }
             break;
         case ePlayerState::RUN: {
@@ -177,6 +198,10 @@ void clJumper::Process() {
             break;
         }
         case ePlayerState::OPEN_OBJECT: {
+            if (openObjectTimeLeft > 0.0f) {
+                openObjectTimeLeft -= dt;
+                if (openObjectTimeLeft <= 0.0f) StopOpenObject();
+            }
             clEnemyFactory* factory = enemyFactory.get();
             clEnemyBase* crate = factory ? factory->GetEnemy(openObjectEnemyID) : nullptr;
             if (crate) {
@@ -220,7 +245,10 @@ void clJumper::Process() {
     if (!isCrouching) {
         soundRunElapsedTime -= dt;
         // Footsteps: the sound manager plays them once it has its clips.
-        if (soundRunElapsedTime < 0.0f) soundRunElapsedTime = 0.3f;
+        if (soundRunElapsedTime < 0.0f) {
+            soundRunElapsedTime = 0.3f;
+            playSound(clGameDefs::cSOUND_RUN_1 + platform::random().range(0, 3));
+        }
     }
 }
 
@@ -233,6 +261,7 @@ void clJumper::RequestState(ePlayerState theState) {
 
 void clJumper::mEnter(ePlayerState aState) {
     clLeftArm* arm = leftArm.get();
+    clWeapon* gun = weapon.get();
     clRoadManager* road = mRoad();
     switch (aState) {
         case ePlayerState::RUN:
@@ -242,12 +271,21 @@ void clJumper::mEnter(ePlayerState aState) {
             break;
         case ePlayerState::CROUCH:
             mDump("State TO Crouch");
+            if (gun) {
+                gun->StopFiring();
+                gun->HideWeapon();
+            }
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
             break;
         case ePlayerState::DYING:
             mDump("State TO Die");
             dyingElapsedTime = 0.0f;
+            if (gun) {
+                gun->StopFiring();
+                gun->DisableArmRoot();
+            }
+            playSound(platform::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
             if (arm) {
                 arm->SetAnimState(clLeftArm::cANIM_HIDE);
                 arm->node().setActive(false);
@@ -257,12 +295,18 @@ void clJumper::mEnter(ePlayerState aState) {
             break;
         case ePlayerState::TRIP:
             mDump("State TO Trip");
+            if (gun) {
+                gun->StopFiring();
+                gun->HideWeapon();
+            }
             if (arm) arm->SetAnimState(clLeftArm::cANIM_TRIP);
             tripForce = 4.0f;
             tripInterpolationValue = 0.0f;
             break;
         case ePlayerState::EXPLOSION:
             if (engine::Node* shadow = theShadow.get()) shadow->setActive(false);
+            if (gun) gun->StopFiring();
+            playSound(platform::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
             dyingElapsedTime = 0.0f;
             if (road) road->StopScrolling();
             explosionInterpolationValue = 0.0f;
@@ -271,9 +315,12 @@ void clJumper::mEnter(ePlayerState aState) {
             // A crate reached mid-trip ends the trip: the stumble must not resume after the crate.
             isTripping = false;
             if (arm) arm->SetAnimState(clLeftArm::cANIM_OPEN);
+            if (gun) gun->OpenObject();
+            mShowLootPanel();
             clEnemyFactory* factory = enemyFactory.get();
             if (clEnemyBase* crate = factory ? factory->GetEnemy(openObjectEnemyID) : nullptr) {
-                engine::Node* look = crate->aimZone.get();
+                auto* coin = dynamic_cast<clCoin*>(crate);
+                engine::Node* look = coin ? coin->jumperLookPoint.get() : nullptr;
                 lookTransform = look ? look->ref() : crate->node().ref();
                 isLookingAtTransform = true;
             }
@@ -281,6 +328,10 @@ void clJumper::mEnter(ePlayerState aState) {
         }
         case ePlayerState::WAIT_DECISION:
             ++pDecisionWaits;
+            if (gun) {
+                gun->StopFiring();
+                gun->HideWeapon();
+            }
             if (clMaestro* ladder = maestro.get()) ladder->HideMetersCounter();
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
@@ -291,6 +342,14 @@ void clJumper::mEnter(ePlayerState aState) {
 }
 
 void clJumper::mLeave(ePlayerState aState) {
+    clWeapon* gun = weapon.get();
+    // Back to the road from a pause in the shooting: the gun comes up and fires again.
+    const bool rearm = !willDie && (aState == ePlayerState::CROUCH || aState == ePlayerState::OPEN_OBJECT ||
+                                    (aState == ePlayerState::TRIP && !clEngine::tutorialModeActive));
+    if (gun && rearm) {
+        gun->ShowWeapon();
+        gun->StartFiring();
+    }
     switch (aState) {
         case ePlayerState::RUN:
             mDump("Cleared Run");
@@ -335,6 +394,11 @@ bool clJumper::OpenObject(int enemyID) {
     return true;
 }
 
+void clJumper::mShowLootPanel() {
+    clLootManager::UnlockCrateLoot();
+    openObjectTimeLeft = cOPEN_OBJECT_TIME;
+}
+
 bool clJumper::StopOpenObject() {
     if (willDie || !isOpeningObject) return false;
     openObjectEnemyID = -1;
@@ -350,8 +414,8 @@ bool clJumper::WaitDecision() {
 
 void clJumper::LoadWeapon(int weaponID, bool /*temp*/) {
     if (willDie) return;
-    // The weapon itself arrives with the weapons work; the choice is kept for it.
     primaryWeaponID = weaponID;
+    if (clWeapon* gun = weapon.get()) gun->LoadWeapon(weaponID);
 }
 
 void clJumper::LaunchThrowable(int throwableType) {
@@ -365,25 +429,35 @@ void clJumper::FinalizeLaunchThrowable(int throwableType) {
     const int id = dispenser->SpawnEnemy(clEnemyFactory::cTHROWABLE);
     clEnemyBase* thrown = factory->GetEnemy(id);
     if (!thrown) return;  // nothing free: nothing thrown, nothing spent
+    auto* grenade = dynamic_cast<clThrowable*>(thrown);
+    if (!grenade) {
+        platform::log().error("Unable to retrieve throwable script?!");
+        thrown->Kill();
+        return;
+    }
     platform::Vec3 hand = transform().position();
     if (clLeftArm* arm = leftArm.get()) {
         if (engine::Node* h = arm->handTransform.get()) hand = h->transform().position();
     }
-    thrown->StartEnemy(hand, throwableType);
+    grenade->StartThrowable(hand, 45.0f, throwableType);
+    clWeapon::SpendThrowableAmmo(throwableType, 1);
 }
 
 void clJumper::NotifyEnemyOfContact(float /*damageVal*/, int factoryType) {
     if (isInvincible || willDie) return;
     willDie = true;
+    killedByFactoryType = factoryType;
     const int params[1] = {factoryType};
     clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
     mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
     RequestState(ePlayerState::DYING);
+    clMainCamera::mShakeMain(0.5f);
 }
 
 void clJumper::NotifyExplosion(const platform::Vec3& impactPoint, float /*damageVal*/, int factoryType) {
     if (isInvincible || willDie) return;
     willDie = true;
+    killedByFactoryType = factoryType;
     const int params[1] = {factoryType};
     clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
     engine::Node* model = thePlayer.get();
@@ -416,16 +490,22 @@ void clJumper::NTF_HUD_TOGGLE() {
 void clJumper::VoiceEvent(int voiceEvent) {
     if (voiceEvent == lastVoiceEvent || now() - lastVoiceTimeStamp < 2.0f) return;
     const int gateRange = voiceEvent == cVOICE_EVENT_POWERUP ? 2 : 4;
-    int lines = 0;
+    using D = clGameDefs;
+    static constexpr int cNEAR[] = {D::cSOUND_PLAYER_DIE, D::cSOUND_PLAYER_AH, D::cSOUND_PLAYER_EH, D::cSOUND_PLAYER_DOWN};
+    static constexpr int cFAR[] = {D::cSOUND_PLAYER_YEAH, D::cSOUND_PLAYER_AH, D::cSOUND_PLAYER_OH_YEAH};
+    static constexpr int cPUSHED[] = {D::cSOUND_PLAYER_DIE, D::cSOUND_PLAYER_AH, D::cSOUND_PLAYER_DOWN};
+    static constexpr int cPOWERUP[] = {D::cSOUND_PLAYER_YEAH, D::cSOUND_PLAYER_ALRIGHT};
+    const int* lines = nullptr;
+    int count = 0;
     switch (voiceEvent) {
-        case cVOICE_EVENT_KILLED_ZOMBIE_NEAR: lines = 4; break;
-        case cVOICE_EVENT_KILLED_ZOMBIE_FAR: lines = 3; break;
-        case cVOICE_EVENT_PUSHED_ZOMBIE: lines = 3; break;
-        case cVOICE_EVENT_POWERUP: lines = 2; break;
+        case cVOICE_EVENT_KILLED_ZOMBIE_NEAR: lines = cNEAR; count = 4; break;
+        case cVOICE_EVENT_KILLED_ZOMBIE_FAR: lines = cFAR; count = 3; break;
+        case cVOICE_EVENT_PUSHED_ZOMBIE: lines = cPUSHED; count = 3; break;
+        case cVOICE_EVENT_POWERUP: lines = cPOWERUP; count = 2; break;
         default: return;
     }
     if (platform::random().range(0, gateRange) != 0) return;
-    platform::random().range(0, lines);  // the line; the sound manager plays it once it has its clips
+    playSound(lines[platform::random().range(0, count)]);
     lastVoiceEvent = voiceEvent;
     lastVoiceTimeStamp = now();
 }

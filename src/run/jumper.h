@@ -15,6 +15,7 @@ class clMaestro;
 class clRoadManager;
 class clInputManager;
 class clLeftArm;
+class clWeapon;
 
 class clJumper final : public engine::Component {
 public:
@@ -78,6 +79,15 @@ public:
     engine::NodeRef thePlayer;  // template
     engine::ComponentRef<clInputManager> inputManager;
     engine::ComponentRef<clLeftArm> leftArm;  // template
+    engine::ComponentRef<clWeapon> weapon;    // template
+    // Until the in-run loot panel takes over, an opened crate shows its loot this long.
+    static constexpr float cOPEN_OBJECT_TIME = 2.5f;
+    float openObjectTimeLeft = 0.0f;
+    // The loot panel's one entry point: the crate's loot is drawn and stocked by the loot
+    // rules; the panel (when there is one) shows it and ends the opening itself.
+    void mShowLootPanel();
+    // What ended the run: the slot of the object that caught or blew up the runner, -1 none.
+    int killedByFactoryType = -1;
     engine::NodeRef theShadow;                // template
     bool isCrouching = false, stopCrouchingRequestFlag = false;
     float stopCrouchingDelay = 0.0f, crouchingInterpolationValue = 0.0f;

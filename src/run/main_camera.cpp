@@ -52,6 +52,10 @@ void clMainCamera::onFirstFrame() {
     interpolator.start();
 }
 
+void clMainCamera::mShakeMain(float aSeconds) {
+    if (clMainCamera* camera = clGameRefs::pMainCamera.pScript.get()) camera->Shake(aSeconds);
+}
+
 void clMainCamera::mApplyQualitySettings() {
     // The frame rate is the display's (vsync); only the quality switch is the game's.
     clGameData::pQuality = clGameData::enGameQuality::High;

@@ -21,6 +21,8 @@ public:
         shakeTime = theTime;
         isShaking = true;
     }
+    // Shakes the run's camera, when there is one.
+    static void mShakeMain(float aSeconds);
     void SetDeathBackgroundState(bool aState);
     void mApplyQualitySettings();
 

@@ -10,6 +10,13 @@
 #include "run/maestro.h"
 #include "run/road_manager.h"
 
+clEnemyBase* clRoadBlock::AttachedAt(int index) const {
+    if (index < 0 || index >= enemyCount) return nullptr;
+    const Attached& a = enemyList[static_cast<std::size_t>(index)];
+    clEnemyBase* enemy = a.enemy.get();
+    return enemy && enemy->GUID == a.guid ? enemy : nullptr;
+}
+
 bool clRoadBlock::AttachEnemy(clEnemyBase* theEnemy) {
     if (!theEnemy) return false;
     if (enemyCount >= cENEMY_LIST_CAPACITY) {

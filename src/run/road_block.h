@@ -19,6 +19,9 @@ public:
     bool AttachEnemy(clEnemyBase* theEnemy);
     void ClearEnemyList() { enemyCount = 0; }
     int AttachedCount() const { return enemyCount; }
+    // The object at a list place while it is still the activation that was attached; null
+    // for one that died and was handed out again.
+    clEnemyBase* AttachedAt(int index) const;
     void StartScrolling() { currentState = eRoadBlockState::SCROLLING; }
     void StopScrolling() { currentState = eRoadBlockState::IDLE; }
     void Process();

@@ -4,6 +4,7 @@
 
 #include "art/arm_clips.h"
 #include "art/road_models.h"
+#include "art/weapon_models.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
@@ -22,6 +23,9 @@
 #include "run/road_block.h"
 #include "run/road_manager.h"
 #include "run/step.h"
+#include "run/weapon.h"
+#include "run/bullet.h"
+#include "enemies/enemy_f.h"
 
 namespace {
 
@@ -38,8 +42,12 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     auto* runner = node->addComponent<clJumper>();
     engine::Node* player = scene.createNode("Player", node);
     engine::Node* shadow = scene.createNode("Shadow", node);
-    engine::Node* armNode = scene.createNode("LeftArm", player);
-    armNode->transform().setLocalPosition({0.45f, 1.1f, 0.6f});
+    // The arms hang from the eyes: their clips are posed relative to the first-person view.
+    engine::Node* rig = scene.createNode("ArmsRig", player);
+    // Just under and ahead of the first-person camera, which rides 3.84 above the runner.
+    rig->transform().setLocalPosition({0.0f, 3.44f, 1.5f});
+    engine::Node* armNode = scene.createNode("LeftArm", rig);
+    armNode->transform().setLocalPosition({-0.45f, -0.5f, 0.6f});
     armNode->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
     engine::Node* hand = scene.createNode("Hand", armNode);
     hand->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
@@ -54,6 +62,34 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     arm->eventReceiver = receiver;
     arm->handTransform = hand->ref();
     arm->handProps = {grenade->ref()};
+    // The gun arm: the animator moves it between poses, the root under it turns to aim.
+    engine::Node* gunArm = scene.createNode("GunArm", rig);
+    gunArm->transform().setLocalPosition({0.45f, -0.45f, 0.7f});
+    auto* gunAnimator = gunArm->addComponent<engine::Animator>();
+    art::addGunArmClips(*gunAnimator);
+    // Both parameters exist from the start: setting them during a run never allocates.
+    gunAnimator->setInteger("WeaponState", clWeapon::cWEAPON_STATE_IDLE);
+    gunAnimator->setInteger("WeaponType", clWeapon::cWEAPON_TYPE_HIDDEN);
+    engine::Node* armRoot = scene.createNode("ArmRoot", gunArm);
+    engine::Node* hold = scene.createNode("GunArmMesh", armRoot);
+    hold->transform().setLocalPosition({0.0f, -0.1f, -0.45f});
+    hold->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
+    auto* weapon = node->addComponent<clWeapon>();
+    weapon->armAnimator = gunAnimator;
+    weapon->armRoot = armRoot->ref();
+    for (int model = 0; model < static_cast<int>(weapon->weaponModels.size()); ++model) {
+        engine::Node* gun = scene.createNode("Gun " + std::to_string(model), armRoot);
+        gun->transform().setLocalPosition({0.0f, 0.05f, 0.2f});
+        gun->addComponent<engine::MeshRenderer>()->mesh = art::gunMesh(model);
+        gun->setActive(false);
+        weapon->weaponModels[static_cast<std::size_t>(model)] = gun->ref();
+    }
+    engine::Node* flash = scene.createNode("MuzzleFlash", armRoot);
+    flash->transform().setLocalPosition({0.0f, 0.05f, 1.05f});
+    flash->addComponent<engine::MeshRenderer>()->mesh = art::muzzleFlashMesh();
+    flash->setActive(false);
+    weapon->muzzleFlash = flash->ref();
+    runner->weapon = weapon;
     runner->thePlayer = player->ref();
     runner->theShadow = shadow->ref();
     runner->leftArm = arm;
@@ -67,6 +103,13 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
 
     aRegistry.add("Engine", [](engine::Scene& scene) {
         engine::physics().setLayersCollide(clJumper::cCOLLIDER_LAYER, clEnemyBase::cCOLLIDER_LAYER, true);
+        // Shots meet road objects, never each other or the runner.
+        engine::physics().setLayersCollide(clBullet::cCOLLIDER_LAYER, clEnemyBase::cCOLLIDER_LAYER, true);
+        // Spools, flying hazards and the tank roll into road objects, the runner and shots.
+        constexpr int cHazards = clEnemy_F::cCOLLIDER_LAYER;
+        engine::physics().setLayersCollide(cHazards, clEnemyBase::cCOLLIDER_LAYER, true);
+        engine::physics().setLayersCollide(cHazards, clJumper::cCOLLIDER_LAYER, true);
+        engine::physics().setLayersCollide(cHazards, clBullet::cCOLLIDER_LAYER, true);
         engine::Node* node = scene.createNode("Engine");
         auto* run = node->addComponent<clEngine>();
         engine::Node* ladderNode = scene.createNode("Maestro", node);

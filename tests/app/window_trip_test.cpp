@@ -25,8 +25,8 @@ protected:
         std::ofstream(conf) << "[general]\ndrivers = null\n";
         std::string out = folder_.file("stdout.txt").string();
         std::string command = "ALSOFT_CONF='" + conf + "' '" + SHAMBLE_BINARY + "' --fixed-step --seed 3 --save-dir '" +
-                              folder_.file("save").string() + "' --trip 50 --bot --frames 760 --screenshot 700:'" +
-                              early + "' --screenshot 740:'" + late + "' > '" + out + "' 2>/dev/null";
+                              folder_.file("save").string() + "' --trip 50 --bot --frames 620 --screenshot 560:'" +
+                              early + "' --screenshot 600:'" + late + "' > '" + out + "' 2>/dev/null";
         int code = std::system(command.c_str());
         std::ifstream in(out);
         std::string line;
@@ -57,12 +57,12 @@ TEST_F(WindowTrip, ShowsTheRoadTheSkyAndObjectsComingCloser) {
     EXPECT_LT(road.r + road.g + road.b, sky.r + sky.g + sky.b - 150);
     // Things on the road: the band around the horizon is not one flat colour, and it changes
     // from one picture to the next as the road brings them closer.
-    platform::Rect horizon{0.0f, 0.38f, 1.0f, 0.08f};
-    EXPECT_LT(b.countNear(horizon, b.mean(horizon), 6), 540 * 960 * 0.08 * 0.9);
+    platform::Rect horizon{0.0f, 0.44f, 1.0f, 0.14f};
+    EXPECT_LT(b.countNear(horizon, b.mean(horizon), 6), 540 * 960 * 0.14 * 0.9);
     int changed = 0;
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 54; ++x) {
-            float u = (x + 0.5f) / 54.0f, v = 0.38f + 0.08f * (y + 0.5f) / 20.0f;
+            float u = (x + 0.5f) / 54.0f, v = 0.44f + 0.14f * (y + 0.5f) / 20.0f;
             Rgb p = a.at(u, v), q = b.at(u, v);
             if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++changed;
         }

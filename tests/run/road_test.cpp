@@ -59,9 +59,10 @@ TEST_F(Road, RecycledBlockTellsItsObjectsAndBecomesTheSpawningBlock) {
     buildEngine();
     frames(1);
     clRoadManager::spawningRoadBlockIndex = 1;
-    const int id = dispenser()->SpawnEnemy(clEnemyFactory::cENEMY_A);
+    // A crate off the runner's lane: it just rides the block (a zombie would walk off to the runner).
+    const int id = dispenser()->SpawnEnemy(clEnemyFactory::cCOIN);
     clEnemyBase* zombie = factory()->GetEnemy(id);
-    zombie->StartEnemy(platform::Vec3{5, 0, 40}, 0);
+    zombie->StartEnemy(platform::Vec3{-7, 0, 40}, 0);
     ASSERT_EQ(block(1)->AttachedCount(), 1);
     clMaestro::roadBlockSpawnFlag = false;
     clEngine::scrollFactor = 1.2f;

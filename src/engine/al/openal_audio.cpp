@@ -272,9 +272,30 @@ void OpenAlAudio::stopMusic() {
     music_.reset();
     musicPlaying_ = false;
     musicPausedByAll_ = false;
+    musicPausedByGame_ = false;
 }
 
 void OpenAlAudio::setMusicGain(float gain) { alSourcef(musicSource_, AL_GAIN, std::clamp(gain, 0.0f, 1.0f)); }
+
+void OpenAlAudio::pauseMusic() {
+    if (musicPausedByAll_) {
+        // Already held by pauseAll: the game's pause takes it over, so resumeAll leaves it.
+        musicPausedByAll_ = false;
+        musicPausedByGame_ = true;
+        return;
+    }
+    if (!musicPlaying_) return;
+    alSourcePause(musicSource_);
+    musicPlaying_ = false;
+    musicPausedByGame_ = true;
+}
+
+void OpenAlAudio::resumeMusic() {
+    if (!musicPausedByGame_) return;
+    musicPausedByGame_ = false;
+    alSourcePlay(musicSource_);
+    musicPlaying_ = true;
+}
 
 void OpenAlAudio::update(float seconds) {
     for (Source& s : sources_) {

@@ -43,6 +43,8 @@ public:
     bool playMusic(std::string_view resourcePath, bool loop, float gain) override;
     void stopMusic() override;
     void setMusicGain(float gain) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     bool musicPlaying() const override { return musicPlaying_; }
     void update(float seconds) override;
 
@@ -79,6 +81,7 @@ private:
     bool musicLoop_ = false;
     bool musicPlaying_ = false;
     bool musicPausedByAll_ = false;
+    bool musicPausedByGame_ = false;
 };
 
 }  // namespace engine::al

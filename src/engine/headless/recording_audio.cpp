@@ -169,6 +169,7 @@ bool RecordingAudio::playMusic(std::string_view resourcePath, bool loop, float g
             music_ = std::string(resourcePath);
             musicPlaying_ = true;
             musicPausedByAll_ = false;
+            musicPausedByGame_ = false;
             platform::PlayParams params;
             params.loop = loop;
             params.gain = gain;
@@ -181,9 +182,10 @@ bool RecordingAudio::playMusic(std::string_view resourcePath, bool loop, float g
 }
 
 void RecordingAudio::stopMusic() {
-    if (!musicPlaying_ && !musicPausedByAll_) return;
+    if (!musicPlaying_ && !musicPausedByAll_ && !musicPausedByGame_) return;
     musicPlaying_ = false;
     musicPausedByAll_ = false;
+    musicPausedByGame_ = false;
     record("stopMusic");
 }
 
@@ -191,6 +193,26 @@ void RecordingAudio::setMusicGain(float gain) {
     platform::PlayParams params;
     params.gain = gain;
     record("musicGain", platform::kNoSource, music_, params);
+}
+
+void RecordingAudio::pauseMusic() {
+    if (musicPausedByAll_) {
+        musicPausedByAll_ = false;
+        musicPausedByGame_ = true;
+    } else if (musicPlaying_) {
+        musicPlaying_ = false;
+        musicPausedByGame_ = true;
+    } else {
+        return;
+    }
+    record("pauseMusic", platform::kNoSource, music_);
+}
+
+void RecordingAudio::resumeMusic() {
+    if (!musicPausedByGame_) return;
+    musicPausedByGame_ = false;
+    musicPlaying_ = true;
+    record("resumeMusic", platform::kNoSource, music_);
 }
 
 void RecordingAudio::update(float seconds) {

@@ -40,6 +40,8 @@ public:
     bool playMusic(std::string_view resourcePath, bool loop, float gain) override;
     void stopMusic() override;
     void setMusicGain(float gain) override;
+    void pauseMusic() override;
+    void resumeMusic() override;
     bool musicPlaying() const override { return musicPlaying_; }
     void update(float seconds) override;
 
@@ -72,6 +74,7 @@ private:
     std::string music_;
     bool musicPlaying_ = false;
     bool musicPausedByAll_ = false;
+    bool musicPausedByGame_ = false;
 };
 
 // Seconds of sound in a RIFF/WAVE file's bytes, or 0 when they are not a PCM WAV.

@@ -13,6 +13,9 @@
 #include <thread>
 
 #include "engine/al/openal_audio.h"
+#include "frame/game_data.h"
+#include "frame/game_statics.h"
+#include "services/sound_manager.h"
 #include "engine/gl/picture_support.h"
 #include "engine/runtime.h"
 
@@ -200,6 +203,30 @@ TEST_F(OpenAlWave, ResumeAllBringsBackOnlyWhatWasPlaying) {
     EXPECT_NEAR(peak(mixed, 0.05f, 0.25f), 0.2f, 0.03f);
     EXPECT_LT(peak(mixed, 0.4f, 0.55f), 0.01f);
     EXPECT_NEAR(peak(mixed, 0.7f, 0.85f), 0.2f, 0.03f);
+}
+
+// The game's own gunshot, as the build synthesised it, played by the sound manager the way the
+// gun plays it: it is heard at once and loud, and it is over within the second.
+TEST_F(OpenAlWave, TheSoundManagerPlaysTheGunshot) {
+    runtime_->resources().setRoot(SHAMBLE_TEST_ASSETS);
+    resetGameStatics();
+    auto* sound = runtime_->scene().createNode("SoundManager")->addComponent<clSoundManager>();
+    while (!sound->mLoadAudio()) {
+    }
+    // Loading takes real time (and much of it in a sanitizer build): count from the shot.
+    const double shot = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count() + 0.05;
+    waitUntil(shot);
+    const int id = sound->mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0.0f, 1.0f, 1.0f, clSoundManager::enFade::None, 0, 0);
+    EXPECT_GT(id, 0);
+    waitUntil(shot + 1.2);
+    std::vector<float> mixed = finish();
+    resetGameStatics();
+    const float from = static_cast<float>(shot);
+    const float heard = firstAbove(mixed, 0.1f);
+    EXPECT_NEAR(heard, from, 0.1f);
+    EXPECT_LT(peak(mixed, 0.0f, from - 0.02f), 0.01f);
+    EXPECT_GT(peak(mixed, heard, heard + 0.1f), 0.3f);
+    EXPECT_LT(peak(mixed, from + 0.9f, from + 1.15f), 0.05f);
 }
 
 TEST_F(OpenAlWave, BadClipsAreRefusedWithAWarning) {

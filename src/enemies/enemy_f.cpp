@@ -1,0 +1,104 @@
+#include "enemies/enemy_f.h"
+
+#include "enemies/enemy_factory.h"
+#include "frame/game_data.h"
+#include "frame/game_refs.h"
+#include "platform/time.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+
+int clEnemy_F::soundOwnerID = -1;
+
+void clEnemy_F::onFirstFrame() {
+    clEnemyBase::onFirstFrame();
+}
+
+void clEnemy_F::Init() {
+    clEnemyBase::Init();
+    isAvailable = false;
+    currentState = STATE_IDLE;
+    willDie = false;
+    currentLife = defaultLife;
+}
+
+void clEnemy_F::Finish() {
+    mPark();
+    clEnemyBase::Finish();
+}
+
+void clEnemy_F::StartEnemy(const platform::Vec3& startPos, int) {
+    // Listed on the spawning block, so blasts reach it and the block's recycling ends it, but
+    // carried by the run's root: it rolls at its own speed, not the road's.
+    mStartAt(startPos);
+    const platform::Vec3 at = node().transform().position();
+    if (engine::Node* root = clGameRefs::pEngine.pObject.get()) node().setParent(root);
+    node().transform().setPosition(at);
+    hasPlayedSound = false;
+    currentState = STATE_IDLE;
+}
+
+void clEnemy_F::Process() {
+    if (currentState != STATE_IDLE) return;
+    const float dt = engine::time().frameTime();
+    if (engine::Node* spin = rotatingObj.get()) {
+        const float t = static_cast<float>(engine::time().timeSinceStart());
+        const platform::Vec3 e = initialRotation + rotationVector * t;
+        spin->transform().setLocalRotation(platform::Quat::fromEulerDegrees(e.x, e.y, e.z));
+    }
+    engine::Transform& me = node().transform();
+    me.setPosition(me.position() + platform::Vec3{0.0f, 0.0f, -cROLL_SPEED * clEngine::scrollFactor * dt});
+    const float z = me.position().z;
+    clJumper* runner = jumper.get();
+    const float depth = runner ? z - runner->transform().position().z : z;
+    if (!hasPlayedSound && depth < 45.0f) {
+        hasPlayedSound = true;
+        mPlaySound(clGameDefs::cSOUND_BURN);
+    }
+    if (z < -5.0f) Kill();
+}
+
+void clEnemy_F::NotifyTakeDamage(float damageVal, int damageSource, int) {
+    if (willDie || currentState != STATE_IDLE) return;
+    const platform::Vec3 aim = mAimPosition();
+    if (damageSource == clEnemyFactory::cDAMAGE_SOURCE_PLAYER) {
+        mPlaySound(clGameDefs::cSOUND_WOOD_DESTROYED);
+        mFireParticle("Explosion_Medium", aim, false, true);
+        engine::Node* root = enemyRoot.get();
+        const platform::Vec3 at = root ? root->transform().position() : node().transform().position();
+        if (clJumper* runner = jumper.get()) runner->NotifyExplosion(at, damage, factoryType);
+        Kill();
+        return;
+    }
+    currentLife -= damageVal;
+    if (damageSource == clEnemyFactory::cDAMAGE_SOURCE_PLAYER_BULLET) {
+        if (currentLife <= 0.0f) {
+            Kill();
+            mPlaySound(clGameDefs::cSOUND_WOOD_DESTROYED);
+            mFireParticle("Explosion_Medium", aim, false, true);
+        } else {
+            mPlaySound(clGameDefs::cSOUND_BULLET_ON_WOOD);
+            mFireParticle("BulletImpact", aim, false, true);
+        }
+        return;
+    }
+    if (currentLife <= 0.0f) Kill();
+}
+
+void clEnemy_F::mCollide(engine::Node& aOther) {
+    if (willDie || currentState != STATE_IDLE) return;
+    clEnemyBase* other = aOther.getComponent<clEnemyBase>();
+    if (!other || other == this || other->willDie || other->isAvailable) return;
+    // Shots in flight settle their own hits; the tank's own missiles leave through its box.
+    if (other->factoryType == clEnemyFactory::cBULLET || other->factoryType == clEnemyFactory::cTHROWABLE) return;
+    other->NotifyTakeDamage(damage, clEnemyFactory::cDAMAGE_SOURCE_ENEMY, id);
+}
+
+void clEnemy_F::ParentRoadIsGone() {
+    mPark();
+    Kill();
+}
+
+void clEnemy_F::KillFX() {
+    mPark();
+    if (soundOwnerID == GUID) soundOwnerID = -1;
+}

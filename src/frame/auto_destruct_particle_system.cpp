@@ -1,0 +1,53 @@
+#include "frame/auto_destruct_particle_system.h"
+
+#include "platform/clock_random_log.h"
+#include "platform/time.h"
+
+namespace {
+float now() { return static_cast<float>(engine::time().timeSinceStart()); }
+}  // namespace
+
+void clParticleData::Init() {
+    taggedForDestruction = forceTimeToLive = isDead = false;
+    engine::ParticleSystem* system = particleSystem.get();
+    if (!system) {
+        isDead = true;
+        platform::log().info("Warning: No Particle System Attached! System Disabled.");
+        return;
+    }
+    estimatedAutoDestructLifeTime = now() + system->duration + system->startLifetime + system->startDelay;
+}
+
+bool clParticleData::Process() {
+    if (isDead) return false;
+    engine::ParticleSystem* system = particleSystem.get();
+    if (!system) {
+        isDead = true;
+        return false;
+    }
+    if (!autoDestruct) return true;
+    if (now() > estimatedAutoDestructLifeTime) {
+        isDead = true;
+        system->stop();
+        return false;
+    }
+    return true;
+}
+
+void clAutoDestructParticleSystem::onFirstFrame() {
+    // Counted from the frame the effect first runs (its creation frame).
+    for (clParticleData& data : particles) {
+        data.Init();
+        if (overrideLayer) {
+            if (engine::ParticleSystem* system = data.particleSystem.get()) system->sortingLayer = sortingLayerName;
+        }
+    }
+    pStarted = true;
+}
+
+void clAutoDestructParticleSystem::onLateUpdate() {
+    if (!pStarted) return;
+    bool anyAlive = false;
+    for (clParticleData& data : particles) anyAlive = data.Process() || anyAlive;
+    if (autoDestruct && !anyAlive) node().destroy();
+}

@@ -1,0 +1,69 @@
+// A run with the sound manager loaded and nothing placed by patterns: tests put zombies,
+// barrels and shots on the road themselves.
+#pragma once
+
+#include "run/run_fixture.h"
+#include "services/sound_manager.h"
+#include "enemies/enemy_a.h"
+#include "engine/headless/recording_audio.h"
+
+namespace testing_run {
+
+inline const char* kQuietLibrary =
+    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
+    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
+    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
+
+class CombatFixture : public RunFixture {
+protected:
+    void SetUp() override {
+        clPatternDefs::mSetPatternData(library(kQuietLibrary, true));
+        clEngine::targetDistance = 100;
+        engine::Node* soundNode = runtime.scene().createNode("SoundManager");
+        sound = soundNode->addComponent<clSoundManager>();
+        clGameRefs::pSoundManager = sound;
+        while (!sound->mLoadAudio()) {
+        }
+        buildRoad();
+        buildEngine();
+        frames(80);  // past the engine's start and the gun's first change pose
+        ASSERT_EQ(runner()->currentState, clJumper::ePlayerState::RUN);
+    }
+    // A pooled object of a slot started on the road block that is spawning, then put at a
+    // world position.
+    clEnemyBase* place(int slot, const platform::Vec3& at) {
+        const int id = dispenser()->SpawnEnemy(slot);
+        clEnemyBase* e = factory()->GetEnemy(id);
+        if (!e) return nullptr;
+        // Ride the block under that spot, as a pattern's object rides the block it came on.
+        clRoadManager* road = clRoadManager::GetInstance();
+        for (int b = 0; road && b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
+            const float z0 = road->GetBlock(b)->node().transform().position().z;
+            if (at.z >= z0 - 15.0f && at.z < z0 + 15.0f) clRoadManager::spawningRoadBlockIndex = b;
+        }
+        e->StartEnemy(clMaestro::GetNodeIndex(0, 3), 0);
+        e->node().transform().setPosition(at);
+        if (tough) e->currentLife = 1000.0f;
+        if (calm) {
+            if (auto* zombie = dynamic_cast<clEnemy_A*>(e)) zombie->playerSenseRange = 0.0f;
+        }
+        return e;
+    }
+    platform::Vec3 ahead(float z, float dx = 0.0f) {
+        platform::Vec3 p = runner()->transform().position();
+        return {p.x + dx, 0.0f, p.z + z};
+    }
+    engine::headless::RecordingAudio& audio() {
+        return static_cast<engine::headless::RecordingAudio&>(runtime.audio());
+    }
+    int plays(std::string_view clipPrefix) {
+        int n = 0;
+        for (const auto& c : audio().calls()) n += c.what == "play" && c.clip.rfind(clipPrefix, 0) == 0;
+        return n;
+    }
+    clSoundManager* sound = nullptr;
+    bool tough = false;
+    bool calm = false;  // placed zombies never notice the runner: they ride the road like targets  // placed objects shrug off the gun, so a test counts shots, not kills
+};
+
+}  // namespace testing_run

@@ -1,0 +1,164 @@
+// The gun: tables, ammunition, the every-n-th-shot sound, aiming and firing in a run.
+#include "run/weapon.h"
+
+#include "run/bullet.h"
+#include "run/combat_fixture.h"
+#include "progression/shop.h"
+
+namespace {
+
+using testing_run::CombatFixture;
+
+TEST(WeaponTables, DefinitionsAndUpgradeLevels) {
+    EXPECT_EQ(clWeapon::cWeaponDefs.size(), 9u);
+    EXPECT_EQ(clWeapon::cWeaponDefs[6].bulletType, clBullet::cBULLET_SHOTGUN);
+    EXPECT_EQ(clWeapon::cWeaponDefs[6].rangeModZ, -25.0f);
+    EXPECT_EQ(clWeapon::cWeaponDefs[0].detectZ, 36.0f);
+    EXPECT_EQ(clWeapon::cWeaponDefs[5].blastRadius, 8.0f);
+    EXPECT_EQ(clWeapon::cWeaponDefs[8].modelIndex, 11);
+    EXPECT_EQ(clWeapon::cWEAPON_LEVEL_MACHINEGUN[0].capacity, 80);
+    EXPECT_FLOAT_EQ(clWeapon::cWEAPON_LEVEL_MACHINEGUN[4].fireRate, 1.0f / 12.0f);
+    EXPECT_EQ(clWeapon::cWEAPON_LEVEL_SHOTGUN[4].partsToUpgrade, 30);
+    EXPECT_EQ(clWeapon::cWEAPON_LEVEL_PISTOL[3].capacity, 16);
+    const float radius[] = {10, 15, 20, 24, 30};
+    for (int l = 0; l < 5; ++l) EXPECT_EQ(clWeapon::cWEAPON_LEVEL_GRENADE[static_cast<std::size_t>(l)].damage, radius[l]);
+}
+
+TEST(WeaponTables, IndexesOutsideTheTablesAreCaught) {
+    resetGameStatics();
+    engine::Runtime rt(testing_run::quietOptions());
+    clWeapon::weaponLevel.pistolLevel = 9;  // a damaged profile
+    clWeapon::weaponLevel.machineGunLevel = -3;
+    EXPECT_EQ(clWeapon::GetWeaponDamageValueForCurrentLevel(clWeapon::cWEAPON_ID_PISTOL), 12.0f);
+    EXPECT_EQ(clWeapon::GetWeaponDamageValueForCurrentLevel(clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1), 2.0f);
+    EXPECT_EQ(clWeapon::GetWeaponDamageValueForCurrentLevel(clWeapon::cWEAPON_ID_RPG), 0.0f);
+    EXPECT_EQ(clWeapon::GetWeaponRateOfFireValueForCurrentLevel(clWeapon::cWEAPON_ID_SMG), 0.0f);
+    EXPECT_EQ(clWeapon::GetMaxAmmoForCurrentWeaponLevel(4), -1);
+    EXPECT_EQ(clWeapon::GetMaxAmmoForCurrentWeaponLevel(-1), -1);
+    EXPECT_EQ(clWeapon::GetShopConsumableIdFromAmmoMetaDataId(2), 8);
+    EXPECT_EQ(clWeapon::GetShopConsumableIdFromAmmoMetaDataId(7), -1);
+    EXPECT_EQ(&clWeapon::mWeaponDef(12), &clWeapon::cWD_PISTOL);
+    EXPECT_EQ(rt.log().countContaining("WARNING: clWeapon: unknown weapon 12"), 1);
+    resetGameStatics();
+}
+
+class Weapon : public CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        calm = true;
+        runner()->isInvincible = true;  // targets ride into the runner: the gun is under test here
+    }
+    clWeapon* gun() { return runner()->weapon.get(); }
+};
+
+TEST_F(Weapon, EveryNthShotSoundRule) {
+    struct Case {
+        int weapon;
+        const char* sounds;  // per shot, 1 = heard
+    };
+    const Case cases[] = {{clWeapon::cWEAPON_ID_SHOTGUN, "10101010101"}, {clWeapon::cWEAPON_ID_MINIGUN, "10000100001"},
+                          {clWeapon::cWEAPON_ID_SMG, "10001000100"},     {clWeapon::cWEAPON_ID_PISTOL, "11111111111"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        gun()->LoadWeapon(c.weapon);
+        std::string heard;
+        for (int i = 0; i < 11; ++i) heard += gun()->mNextShotSounds() ? '1' : '0';
+        EXPECT_EQ(heard, c.sounds);
+    }
+}
+
+TEST_F(Weapon, PickingUpAmmunitionClampsToTheLevelsCapacity) {
+    struct Case {
+        int kind;
+        int start, add, expected;
+    };
+    const Case cases[] = {{clWeapon::cMETA_ID_AMMO_MACHINEGUN, 70, 30, 80},
+                          {clWeapon::cMETA_ID_AMMO_SHOTGUN, 0, 6, 6},
+                          {clWeapon::cMETA_ID_AMMO_PISTOL, 5, 10, 10},
+                          {clWeapon::cMETA_ID_AMMO_GRENADE, 1, 5, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        clWeapon::ammoBuffer = {};
+        int* stock[] = {&clWeapon::ammoBuffer.pistolAmmo, &clWeapon::ammoBuffer.shotgunAmmo,
+                        &clWeapon::ammoBuffer.machineGunAmmo, &clWeapon::ammoBuffer.grenadesAmmo};
+        *stock[c.kind] = c.start;
+        gun()->AddAmmo(c.kind, c.add);
+        EXPECT_EQ(*stock[c.kind], c.expected);
+    }
+    gun()->AddAmmo(7, 10);
+    EXPECT_EQ(log().countContaining("clWeapon.AddAmmo: unknown ammunition kind 7"), 1);
+}
+
+TEST_F(Weapon, WithNoAmmunitionItAimsButNeverFires) {
+    clWeapon::ammoBuffer.pistolAmmo = 0;
+    gun()->UpdateCurrentWeaponAmmoCount();
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10)));
+    frames(60);
+    EXPECT_EQ(gun()->shotsFired, 0);
+    EXPECT_EQ(gun()->shownAmmoCount, 0);
+    EXPECT_EQ(plays("Sounds/02_gun_fire"), 0);
+    clWeapon::ammoBuffer.pistolAmmo = 3;
+    tough = true;
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(20)));
+    frames(60);
+    EXPECT_EQ(gun()->shotsFired, 3);
+    EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, 0);
+    EXPECT_EQ(gun()->shownAmmoCount, 0);
+    EXPECT_EQ(plays("Sounds/02_gun_fire"), 3);
+}
+
+TEST_F(Weapon, AFreshWeaponWaitsOutItsChangePoseAndOnlyFiresWhileAllowed) {
+    clWeapon::ammoBuffer.machineGunAmmo = 50;
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(20)));
+    runner()->LoadWeapon(clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, false);
+    frames(25);  // under half a second
+    EXPECT_EQ(gun()->shotsFired, 0);
+    frames(15);
+    EXPECT_GT(gun()->shotsFired, 0);
+    gun()->StopFiring();
+    const int shots = gun()->shotsFired;
+    frames(30);
+    EXPECT_EQ(gun()->shotsFired, shots);
+}
+
+TEST_F(Weapon, ATargetTooFarToTheSideIsNotFiredAt) {
+    clWeapon::ammoBuffer.pistolAmmo = 10;
+    // Pistol: detectX 3 from the muzzle.
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10, 6.0f)));
+    frames(40);
+    EXPECT_EQ(gun()->shotsFired, 0);
+}
+
+TEST_F(Weapon, AnEmptyBulletPoolCostsNoAmmunition) {
+    clWeapon::ammoBuffer.pistolAmmo = 10;
+    // Every bullet handed out and left waiting.
+    while (dispenser()->SpawnEnemy(clEnemyFactory::cBULLET) >= 0) {
+    }
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10)));
+    log().clear();
+    frames(30);
+    EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, 10);
+    EXPECT_EQ(gun()->shotsFired, 0);
+    EXPECT_GT(log().countContaining("WARINING: No bullets on cache? Maybe we need to increase the factory value"), 0);
+}
+
+TEST_F(Weapon, TheAmmunitionBufferFollowsInventorySlotsSixToNine) {
+    clGameRefs::pShop = std::make_unique<clShop>();
+    clShop& shop = *clGameRefs::pShop;
+    const int stock[] = {11, 7, 42, 3};  // pistol, shotgun, machine gun, grenades
+    for (int i = 0; i < 4; ++i) shop.mSetProductStock(0, 6 + i, stock[i]);
+    clWeapon::LoadAmmoBuffer();
+    EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, 11);
+    EXPECT_EQ(clWeapon::ammoBuffer.shotgunAmmo, 7);
+    EXPECT_EQ(clWeapon::ammoBuffer.machineGunAmmo, 42);
+    EXPECT_EQ(clWeapon::ammoBuffer.grenadesAmmo, 3);
+    clWeapon::ammoBuffer = {3, 4, 5, 1};
+    clWeapon::SpendThrowableAmmo(0, 2);  // never below 0
+    clWeapon::SpendThrowableAmmo(1, 1);  // not a grenade: nothing
+    runner()->Finish();
+    const int saved[] = {3, 4, 5, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(shop.mGetProductStock(0, 6 + i), saved[i]) << i;
+}
+
+}  // namespace

@@ -1,0 +1,304 @@
+// The sound manager: clips by manifest, sources, pause, stale ids, fades and "sound.dat".
+#include <cerrno>
+#include <fstream>
+
+#include "engine/headless/recording_audio.h"
+#include "frame/game_data.h"
+#include "platform/storage.h"
+#include "services/sound_manager.h"
+#include "test_support.h"
+
+namespace {
+
+using platform::SourceState;
+using Fade = clSoundManager::enFade;
+
+std::vector<std::uint8_t> readFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    platform::readWholeFile(path, bytes);
+    return bytes;
+}
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// `seconds` of silent 16-bit mono at 8 kHz.
+std::vector<std::uint8_t> silentWav(float seconds) {
+    std::uint32_t data = static_cast<std::uint32_t>(seconds * 8000) * 2;
+    std::vector<std::uint8_t> b;
+    auto put = [&](const char* text) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(text[i]));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    put("RIFF");
+    u32(36 + data);
+    put("WAVE");
+    put("fmt ");
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    put("data");
+    u32(data);
+    b.resize(b.size() + data, 0);
+    return b;
+}
+
+class SoundManager : public test::RuntimeTest {
+protected:
+    clSoundManager& make(bool load = true) {
+        sound_ = scene().createNode("SoundManager")->addComponent<clSoundManager>();
+        if (load) {
+            EXPECT_FALSE(sound_->mLoadAudio());
+            EXPECT_FALSE(sound_->mLoadAudio());
+            EXPECT_TRUE(sound_->mLoadAudio());
+        }
+        return *sound_;
+    }
+    engine::headless::RecordingAudio& audio() { return static_cast<engine::headless::RecordingAudio&>(rt().audio()); }
+    SourceState stateOf(int id) {
+        for (int i = 1; i < sound_->mEntryCount(); ++i) {
+            const clSoundManager::stAudioEntry& e = sound_->mEntry(i);
+            if (e.pID == id && e.pSource != platform::kNoSource) return audio().state(e.pSource);
+        }
+        return SourceState::Stopped;
+    }
+    int countCalls(std::string_view what, std::string_view clip = {}) {
+        int n = 0;
+        for (const auto& c : audio().calls()) n += c.what == what && (clip.empty() || c.clip == clip);
+        return n;
+    }
+    std::string datPath() { return saveFolder_.file("sound.dat"); }
+
+    clSoundManager* sound_ = nullptr;
+};
+
+TEST_F(SoundManager, LoadsEveryClipTheBuildWroteInIdOrderAndCreatesTheSwitches) {
+    clSoundManager& sound = make();
+    EXPECT_EQ(sound.mSoundCount(), clGameDefs::cSOUND_COUNT);
+    EXPECT_EQ(sound.mMusicCount(), 3);
+    EXPECT_EQ(log().warningCount(), 0);
+    EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{1, 1}));
+    ASSERT_GT(sound.mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0, 1, 1, Fade::None, 0, 0), 0);
+    EXPECT_EQ(audio().calls().back().what, "play");
+    EXPECT_EQ(audio().calls().back().clip, "Sounds/02_gun_fire");
+    sound.mPlayMusic(clGameDefs::cMUSIC_GAME, true, 0);
+    EXPECT_EQ(audio().musicPath(), "Musics/01_Music_Game");
+    EXPECT_TRUE(sound.mIsMusicPlaying(clGameDefs::cMUSIC_NAME_GAME));
+    EXPECT_FALSE(sound.mIsMusicPlaying(clGameDefs::cMUSIC_NAME_MENU));
+}
+
+TEST_F(SoundManager, ManifestAndFolderDisagreeingIsWarnedAndNeverAWrongSound) {
+    test::TempFolder assets;
+    std::filesystem::create_directories(assets.file("Sounds"));
+    writeFile(assets.file("Sounds/00_click_tap.wav"), silentWav(0.1f));
+    writeFile(assets.file("Sounds/02_gun_fire.wav"), silentWav(0.1f));
+    writeFile(assets.file("Sounds/03_stray.wav"), silentWav(0.1f));
+    std::ofstream(assets.file("Sounds/manifest.txt")) << "# test manifest\n"
+                                                        << "0 cSOUND_CLICK_TAP 00_click_tap.wav 0\n"
+                                                        << "1 cSOUND_GAME_OVER 01_game_over.wav 0\n"
+                                                        << "2 cSOUND_GUN_FIRE 02_gun_fire.wav 0\n";
+    rt().resources().setRoot(assets.path());
+    clSoundManager& sound = make();
+    EXPECT_EQ(log().countContaining("WARNING: SoundManager: missing file \"Sounds/01_game_over.wav\""), 1);
+    EXPECT_EQ(log().countContaining("WARNING: SoundManager: extra file \"Sounds/03_stray.wav\""), 1);
+    EXPECT_EQ(log().countContaining("no manifest in \"Musics\""), 1);
+    // The missing clip is silent; the one after it is still the gunshot, not the stray file.
+    EXPECT_EQ(sound.mPlaySound(clGameDefs::cSOUND_GAME_OVER, false, 0, 1, 1, Fade::None, 0, 0), -1);
+    EXPECT_GT(sound.mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0, 1, 1, Fade::None, 0, 0), 0);
+    EXPECT_EQ(audio().calls().back().clip, "Sounds/02_gun_fire");
+    EXPECT_EQ(countCalls("load", "Sounds/03_stray"), 0);
+}
+
+TEST_F(SoundManager, SettingsFileCases) {
+    struct Case {
+        const char* name;
+        bool exists;
+        std::vector<std::uint8_t> bytes;
+        bool loaded;
+        bool music, effects;  // switches afterwards (both start off here)
+    };
+    const Case cases[] = {
+        {"music off, effects on", true, {0, 2}, true, false, true},
+        {"both on", true, {1, 1}, true, true, true},
+        {"short file", true, {1}, false, false, false},
+        {"empty file", true, {}, false, false, false},
+        {"missing file", false, {}, false, false, false},
+    };
+    clSoundManager& sound = make(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(datPath());
+        if (c.exists) writeFile(datPath(), c.bytes);
+        sound.pMusic.pCanPlay = false;
+        sound.pSound.pCanPlay = false;
+        log().clear();
+        EXPECT_EQ(sound.mLoadData(), c.loaded);
+        EXPECT_EQ(sound.pMusic.pCanPlay, c.music);
+        EXPECT_EQ(sound.pSound.pCanPlay, c.effects);
+        EXPECT_EQ(log().countContaining("ERROR: clSoundManager::mLoadData -> Exception: "), c.loaded ? 0 : 1);
+    }
+}
+
+int gFailRename = 0;
+int failingRename(const char* from, const char* to) {
+    if (gFailRename) return errno = EXDEV, -1;
+    return platform::posixFileOps().rename(from, to);
+}
+
+TEST_F(SoundManager, SavingGoesThroughTheAtomicWriteAndAFailureKeepsTheOldFile) {
+    clSoundManager& sound = make();
+    sound.pMusic.pCanPlay = false;
+    ASSERT_TRUE(sound.mSaveData());
+    EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{0, 1}));
+    static const platform::FileOps ops{platform::posixFileOps().open, platform::posixFileOps().write,
+                                       platform::posixFileOps().fsync, platform::posixFileOps().close, failingRename};
+    gFailRename = 1;
+    platform::setFileOpsForTesting(&ops);
+    sound.pSound.pCanPlay = false;
+    bool saved = sound.mSaveData();
+    platform::setFileOpsForTesting(nullptr);
+    gFailRename = 0;
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(log().countContaining("ERROR: clSoundManager::mSaveData -> Exception: "), 1);
+    EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{0, 1}));
+}
+
+TEST_F(SoundManager, AnExistingFileIsReadAtStartNotOverwritten) {
+    writeFile(datPath(), {0, 0});
+    clSoundManager& sound = make();
+    EXPECT_FALSE(sound.pMusic.pCanPlay);
+    EXPECT_FALSE(sound.pSound.pCanPlay);
+    EXPECT_EQ(sound.mPlaySound(clGameDefs::cSOUND_CLICK_TAP, false, 0, 1, 1, Fade::None, 0, 0), -1);
+    sound.mPlayMusic(clGameDefs::cMUSIC_MENU, true, 0);
+    EXPECT_FALSE(audio().musicPlaying());
+}
+
+TEST_F(SoundManager, WithEverySourceBusyANewEffectIsDroppedWithOneLine) {
+    clSoundManager& sound = make();
+    for (int i = 0; i < clSoundManager::cEFFECT_SOURCE_COUNT; ++i) {
+        EXPECT_EQ(sound.mPlaySound(clGameDefs::cSOUND_TANK_LOOP, true, 0, 1, 1, Fade::None, 0, 0), i + 1);
+    }
+    int id = 123;
+    sound.mPlaySound(clGameDefs::cSOUND_CLICK_TAP, false, id);
+    EXPECT_EQ(id, -1);
+    EXPECT_EQ(log().countContaining("SoundManager: Need More AudioSource!!!"), 1);
+    // Holding -1 stops nothing.
+    sound.mStopSound(clGameDefs::cSOUND_TANK_LOOP, id);
+    for (int i = 1; i <= clSoundManager::cEFFECT_SOURCE_COUNT; ++i) EXPECT_EQ(stateOf(i), SourceState::Playing) << i;
+    EXPECT_EQ(sound.mPlaySound(-1, false, 0, 1, 1, Fade::None, 0, 0), -1);
+    EXPECT_EQ(sound.mPlaySound(clGameDefs::cSOUND_COUNT, false, 0, 1, 1, Fade::None, 0, 0), -1);
+}
+
+TEST_F(SoundManager, AClickOnThePauseScreenLeavesThePausedTankLoopAlone) {
+    clSoundManager& sound = make();
+    int tank = -1;
+    sound.mPlaySound(clGameDefs::cSOUND_TANK_LOOP, true, tank);
+    // The other sources are all taken by one-shots that have ended.
+    for (int i = 1; i < clSoundManager::cEFFECT_SOURCE_COUNT; ++i) sound.mPlaySound(clGameDefs::cSOUND_CLICK_TAP);
+    steps(60);
+    sound.mPause(true);
+    EXPECT_EQ(stateOf(tank), SourceState::Paused);
+    int click = sound.mPlaySound(clGameDefs::cSOUND_CLICK_TAP, false, 0, 1, 1, Fade::None, 0, 0);
+    EXPECT_GT(click, 0);
+    EXPECT_EQ(stateOf(click), SourceState::Playing);  // heard at once, under the pause screen
+    sound.mPause(false);
+    EXPECT_EQ(stateOf(tank), SourceState::Playing);
+}
+
+TEST_F(SoundManager, ResumeRestartsOnlyWhatWasPlaying) {
+    clSoundManager& sound = make();
+    int loop = -1, shot = -1;
+    sound.mPlaySound(clGameDefs::cSOUND_HELI, true, loop);
+    sound.mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, shot);
+    steps(120);  // the shot is over
+    EXPECT_EQ(stateOf(shot), SourceState::Stopped);
+    sound.mPause(true);
+    EXPECT_EQ(stateOf(loop), SourceState::Paused);
+    sound.mPause(false);
+    EXPECT_EQ(stateOf(loop), SourceState::Playing);
+    EXPECT_EQ(stateOf(shot), SourceState::Stopped);
+    EXPECT_EQ(countCalls("resume"), 1);
+}
+
+TEST_F(SoundManager, MusicStartedWhilePausedWaitsForTheGame) {
+    clSoundManager& sound = make();
+    sound.mPause(true);
+    sound.mPlayMusic(clGameDefs::cMUSIC_MENU, true, 0);
+    EXPECT_FALSE(audio().musicPlaying());
+    EXPECT_FALSE(sound.mIsMusicPlaying(clGameDefs::cMUSIC_NAME_MENU));
+    sound.mPause(false);
+    EXPECT_TRUE(sound.mIsMusicPlaying(clGameDefs::cMUSIC_NAME_MENU));
+    sound.mStopMusic();
+    EXPECT_FALSE(audio().musicPlaying());
+}
+
+TEST_F(SoundManager, AStaleIdStopsNothingOnceItsSourceIsReused) {
+    clSoundManager& sound = make();
+    int first = sound.mPlaySound(clGameDefs::cSOUND_CLICK_TAP, false, 0, 1, 1, Fade::None, 0, 0);
+    steps(120);
+    // Every entry busy with loops now, one of them on the first effect's source.
+    for (int i = 0; i < clSoundManager::cEFFECT_SOURCE_COUNT; ++i) sound.mPlaySound(clGameDefs::cSOUND_TANK_LOOP, true);
+    sound.mStopSound(clGameDefs::cSOUND_CLICK_TAP, first);
+    for (int id = first + 1; id <= first + clSoundManager::cEFFECT_SOURCE_COUNT; ++id)
+        EXPECT_EQ(stateOf(id), SourceState::Playing) << id;
+    // By name stops the first holding that clip; stop-all ends the rest.
+    sound.mStopSound(clGameDefs::cSOUND_TANK_LOOP, clSoundManager::cSOUND_ID_BY_NAME);
+    EXPECT_EQ(stateOf(first + 1), SourceState::Stopped);
+    EXPECT_EQ(stateOf(first + 2), SourceState::Playing);
+    sound.mStopSound();
+    EXPECT_EQ(stateOf(first + 2), SourceState::Stopped);
+}
+
+TEST_F(SoundManager, FadesEndAndBelongToTheirEffect) {
+    clSoundManager& sound = make();
+    // A fade-out takes the volume down in steps and stops the source at 0.
+    int out = sound.mPlaySound(clGameDefs::cSOUND_HELI, true, 0, 1, 1, Fade::Out, 0.1f, 0.5f);
+    steps(6);
+    EXPECT_EQ(stateOf(out), SourceState::Playing);
+    steps(12);
+    EXPECT_EQ(stateOf(out), SourceState::Stopped);
+    // An amount of 0 never starts a fade that could not end.
+    int still = sound.mPlaySound(clGameDefs::cSOUND_HELI, true, 0, 0.5f, 1, Fade::In, 0.1f, 0.0f);
+    steps(30);
+    EXPECT_EQ(stateOf(still), SourceState::Playing);
+    for (int i = 1; i < sound.mEntryCount(); ++i) EXPECT_EQ(sound.mEntry(i).pFade, Fade::None);
+    sound.mStopSound();
+    // A fade whose effect was stopped does not stop the effect that reuses the source.
+    int fading = sound.mPlaySound(clGameDefs::cSOUND_HELI, true, 0, 1, 1, Fade::Out, 0.1f, 0.25f);
+    sound.mStopSound(clGameDefs::cSOUND_HELI, fading);
+    int next = sound.mPlaySound(clGameDefs::cSOUND_TANK_LOOP, true, 0, 1, 1, Fade::None, 0, 0);
+    steps(120);
+    EXPECT_EQ(stateOf(next), SourceState::Playing);
+    // Fading in stops at full volume.
+    int in = sound.mPlaySound(clGameDefs::cSOUND_TRUCK_LOOP, true, 0, 0.2f, 1, Fade::In, 0.05f, 0.3f);
+    steps(60);
+    for (int i = 1; i < sound.mEntryCount(); ++i) {
+        if (sound.mEntry(i).pID == in) {
+            EXPECT_FLOAT_EQ(sound.mEntry(i).pVolume, 1.0f);
+        }
+    }
+}
+
+TEST_F(SoundManager, PauseEntryPointsByNameFollowTheGame) {
+    clSoundManager& sound = make();
+    int loop = -1;
+    sound.mPlaySound(clGameDefs::cSOUND_HELI, true, loop);
+    EXPECT_TRUE(sound.receiveMessage("UMSG_PAUSE_SOUND", nullptr));
+    EXPECT_TRUE(sound.mIsPaused());
+    EXPECT_EQ(stateOf(loop), SourceState::Paused);
+    EXPECT_TRUE(sound.receiveMessage("UMSG_RESUME_SOUND", nullptr));
+    EXPECT_EQ(stateOf(loop), SourceState::Playing);
+}
+
+}  // namespace

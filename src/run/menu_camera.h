@@ -4,6 +4,10 @@
 #include "platform/scene.h"
 
 class clMenuCamera final : public engine::Component {
+public:
+    // A tall-notch phone: some menu elements sit lower. Set by the camera set-up.
+    static inline bool isIphoneX = false;
+
 protected:
     void onCreate() override;
 };

@@ -10,6 +10,14 @@ public:
     bool mLoadAudio();
     void mPause(bool aPaused) { pPaused = aPaused; }
     bool mIsPaused() const { return pPaused; }
+    // Asks for one sound by its index. Until the clips land the request is only counted, so
+    // callers can already be checked for asking at the right moment.
+    void mPlaySound(int aSoundId) {
+        pLastSoundId = aSoundId;
+        ++pSoundRequests;
+    }
+    int pLastSoundId = -1;
+    int pSoundRequests = 0;
 
 private:
     int pLoadStep = 0;

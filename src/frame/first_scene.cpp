@@ -2,6 +2,7 @@
 
 #include "frame/loader.h"
 #include "menus/menu_manager.h"
+#include "menus/menu_touch_component.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "run/curved_manager.h"
@@ -10,7 +11,16 @@
 
 void buildFirstScene(engine::Scene& aScene) {
     aScene.createNode("MainCamera")->addComponent<clMainCamera>();
-    aScene.createNode("MenuCamera")->addComponent<clMenuCamera>();
+    // The menus' flat camera: it shows and hit-tests only the menu layer, drawn over the world.
+    engine::Node* menuEye = aScene.createNode("MenuCamera");
+    menuEye->transform().setLocalPosition({0.0f, 500.0f, 0.0f});
+    auto* menuCamera = menuEye->addComponent<engine::Camera>();
+    menuCamera->projection = engine::Camera::Projection::Orthographic;
+    menuCamera->orthographicSize = 5.0f;
+    menuCamera->clearColor = false;
+    menuCamera->order = 100;
+    menuCamera->cullingMask = 1u << clMenuTouchComponent::cMENU_LAYER;
+    menuEye->addComponent<clMenuCamera>();
     aScene.createNode("MenuManager")->addComponent<clMenuManager>();
     aScene.createNode("CurvedManager")->addComponent<clCurvedManager>();
     // The road is long-lived: every run scrolls the same ring of blocks.

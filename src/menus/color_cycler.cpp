@@ -17,7 +17,7 @@ void clColorCycler::mSetUp() {
         fadeSprite = node().getComponent<engine::SpriteRenderer>();
         if (!fadeSprite) textObject = node().getComponent<engine::WorldText>();
     }
-    if (!fadeSprite && !textObject) platform::log().error("ERROR: No sprite or Textmesh found!");
+    if (!fadeSprite && !textObject) platform::log().error("No sprite or Textmesh found!");
     if (colorsArray.size() < 2) platform::log().warning("Color Array must be at least size 2");
     pInterpolator = std::make_unique<clInterpolator>(interpolationTime, 0.0f, 0.0f, false);
     if (!colorsArray.empty()) {

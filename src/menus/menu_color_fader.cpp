@@ -17,7 +17,7 @@ void clMenuColorFader::mSetUp() {
         fadeSprite = node().getComponent<engine::SpriteRenderer>();
         if (!fadeSprite) textObject = node().getComponent<engine::WorldText>();
     }
-    if (!mHasTarget()) platform::log().error("ERROR: No sprite or Textmesh found!");
+    if (!mHasTarget()) platform::log().error("No sprite or Textmesh found!");
     currentState = initialState;
     pInterpolator = std::make_unique<clInterpolator>(interpolationTime, 0.0f, 0.0f, false);
     if (initialState == STATE_FADE_OUT) mApply(fadedInColor);

@@ -16,13 +16,13 @@ void clMenuPositionComponent::mSetUp() {
     if (pSetUp) return;
     pSetUp = true;
     pCamera = cameraOf(useGameCamera ? clGameRefs::pMainCamera.pObject : clGameRefs::pMenuCamera.pObject);
-    if (!pCamera) platform::log().error("ERROR: No menu Camera Found!");
+    if (!pCamera) platform::log().error("No menu Camera Found!");
     baseShowingX = showingPosition.x;
     baseHiddenX = hiddenPosition.x;
     RecalculateOriginalPositions();
     pSpring = node().getComponent<clSpring2D>();
     if (!pSpring) {
-        platform::log().error("ERROR: No spring component attached!" + node().name());
+        platform::log().error("No spring component attached!" + node().name());
         return;
     }
     if (isHidding) {

@@ -19,7 +19,7 @@ void clMenuTouchComponent::mSetUp() {
     if (pSetUp) return;
     pSetUp = true;
     pCamera = cameraOf(useGameCamera ? clGameRefs::pMainCamera.pObject : clGameRefs::pMenuCamera.pObject);
-    if (!pCamera) platform::log().error("ERROR: No Menu Camera Found!");
+    if (!pCamera) platform::log().error("No Menu Camera Found!");
     pCollider = node().getComponent<engine::BoxCollider>();
     baseScale = transform().localScale();
     rollOverScale = baseScale * 1.1f;

@@ -12,7 +12,9 @@
 #include "platform/input.h"
 #include "platform/resources.h"
 #include "platform/time.h"
+#include "progression/loot_manager.h"
 #include "progression/mission_system.h"
+#include "progression/risk_decision_manager.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/left_arm.h"
@@ -190,7 +192,11 @@ void clJumper::Process() {
             break;
         }
         case ePlayerState::WAIT_DECISION:
-            // The decision prompt arrives with the progression work; until then the runner waits.
+            // Waits for the prompt's answer; without a prompt it waits for good.
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get();
+                prompt && prompt->currentState == clRiskDecisionManager::cSTATE_DONE) {
+                RequestState(ePlayerState::DECISION_DONE);
+            }
             break;
         default:
             break;
@@ -277,6 +283,7 @@ void clJumper::mEnter(ePlayerState aState) {
                 lookTransform = look ? look->ref() : crate->node().ref();
                 isLookingAtTransform = true;
             }
+            if (clLootManager* loot = lootManager.get()) loot->Show();
             break;
         }
         case ePlayerState::WAIT_DECISION:
@@ -284,6 +291,7 @@ void clJumper::mEnter(ePlayerState aState) {
             if (clMaestro* ladder = maestro.get()) ladder->HideMetersCounter();
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get()) prompt->ActivateDecisionProcess();
             break;
         default:
             break;
@@ -305,6 +313,14 @@ void clJumper::mLeave(ePlayerState aState) {
             mDump("Cleared Open object");
             lookTransform.reset();
             isLookingAtTransform = false;
+            if (clLootManager* loot = lootManager.get()) loot->Hide();
+            break;
+        case ePlayerState::WAIT_DECISION:
+            // The road moves on only for a trip that goes on.
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get();
+                prompt && prompt->decision == clRiskDecisionManager::cDECISION_YES) {
+                if (clRoadManager* road = mRoad()) road->StartScrolling();
+            }
             break;
         default:
             break;

@@ -12,6 +12,9 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "frame/game_refs.h"
+#include "progression/loot_manager.h"
+#include "progression/risk_decision_manager.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/jumper.h"
@@ -82,6 +85,23 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         for (std::string_view path : enemies::kSlotTemplates) factory->enemyPrefabs.emplace_back(path);
         factory->enemyTypeCacheCount.assign(enemies::kSlotCacheCounts.begin(), enemies::kSlotCacheCounts.end());
         auto* dispenser = scene.createNode("EnemyDispenser", node)->addComponent<clEnemyDispenser>();
+        // The run's panels face the menu camera, wherever it stands.
+        engine::Node* panels = scene.createNode("Panels", node);
+        if (engine::Node* eye = clGameRefs::pMenuCamera.pObject.get()) {
+            panels->transform().setPosition(eye->transform().position() + eye->transform().rotation().rotate({0.0f, 0.0f, 10.0f}));
+            panels->transform().setLocalRotation(eye->transform().rotation());
+        } else {
+            panels->transform().setPosition({0.0f, 0.0f, 10.0f});
+        }
+        engine::Node* lootNode = platform::templates().instantiate("Run/LootPanel");
+        engine::Node* decisionNode = platform::templates().instantiate("Run/DecisionPanel");
+        if (lootNode) lootNode->setParent(panels);
+        if (decisionNode) decisionNode->setParent(panels);
+        clJumper* runnerScript = runnerNode->getComponent<clJumper>();
+        if (lootNode) run->lootManager = runnerScript->lootManager = lootNode->getComponent<clLootManager>();
+        if (decisionNode) {
+            run->riskDecisionManager = runnerScript->riskDecisionManager = decisionNode->getComponent<clRiskDecisionManager>();
+        }
         run->maestro = ladder;
         run->jumper = runnerNode->getComponent<clJumper>();
         run->enemyFactory = factory;

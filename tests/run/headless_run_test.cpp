@@ -85,7 +85,8 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     clEngine* fresh = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_HUD_TOGGLE"), 0u);  // the new runner has not started yet
-    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(1));  // only the new runner's
+    // Only the new run's: its runner and the four buttons of its two panels.
+    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(5));
     // The new run plays on.
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);

@@ -44,6 +44,9 @@ void RunDriver::afterFrame(std::uint64_t frame) {
         summary_.metersLeft = clJumper::metersCount;
         if (runner->willDie) {
             summary_.outcome = "death";
+        } else if (run->decisionScreen >= 0) {
+            summary_.outcome = "decision";
+            summary_.nextScreen = run->decisionScreen;
         } else if (sawRun_ && (runner->currentState == clJumper::ePlayerState::WAIT_DECISION ||
                                runner->currentState == clJumper::ePlayerState::DECISION_DONE)) {
             summary_.outcome = "trip_end";
@@ -81,7 +84,8 @@ std::string toJson(const RunSummary& run) {
     std::snprintf(speed, sizeof speed, "%.2f", run.speed);
     return "{\"outcome\": \"" + run.outcome + "\", \"meters_left\": " + std::to_string(run.metersLeft) + ", \"phase\": \"" +
            run.phase + "\", \"patterns\": " + std::to_string(run.patterns) + ", \"placed\": " + std::to_string(run.placed) +
-           ", \"speed\": " + speed + "}";
+           ", \"speed\": " + speed +
+           (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
 }
 
 }  // namespace app
@@ -101,6 +105,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     constexpr std::uint64_t kDefaultFrames = 600;
     constexpr std::uint64_t kTripCap = 60ull * 600;  // ten minutes of simulated time
     constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
+    constexpr std::uint64_t kUnanswered = 60ull * 10;  // nobody answers the prompt: stop after 10 s
     std::optional<RunDriver> driver;
     if (options.meters) driver.emplace(*options.meters);
     if (options.bot) {
@@ -120,12 +125,14 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     }
     const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);
     std::uint64_t afterDecision = 0;
+    std::uint64_t waited = 0;
     for (std::uint64_t i = 0; i < limit; ++i) {
         if (driver) driver->beforeFrame();
         session.step();
         if (driver) {
             driver->afterFrame(i);
             if (!frames && driver->decided() && ++afterDecision > kAfterDecision) break;
+            if (!frames && driver->waiting() && ++waited > kUnanswered) break;
         }
     }
     Summary summary = session.summary();

@@ -206,8 +206,26 @@ int clLootManager::GetPlayerStealableConsumableProductID() {
 // ---- The crate panel -------------------------------------------------------------------
 
 namespace {
-// Any finger on the screen, a lift included: a tap that begins and ends in one frame is a press.
-bool anyPress() { return platform::input().touchCount() > 0; }
+// A finger resting on the screen (one lifting this frame no longer counts).
+bool anyPress() {
+    const platform::Input& in = platform::input();
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const platform::TouchPhase phase = in.touch(i).phase;
+        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+    }
+    return false;
+}
+
+// A press that began this frame; a tap that began and ended within the frame counts too.
+bool pressBegan(bool aPressedLastFrame) {
+    const platform::Input& in = platform::input();
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const platform::TouchPhase phase = in.touch(i).phase;
+        if (phase == platform::TouchPhase::Began) return true;
+        if (phase == platform::TouchPhase::Ended && !aPressedLastFrame) return true;
+    }
+    return false;
+}
 
 clJumper* runner() {
     clEngine* run = clGameRefs::pEngine.pScript.get();
@@ -335,9 +353,8 @@ void clLootManager::onUpdate() {
             currentState = cSTATE_ACTIVE;
             break;
         case cSTATE_ACTIVE: {
-            const bool pressed = anyPress();
-            if (pressed && !hadInputLastFrame) Pump();
-            hadInputLastFrame = pressed;
+            if (pressBegan(hadInputLastFrame)) Pump();
+            hadInputLastFrame = anyPress();
             if (pumpEnergy > cUNLOCK_ENERGY) {
                 mSetButtons(false);
                 gaugeValue = 1.0f;

@@ -7,6 +7,18 @@
 #include "platform/input.h"
 #include "progression/sub_map.h"
 
+namespace {
+// A finger resting on the screen; one lifting this frame has let go.
+bool fingerDown() {
+    const platform::Input& in = platform::input();
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const platform::TouchPhase phase = in.touch(i).phase;
+        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool clRiskDecisionManager::receiveMessage(std::string_view aName, const engine::Message*) {
     static const engine::MessageTable<clRiskDecisionManager> table{
         engine::MessageTable<clRiskDecisionManager>::on("NTF_BTN_DECISION_YES", &clRiskDecisionManager::NTF_BTN_DECISION_YES),
@@ -82,7 +94,7 @@ void clRiskDecisionManager::onUpdate() {
         }
         case cSTATE_ENTER_BOTTOM: {
             const clMenuPositionComponent* bottom = bottomPivot.get();
-            if ((bottom && !bottom->IsNearEnough()) || platform::input().touchCount() > 0) break;
+            if ((bottom && !bottom->IsNearEnough()) || fingerDown()) break;
             mSetButtons(true);
             currentState = cSTATE_WAIT_DECISION;
             break;

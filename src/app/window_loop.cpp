@@ -5,7 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
+#include "app/bot.h"
+#include "app/run_driver.h"
 #include "engine/al/openal_audio.h"
 #include "engine/gl/gl_renderer.h"
 #include "engine/sdl/window.h"
@@ -62,7 +66,19 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     int exitCode = 0;
     {
         GameSession session(std::move(options));
-        session.runtime().setInputSource([&window](platform::Input& input) { window->writeInput(input); });
+        // `--trip` starts a trip as soon as the menu takes it; `--bot` plays it with the
+        // window's screen size and keys but the bot's finger.
+        std::optional<RunDriver> driver;
+        if (cli.trip) driver.emplace(*cli.trip);
+        if (cli.bot) {
+            auto bot = std::make_shared<Bot>();
+            session.runtime().setInputSource([&window, bot](platform::Input& input) {
+                window->writeInput(input);
+                (*bot)(input);
+            });
+        } else {
+            session.runtime().setInputSource([&window](platform::Input& input) { window->writeInput(input); });
+        }
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);
         while (!window->quitRequested()) {
@@ -73,8 +89,10 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             auto now = std::chrono::steady_clock::now();
             double seconds = cli.fixedStep ? kFixedStep : std::chrono::duration<double>(now - last).count();
             last = now;
+            if (driver) driver->beforeFrame();
             session.step(seconds);
             std::uint64_t frame = session.runtime().time().frameCount();
+            if (driver) driver->afterFrame(frame);
             for (const ScreenshotRequest& shot : shots) {
                 if (shot.frame == frame) renderer->capture(shot.file);
             }

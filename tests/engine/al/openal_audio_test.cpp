@@ -22,7 +22,8 @@ constexpr int kRate = 48000;
 // Where this process's mixer writes. OpenAL Soft reads its configuration once per process, so
 // every test here shares the one file; each opened device starts it afresh.
 const std::string& waveOutput() {
-    static const std::string path = [] {
+    // Never destroyed: the exit handler below runs after static destructors would have.
+    static const std::string& path = *new std::string([] {
         std::string base = (std::filesystem::temp_directory_path() / ("shamble-al-" + std::to_string(getpid()))).string();
         std::ofstream conf(base + ".conf");
         conf << "[general]\ndrivers = wave\nchannels = stereo\nfrequency = " << kRate
@@ -34,7 +35,7 @@ const std::string& waveOutput() {
             std::filesystem::remove(waveOutput().substr(0, waveOutput().size() - 4) + ".conf", ec);
         });
         return base + ".wav";
-    }();
+    }());
     return path;
 }
 
@@ -171,8 +172,13 @@ TEST_F(OpenAlWave, ResumeAllBringsBackOnlyWhatWasPlaying) {
     platform::PlayParams loop;
     loop.loop = true;
     platform::SourceId quiet = audio_->play(audio_->loadClip("Sounds/Quiet"), loop);
-    platform::SourceId loud = audio_->play(audio_->loadClip("Sounds/Loud"), loop);
-    platform::SourceId done = audio_->play(audio_->loadClip("Sounds/Loud"), {});
+    // The two loud ones wait a moment before they start, so pausing and stopping them below
+    // always comes first, however slowly this process runs (sanitizer builds).
+    platform::PlayParams later = loop;
+    later.delay = 0.2f;
+    platform::SourceId loud = audio_->play(audio_->loadClip("Sounds/Loud"), later);
+    later.loop = false;
+    platform::SourceId done = audio_->play(audio_->loadClip("Sounds/Loud"), later);
     audio_->pause(loud);  // the game paused this one itself
     audio_->stop(done);
     waitUntil(0.3);

@@ -300,8 +300,8 @@ void clLootManager::Hide() {
 }
 
 void clLootManager::NTF_LOOT_CROWBAR() {
-    // Only while pumping, and only with a crowbar to spend.
-    if (currentState != cSTATE_ACTIVE || !hasCrowbarStock || stockOf(Defs::cSHOP_PRODUCT_CROWBAR) <= 0) return;
+    // Only while pumping, and only with a crowbar to spend; never through the pause screen.
+    if (clGameData::pPaused || currentState != cSTATE_ACTIVE || !hasCrowbarStock || stockOf(Defs::cSHOP_PRODUCT_CROWBAR) <= 0) return;
     mSetButtons(false);
     pumpEnergy = 2.0f;
     if (engine::ParticleSystem* burst = parCrowbar.get()) burst->play();
@@ -313,7 +313,7 @@ void clLootManager::NTF_LOOT_CROWBAR() {
 }
 
 void clLootManager::NTF_LOOT_GIVEUP() {
-    if (currentState != cSTATE_WAIT_PLAYER_RELEASE_INPUT && currentState != cSTATE_ACTIVE) return;
+    if (clGameData::pPaused || (currentState != cSTATE_WAIT_PLAYER_RELEASE_INPUT && currentState != cSTATE_ACTIVE)) return;
     mSetButtons(false);
     if (engine::ParticleSystem* tap = parTap.get()) tap->stop();
     currentState = cSTATE_GIVE_UP;

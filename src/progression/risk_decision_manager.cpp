@@ -105,13 +105,14 @@ void clRiskDecisionManager::onUpdate() {
 }
 
 void clRiskDecisionManager::NTF_BTN_DECISION_YES() {
-    if (currentState != cSTATE_WAIT_DECISION) return;
+    // The pause screen's taps are not answers.
+    if (currentState != cSTATE_WAIT_DECISION || clGameData::pPaused) return;
     decision = cDECISION_YES;
     EndDecision();
 }
 
 void clRiskDecisionManager::NTF_BTN_DECISION_NO() {
-    if (currentState != cSTATE_WAIT_DECISION || clSubMap::onMission) return;
+    if (currentState != cSTATE_WAIT_DECISION || clSubMap::onMission || clGameData::pPaused) return;
     decision = cDECISION_NO;
     EndDecision();
 }

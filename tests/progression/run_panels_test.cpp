@@ -122,6 +122,10 @@ TEST_F(RunPanels, PauseScreenTapsDoNotPumpTheCrate) {
     for (int i = 0; i < 6; ++i) tap();
     EXPECT_FLOAT_EQ(loot()->pumpEnergy, 0.0f);
     EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_ACTIVE);
+    // Nor do its buttons reach the panel's through it.
+    clNotificationCenter::PostNotification(nullptr, "NTF_LOOT_GIVEUP");
+    frames(1);
+    EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_ACTIVE);
     clGameData::pPaused = false;
     tap();
     EXPECT_NEAR(loot()->pumpEnergy, 0.3f, 1e-5f);
@@ -297,6 +301,8 @@ TEST_F(Prompt, AnswersBeforeTheButtonsAreUpAreIgnoredAndAHeldFingerKeepsThemDown
     while (prompt()->currentState != clRiskDecisionManager::cSTATE_ENTER_TOP) frames(1);
     clNotificationCenter::PostNotification(nullptr, "NTF_BTN_DECISION_YES");
     EXPECT_EQ(prompt()->decision, clRiskDecisionManager::cDECISION_UNKNOWN);
+    frames(1);
+    EXPECT_EQ(prompt()->currentState, clRiskDecisionManager::cSTATE_ENTER_TOP);
     finger.press({270.0f, 900.0f});
     frames(240);
     EXPECT_EQ(prompt()->currentState, clRiskDecisionManager::cSTATE_ENTER_BOTTOM);
@@ -306,6 +312,14 @@ TEST_F(Prompt, AnswersBeforeTheButtonsAreUpAreIgnoredAndAHeldFingerKeepsThemDown
     EXPECT_EQ(prompt()->currentState, clRiskDecisionManager::cSTATE_WAIT_DECISION);
     EXPECT_TRUE(prompt()->tcBtnYes->isInputEnabled);
     EXPECT_EQ(runner()->currentState, State::WAIT_DECISION);
+    // Paused, the pause screen's taps are no answer either.
+    clGameData::pPaused = true;
+    clNotificationCenter::PostNotification(nullptr, "NTF_BTN_DECISION_NO");
+    EXPECT_EQ(prompt()->decision, clRiskDecisionManager::cDECISION_UNKNOWN);
+    clGameData::pPaused = false;
+    clNotificationCenter::PostNotification(nullptr, "NTF_BTN_DECISION_NO");
+    EXPECT_EQ(prompt()->decision, clRiskDecisionManager::cDECISION_NO);
+    EXPECT_EQ(prompt()->currentState, clRiskDecisionManager::cSTATE_DONE);
 }
 
 }  // namespace

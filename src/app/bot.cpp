@@ -8,6 +8,7 @@
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_factory.h"
 #include "frame/game_refs.h"
+#include "menus/menu_position_component.h"
 #include "menus/menu_touch_component.h"
 #include "platform/render.h"
 #include "progression/loot_manager.h"
@@ -92,7 +93,10 @@ float Bot::chooseTarget(float runnerX) const {
 void Bot::pumpCrate(platform::Input& input) {
     clEngine* run = clGameRefs::pEngine.pScript.get();
     const clLootManager* loot = run ? run->lootManager.get() : nullptr;
-    if (loot && loot->currentState == clLootManager::cSTATE_ACTIVE && !finger_.isDown()) {
+    // Like a player, it starts tapping once it sees the panel in place.
+    const clMenuPositionComponent* panel = loot ? loot->pivotMain.get() : nullptr;
+    const bool inPlace = !panel || panel->IsNearEnough();
+    if (loot && loot->currentState == clLootManager::cSTATE_ACTIVE && inPlace && !finger_.isDown()) {
         // High on the screen: clear of the panel and its buttons at the bottom.
         finger_.press({kFingerX, static_cast<float>(input.screenHeight()) * 0.8f});
     } else {

@@ -8,6 +8,11 @@
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_factory.h"
 #include "frame/game_refs.h"
+#include "menus/menu_position_component.h"
+#include "menus/menu_touch_component.h"
+#include "platform/render.h"
+#include "progression/loot_manager.h"
+#include "progression/risk_decision_manager.h"
 #include "platform/time.h"
 #include "run/engine.h"
 #include "run/jumper.h"
@@ -110,9 +115,47 @@ float Bot::chooseTarget(float runnerX) const {
     return best;
 }
 
+void Bot::pumpCrate(platform::Input& input) {
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    const clLootManager* loot = run ? run->lootManager.get() : nullptr;
+    // Like a player, it starts tapping once it sees the panel in place.
+    const clMenuPositionComponent* panel = loot ? loot->pivotMain.get() : nullptr;
+    const bool inPlace = !panel || panel->IsNearEnough();
+    if (loot && loot->currentState == clLootManager::cSTATE_ACTIVE && inPlace && !finger_.isDown()) {
+        // High on the screen: clear of the panel and its buttons at the bottom.
+        finger_.press({kFingerX, static_cast<float>(input.screenHeight()) * 0.8f});
+    } else {
+        finger_.release();
+    }
+    finger_.write(input);
+}
+
+void Bot::answerPrompt(platform::Input& input) {
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    const clRiskDecisionManager* prompt = run ? run->riskDecisionManager.get() : nullptr;
+    const clMenuTouchComponent* yes = prompt ? prompt->tcBtnYes.get() : nullptr;
+    engine::Node* eye = clGameRefs::pMenuCamera.pObject.get();
+    const engine::Camera* camera = eye ? eye->getComponent<engine::Camera>() : nullptr;
+    if (yes && camera && prompt->currentState == clRiskDecisionManager::cSTATE_WAIT_DECISION && !finger_.isDown()) {
+        const platform::Vec3 at = camera->worldToScreen(yes->node().transform().position());
+        finger_.press({at.x, at.y});
+    } else {
+        finger_.release();
+    }
+    finger_.write(input);
+}
+
 void Bot::operator()(platform::Input& input) {
     clEngine* run = clGameRefs::pEngine.pScript.get();
     clJumper* runner = run ? run->jumper.get() : nullptr;
+    if (runner && runner->currentState == clJumper::ePlayerState::OPEN_OBJECT) {
+        pumpCrate(input);
+        return;
+    }
+    if (runner && runner->currentState == clJumper::ePlayerState::WAIT_DECISION) {
+        answerPrompt(input);
+        return;
+    }
     if (!runner || runner->currentState != clJumper::ePlayerState::RUN) {
         finger_.release();
         finger_.write(input);

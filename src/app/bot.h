@@ -22,6 +22,10 @@ public:
 
 private:
     float chooseTarget(float runnerX) const;
+    // At a crate: taps away from the panel's buttons, one tap every two frames.
+    void pumpCrate(platform::Input& input);
+    // At the end of a trip: taps YES once the prompt takes answers.
+    void answerPrompt(platform::Input& input);
     engine::headless::FingerFeed finger_;
     float target_ = 5.0f;
     platform::Vec2 down_{kFingerX, kFingerY};

@@ -11,6 +11,9 @@
 #include "frame/loader.h"
 #include "frame/templates.h"
 #include "menus/menu_manager.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/profile_manager.h"
+#include "progression/shop.h"
 
 namespace app {
 
@@ -45,6 +48,7 @@ std::string toJson(const Summary& s) {
     if (!s.bootFailure.empty()) json += ", \"boot_failure\": \"" + escapeJson(s.bootFailure) + "\"";
     json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings);
     if (!s.runJson.empty()) json += ", \"run\": " + s.runJson;
+    if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
     json += "}";
     return json;
 }
@@ -96,6 +100,20 @@ Summary GameSession::summary() const {
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;
     if (loader) s.bootFailure = loader->mFailure();
+    if (const clProfileManager* profile = clGameRefs::pProfileManager.get()) {
+        const clProfileManagerDefs::stStats stats = profile->mGetStats();
+        const clShop* shop = clGameRefs::pShop.get();
+        std::string stock;
+        for (int slot = 0; slot < clCategoryConsumablesDefs::cPRODUCT_DEF_COUNT; ++slot) {
+            if (slot > 0) stock += ", ";
+            stock += std::to_string(shop ? shop->mGetProductStock(0, slot) : 0);
+        }
+        const int gold = shop ? shop->mGetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_GOLD) : 0;
+        s.profileJson = std::string("{\"saved\": ") + (profile->mSavesWritten() > 0 ? "true" : "false") +
+                        ", \"distance\": " + std::to_string(stats.distanceTraveled) +
+                        ", \"kills\": " + std::to_string(stats.zombiesKilled) + ", \"looted\": " + std::to_string(stats.looted) +
+                        ", \"gold\": " + std::to_string(gold) + ", \"stock\": [" + stock + "]}";
+    }
     s.errors = runtime_->log().errorCount();
     s.warnings = runtime_->log().warningCount();
     return s;

@@ -38,6 +38,7 @@ struct Summary {
     int errors = 0;
     int warnings = 0;
     std::string runJson;  // the "run" object when a trip was played, else empty
+    std::string profileJson;  // the "profile" object once the profile is loaded, else empty
 };
 
 std::string toJson(const Summary& summary);

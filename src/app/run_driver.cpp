@@ -60,6 +60,9 @@ void RunDriver::afterFrame(std::uint64_t frame) {
                 const std::string_view path = enemies::kSlotTemplates[static_cast<std::size_t>(slot)];
                 summary_.damageTakenBy = std::string(path.substr(path.rfind('/') + 1));
             }
+        } else if (run->decisionScreen >= 0) {
+            summary_.outcome = "decision";
+            summary_.nextScreen = run->decisionScreen;
         } else if (sawRun_ && (runner->currentState == clJumper::ePlayerState::WAIT_DECISION ||
                                runner->currentState == clJumper::ePlayerState::DECISION_DONE)) {
             summary_.outcome = "trip_end";
@@ -102,7 +105,8 @@ std::string toJson(const RunSummary& run) {
            ", \"shotgun\": " + std::to_string(run.ammo[1]) + ", \"machine_gun\": " + std::to_string(run.ammo[2]) +
            ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
            (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
-           ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) + "}";
+           ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) +
+           (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
 }
 
 }  // namespace app
@@ -122,6 +126,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     constexpr std::uint64_t kDefaultFrames = 600;
     constexpr std::uint64_t kTripCap = 60ull * 600;  // ten minutes of simulated time
     constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
+    constexpr std::uint64_t kUnanswered = 60ull * 10;  // nobody answers the prompt: stop after 10 s
     std::optional<RunDriver> driver;
     if (options.meters) driver.emplace(*options.meters);
     if (options.bot) {
@@ -141,12 +146,14 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     }
     const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);
     std::uint64_t afterDecision = 0;
+    std::uint64_t waited = 0;
     for (std::uint64_t i = 0; i < limit; ++i) {
         if (driver) driver->beforeFrame();
         session.step();
         if (driver) {
             driver->afterFrame(i);
             if (!frames && driver->decided() && ++afterDecision > kAfterDecision) break;
+            if (!frames && driver->waiting() && ++waited > kUnanswered) break;
         }
     }
     Summary summary = session.summary();

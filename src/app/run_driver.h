@@ -11,7 +11,8 @@
 namespace app {
 
 struct RunSummary {
-    std::string outcome = "running";  // "death" | "trip_end" | "running"
+    std::string outcome = "running";  // "death" | "trip_end" (prompt up) | "decision" | "running"
+    int nextScreen = -1;              // with "decision": the screen the answer led to
     int metersLeft = 0;
     std::string phase = "EASY";
     int patterns = 0;
@@ -33,8 +34,10 @@ public:
     // After each frame: follows the run and records changes.
     void afterFrame(std::uint64_t frame);
     bool started() const { return started_; }
-    // The run has ended one way or the other.
-    bool decided() const { return summary_.outcome != "running"; }
+    // The run has ended one way or the other: a death, or the end-of-trip prompt answered.
+    bool decided() const { return summary_.outcome == "death" || summary_.outcome == "decision"; }
+    // At the end of the trip with the prompt still unanswered.
+    bool waiting() const { return summary_.outcome == "trip_end"; }
     const RunSummary& summary() const { return summary_; }
     const std::vector<std::string>& trace() const { return trace_; }
 

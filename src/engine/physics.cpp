@@ -64,6 +64,19 @@ void Physics::remove(BoxCollider* collider) {
 
 std::size_t Physics::colliderCount() const { return colliders_.size(); }
 
+BoxCollider* Physics::overlapPoint2D(platform::Vec2 point, int layer) const {
+    BoxCollider* best = nullptr;
+    for (const Entry& e : colliders_) {
+        BoxCollider* c = e.collider;
+        if (c->layer != layer || !c->isActiveAndEnabled()) continue;
+        if (best && best->order_ < c->order_) continue;
+        Vec3 min, max;
+        c->worldBounds(min, max);
+        if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y) best = c;
+    }
+    return best;
+}
+
 void Physics::clear() {
     colliders_.clear();
     touching_.clear();

@@ -4,6 +4,7 @@
 #include "art/models/shapes.h"
 #include "frame/loader.h"
 #include "menus/menu_manager.h"
+#include "menus/menu_touch_component.h"
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "run/curved_manager.h"
@@ -40,12 +41,13 @@ void buildCameras(engine::Scene& aScene) {
     main->SetDeathBackgroundState(false);
 
     engine::Node* menuNode = aScene.createNode("MenuCamera");
-    menuNode->transform().setLocalPosition({0.0f, 0.0f, -10.0f});
+    // Far above the road: the panels it shows stand in front of it, out of the world's way.
+    menuNode->transform().setLocalPosition({0.0f, 500.0f, 0.0f});
     auto* menuCamera = menuNode->addComponent<engine::Camera>();
     menuCamera->projection = engine::Camera::Projection::Orthographic;
     menuCamera->orthographicSize = 5.0f;
     menuCamera->clearColor = false;  // drawn over the world
-    menuCamera->order = 1;
+    menuCamera->order = 100;
     menuCamera->cullingMask = 1u << clMenuCamera::cMENU_LAYER;
     menuNode->addComponent<clMenuCamera>();
 }

@@ -49,6 +49,11 @@ public:
     void remove(BoxCollider* collider);
     std::size_t colliderCount() const;
 
+    // The collider on `layer` whose box holds the point in the x-y plane (depth ignored), the
+    // earliest created when several do; null when none. Inactive or disabled colliders are
+    // not there. Touch controls hit-test with it.
+    BoxCollider* overlapPoint2D(platform::Vec2 point, int layer) const;
+
     // Finds this frame's new contacts and delivers them through the scene.
     void step(Scene& scene);
     void clear();

@@ -1,8 +1,18 @@
 #include "progression/loot_manager.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "frame/game_data.h"
 #include "frame/game_refs.h"
+#include "frame/notification_center.h"
+#include "menus/menu_color_fader.h"
+#include "menus/menu_position_component.h"
+#include "menus/menu_touch_component.h"
+#include "platform/input.h"
+#include "platform/time.h"
+#include "run/engine.h"
+#include "run/jumper.h"
 #include "platform/clock_random_log.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
@@ -191,4 +201,189 @@ int clLootManager::GetPlayerStealableConsumableProductID() {
     int picked = candidates[static_cast<std::size_t>(platform::random().range(0, static_cast<int>(candidates.size())))];
     platform::log().info("product to steal from player is: " + std::to_string(picked));
     return picked;
+}
+
+// ---- The crate panel -------------------------------------------------------------------
+
+namespace {
+// A finger resting on the screen (one lifting this frame no longer counts).
+bool anyPress() {
+    const platform::Input& in = platform::input();
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const platform::TouchPhase phase = in.touch(i).phase;
+        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+    }
+    return false;
+}
+
+// A press that began this frame; a tap that began and ended within the frame counts too.
+bool pressBegan(bool aPressedLastFrame) {
+    const platform::Input& in = platform::input();
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const platform::TouchPhase phase = in.touch(i).phase;
+        if (phase == platform::TouchPhase::Began) return true;
+        if (phase == platform::TouchPhase::Ended && !aPressedLastFrame) return true;
+    }
+    return false;
+}
+
+clJumper* runner() {
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    return run ? run->jumper.get() : nullptr;
+}
+}  // namespace
+
+bool clLootManager::receiveMessage(std::string_view aName, const engine::Message*) {
+    static const engine::MessageTable<clLootManager> table{
+        engine::MessageTable<clLootManager>::on("NTF_LOOT_CROWBAR", &clLootManager::NTF_LOOT_CROWBAR),
+        engine::MessageTable<clLootManager>::on("NTF_LOOT_GIVEUP", &clLootManager::NTF_LOOT_GIVEUP),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clLootManager::Init() {
+    if (!pObserving) {
+        clNotificationCenter::AddObserver(this, "NTF_LOOT_CROWBAR");
+        clNotificationCenter::AddObserver(this, "NTF_LOOT_GIVEUP");
+        pObserving = true;
+    }
+    currentState = cSTATE_NOT_ACTIVE;
+    lootDisplayState = cLOOT_DISPLAY_HIDDEN;
+    lootDisplayElapsedTime = 0.0f;
+}
+
+void clLootManager::Finish() {
+    if (!pObserving) return;
+    clNotificationCenter::RemoveObserver(this, "NTF_LOOT_CROWBAR");
+    clNotificationCenter::RemoveObserver(this, "NTF_LOOT_GIVEUP");
+    pObserving = false;
+}
+
+void clLootManager::mSetButtons(bool aEnabled) {
+    if (clMenuTouchComponent* crowbar = tcBtnCrowbar.get()) crowbar->SetInputEnabled(aEnabled && hasCrowbarStock);
+    if (clMenuTouchComponent* giveUp = tcBtnGiveUp.get()) giveUp->SetInputEnabled(aEnabled);
+}
+
+void clLootManager::mRedrawGauge() {
+    engine::Node* fill = gauge.get();
+    if (!fill) return;
+    const float v = platform::clamp01(gaugeValue);
+    engine::Transform& t = fill->transform();
+    const platform::Vec3 at = t.localPosition();
+    // Grows from the gauge's left end; an empty gauge keeps a sliver so it reads as a bar.
+    const float width = std::max(0.001f, v) * gaugeWidth;
+    t.setLocalScale({width, t.localScale().y, t.localScale().z});
+    t.setLocalPosition({-gaugeWidth * 0.5f + width * 0.5f, at.y, at.z});
+}
+
+void clLootManager::Show() {
+    mSetButtons(false);
+    hasCrowbarStock = stockOf(Defs::cSHOP_PRODUCT_CROWBAR) > 0;
+    if (engine::Node* b = btnCrowbar.get()) b->setActive(hasCrowbarStock);
+    if (engine::Node* b = btnGiveUp.get()) b->setActive(true);
+    currentState = cSTATE_WAIT_PLAYER_RELEASE_INPUT;
+    if (clMenuPositionComponent* pivot = pivotMain.get()) pivot->SpringToShowingPosition(0.0f);
+    gaugeValue = 0.0f;
+    mRedrawGauge();
+    if (clMenuColorFader* fader = faderTap.get()) fader->FadeIn(false);
+    if (engine::ParticleSystem* tap = parTap.get()) {
+        tap->node().setActive(true);
+        tap->play();
+    }
+    pumpEnergy = 0.0f;
+}
+
+void clLootManager::Hide() {
+    mSetButtons(false);
+    if (clMenuPositionComponent* pivot = pivotMain.get()) pivot->SpringToHiddenPosition(0.0f);
+    currentState = cSTATE_NOT_ACTIVE;
+}
+
+void clLootManager::NTF_LOOT_CROWBAR() {
+    // Only while pumping, and only with a crowbar to spend; never through the pause screen.
+    if (clGameData::pPaused || currentState != cSTATE_ACTIVE || !hasCrowbarStock || stockOf(Defs::cSHOP_PRODUCT_CROWBAR) <= 0) return;
+    mSetButtons(false);
+    pumpEnergy = 2.0f;
+    if (engine::ParticleSystem* burst = parCrowbar.get()) burst->play();
+    if (clShop* shop = clGameRefs::pShop.get()) {
+        const int left = shop->mGetProductStock(0, Defs::cSHOP_PRODUCT_CROWBAR) - 1;
+        shop->mSetProductStock(0, Defs::cSHOP_PRODUCT_CROWBAR, left < 0 ? 0 : left);
+    }
+    if (engine::ParticleSystem* tap = parTap.get()) tap->stop();
+}
+
+void clLootManager::NTF_LOOT_GIVEUP() {
+    if (clGameData::pPaused || (currentState != cSTATE_WAIT_PLAYER_RELEASE_INPUT && currentState != cSTATE_ACTIVE)) return;
+    mSetButtons(false);
+    if (engine::ParticleSystem* tap = parTap.get()) tap->stop();
+    currentState = cSTATE_GIVE_UP;
+}
+
+void clLootManager::ShowLootDisaplay(int aShopSlot, int aAmount) {
+    lootDisplayState = cLOOT_DISPLAY_SHOWING;
+    // A second crate within the strip's time gets its own full two seconds.
+    lootDisplayElapsedTime = 0.0f;
+    const int meta = GetLootMetaIdFromShopConsumableId(aShopSlot);
+    if (engine::SpriteRenderer* icon = srLootDispalyIco.get(); icon && meta >= 0) {
+        const std::array<platform::TextureId, cMETA_ID_COUNT> sprites{sprLootCrowbar, sprLootGold, sprLootParts,
+                                                                      sprLootTools,   sprLootFood, sprLootClothes};
+        icon->texture = sprites[static_cast<std::size_t>(meta)];
+        icon->color = lootColors[static_cast<std::size_t>(meta)];
+    }
+    if (engine::WorldText* text = txtLootDesc.get()) text->text = GetLootDisplayText(aShopSlot, aAmount);
+    if (clMenuPositionComponent* pivot = pivotLoot.get()) pivot->SpringToShowingPosition(0.0f);
+}
+
+void clLootManager::mEndCrate() {
+    clJumper* run = runner();
+    if (run && !run->willDie && run->isOpeningObject) run->StopOpenObject();
+    Hide();
+}
+
+void clLootManager::onUpdate() {
+    // The pause screen's taps belong to the pause screen: nothing here moves while paused.
+    if (clGameData::pPaused) return;
+    const float dt = engine::time().frameTime();
+    switch (currentState) {
+        case cSTATE_WAIT_PLAYER_RELEASE_INPUT:
+            // The touch that reached the crate must not count as the first pump.
+            if (anyPress()) break;
+            mSetButtons(true);
+            hadInputLastFrame = false;
+            currentState = cSTATE_ACTIVE;
+            break;
+        case cSTATE_ACTIVE: {
+            if (pressBegan(hadInputLastFrame)) Pump();
+            hadInputLastFrame = anyPress();
+            if (pumpEnergy > cUNLOCK_ENERGY) {
+                mSetButtons(false);
+                gaugeValue = 1.0f;
+                currentState = cSTATE_UNLOCKED;
+            } else {
+                pumpEnergy = std::max(0.0f, pumpEnergy - pumpDecay * dt);
+                gaugeValue = std::min(pumpEnergy, 1.0f);
+            }
+            mRedrawGauge();
+            break;
+        }
+        case cSTATE_UNLOCKED:
+            lastLoot = UnlockCrateLoot();
+            ShowLootDisaplay(lastLoot.shopSlot, lastLoot.amount);
+            if (engine::ParticleSystem* tap = parTap.get()) tap->stop();
+            mEndCrate();
+            break;
+        case cSTATE_GIVE_UP:
+            mEndCrate();
+            break;
+        default:
+            break;
+    }
+    if (lootDisplayState == cLOOT_DISPLAY_SHOWING) {
+        lootDisplayElapsedTime += dt;
+        if (lootDisplayElapsedTime >= cLOOT_DISPLAY_TIME) {
+            if (clMenuPositionComponent* pivot = pivotLoot.get()) pivot->SpringToHiddenPosition(0.0f);
+            lootDisplayState = cLOOT_DISPLAY_HIDDEN;
+            lootDisplayElapsedTime = 0.0f;
+        }
+    }
 }

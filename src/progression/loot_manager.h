@@ -1,12 +1,24 @@
 // The loot vocabulary and the rules that turn a trip into goods: what a crate holds, what a
-// trader offers and what a robber takes. The crate panel of the run builds on these rules.
+// trader offers and what a robber takes; and the crate panel of the run, where the player
+// pumps a gauge by tapping (or spends a crowbar) to break a crate open, or gives up.
+//
+// A crate is opened through the runner: `clJumper::OpenObject(crateId)` stops it and shows
+// this panel (`Show`); the panel hands the runner back its road when the crate is done.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
-class clLootManager {
+#include "platform/render.h"
+#include "platform/scene.h"
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
+class clMenuColorFader;
+
+class clLootManager final : public engine::Component {
 public:
     // Loot kinds (meta ids): icons of the loot kinds are indexed by these.
     static constexpr int cMETA_ID_CROWBAR = 0;
@@ -79,4 +91,59 @@ public:
     static bool GenerateTradeDeal(stTradeDeal& aDeal);
     // A stocked slot a robber can take from, picked uniformly; -1 when there is none.
     static int GetPlayerStealableConsumableProductID();
+
+    // The crate panel. The engine calls Init at run start and Finish at its end.
+    void Init();
+    void Finish();
+    // The runner entered its open-object state: open the panel for one crate.
+    void Show();
+    // The runner left it, or the crate is done.
+    void Hide();
+    void NTF_LOOT_CROWBAR();
+    void NTF_LOOT_GIVEUP();
+    void Pump() { pumpEnergy += pumpBoost; }
+    // The strip that tells what a crate gave; it stays up for cLOOT_DISPLAY_TIME.
+    void ShowLootDisaplay(int aShopSlot, int aAmount);
+    static constexpr float cLOOT_DISPLAY_TIME = 2.0f;
+    static constexpr float cUNLOCK_ENERGY = 0.95f;
+
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+    // Set on the scene object.
+    engine::ComponentRef<clMenuPositionComponent> pivotMain;
+    engine::ComponentRef<clMenuPositionComponent> pivotLoot;
+    engine::NodeRef gauge;  // the gauge's fill, stretched across from its left end
+    float gaugeWidth = 4.0f;
+    float gaugeValue = 0.0f;
+    engine::ComponentRef<clMenuTouchComponent> tcBtnCrowbar, tcBtnGiveUp;
+    engine::NodeRef btnCrowbar, btnGiveUp;
+    engine::ComponentRef<engine::ParticleSystem> parCrowbar, parTap;
+    engine::ComponentRef<clMenuColorFader> faderTap;
+    engine::ComponentRef<engine::SpriteRenderer> srLootDispalyIco;
+    engine::ComponentRef<engine::WorldText> txtLootDesc;
+    platform::TextureId sprLootGold = platform::kNoTexture, sprLootCrowbar = platform::kNoTexture,
+                        sprLootClothes = platform::kNoTexture, sprLootParts = platform::kNoTexture,
+                        sprLootTools = platform::kNoTexture, sprLootFood = platform::kNoTexture;
+    // Strip colours by meta id, for builds without the loot pictures.
+    std::array<platform::Color, cMETA_ID_COUNT> lootColors{};
+    float pumpDecay = 0.6f;
+    float pumpBoost = 0.18f;
+
+    // Run-time state.
+    int currentState = cSTATE_NOT_ACTIVE;
+    bool hadInputLastFrame = false;
+    bool hasCrowbarStock = false;
+    int lootDisplayState = cLOOT_DISPLAY_HIDDEN;
+    float lootDisplayElapsedTime = 0.0f;
+    float pumpEnergy = 0.0f;
+    stLoot lastLoot;
+
+protected:
+    void onUpdate() override;
+
+private:
+    void mSetButtons(bool aEnabled);
+    void mRedrawGauge();
+    void mEndCrate();
+    bool pObserving = false;
 };

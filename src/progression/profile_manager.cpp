@@ -180,6 +180,7 @@ bool clProfileManager::mSaveData() {
         platform::log().error("clProfileManager::mSaveData -> Exception: " + error);
         return false;
     }
+    ++pSavesWritten;
     return true;
 }
 

@@ -89,10 +89,13 @@ public:
 
     // How often a save was asked for since creation (the game flow's tests count them).
     int mSaveRequests() const { return pSaveRequests; }
+    // How many saves reached the disk since creation.
+    int mSavesWritten() const { return pSavesWritten; }
 
     std::string pFilePath;  // save folder + "profiles.dat"
     clData pData;
     bool pDataExists = false;  // the file was there at start
+    int pSavesWritten = 0;
 
 protected:
     void onCreate() override;

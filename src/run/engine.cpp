@@ -9,6 +9,10 @@
 #include "menus/menu_manager.h"
 #include "platform/clock_random_log.h"
 #include "platform/time.h"
+#include "progression/loot_manager.h"
+#include "progression/profile_manager.h"
+#include "progression/risk_decision_manager.h"
+#include "progression/sub_map.h"
 #include "run/jumper.h"
 #include "run/maestro.h"
 #include "run/road_manager.h"
@@ -74,9 +78,11 @@ void clEngine::ReturnFromManageState() {
 
 void clEngine::mInitObjects() {
     if (clEnemyFactory* factory = enemyFactory.get()) factory->Init();
+    if (clLootManager* loot = lootManager.get()) loot->Init();
     if (clJumper* runner = jumper.get()) runner->Init();
     if (clMaestro* ladder = maestro.get()) ladder->Init();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Init();
+    if (clRiskDecisionManager* decision = riskDecisionManager.get()) decision->Init();
 }
 
 void clEngine::onUpdate() {
@@ -139,6 +145,7 @@ void clEngine::mEndChecks() {
         FinishObjects();
         currentState = STATE_DEAD;
         if (dispenser) dispenser->SendEnemiesUnder();
+        if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatTimesKilled();
         if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
         if (game) game->mEventPlayerGameOver();
         return;
@@ -149,9 +156,12 @@ void clEngine::mEndChecks() {
         currentState = STATE_DEAD;
         if (dispenser) dispenser->SendEnemiesUnder();
         if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
-        // The decision prompt decides the next screen; until it exists a finished trip
-        // goes back to the main menu, as a "no" does.
-        if (game) game->mEventPlayerCustom(clMenuManager::SUB_IDX_MAIN_MENU);
+        if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatDist(targetDistance);
+        // NO (or no prompt at all) goes back to the main menu; YES lets the map choose.
+        const clRiskDecisionManager* prompt = riskDecisionManager.get();
+        const bool yes = prompt && prompt->decision == clRiskDecisionManager::cDECISION_YES;
+        decisionScreen = yes ? clSubMap::GetDecisionTargetSubMenuID() : clMenuManager::SUB_IDX_MAIN_MENU;
+        if (game) game->mEventPlayerCustom(decisionScreen);
         return;
     }
     if (requestStateManageFlag) {
@@ -173,9 +183,11 @@ void clEngine::FinishObjects() {
         clNotificationCenter::RemoveObserver(this, "NTF_SKIP_TUTORIAL");
         pSkipTutorialObserved = false;
     }
+    if (clLootManager* loot = lootManager.get()) loot->Finish();
     if (clJumper* runner = jumper.get()) runner->Finish();
     if (clEnemyFactory* factory = enemyFactory.get()) factory->Finish();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
+    if (clRiskDecisionManager* decision = riskDecisionManager.get()) decision->Finish();
 }
 
 void clEngine::mTeardownRun() {
@@ -188,6 +200,8 @@ void clEngine::mTeardownRun() {
     }
     // The road outlives the run: it must not keep a single pooled object of this one.
     if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
+    if (clLootManager* loot = lootManager.get()) loot->Finish();
+    if (clRiskDecisionManager* decision = riskDecisionManager.get()) decision->Finish();
     if (clJumper* runner = jumper.get()) runner->mTeardown();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
     if (clEnemyFactory* factory = enemyFactory.get()) factory->mParkAll();

@@ -12,6 +12,8 @@ class clEnemyFactory;
 class clEnemyDispenser;
 class clJumper;
 class clMaestro;
+class clLootManager;
+class clRiskDecisionManager;
 
 class clEngine final : public engine::Component {
 public:
@@ -63,6 +65,10 @@ public:
     engine::ComponentRef<clJumper> jumper;                  // set in the template
     engine::ComponentRef<clMaestro> maestro;                // set in the template
     engine::ComponentRef<clEnemyDispenser> enemyDispenser;  // set in the template
+    engine::ComponentRef<clLootManager> lootManager;                  // set in the template
+    engine::ComponentRef<clRiskDecisionManager> riskDecisionManager;  // set in the template
+    // The screen the finished trip's decision led to (-1 until a trip is decided).
+    int decisionScreen = -1;
     int currentState = STATE_INIT;
     float elapsedTime = 0.0f;
     bool allowScrollFactorManipulator = false;  // set in the template

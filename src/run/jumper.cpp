@@ -15,6 +15,7 @@
 #include "platform/time.h"
 #include "progression/loot_manager.h"
 #include "progression/mission_system.h"
+#include "progression/risk_decision_manager.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/left_arm.h"
@@ -215,7 +216,11 @@ void clJumper::Process() {
             break;
         }
         case ePlayerState::WAIT_DECISION:
-            // The decision prompt arrives with the progression work; until then the runner waits.
+            // Waits for the prompt's answer; without a prompt it waits for good.
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get();
+                prompt && prompt->currentState == clRiskDecisionManager::cSTATE_DONE) {
+                RequestState(ePlayerState::DECISION_DONE);
+            }
             break;
         default:
             break;
@@ -324,6 +329,7 @@ void clJumper::mEnter(ePlayerState aState) {
                 lookTransform = look ? look->ref() : crate->node().ref();
                 isLookingAtTransform = true;
             }
+            if (clLootManager* loot = lootManager.get()) loot->Show();
             break;
         }
         case ePlayerState::WAIT_DECISION:
@@ -335,6 +341,7 @@ void clJumper::mEnter(ePlayerState aState) {
             if (clMaestro* ladder = maestro.get()) ladder->HideMetersCounter();
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get()) prompt->ActivateDecisionProcess();
             break;
         default:
             break;
@@ -364,6 +371,14 @@ void clJumper::mLeave(ePlayerState aState) {
             mDump("Cleared Open object");
             lookTransform.reset();
             isLookingAtTransform = false;
+            if (clLootManager* loot = lootManager.get()) loot->Hide();
+            break;
+        case ePlayerState::WAIT_DECISION:
+            // The road moves on only for a trip that goes on.
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get();
+                prompt && prompt->decision == clRiskDecisionManager::cDECISION_YES) {
+                if (clRoadManager* road = mRoad()) road->StartScrolling();
+            }
             break;
         default:
             break;
@@ -395,6 +410,9 @@ bool clJumper::OpenObject(int enemyID) {
 }
 
 void clJumper::mShowLootPanel() {
+    // The crate panel pumps the loot out and ends the opening itself.
+    if (lootManager) return;
+    // A bare rig without the panel: the crate gives its loot and the runner moves on.
     clLootManager::UnlockCrateLoot();
     openObjectTimeLeft = cOPEN_OBJECT_TIME;
 }

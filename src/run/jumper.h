@@ -16,6 +16,8 @@ class clRoadManager;
 class clInputManager;
 class clLeftArm;
 class clWeapon;
+class clLootManager;
+class clRiskDecisionManager;
 
 class clJumper final : public engine::Component {
 public:
@@ -74,6 +76,8 @@ public:
     engine::ComponentRef<clEnemyDispenser> enemyDispenser;
     engine::ComponentRef<clEnemyFactory> enemyFactory;
     engine::ComponentRef<clMaestro> maestro;
+    engine::ComponentRef<clLootManager> lootManager;                  // the crate panel
+    engine::ComponentRef<clRiskDecisionManager> riskDecisionManager;  // the end-of-trip prompt
     bool willDie = false;
     float dyingElapsedTime = 0.0f;
     engine::NodeRef thePlayer;  // template

@@ -82,7 +82,7 @@ void clMainCamera::mFollowRunner() {
     }
     offsetX = runner->movementDeltaX * 0.25f;
     float h = platform::lerp(cDEFAULT_POS.y, cDEFAULT_POS.y + cBOB_HEIGHT, interpolator.currentIntepolationValue);
-    platform::Vec3 eye = runner->transform().position() + platform::Vec3{0.0f, h, 0.0f};
+    platform::Vec3 eye = runner->transform().position() + platform::Vec3{0.0f, h, -cEYE_BEHIND};
     pTransform->setLocalPosition(eye);
     engine::Node* look = runner->lookTransform.get();
     if (runner->isLookingAtTransform && look) {

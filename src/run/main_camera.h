@@ -13,7 +13,10 @@ public:
     clMainCamera();
 
     // Position without a run; its y is the eye height during a run.
-    platform::Vec3 cDEFAULT_POS{5.0f, 3.84f, -8.3f};
+    platform::Vec3 cDEFAULT_POS{5.0f, 2.4f, -8.3f};
+    // The eyes sit this far behind the runner's body, so the arms and the gun held in front of
+    // the body are in view.
+    static constexpr float cEYE_BEHIND = 2.2f;
     static constexpr float cBOB_HEIGHT = 0.05f;
     static constexpr float cSHAKE_AMOUNT = 0.025f;
 

@@ -8,7 +8,7 @@ class clMenuCamera final : public engine::Component {
 public:
     static constexpr float cTALL_SCREEN_SIZE = 5.6f;
     // Node layer of world-space menu pieces: only the menu camera shows it.
-    static constexpr int cMENU_LAYER = 5;
+    static constexpr int cMENU_LAYER = 8;
 
     struct stViewSize {
         float pWidth = 0.0f;

@@ -13,6 +13,9 @@
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/resources.h"
+#include "frame/game_refs.h"
+#include "progression/loot_manager.h"
+#include "progression/risk_decision_manager.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/jumper.h"
@@ -44,8 +47,8 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     engine::Node* shadow = scene.createNode("Shadow", node);
     // The arms hang from the eyes: their clips are posed relative to the first-person view.
     engine::Node* rig = scene.createNode("ArmsRig", player);
-    // Just under and ahead of the first-person camera, which rides 3.84 above the runner.
-    rig->transform().setLocalPosition({0.0f, 3.44f, 1.5f});
+    // Just under and ahead of the first-person camera (see clMainCamera::cEYE_BEHIND).
+    rig->transform().setLocalPosition({0.0f, 2.1f, -0.7f});
     engine::Node* armNode = scene.createNode("LeftArm", rig);
     armNode->transform().setLocalPosition({-0.45f, -0.5f, 0.6f});
     armNode->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
@@ -125,6 +128,23 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         for (std::string_view path : enemies::kSlotTemplates) factory->enemyPrefabs.emplace_back(path);
         factory->enemyTypeCacheCount.assign(enemies::kSlotCacheCounts.begin(), enemies::kSlotCacheCounts.end());
         auto* dispenser = scene.createNode("EnemyDispenser", node)->addComponent<clEnemyDispenser>();
+        // The run's panels face the menu camera, wherever it stands.
+        engine::Node* panels = scene.createNode("Panels", node);
+        if (engine::Node* eye = clGameRefs::pMenuCamera.pObject.get()) {
+            panels->transform().setPosition(eye->transform().position() + eye->transform().rotation().rotate({0.0f, 0.0f, 10.0f}));
+            panels->transform().setLocalRotation(eye->transform().rotation());
+        } else {
+            panels->transform().setPosition({0.0f, 0.0f, 10.0f});
+        }
+        engine::Node* lootNode = platform::templates().instantiate("Run/LootPanel");
+        engine::Node* decisionNode = platform::templates().instantiate("Run/DecisionPanel");
+        if (lootNode) lootNode->setParent(panels);
+        if (decisionNode) decisionNode->setParent(panels);
+        clJumper* runnerScript = runnerNode->getComponent<clJumper>();
+        if (lootNode) run->lootManager = runnerScript->lootManager = lootNode->getComponent<clLootManager>();
+        if (decisionNode) {
+            run->riskDecisionManager = runnerScript->riskDecisionManager = decisionNode->getComponent<clRiskDecisionManager>();
+        }
         run->maestro = ladder;
         run->jumper = runnerNode->getComponent<clJumper>();
         run->enemyFactory = factory;

@@ -2,6 +2,9 @@
 // and amounts; nothing else touches them.
 #include "enemies/coin.h"
 #include "enemies/power_up.h"
+#include "frame/notification_center.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/loot_manager.h"
 #include "progression/shop.h"
 #include "run/combat_fixture.h"
 #include "run/weapon.h"
@@ -30,18 +33,34 @@ TEST_F(Pickups, ACrateStopsTheRunnerAndItsLootGoesIntoTheInventory) {
     clCoin* c = crate();
     ASSERT_TRUE(c);
     ASSERT_GE(c->activeMeshObjectIndex, 0);
-    int stock = 0;
-    for (int slot = 10; slot <= 15; ++slot) stock += clGameRefs::pShop->mGetProductStock(0, slot);
     c->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
     EXPECT_EQ(runner()->currentState, State::OPEN_OBJECT);
     EXPECT_EQ(runner()->openObjectEnemyID, c->id);
     EXPECT_EQ(runner()->lookTransform, c->jumperLookPoint);
     EXPECT_EQ(c->currentState, clCoin::STATE_DEAD);
-    int after = 0;
-    for (int slot = 10; slot <= 15; ++slot) after += clGameRefs::pShop->mGetProductStock(0, slot);
-    EXPECT_GT(after, stock);
     EXPECT_EQ(clEngine::runTally.crates, 1);
-    frames(static_cast<int>(clJumper::cOPEN_OBJECT_TIME * 60) + 5);
+    // The crate panel takes over: pumped open with a crowbar, its loot lands in the stock.
+    clLootManager* loot = run()->lootManager.get();
+    ASSERT_NE(loot, nullptr);
+    constexpr int kCrowbar = clCategoryConsumablesDefs::cSHOP_PRODUCT_CROWBAR;
+    clGameRefs::pShop->mSetProductStock(0, kCrowbar, 1);
+    int before[16];
+    for (int slot = 0; slot < 16; ++slot) before[slot] = clGameRefs::pShop->mGetProductStock(0, slot);
+    frames(3);
+    EXPECT_EQ(loot->currentState, clLootManager::cSTATE_ACTIVE);
+    clNotificationCenter::PostNotification(nullptr, "NTF_LOOT_CROWBAR");
+    frames(2);
+    const int slot = loot->lastLoot.shopSlot;
+    ASSERT_GE(slot, 10);
+    ASSERT_LE(slot, 15);
+    EXPECT_GT(loot->lastLoot.amount, 0);
+    // The crowbar is spent and the crate's loot is in the stock.
+    EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, slot),
+              before[slot] + loot->lastLoot.amount - (slot == kCrowbar ? 1 : 0));
+    if (slot != kCrowbar) {
+        EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, kCrowbar), 0);
+    }
+    frames(600);
     EXPECT_EQ(runner()->currentState, State::RUN);
 }
 

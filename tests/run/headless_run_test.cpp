@@ -12,12 +12,15 @@
 #include "run/jumper.h"
 #include "run/road_block.h"
 #include "run/road_manager.h"
+#include "test_support.h"
 
 namespace {
 
-app::SessionOptions options(std::uint64_t seed) {
+// Each session saves into its own fresh folder: a run's profile must not leak into the next.
+app::SessionOptions options(std::uint64_t seed, const test::TempFolder& saves) {
     app::SessionOptions o;
     o.seed = seed;
+    o.saveFolder = saves.path();
     o.assetFolder = SHAMBLE_TEST_ASSETS;
     o.echoLog = false;
     o.captureLog = true;
@@ -25,18 +28,24 @@ app::SessionOptions options(std::uint64_t seed) {
 }
 
 TEST(HeadlessRun, BotFinishesAFiftyMetreTripInTheEasyPhase) {
-    app::GameSession session(options(3));
+    test::TempFolder saves;
+    app::GameSession session(options(3, saves));
     const app::Summary summary = app::runSession(session, {50, true, ""}, std::nullopt);
-    EXPECT_NE(summary.runJson.find("\"outcome\": \"trip_end\""), std::string::npos) << summary.runJson;
+    // The bot answers the end-of-trip prompt with YES; trade is still locked, so help follows.
+    EXPECT_NE(summary.runJson.find("\"outcome\": \"decision\""), std::string::npos) << summary.runJson;
+    EXPECT_NE(summary.runJson.find("\"next_screen\": 8"), std::string::npos) << summary.runJson;
     EXPECT_NE(summary.runJson.find("\"meters_left\": 0"), std::string::npos) << summary.runJson;
     EXPECT_NE(summary.runJson.find("\"phase\": \"EASY\""), std::string::npos) << summary.runJson;
     EXPECT_EQ(summary.errors, 0);
 }
 
 TEST(HeadlessRun, AHundredMetreTripReachesMediumAndSpeedsUp) {
-    app::GameSession session(options(3));
+    test::TempFolder saves;
+    app::GameSession session(options(3, saves));
     const app::Summary summary = app::runSession(session, {100, true, ""}, std::nullopt);
-    EXPECT_NE(summary.runJson.find("\"outcome\": \"trip_end\""), std::string::npos) << summary.runJson;
+    // The bot answers the end-of-trip prompt with YES; trade is still locked, so help follows.
+    EXPECT_NE(summary.runJson.find("\"outcome\": \"decision\""), std::string::npos) << summary.runJson;
+    EXPECT_NE(summary.runJson.find("\"next_screen\": 8"), std::string::npos) << summary.runJson;
     EXPECT_NE(summary.runJson.find("\"phase\": \"MEDIUM\""), std::string::npos) << summary.runJson;
     EXPECT_NE(summary.runJson.find("\"speed\": 1.30"), std::string::npos) << summary.runJson;
 }
@@ -45,7 +54,8 @@ TEST(HeadlessRun, SameSeedAndInputGiveTheSameRunFrameForFrame) {
     std::vector<std::string> traces[3];
     std::string json[3];
     for (int i = 0; i < 3; ++i) {
-        app::GameSession session(options(11));
+        test::TempFolder saves;
+        app::GameSession session(options(11, saves));
         // The mixer reseeds from the local clock: another start time is another run.
         if (i == 2) session.runtime().manualClock()->advanceSeconds(3600.0);
         json[i] = app::toJson(app::runSession(session, {75, true, ""}, std::nullopt, &traces[i]));
@@ -58,7 +68,8 @@ TEST(HeadlessRun, SameSeedAndInputGiveTheSameRunFrameForFrame) {
 
 // The player retries from the pause screen while the road is full of the run's objects.
 TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
-    app::GameSession session(options(5));
+    test::TempFolder saves;
+    app::GameSession session(options(5, saves));
     app::RunDriver driver(100);
     for (int i = 0; i < 60 * 25; ++i) {
         driver.beforeFrame();
@@ -85,7 +96,8 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     clEngine* fresh = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_HUD_TOGGLE"), 0u);  // the new runner has not started yet
-    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(1));  // only the new runner's
+    // Only the new run's: its runner and the four buttons of its two panels.
+    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(5));
     // The new run plays on.
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);
@@ -98,7 +110,8 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
 namespace {
 
 TEST(HeadlessRun, ADeathEndsTheRunAndTheFlowClearsItAway) {
-    app::GameSession session(options(9));
+    test::TempFolder saves;
+    app::GameSession session(options(9, saves));
     app::RunDriver driver(75);
     int frame = 0;
     for (; frame < 60 * 20 && !(clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->currentState == clEngine::STATE_IDLE);

@@ -16,7 +16,10 @@
 #include "frame/game_statics.h"
 #include "frame/templates.h"
 #include "platform/resources.h"
+#include "menus/menu_touch_component.h"
+#include "platform/render.h"
 #include "run/engine.h"
+#include "run/menu_camera.h"
 #include "run/jumper.h"
 #include "run/maestro.h"
 #include "run/road_block.h"
@@ -52,6 +55,15 @@ protected:
     void buildRoad() { road = platform::templates().instantiate("Run/RoadManager"); }
     // The engine as the game flow creates it.
     clEngine* buildEngine() {
+        // The run's panels face the menu camera, as in the game's first scene.
+        if (!clGameRefs::pMenuCamera.pObject) {
+            engine::Node* eye = runtime.scene().createNode("MenuCamera");
+            eye->transform().setLocalPosition({0.0f, 500.0f, 0.0f});
+            auto* camera = eye->addComponent<engine::Camera>();
+            camera->projection = engine::Camera::Projection::Orthographic;
+            camera->cullingMask = 1u << clMenuTouchComponent::cMENU_LAYER;
+            eye->addComponent<clMenuCamera>();
+        }
         engine::Node* node = platform::templates().instantiate("Engine");
         clGameRefs::pEngine.mAssign(node);
         return clGameRefs::pEngine.pScript.get();

@@ -1,0 +1,125 @@
+#include "progression/risk_decision_manager.h"
+
+#include "frame/game_data.h"
+#include "frame/notification_center.h"
+#include "menus/menu_position_component.h"
+#include "menus/menu_touch_component.h"
+#include "platform/input.h"
+#include "progression/sub_map.h"
+
+namespace {
+// A finger resting on the screen; one lifting this frame has let go.
+bool fingerDown() {
+    const platform::Input& in = platform::input();
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const platform::TouchPhase phase = in.touch(i).phase;
+        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool clRiskDecisionManager::receiveMessage(std::string_view aName, const engine::Message*) {
+    static const engine::MessageTable<clRiskDecisionManager> table{
+        engine::MessageTable<clRiskDecisionManager>::on("NTF_BTN_DECISION_YES", &clRiskDecisionManager::NTF_BTN_DECISION_YES),
+        engine::MessageTable<clRiskDecisionManager>::on("NTF_BTN_DECISION_NO", &clRiskDecisionManager::NTF_BTN_DECISION_NO),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clRiskDecisionManager::Init() {
+    if (pObserving) return;
+    clNotificationCenter::AddObserver(this, "NTF_BTN_DECISION_YES");
+    clNotificationCenter::AddObserver(this, "NTF_BTN_DECISION_NO");
+    pObserving = true;
+}
+
+void clRiskDecisionManager::Finish() {
+    if (!pObserving) return;
+    clNotificationCenter::RemoveObserver(this, "NTF_BTN_DECISION_YES");
+    clNotificationCenter::RemoveObserver(this, "NTF_BTN_DECISION_NO");
+    pObserving = false;
+}
+
+void clRiskDecisionManager::mSetButtons(bool aEnabled) {
+    if (clMenuTouchComponent* yes = tcBtnYes.get()) yes->SetInputEnabled(aEnabled);
+    // On a help mission there is no NO to press.
+    if (clMenuTouchComponent* no = tcBtnNo.get()) no->SetInputEnabled(aEnabled && !clSubMap::onMission);
+}
+
+void clRiskDecisionManager::mShowPivots(bool aShown) {
+    if (clMenuPositionComponent* top = topPivot.get()) top->node().setActive(aShown);
+    if (clMenuPositionComponent* bottom = bottomPivot.get()) bottom->node().setActive(aShown);
+}
+
+void clRiskDecisionManager::onFirstFrame() {
+    if (currentState != cSTATE_WAIT_DISABLE) return;  // already asked for before its first frame
+    mShowPivots(false);
+    mSetButtons(false);
+    currentState = cSTATE_DISABLED;
+    setEnabled(false);
+}
+
+void clRiskDecisionManager::ActivateDecisionProcess() {
+    setEnabled(true);
+    // A fresh question: the answer of an earlier trip must not stand in for this one.
+    decision = cDECISION_UNKNOWN;
+    mShowPivots(true);
+    mSetButtons(false);
+    engine::WorldText* text = txtRiskFactor.get();
+    if (clSubMap::onMission) {
+        if (text) text->node().setActive(false);
+        if (clMenuTouchComponent* no = tcBtnNo.get()) no->node().setActive(false);
+    } else {
+        riskFactor = clSubMap::riskFactor;
+        if (text) {
+            text->node().setActive(true);
+            text->text = "risk : " + std::to_string(riskFactor) + " %";
+        }
+        if (clMenuTouchComponent* no = tcBtnNo.get()) no->node().setActive(true);
+    }
+    if (clMenuPositionComponent* top = topPivot.get()) top->SpringToShowingPosition(0.0f);
+    currentState = cSTATE_ENTER_TOP;
+}
+
+void clRiskDecisionManager::onUpdate() {
+    if (clGameData::pPaused) return;
+    switch (currentState) {
+        case cSTATE_ENTER_TOP: {
+            const clMenuPositionComponent* top = topPivot.get();
+            if (top && !top->IsNearEnough()) break;
+            if (clMenuPositionComponent* bottom = bottomPivot.get()) bottom->SpringToShowingPosition(0.0f);
+            currentState = cSTATE_ENTER_BOTTOM;
+            break;
+        }
+        case cSTATE_ENTER_BOTTOM: {
+            const clMenuPositionComponent* bottom = bottomPivot.get();
+            if ((bottom && !bottom->IsNearEnough()) || fingerDown()) break;
+            mSetButtons(true);
+            currentState = cSTATE_WAIT_DECISION;
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void clRiskDecisionManager::NTF_BTN_DECISION_YES() {
+    // The pause screen's taps are not answers.
+    if (currentState != cSTATE_WAIT_DECISION || clGameData::pPaused) return;
+    decision = cDECISION_YES;
+    EndDecision();
+}
+
+void clRiskDecisionManager::NTF_BTN_DECISION_NO() {
+    if (currentState != cSTATE_WAIT_DECISION || clSubMap::onMission || clGameData::pPaused) return;
+    decision = cDECISION_NO;
+    EndDecision();
+}
+
+void clRiskDecisionManager::EndDecision() {
+    mSetButtons(false);
+    if (clMenuPositionComponent* top = topPivot.get()) top->SpringToHiddenPosition(0.0f);
+    if (clMenuPositionComponent* bottom = bottomPivot.get()) bottom->SpringToHiddenPosition(0.0f);
+    currentState = cSTATE_DONE;
+}

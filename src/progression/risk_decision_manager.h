@@ -1,0 +1,51 @@
+// The end-of-trip prompt: shows the trip's risk and asks whether to go on (YES / NO). The
+// runner starts it at zero metres and waits for cSTATE_DONE; the engine then reads `decision`.
+#pragma once
+
+#include <string_view>
+
+#include "platform/render.h"
+#include "platform/scene.h"
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
+
+class clRiskDecisionManager final : public engine::Component {
+public:
+    static constexpr int cSTATE_WAIT_DISABLE = -1;
+    static constexpr int cSTATE_DISABLED = 0;
+    static constexpr int cSTATE_ENTER_TOP = 1;
+    static constexpr int cSTATE_ENTER_BOTTOM = 2;
+    static constexpr int cSTATE_WAIT_DECISION = 3;
+    static constexpr int cSTATE_DONE = 333;
+    static constexpr int cDECISION_UNKNOWN = -1;
+    static constexpr int cDECISION_YES = 0;
+    static constexpr int cDECISION_NO = 1;
+
+    void Init();
+    void Finish();
+    void ActivateDecisionProcess();
+    void EndDecision();
+    void NTF_BTN_DECISION_YES();
+    void NTF_BTN_DECISION_NO();
+
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+    // Set on the scene object.
+    engine::ComponentRef<clMenuPositionComponent> topPivot, bottomPivot;
+    engine::ComponentRef<clMenuTouchComponent> tcBtnYes, tcBtnNo;
+    engine::ComponentRef<engine::WorldText> txtRiskFactor;
+
+    int currentState = cSTATE_WAIT_DISABLE;
+    int riskFactor = 0;
+    int decision = cDECISION_YES;
+
+protected:
+    void onFirstFrame() override;
+    void onUpdate() override;
+
+private:
+    void mSetButtons(bool aEnabled);
+    void mShowPivots(bool aShown);
+    bool pObserving = false;
+};

@@ -232,8 +232,6 @@ void clEnemy_A::NotifyTakeDamage(float damageVal, int damageSource, int) {
             const int one[1] = {1};
             clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_ZOMBIE_DASH, 1, one);
         } else {
-            // The touch costs no life: a biter keeps its life for the bullets that come later.
-            currentLife += damageVal;
             if (runner) runner->NotifyEnemyOfContact(damage, factoryType);
             PlayEatingAnimation();
             if (mTakeSound()) mPlaySound(clGameDefs::cSOUND_ZOMBIE_EAT, 1.0f + platform::random().range(-0.1f, 0.1f));

@@ -17,8 +17,8 @@
 int clEnemy_A::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_KILL_HAZARD = 1;
-constexpr int cMISSION_EVENT_ZOMBIE_DASH = 7;
+constexpr int cMISSION_EVENT_KILL_HAZARD = 8;
+constexpr int cMISSION_EVENT_ZOMBIE_DASH = 13;
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float cDeg = 57.2957795f;
 

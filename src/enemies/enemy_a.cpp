@@ -17,8 +17,8 @@
 int clEnemy_A::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_KILL_HAZARD = 1;
-constexpr int cMISSION_EVENT_ZOMBIE_DASH = 7;
+constexpr int cMISSION_EVENT_KILL_HAZARD = 8;
+constexpr int cMISSION_EVENT_ZOMBIE_DASH = 13;
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 constexpr float cDeg = 57.2957795f;
 
@@ -232,8 +232,6 @@ void clEnemy_A::NotifyTakeDamage(float damageVal, int damageSource, int) {
             const int one[1] = {1};
             clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_ZOMBIE_DASH, 1, one);
         } else {
-            // The touch costs no life: a biter keeps its life for the bullets that come later.
-            currentLife += damageVal;
             if (runner) runner->NotifyEnemyOfContact(damage, factoryType);
             PlayEatingAnimation();
             if (mTakeSound()) mPlaySound(clGameDefs::cSOUND_ZOMBIE_EAT, 1.0f + platform::random().range(-0.1f, 0.1f));

@@ -16,8 +16,8 @@ int clEnemy_B::soundOwnerID = -1;
 int clEnemy_C::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_KILL_HAZARD = 1;
-constexpr int cMISSION_EVENT_SLAM_BARRELS = 8;
+constexpr int cMISSION_EVENT_KILL_HAZARD = 8;
+constexpr int cMISSION_EVENT_SLAM_BARRELS = 12;
 }  // namespace
 
 void clEnemy_B::Init() {

@@ -11,7 +11,7 @@
 int clPowerUp::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_GOT_COLLECTABLE = 9;
+constexpr int cMISSION_EVENT_GOT_COLLECTABLE = 1;
 }
 
 void clPowerUp::Init() {

@@ -21,10 +21,14 @@ void RenderFrontEnd::collect(const Node& node) {
     if (!node.activeSelf() || node.isDestroying()) return;
     for (const auto& c : node.components()) {
         if (!c->enabled()) continue;
-        if (const auto* picture = dynamic_cast<const GuiPicture*>(c.get()); picture && picture->visible) {
-            gui_.push_back({picture->depth, static_cast<int>(gui_.size()), picture});
-        } else if (const auto* text = dynamic_cast<const GuiText*>(c.get()); text && text->visible) {
-            gui_.push_back({text->depth, static_cast<int>(gui_.size()), text});
+        if (c->drawKind() == DrawKind::GuiPicture) {
+            if (const auto* picture = static_cast<const GuiPicture*>(c.get()); picture->visible) {
+                gui_.push_back({picture->depth, static_cast<int>(gui_.size()), picture});
+            }
+        } else if (c->drawKind() == DrawKind::GuiText) {
+            if (const auto* text = static_cast<const GuiText*>(c.get()); text->visible) {
+                gui_.push_back({text->depth, static_cast<int>(gui_.size()), text});
+            }
         }
     }
     for (const Node* child : node.children()) collect(*child);
@@ -38,7 +42,8 @@ void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
     // Larger depth is farther back: draw it first.
     stableOrder(gui_, [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
     for (const GuiItem& item : gui_) {
-        if (const auto* picture = dynamic_cast<const GuiPicture*>(item.element)) {
+        if (item.element->drawKind() == DrawKind::GuiPicture) {
+            const auto* picture = static_cast<const GuiPicture*>(item.element);
             QuadDraw quad;
             quad.screenRect = {picture->position.x - picture->scale.x * 0.5f,
                                picture->position.y - picture->scale.y * 0.5f, picture->scale.x, picture->scale.y};
@@ -46,7 +51,8 @@ void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
             quad.tint = picture->color;
             quad.depth = picture->depth;
             renderer.drawQuad(quad);
-        } else if (const auto* text = dynamic_cast<const GuiText*>(item.element)) {
+        } else {
+            const auto* text = static_cast<const GuiText*>(item.element);
             TextDraw draw;
             draw.text = text->text;
             draw.position = text->position;

@@ -32,22 +32,41 @@ void WorldRender::collect(const Node& node) {
     for (const auto& c : node.components()) {
         if (!c->enabled()) continue;
         const Component* p = c.get();
-        if (auto* mesh = dynamic_cast<const MeshRenderer*>(p)) {
-            if (mesh->visible && mesh->mesh != platform::kNoMesh) meshes_.push_back(mesh);
-        } else if (auto* sprite = dynamic_cast<const SpriteRenderer*>(p)) {
-            if (sprite->visible) sprites_.push_back(sprite);
-        } else if (auto* text = dynamic_cast<const WorldText*>(p)) {
-            if (text->visible && !text->text.empty()) texts_.push_back(text);
-        } else if (auto* trail = dynamic_cast<const TrailRenderer*>(p)) {
-            if (trail->visible && trail->points().size() >= 2) trails_.push_back(trail);
-        } else if (auto* system = dynamic_cast<const ParticleSystem*>(p)) {
-            if (!system->particles().empty()) particles_.push_back(system);
-        } else if (auto* camera = dynamic_cast<const Camera*>(p)) {
-            cameras_.push_back(camera);
-        } else if (auto* bend = dynamic_cast<const WorldBend*>(p)) {
-            if (!bend_) bend_ = bend;
-        } else if (auto* light = dynamic_cast<const WorldLight*>(p)) {
-            if (!light_) light_ = light;
+        switch (p->drawKind()) {
+            case DrawKind::Mesh:
+                if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != platform::kNoMesh) {
+                    meshes_.push_back(mesh);
+                }
+                break;
+            case DrawKind::Sprite:
+                if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) sprites_.push_back(sprite);
+                break;
+            case DrawKind::WorldText:
+                if (auto* text = static_cast<const WorldText*>(p); text->visible && !text->text.empty()) {
+                    texts_.push_back(text);
+                }
+                break;
+            case DrawKind::Trail:
+                if (auto* trail = static_cast<const TrailRenderer*>(p); trail->visible && trail->points().size() >= 2) {
+                    trails_.push_back(trail);
+                }
+                break;
+            case DrawKind::Particles:
+                if (auto* system = static_cast<const ParticleSystem*>(p); !system->particles().empty()) {
+                    particles_.push_back(system);
+                }
+                break;
+            case DrawKind::Camera:
+                cameras_.push_back(static_cast<const Camera*>(p));
+                break;
+            case DrawKind::Bend:
+                if (!bend_) bend_ = static_cast<const WorldBend*>(p);
+                break;
+            case DrawKind::Light:
+                if (!light_) light_ = static_cast<const WorldLight*>(p);
+                break;
+            default:
+                break;
         }
     }
     for (const Node* child : node.children()) collect(*child);

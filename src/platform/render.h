@@ -179,6 +179,7 @@ namespace engine {
 // A picture on the screen: centred at `position`, `scale` of the screen's width and height.
 class GuiPicture : public Component {
 public:
+    GuiPicture() : Component(DrawKind::GuiPicture) {}
     platform::TextureId texture = platform::kNoTexture;
     platform::Vec2 position{0.5f, 0.5f};
     platform::Vec2 scale{1.0f, 1.0f};
@@ -190,6 +191,7 @@ public:
 // A text on the screen, anchored at `position`.
 class GuiText : public Component {
 public:
+    GuiText() : Component(DrawKind::GuiText) {}
     std::string text;
     platform::Vec2 position{0.5f, 0.5f};
     // x, y of the node's scale as authored; y sets the line height (fraction of the screen).
@@ -204,6 +206,7 @@ public:
 // Draws a mesh with the node's world transform.
 class MeshRenderer : public Component {
 public:
+    MeshRenderer() : Component(DrawKind::Mesh) {}
     platform::MeshId mesh = platform::kNoMesh;
     platform::Color color = platform::Color::white();
     int sortingLayer = 0;
@@ -214,6 +217,7 @@ public:
 // the world into its viewport each frame, in `order`.
 class Camera : public Component {
 public:
+    Camera() : Component(DrawKind::Camera) {}
     enum class Projection { Perspective, Orthographic };
     Projection projection = Projection::Perspective;
     float fieldOfView = 60.0f;      // vertical, degrees
@@ -241,6 +245,7 @@ public:
 // A flat picture in the world, in its node's x-y plane.
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(DrawKind::Sprite) {}
     platform::TextureId texture = platform::kNoTexture;
     platform::Vec2 size{1.0f, 1.0f};  // world units before the node's scale
     platform::Color color = platform::Color::white();
@@ -251,6 +256,7 @@ public:
 // Text standing in the world, in its node's x-y plane.
 class WorldText : public Component {
 public:
+    WorldText() : Component(DrawKind::WorldText) {}
     std::string text;
     float height = 1.0f;  // line height in world units
     platform::Color color = platform::Color::white();
@@ -262,6 +268,7 @@ public:
 // A ribbon behind a moving node: points older than `time` fade out and go.
 class TrailRenderer : public Component {
 public:
+    TrailRenderer() : Component(DrawKind::Trail) {}
     float time = 0.5f;  // seconds a point lives
     float startWidth = 0.3f;
     float endWidth = 0.0f;
@@ -289,6 +296,7 @@ private:
 // seconds (again and again when looping), after `startDelay`.
 class ParticleSystem : public Component {
 public:
+    ParticleSystem() : Component(DrawKind::Particles) {}
     struct Burst {
         float time = 0.0f;  // seconds into the cycle
         int count = 0;
@@ -347,12 +355,14 @@ private:
 // The controller of the world-bending shader: its two values apply to every world draw.
 class WorldBend : public Component {
 public:
+    WorldBend() : Component(DrawKind::Bend) {}
     platform::BendValues values;
 };
 
 // The world's light and fog; the first active one in the scene is used.
 class WorldLight : public Component {
 public:
+    WorldLight() : Component(DrawKind::Light) {}
     platform::WorldLighting lighting;
 };
 

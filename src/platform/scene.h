@@ -103,6 +103,22 @@ private:
     mutable bool dirty_ = true;
 };
 
+// What the renderer draws a component as. The drawable kinds set it once when they are made,
+// so the per-frame walks over the scene need no type tests for every other component.
+enum class DrawKind : std::uint8_t {
+    None,
+    GuiPicture,
+    GuiText,
+    Mesh,
+    Sprite,
+    WorldText,
+    Trail,
+    Particles,
+    Camera,
+    Bend,
+    Light
+};
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -119,8 +135,11 @@ public:
     // Calls this component's handler named `name`; false when it has none.
     virtual bool receiveMessage(std::string_view name, const Message* message);
 
+    DrawKind drawKind() const { return drawKind_; }
+
 protected:
     Component() = default;
+    explicit Component(DrawKind kind) : drawKind_(kind) {}
     virtual void onCreate() {}
     virtual void onFirstFrame() {}
     virtual void onUpdate() {}
@@ -139,6 +158,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool destroying_ = false;
+    DrawKind drawKind_ = DrawKind::None;
 
     template <class T>
     friend class ComponentRef;

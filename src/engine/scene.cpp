@@ -265,6 +265,7 @@ void Scene::collectActive(std::vector<ComponentRef<Component>>& out) const {
 
 void Scene::update() {
     collectActive(snapshot_);
+    snapshotFromUpdate_ = true;
     // Index loops: a callback may post work that takes a nested snapshot elsewhere, never this one.
     for (std::size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i].get();
@@ -280,7 +281,10 @@ void Scene::update() {
 }
 
 void Scene::lateUpdate() {
-    collectActive(snapshot_);
+    // The update's snapshot serves again: what was added since has not started, so it would be
+    // skipped anyway, and what went away or was switched off is caught by the checks below.
+    if (!snapshotFromUpdate_) collectActive(snapshot_);
+    snapshotFromUpdate_ = false;
     for (std::size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i].get();
         if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();

@@ -323,6 +323,7 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<ComponentRef<Component>> snapshot_;  // reused every pass: no allocation per frame
+    bool snapshotFromUpdate_ = false;  // this frame's update took it, so the late update can reuse it
     std::size_t liveNodes_ = 0;
     bool collectionRequested_ = false;
 };

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -109,6 +110,9 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             if (trip) trip->afterFrame(frame);
             takeScreenshots(*renderer, session.runtime().input(), frame, shots, saveFolder);
             window->swap();
+            // Where the display gives no vsync (a virtual one), hold the game to 60 frames a
+            // second rather than spin a core. Fixed-step runs (tests, pictures) go flat out.
+            if (!cli.fixedStep && !cli.noVsync) std::this_thread::sleep_until(now + std::chrono::microseconds(16'000));
             if (limit && frame >= limit) break;
         }
         session.runtime().quit();

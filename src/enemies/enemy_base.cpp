@@ -134,3 +134,11 @@ platform::Vec3 clEnemyBase::mAimPosition() const {
     if (engine::Node* zone = aimZone.get()) return zone->transform().position();
     return node().transform().position();
 }
+
+clEnemyBase* clEnemyBase::mCrushable(engine::Node& aOther) {
+    clEnemyBase* other = aOther.getComponent<clEnemyBase>();
+    if (!other || other == this || other->willDie || other->isAvailable) return nullptr;
+    // The tank's own missiles leave through its box too.
+    if (other->factoryType == clEnemyFactory::cBULLET || other->factoryType == clEnemyFactory::cTHROWABLE) return nullptr;
+    return other;
+}

@@ -80,6 +80,9 @@ public:
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
 protected:
+    // The road object on `aOther` that a hazard running into it may crush: alive, not this one,
+    // and not a shot in flight (shots settle their own hits). Null otherwise.
+    clEnemyBase* mCrushable(engine::Node& aOther);
     void onFirstFrame() override;
     // Only the notifications: a kind's own Finish also re-parents, which a node being
     // destroyed with its run must not do.

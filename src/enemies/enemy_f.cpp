@@ -86,11 +86,7 @@ void clEnemy_F::NotifyTakeDamage(float damageVal, int damageSource, int) {
 
 void clEnemy_F::mCollide(engine::Node& aOther) {
     if (willDie || currentState != STATE_IDLE) return;
-    clEnemyBase* other = aOther.getComponent<clEnemyBase>();
-    if (!other || other == this || other->willDie || other->isAvailable) return;
-    // Shots in flight settle their own hits; the tank's own missiles leave through its box.
-    if (other->factoryType == clEnemyFactory::cBULLET || other->factoryType == clEnemyFactory::cTHROWABLE) return;
-    other->NotifyTakeDamage(damage, clEnemyFactory::cDAMAGE_SOURCE_ENEMY, id);
+    if (clEnemyBase* other = mCrushable(aOther)) other->NotifyTakeDamage(damage, clEnemyFactory::cDAMAGE_SOURCE_ENEMY, id);
 }
 
 void clEnemy_F::ParentRoadIsGone() {

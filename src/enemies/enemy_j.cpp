@@ -166,10 +166,8 @@ void clEnemy_J::FireMissile() {
 
 void clEnemy_J::mCollide(engine::Node& aOther) {
     if (willDie) return;
-    clEnemyBase* other = aOther.getComponent<clEnemyBase>();
-    if (!other || other == this || other->willDie || other->isAvailable) return;
-    // Shots in flight settle their own hits; the tank's own missiles leave through its box.
-    if (other->factoryType == clEnemyFactory::cBULLET || other->factoryType == clEnemyFactory::cTHROWABLE) return;
+    clEnemyBase* other = mCrushable(aOther);
+    if (!other) return;
     if (lastExplosionTime <= 0.0f) {
         lastExplosionTime = cCRUSH_SOUND_GAP;
         mPlaySound(mRandomExplosionSound());

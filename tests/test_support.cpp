@@ -19,6 +19,36 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, ec);
 }
 
+std::vector<std::uint8_t> silentWav(float seconds) {
+    std::uint32_t data = static_cast<std::uint32_t>(seconds * 8000) * 2;
+    std::vector<std::uint8_t> b;
+    auto put = [&](const char* text) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(text[i]));
+    };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        b.push_back(static_cast<std::uint8_t>(v));
+        b.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    put("RIFF");
+    u32(36 + data);
+    put("WAVE");
+    put("fmt ");
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(8000);
+    u32(16000);
+    u16(2);
+    u16(16);
+    put("data");
+    u32(data);
+    b.resize(b.size() + data, 0);
+    return b;
+}
+
 app::SessionOptions sessionOptions(const std::string& saveFolder) {
     app::SessionOptions options;
     options.assetFolder = SHAMBLE_TEST_ASSETS;

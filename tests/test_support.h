@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "engine/headless/null_renderer.h"
@@ -26,6 +27,9 @@ public:
 private:
     std::string path_;
 };
+
+// A PCM WAV file of `seconds` of silent 16-bit mono at 8 kHz, header and data.
+std::vector<std::uint8_t> silentWav(float seconds);
 
 // Options of a headless game for tests: the built assets, this save folder, a captured log.
 app::SessionOptions sessionOptions(const std::string& saveFolder);

@@ -23,36 +23,6 @@ void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// `seconds` of silent 16-bit mono at 8 kHz.
-std::vector<std::uint8_t> silentWav(float seconds) {
-    std::uint32_t data = static_cast<std::uint32_t>(seconds * 8000) * 2;
-    std::vector<std::uint8_t> b;
-    auto put = [&](const char* text) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(text[i]));
-    };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    put("RIFF");
-    u32(36 + data);
-    put("WAVE");
-    put("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    put("data");
-    u32(data);
-    b.resize(b.size() + data, 0);
-    return b;
-}
 
 class SoundManager : public test::RuntimeTest {
 protected:
@@ -101,9 +71,9 @@ TEST_F(SoundManager, LoadsEveryClipTheBuildWroteInIdOrderAndCreatesTheSwitches) 
 TEST_F(SoundManager, ManifestAndFolderDisagreeingIsWarnedAndNeverAWrongSound) {
     test::TempFolder assets;
     std::filesystem::create_directories(assets.file("Sounds"));
-    writeFile(assets.file("Sounds/00_click_tap.wav"), silentWav(0.1f));
-    writeFile(assets.file("Sounds/02_gun_fire.wav"), silentWav(0.1f));
-    writeFile(assets.file("Sounds/03_stray.wav"), silentWav(0.1f));
+    writeFile(assets.file("Sounds/00_click_tap.wav"), test::silentWav(0.1f));
+    writeFile(assets.file("Sounds/02_gun_fire.wav"), test::silentWav(0.1f));
+    writeFile(assets.file("Sounds/03_stray.wav"), test::silentWav(0.1f));
     std::ofstream(assets.file("Sounds/manifest.txt")) << "# test manifest\n"
                                                         << "0 cSOUND_CLICK_TAP 00_click_tap.wav 0\n"
                                                         << "1 cSOUND_GAME_OVER 01_game_over.wav 0\n"

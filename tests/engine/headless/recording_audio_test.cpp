@@ -6,46 +6,16 @@
 #include "engine/gl/picture_support.h"
 #include "engine/headless/recording_audio.h"
 #include "engine/runtime.h"
+#include "test_support.h"
 
 namespace {
 
 using engine::headless::RecordingAudio;
 using platform::SourceState;
 
-// A PCM WAV header for `seconds` of 16-bit mono at 8 kHz, with its silent data.
-std::vector<std::uint8_t> silentWav(float seconds) {
-    std::uint32_t data = static_cast<std::uint32_t>(seconds * 8000) * 2;
-    std::vector<std::uint8_t> b;
-    auto put = [&](const char* text) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(text[i]));
-    };
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) b.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        b.push_back(static_cast<std::uint8_t>(v));
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-    };
-    put("RIFF");
-    u32(36 + data);
-    put("WAVE");
-    put("fmt ");
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    put("data");
-    u32(data);
-    b.resize(b.size() + data, 0);
-    return b;
-}
-
 TEST(WavLength, ReadsTheHeaderAndSurvivesJunk) {
-    EXPECT_NEAR(engine::headless::wavLength(silentWav(0.5f)), 0.5f, 1e-4f);
-    auto truncated = silentWav(1.0f);
+    EXPECT_NEAR(engine::headless::wavLength(test::silentWav(0.5f)), 0.5f, 1e-4f);
+    auto truncated = test::silentWav(1.0f);
     truncated.resize(truncated.size() / 2);  // the data is cut short: only what is there counts
     EXPECT_NEAR(engine::headless::wavLength(truncated), 0.5f, 0.01f);
     for (const std::vector<std::uint8_t>& junk :
@@ -59,7 +29,7 @@ class Recording : public ::testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder_.file("Sounds"));
-        auto bytes = silentWav(0.5f);
+        auto bytes = test::silentWav(0.5f);
         std::ofstream(folder_.file("Sounds/Half.wav"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         engine::RuntimeOptions options;

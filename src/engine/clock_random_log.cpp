@@ -67,15 +67,20 @@ void Log::warning(std::string_view text) {
 void Log::info(std::string_view text) { write("", text); }
 
 void Log::write(std::string_view prefix, std::string_view text) {
-    std::string line;
-    line.reserve(prefix.size() + text.size());
-    line.append(prefix).append(text);
-    if (echo_) std::fprintf(stderr, "%s\n", line.c_str());
+    // The pieces go out as they are: a line said every frame costs no allocation.
+    const int prefixSize = static_cast<int>(prefix.size());
+    const int textSize = static_cast<int>(text.size());
+    if (echo_) std::fprintf(stderr, "%.*s%.*s\n", prefixSize, prefix.data(), textSize, text.data());
     if (file_) {
-        std::fprintf(file_, "%s\n", line.c_str());
+        std::fprintf(file_, "%.*s%.*s\n", prefixSize, prefix.data(), textSize, text.data());
         std::fflush(file_);
     }
-    if (capture_) lines_.push_back(std::move(line));
+    if (capture_) {
+        std::string line;
+        line.reserve(prefix.size() + text.size());
+        line.append(prefix).append(text);
+        lines_.push_back(std::move(line));
+    }
 }
 
 bool Log::openFile(const std::string& path) {

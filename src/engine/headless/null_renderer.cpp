@@ -1,5 +1,7 @@
 #include "engine/headless/null_renderer.h"
 
+#include <utility>
+
 #include "platform/clock_random_log.h"
 #include "platform/resources.h"
 
@@ -31,68 +33,99 @@ platform::MeshId NullRenderer::createMesh(const platform::MeshData& mesh) {
 
 void NullRenderer::releaseMesh(platform::MeshId mesh) { meshes_.erase(mesh); }
 
+namespace {
+// A frame's worth of draws for a busy road, each with room for a sign's or a label's text, so
+// recording never allocates, whichever records the texts land on.
+constexpr std::size_t kReservedDraws = 512;
+constexpr std::size_t kTextRoom = 64;
+
+template <class Record>
+Record& nextRecord(std::vector<Record>& records, std::size_t& count) {
+    if (count == records.size()) records.emplace_back();
+    return records[count++];
+}
+}  // namespace
+
+NullRenderer::NullRenderer() {
+    for (std::vector<RecordedDraw>* records : {&building_, &lastFrame_}) {
+        records->resize(kReservedDraws);
+        for (RecordedDraw& d : *records) d.text.text.reserve(kTextRoom);
+    }
+    for (std::vector<RecordedWorldDraw>* records : {&buildingWorld_, &lastWorld_}) {
+        records->resize(kReservedDraws);
+        for (RecordedWorldDraw& d : *records) d.worldText.text.reserve(kTextRoom);
+    }
+}
+
+RecordedDraw& NullRenderer::nextDraw(RecordedDraw::Kind kind) {
+    RecordedDraw& d = nextRecord(building_, buildingCount_);
+    std::string text = std::move(d.text.text);  // the buffer stays with the record
+    d = RecordedDraw{};
+    d.kind = kind;
+    d.text.text = std::move(text);
+    d.text.text.clear();
+    return d;
+}
+
+RecordedWorldDraw& NullRenderer::nextWorldDraw(RecordedWorldDraw::Kind kind) {
+    RecordedWorldDraw& d = nextRecord(buildingWorld_, buildingWorldCount_);
+    std::string text = std::move(d.worldText.text);
+    d = RecordedWorldDraw{};
+    d.kind = kind;
+    d.worldText.text = std::move(text);
+    d.worldText.text.clear();
+    return d;
+}
+
 void NullRenderer::beginFrame() {
-    building_.clear();
-    buildingWorld_.clear();
+    buildingCount_ = 0;
+    buildingWorldCount_ = 0;
 }
 
-void NullRenderer::drawQuad(const platform::QuadDraw& quad) {
-    building_.push_back({RecordedDraw::Kind::Quad, quad, {}});
-}
+void NullRenderer::drawQuad(const platform::QuadDraw& quad) { nextDraw(RecordedDraw::Kind::Quad).quad = quad; }
 
-void NullRenderer::drawText(const platform::TextDraw& text) {
-    building_.push_back({RecordedDraw::Kind::Text, {}, text});
-}
+void NullRenderer::drawText(const platform::TextDraw& text) { nextDraw(RecordedDraw::Kind::Text).text = text; }
 
 void NullRenderer::endFrame() {
     lastFrame_.swap(building_);
+    std::swap(lastFrameCount_, buildingCount_);
     lastWorld_.swap(buildingWorld_);
+    std::swap(lastWorldCount_, buildingWorldCount_);
     ++frames_;
 }
 
 void NullRenderer::beginCamera(const platform::CameraView& camera) {
-    RecordedWorldDraw d;
-    d.kind = RecordedWorldDraw::Kind::Camera;
-    d.camera = camera;
-    buildingWorld_.push_back(d);
+    nextWorldDraw(RecordedWorldDraw::Kind::Camera).camera = camera;
 }
 
 void NullRenderer::drawMesh(const platform::MeshDraw& mesh) {
-    RecordedWorldDraw d;
-    d.kind = RecordedWorldDraw::Kind::Mesh;
+    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::Mesh);
     d.mesh = mesh;
     d.sortingLayer = mesh.sortingLayer;
-    buildingWorld_.push_back(d);
 }
 
 void NullRenderer::drawSprite(const platform::SpriteDraw& sprite) {
-    RecordedWorldDraw d;
-    d.kind = RecordedWorldDraw::Kind::Sprite;
+    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::Sprite);
     d.sprite = sprite;
     d.sortingLayer = sprite.sortingLayer;
-    buildingWorld_.push_back(d);
 }
 
 void NullRenderer::drawTriangles(const platform::WorldTriangles& triangles) {
-    RecordedWorldDraw d;
-    d.kind = RecordedWorldDraw::Kind::Triangles;
+    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::Triangles);
     d.triangleCount = triangles.vertices.size() / 3;
     d.trianglesTexture = triangles.texture;
     d.sortingLayer = triangles.sortingLayer;
-    buildingWorld_.push_back(d);
 }
 
 void NullRenderer::drawWorldText(const platform::WorldTextDraw& text) {
-    RecordedWorldDraw d;
-    d.kind = RecordedWorldDraw::Kind::WorldText;
-    d.worldText = text;
+    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::WorldText);
+    d.worldText = text;  // copied into the record's kept buffer
     d.sortingLayer = text.sortingLayer;
-    buildingWorld_.push_back(d);
 }
 
 int NullRenderer::count(RecordedWorldDraw::Kind kind) const {
     int n = 0;
-    for (const RecordedWorldDraw& d : lastWorld_) n += d.kind == kind ? 1 : 0;
+    for (const RecordedWorldDraw& d : lastWorld()) n += d.kind == kind ? 1 : 0;
     return n;
 }
 

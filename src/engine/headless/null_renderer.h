@@ -1,9 +1,12 @@
 // The headless renderer: draws nothing, records what would have been drawn in the last frame
 // and which textures are alive, so tests can assert on the picture without a GPU.
 // Limits: no pixels; a texture loaded from a file only checks that the file is there.
+// Recording reuses two frames' worth of records (texts keep their buffers), so a steady game
+// records without allocating.
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,7 @@ struct RecordedWorldDraw {
 
 class NullRenderer final : public platform::Renderer {
 public:
+    NullRenderer();
     platform::TextureId loadTexture(std::string_view resourcePath) override;
     platform::TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) override;
     void releaseTexture(platform::TextureId texture) override;
@@ -54,11 +58,11 @@ public:
     const platform::BendValues& lastBend() const { return bend_; }
     const platform::WorldLighting& lastLighting() const { return lighting_; }
     // World calls of the last finished frame, in submission order.
-    const std::vector<RecordedWorldDraw>& lastWorld() const { return lastWorld_; }
+    std::span<const RecordedWorldDraw> lastWorld() const { return {lastWorld_.data(), lastWorldCount_}; }
     int count(RecordedWorldDraw::Kind kind) const;
 
     // Draws of the last finished frame, in submission order.
-    const std::vector<RecordedDraw>& lastFrame() const { return lastFrame_; }
+    std::span<const RecordedDraw> lastFrame() const { return {lastFrame_.data(), lastFrameCount_}; }
     int framesDrawn() const { return frames_; }
     int liveTextures() const;
     // Resource path of a loaded texture, or "" for a created one.
@@ -79,10 +83,19 @@ private:
     platform::TextureId nextTexture_ = 1;
     platform::BendValues bend_;
     platform::WorldLighting lighting_;
+    // The next record of the frame being built, reset but keeping its text's buffer.
+    RecordedDraw& nextDraw(RecordedDraw::Kind kind);
+    RecordedWorldDraw& nextWorldDraw(RecordedWorldDraw::Kind kind);
+
+    // Records past the count are spares from earlier frames, kept for their buffers.
     std::vector<RecordedDraw> building_;
+    std::size_t buildingCount_ = 0;
     std::vector<RecordedWorldDraw> buildingWorld_;
+    std::size_t buildingWorldCount_ = 0;
     std::vector<RecordedWorldDraw> lastWorld_;
+    std::size_t lastWorldCount_ = 0;
     std::vector<RecordedDraw> lastFrame_;
+    std::size_t lastFrameCount_ = 0;
     int frames_ = 0;
 };
 

@@ -39,14 +39,25 @@ float wavLength(const std::vector<std::uint8_t>& b) {
     return 0;
 }
 
+RecordingAudio::RecordingAudio(int sources) : sources_(static_cast<std::size_t>(sources)) {
+    calls_.reserve(2 * kKeptCalls);
+}
+
+std::string_view RecordingAudio::keep(std::string_view path) {
+    auto it = paths_.find(path);
+    if (it == paths_.end()) it = paths_.emplace(path).first;
+    return *it;
+}
+
 platform::ClipHandle RecordingAudio::loadClip(std::string_view resourcePath) {
     std::vector<std::uint8_t> bytes;
     for (const char* ext : {"", ".wav", ".ogg"}) {
         std::string path = std::string(resourcePath) + ext;
         if (!platform::resources().find(path) || !platform::resources().readBytes(path, bytes)) continue;
         platform::ClipHandle id = nextClip_++;
-        clips_[id] = {std::string(resourcePath), wavLength(bytes)};
-        record("load", platform::kNoSource, std::string(resourcePath));
+        std::string_view kept = keep(resourcePath);
+        clips_[id] = {kept, wavLength(bytes)};
+        record("load", platform::kNoSource, kept);
         return id;
     }
     platform::log().warning("Sound not found: \"" + std::string(resourcePath) + "\"");
@@ -72,8 +83,11 @@ const RecordingAudio::Source* RecordingAudio::find(platform::SourceId id) const 
     return id >= 0 && static_cast<std::size_t>(id) < sources_.size() ? &sources_[static_cast<std::size_t>(id)] : nullptr;
 }
 
-void RecordingAudio::record(std::string what, platform::SourceId source, std::string clip, platform::PlayParams params) {
-    calls_.push_back({engine::time().realTimeSinceStart(), std::move(what), std::move(clip), source, params});
+void RecordingAudio::record(std::string_view what, platform::SourceId source, std::string_view clip,
+                            platform::PlayParams params) {
+    // Full: the older half goes in one move, so the list never grows past what was reserved.
+    if (calls_.size() == 2 * kKeptCalls) calls_.erase(calls_.begin(), calls_.begin() + kKeptCalls);
+    calls_.push_back({engine::time().realTimeSinceStart(), what, clip, source, params});
 }
 
 platform::SourceId RecordingAudio::play(platform::ClipHandle clip, const platform::PlayParams& params) {
@@ -166,7 +180,7 @@ void RecordingAudio::resumeAll() {
 bool RecordingAudio::playMusic(std::string_view resourcePath, bool loop, float gain) {
     for (const char* ext : {"", ".ogg", ".wav"}) {
         if (platform::resources().find(std::string(resourcePath) + ext)) {
-            music_ = std::string(resourcePath);
+            music_ = keep(resourcePath);
             musicPlaying_ = true;
             musicPausedByAll_ = false;
             musicPausedByGame_ = false;

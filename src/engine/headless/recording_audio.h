@@ -1,12 +1,17 @@
 // The headless sound backend: plays nothing, keeps every source's state as a real mixer
 // would on the frame clock, and records every call with the time it was made, so tests can
 // assert on what the game asked to hear and when.
-// Limits: clip lengths come from WAV headers only (an Ogg clip plays until stopped); no mixing.
+// Limits: clip lengths come from WAV headers only (an Ogg clip plays until stopped); no mixing;
+// the record holds the latest kKeptCalls calls at least (older ones are let go in one block).
+// Recording a call never allocates: call names are fixed texts and paths are kept once each.
 // Depends on: the asset folder and the frame clock.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/audio.h"
@@ -14,16 +19,18 @@
 namespace engine::headless {
 
 struct AudioCall {
-    double time = 0.0;  // seconds since start on the frame clock (unscaled)
-    std::string what;   // "play", "pause", "resume", "stop", "pauseAll", "resumeAll", "music", ...
-    std::string clip;   // resource path, when the call is about a clip
+    double time = 0.0;      // seconds since start on the frame clock (unscaled)
+    std::string_view what;  // "play", "pause", "resume", "stop", "pauseAll", "resumeAll", "music", ...
+    std::string_view clip;  // resource path, when the call is about a clip; valid while the backend lives
     platform::SourceId source = platform::kNoSource;
     platform::PlayParams params;
 };
 
 class RecordingAudio final : public platform::Audio {
 public:
-    explicit RecordingAudio(int sources = 32) : sources_(static_cast<std::size_t>(sources)) {}
+    static constexpr std::size_t kKeptCalls = 8192;
+
+    explicit RecordingAudio(int sources = 32);
 
     platform::ClipHandle loadClip(std::string_view resourcePath) override;
     void releaseClip(platform::ClipHandle clip) override;
@@ -46,11 +53,11 @@ public:
     void update(float seconds) override;
 
     const std::vector<AudioCall>& calls() const { return calls_; }
-    const std::string& musicPath() const { return music_; }
+    std::string_view musicPath() const { return music_; }
 
 private:
     struct Clip {
-        std::string path;
+        std::string_view path;  // kept in paths_
         float length = 0.0f;  // 0: unknown, plays until stopped
     };
     struct Source {
@@ -64,14 +71,17 @@ private:
     };
     Source* find(platform::SourceId id);
     const Source* find(platform::SourceId id) const;
-    void record(std::string what, platform::SourceId source = platform::kNoSource, std::string clip = {},
+    void record(std::string_view what, platform::SourceId source = platform::kNoSource, std::string_view clip = {},
                 platform::PlayParams params = {});
+    // The one kept copy of a path; released clips keep theirs, so old records stay readable.
+    std::string_view keep(std::string_view path);
 
+    std::set<std::string, std::less<>> paths_;
     std::map<platform::ClipHandle, Clip> clips_;
     platform::ClipHandle nextClip_ = 1;
     std::vector<Source> sources_;
     std::vector<AudioCall> calls_;
-    std::string music_;
+    std::string_view music_;
     bool musicPlaying_ = false;
     bool musicPausedByAll_ = false;
     bool musicPausedByGame_ = false;

@@ -98,7 +98,7 @@ TEST_F(Recording, EveryCallIsRecordedWithItsTime) {
     audio_->stop(s);
     EXPECT_FALSE(audio_->playMusic("Musics/None", true, 1.0f));
     std::vector<std::string> what;
-    for (const auto& call : audio_->calls()) what.push_back(call.what);
+    for (const auto& call : audio_->calls()) what.emplace_back(call.what);
     EXPECT_EQ(what, (std::vector<std::string>{"load", "play", "pause", "resume", "stop"}));
     EXPECT_NEAR(audio_->calls()[1].time, 0.3, 1e-6);
     EXPECT_NEAR(audio_->calls()[2].time, 0.5, 1e-6);

@@ -41,10 +41,20 @@ void ParticleSystem::stop() { playing_ = false; }
 
 void ParticleSystem::clear() { particles_.clear(); }
 
+void ParticleSystem::restart() {
+    particles_.clear();
+    seed_ = kFirstSeed;
+    play();
+}
+
+void ParticleSystem::reserveParticles() { particles_.reserve(static_cast<std::size_t>(std::max(0, maxParticles))); }
+
 void ParticleSystem::emit(int count) {
     const Transform& t = transform();
     platform::Vec3 origin = t.position();
     platform::Quat rotation = t.rotation();
+    // One allocation for the whole budget rather than a growing vector.
+    if (count > 0 && particles_.capacity() < static_cast<std::size_t>(std::max(0, maxParticles))) reserveParticles();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         // A direction inside a cone around the node's up axis.
         float angle = spreadAngle * kDegreesToRadians * std::sqrt(nextUnit(seed_));

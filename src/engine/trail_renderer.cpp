@@ -15,6 +15,10 @@ void TrailRenderer::onLateUpdate() {
     for (Point& p : points_) p.age += dt;
     points_.erase(std::remove_if(points_.begin(), points_.end(), [this](const Point& p) { return p.age >= time; }),
                   points_.end());
+    // At most one point a frame lives `time` seconds: room for that at a 60 Hz step is taken
+    // in one go, not by growing the list a point at a time.
+    const auto room = static_cast<std::size_t>(std::max(0.0f, time) * 60.0f) + 3;
+    if (points_.capacity() < room) points_.reserve(std::max<std::size_t>(room, 64));
     platform::Vec3 here = transform().position();
     if (points_.empty() || (points_.back().position - here).length() >= minVertexDistance) {
         points_.push_back({here, 0.0f});

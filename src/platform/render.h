@@ -330,6 +330,11 @@ public:
     void play();
     void stop();  // no more emission; live particles finish
     void clear();
+    // As when it was made: no particles, its generator from the start, playing. A reused
+    // effect looks exactly like a new one.
+    void restart();
+    // Room for maxParticles now, so emitting never allocates later.
+    void reserveParticles();
     bool isPlaying() const { return playing_; }
     // Emitting, delayed, or with particles still alive.
     bool isAlive() const { return playing_ || !particles_.empty(); }
@@ -349,7 +354,8 @@ private:
     float delayLeft_ = 0.0f;
     float emitDebt_ = 0.0f;  // fractional particles owed by the rate
     std::size_t nextBurst_ = 0;
-    std::uint32_t seed_ = 0x9e3779b9u;  // its own generator: effects never touch the game's
+    static constexpr std::uint32_t kFirstSeed = 0x9e3779b9u;
+    std::uint32_t seed_ = kFirstSeed;  // its own generator: effects never touch the game's
 };
 
 // The controller of the world-bending shader: its two values apply to every world draw.

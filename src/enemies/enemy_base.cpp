@@ -4,6 +4,7 @@
 #include "enemies/enemy_factory.h"
 #include "frame/game_refs.h"
 #include "frame/notification_center.h"
+#include "frame/particle_pool.h"
 #include "platform/clock_random_log.h"
 #include "platform/resources.h"
 #include "run/engine.h"
@@ -81,9 +82,15 @@ void clEnemyBase::mPark() {
 
 void clEnemyBase::mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal, bool followRoad) {
     if (aParticle.empty()) return;
-    engine::Node* effect = platform::templates().instantiate("Particles/PAR_" + std::string(aParticle));
+    // An effect wanted on this object's own folder needs the folder before an effect is lent.
+    engine::Node* folder = !followRoad && aLocal ? pParticles.get() : nullptr;
+    if (!followRoad && aLocal && !folder) {
+        platform::log().info("Wanted local particles but no particles folder available. cretate one for object:" +
+                             node().name());
+        return;
+    }
+    engine::Node* effect = clParticlePool::mFire(aParticle);
     if (!effect) return;
-    effect->setName(std::string(aParticle));
     if (followRoad) {
         clRoadManager* road = clRoadManager::GetInstance();
         clRoadBlock* block = road ? road->GetBlock(clRoadManager::roadIndexAheadOfPlayer) : nullptr;
@@ -96,12 +103,6 @@ void clEnemyBase::mFireParticle(std::string_view aParticle, const platform::Vec3
             effect->transform().setPosition(aPosition);
         }
     } else if (aLocal) {
-        engine::Node* folder = pParticles.get();
-        if (!folder) {
-            platform::log().info("Wanted local particles but no particles folder available. cretate one for object:" +
-                                 node().name());
-            return;
-        }
         effect->setParent(folder);
         effect->transform().setLocalPosition(aPosition);
     } else {

@@ -1,5 +1,6 @@
 #include "frame/auto_destruct_particle_system.h"
 
+#include "frame/particle_pool.h"
 #include "platform/clock_random_log.h"
 #include "platform/time.h"
 
@@ -34,7 +35,21 @@ bool clParticleData::Process() {
     return true;
 }
 
-void clAutoDestructParticleSystem::onFirstFrame() {
+void clAutoDestructParticleSystem::mRestart() {
+    for (clParticleData& data : particles) {
+        if (engine::ParticleSystem* system = data.particleSystem.get()) system->restart();
+    }
+    pStarted = false;
+    pBeginPending = true;
+}
+
+void clAutoDestructParticleSystem::onFirstFrame() { mBegin(); }
+
+void clAutoDestructParticleSystem::onUpdate() {
+    if (pBeginPending) mBegin();
+}
+
+void clAutoDestructParticleSystem::mBegin() {
     // Counted from the frame the effect first runs (its creation frame).
     for (clParticleData& data : particles) {
         data.Init();
@@ -43,11 +58,18 @@ void clAutoDestructParticleSystem::onFirstFrame() {
         }
     }
     pStarted = true;
+    pBeginPending = false;
 }
 
 void clAutoDestructParticleSystem::onLateUpdate() {
     if (!pStarted) return;
     bool anyAlive = false;
     for (clParticleData& data : particles) anyAlive = data.Process() || anyAlive;
-    if (autoDestruct && !anyAlive) node().destroy();
+    if (!autoDestruct || anyAlive) return;
+    pStarted = false;
+    if (clParticlePool* owner = pool.get()) {
+        owner->mReturn(*this);
+    } else {
+        node().destroy();
+    }
 }

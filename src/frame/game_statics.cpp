@@ -7,6 +7,7 @@
 #include "frame/game_data.h"
 #include "frame/game_refs.h"
 #include "frame/notification_center.h"
+#include "frame/particle_pool.h"
 #include "menus/quality_manager.h"
 #include "menus/screen_fader.h"
 #include "menus/theme_manager.h"
@@ -23,6 +24,7 @@ void resetGameStatics() {
     clGameData::mResetStatics();
     clGameRefs::mResetStatics();
     clNotificationCenter::mResetStatics();
+    clParticlePool::mResetStatics();
     clScreenFader::mResetStatics();
     clEngine::mResetStatics();
     clQualityManager::mResetStatics();

@@ -3,6 +3,7 @@
 #include "frame/game_data.h"
 #include "frame/game_manager.h"
 #include "frame/game_refs.h"
+#include "frame/particle_pool.h"
 #include "frame/playfield.h"
 #include "enemies/pattern_defs.h"
 #include "menus/quality_manager.h"
@@ -202,12 +203,9 @@ void clLoader::mFireParticles() {
 }
 
 void clLoader::mFireParticle(std::string_view aParticle) {
-    if (aParticle.empty()) return;
     // A missing effect is logged by the registry; the boot goes on without it.
-    engine::Node* node =
-        platform::templates().instantiate(std::string(clGameDefs::cPARTICLE_TEMPLATE_PREFIX) + std::string(aParticle));
+    engine::Node* node = clParticlePool::mFire(aParticle);
     if (!node) return;
-    node->setName(std::string(aParticle));
     clPlayfield* playfield = clGameRefs::pPlayfield.pScript.get();
     if (engine::Node* folder = playfield ? playfield->mGetParentFolder(clGameDefs::cGAME_ELEMENT_PARTICLE) : nullptr) {
         node->setParent(folder);

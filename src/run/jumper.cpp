@@ -9,6 +9,7 @@
 #include "enemies/enemy_factory.h"
 #include "frame/game_refs.h"
 #include "frame/notification_center.h"
+#include "frame/particle_pool.h"
 #include "platform/clock_random_log.h"
 #include "platform/input.h"
 #include "platform/resources.h"
@@ -529,10 +530,8 @@ void clJumper::VoiceEvent(int voiceEvent) {
 }
 
 void clJumper::mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal) {
-    if (aParticle.empty()) return;
-    engine::Node* effect = platform::templates().instantiate("Particles/PAR_" + std::string(aParticle));
+    engine::Node* effect = clParticlePool::mFire(aParticle);
     if (!effect) return;
-    effect->setName(std::string(aParticle));
     engine::Node* model = thePlayer.get();
     if (aLocal && model) {
         effect->setParent(model);

@@ -14,6 +14,7 @@
 #include "platform/render.h"
 #include "platform/resources.h"
 #include "frame/game_refs.h"
+#include "frame/particle_pool.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"
 #include "run/engine.h"
@@ -128,6 +129,9 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         for (std::string_view path : enemies::kSlotTemplates) factory->enemyPrefabs.emplace_back(path);
         factory->enemyTypeCacheCount.assign(enemies::kSlotCacheCounts.begin(), enemies::kSlotCacheCounts.end());
         auto* dispenser = scene.createNode("EnemyDispenser", node)->addComponent<clEnemyDispenser>();
+        // Every blast and hit of the run comes from here: nothing is built while the road moves.
+        auto* effects = scene.createNode("ParticlePool", node)->addComponent<clParticlePool>();
+        for (const clParticlePool::stPoolSize& size : clParticlePool::mRunSizes()) effects->mFill(size.effect, size.count);
         // The run's panels face the menu camera, wherever it stands.
         engine::Node* panels = scene.createNode("Panels", node);
         if (engine::Node* eye = clGameRefs::pMenuCamera.pObject.get()) {
@@ -145,6 +149,11 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         if (decisionNode) {
             run->riskDecisionManager = runnerScript->riskDecisionManager = decisionNode->getComponent<clRiskDecisionManager>();
         }
+        // Shots, thrown things, flying hazards and blasts are parented to the engine while they
+        // fly: its child list takes room for all of them now, the stand-ins go this frame.
+        int flying = clParticlePool::mRunTotal();
+        for (int count : enemies::kSlotCacheCounts) flying += count;
+        for (int i = 0; i < flying; ++i) scene.createNode("Slot", node)->destroy();
         run->maestro = ladder;
         run->jumper = runnerNode->getComponent<clJumper>();
         run->enemyFactory = factory;
@@ -191,6 +200,8 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         // run then never make it allocate. The stand-ins go at the end of this frame.
         for (int i = 0; i < clRoadBlock::cENEMY_LIST_CAPACITY; ++i) scene.createNode("Slot", block->enemyPivot)->destroy();
         block->particlesPivot = scene.createNode("Particles", node);
+        // The same for effects riding the block: room for every effect a run's pool lends.
+        for (int i = 0; i < clParticlePool::mRunTotal(); ++i) scene.createNode("Slot", block->particlesPivot)->destroy();
         return node;
     });
 

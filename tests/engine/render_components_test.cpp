@@ -85,6 +85,32 @@ TEST_F(RenderComponents, MaxParticlesCapsTheCount) {
     EXPECT_EQ(system->particles().size(), 64u);
 }
 
+TEST_F(RenderComponents, ARestartedSystemPlaysAsANewOne) {
+    auto make = [this](const char* name) {
+        auto* system = node(name)->addComponent<engine::ParticleSystem>();
+        system->bursts = {{0.0f, 16}, {0.05f, 8}};
+        system->emissionRate = 30.0f;
+        system->spreadAngle = 70.0f;
+        return system;
+    };
+    engine::ParticleSystem* used = make("Used");
+    used->simulate(0.4f);  // its generator has moved on and particles are alive
+    ASSERT_FALSE(used->particles().empty());
+    used->stop();
+    used->restart();
+    engine::ParticleSystem* fresh = make("Fresh");
+    for (int step = 0; step < 30; ++step) {
+        used->simulate(0.02f);
+        fresh->simulate(0.02f);
+        ASSERT_EQ(used->particles().size(), fresh->particles().size()) << step;
+        for (std::size_t i = 0; i < fresh->particles().size(); ++i) {
+            EXPECT_EQ(used->particles()[i].position, fresh->particles()[i].position) << step;
+            EXPECT_EQ(used->particles()[i].velocity, fresh->particles()[i].velocity) << step;
+        }
+    }
+    EXPECT_EQ(used->isPlaying(), fresh->isPlaying());
+}
+
 TEST_F(RenderComponents, TrailsKeepPointsForTheirTime) {
     engine::Node* comet = node("Comet");
     auto* trail = comet->addComponent<engine::TrailRenderer>();

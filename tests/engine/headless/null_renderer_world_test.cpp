@@ -97,4 +97,47 @@ TEST_F(WorldPass, BendAndLightComeFromTheScene) {
     EXPECT_EQ(renderer_->lastBend().horizontal, 8.0f);
 }
 
+TEST(NullRendererRecords, EachFrameShowsOnlyItsOwnDrawsWhateverCameBefore) {
+    // The records are reused frame after frame: a busy frame, then quieter ones on the same
+    // records, must read exactly as drawn.
+    NullRenderer renderer;
+    const std::string longText(100, 'x');  // past any room kept for a text
+    renderer.beginFrame();
+    renderer.drawWorldText({longText, {}, 1.0f, platform::Color::white(), platform::TextAlign::Center, 2});
+    for (int i = 0; i < 600; ++i) renderer.drawMesh({static_cast<platform::MeshId>(i + 1), {}, platform::Color::white(), 1});
+    platform::TextDraw label;
+    label.text = longText;
+    renderer.drawText(label);
+    renderer.endFrame();
+    ASSERT_EQ(renderer.lastWorld().size(), 601u);
+    EXPECT_EQ(renderer.lastWorld().front().worldText.text, longText);
+    EXPECT_EQ(renderer.lastWorld().back().mesh.mesh, 600u);
+    ASSERT_EQ(renderer.lastFrame().size(), 1u);
+    EXPECT_EQ(renderer.lastFrame().front().text.text, longText);
+
+    renderer.beginFrame();
+    renderer.drawWorldText({"ROAD", {}, 1.0f, platform::Color::white(), platform::TextAlign::Center, 3});
+    renderer.drawQuad({});
+    renderer.endFrame();
+    ASSERT_EQ(renderer.lastWorld().size(), 1u);
+    EXPECT_EQ(renderer.lastWorld().front().kind, Kind::WorldText);
+    EXPECT_EQ(renderer.lastWorld().front().worldText.text, "ROAD");
+    EXPECT_EQ(renderer.lastWorld().front().sortingLayer, 3);
+    EXPECT_EQ(renderer.count(Kind::Mesh), 0);
+    ASSERT_EQ(renderer.lastFrame().size(), 1u);
+    EXPECT_EQ(renderer.lastFrame().front().kind, engine::headless::RecordedDraw::Kind::Quad);
+    EXPECT_TRUE(renderer.lastFrame().front().text.text.empty());
+
+    // Back on the busy frame's records: a mesh where the long sign was carries nothing of it.
+    renderer.beginFrame();
+    renderer.drawMesh({7, {}, platform::Color::white(), 0});
+    renderer.endFrame();
+    ASSERT_EQ(renderer.lastWorld().size(), 1u);
+    EXPECT_EQ(renderer.lastWorld().front().kind, Kind::Mesh);
+    EXPECT_EQ(renderer.lastWorld().front().mesh.mesh, 7u);
+    EXPECT_TRUE(renderer.lastWorld().front().worldText.text.empty());
+    EXPECT_EQ(renderer.lastWorld().front().sortingLayer, 0);
+    EXPECT_TRUE(renderer.lastFrame().empty());
+}
+
 }  // namespace

@@ -106,6 +106,32 @@ TEST_F(Recording, EveryCallIsRecordedWithItsTime) {
     EXPECT_EQ(runtime_->log().warningCount(), 1);  // the missing music
 }
 
+TEST_F(Recording, ALongRecordKeepsTheLatestCallsInOrder) {
+    const std::size_t total = 2 * RecordingAudio::kKeptCalls + 10;
+    for (std::size_t i = 1; i < total; ++i) {  // the clip's load was the first
+        if (i % 2 == 1) {
+            audio_->play(clip_, {});
+        } else {
+            audio_->stop(0);
+        }
+        if (i % 1000 == 0) frames(1);
+    }
+    audio_->releaseClip(clip_);  // what was recorded about it stays readable
+    const auto& calls = audio_->calls();
+    ASSERT_GE(calls.size(), RecordingAudio::kKeptCalls);
+    ASSERT_LE(calls.size(), 2 * RecordingAudio::kKeptCalls);
+    // The last call made is the last one kept, and the kept ones still alternate in order.
+    EXPECT_EQ(calls.back().what, (total - 1) % 2 == 1 ? "play" : "stop");
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        ASSERT_NE(calls[i].what, calls[i - 1].what) << i;
+        ASSERT_GE(calls[i].time, calls[i - 1].time) << i;
+        if (calls[i].what == "play") {
+            ASSERT_EQ(calls[i].clip, "Sounds/Half") << i;
+        }
+    }
+    EXPECT_NEAR(calls.back().time, 0.1 * static_cast<double>((total - 1) / 1000), 1e-6);
+}
+
 TEST_F(Recording, APoolThatIsFullSaysSo) {
     RecordingAudio small(2);
     // The clip table is the small one's own: load through it.

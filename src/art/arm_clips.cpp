@@ -37,9 +37,11 @@ void addArmClips(engine::Animator& animator) {
     static const auto clips = [] {
         const Vec3 s = armRig(Side::Left, duskRoad()).parts.front().pivot;
         std::vector<std::shared_ptr<const AnimationClip>> all;
+        // Running, the free fist pumps low at the edge of the view, out of the way of the road.
+        const Vec3 low = s + Vec3{-0.03f, -0.08f, -0.02f};
         auto run = clip("Run", 0.6f, true);
-        pose(*run, "", {{0.0f, s}, {0.3f, s + Vec3{0.0f, 0.02f, 0.02f}}, {0.6f, s}},
-             {{0.0f, {8, 0, 0}}, {0.3f, {-6, 0, -4}}, {0.6f, {8, 0, 0}}});
+        pose(*run, "", {{0.0f, low}, {0.3f, low + Vec3{0.0f, 0.03f, 0.03f}}, {0.6f, low}},
+             {{0.0f, {22, 0, 6}}, {0.3f, {8, 0, 0}}, {0.6f, {22, 0, 6}}});
         run->tracks.push_back({"forearm", TrackProperty::Rotation, {{0.0f, {0, 0, 0}}, {0.3f, {-8, 0, 0}}, {0.6f, {0, 0, 0}}}});
         all.push_back(run);
         auto hide = clip("Hide", 0.25f, false);

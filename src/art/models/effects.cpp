@@ -8,7 +8,7 @@ using platform::MeshData;
 
 MeshData blobShadow(const Palette& p) {
     MeshData m;
-    shapes::disc(m, {{0.0f, 0.0f, 0.0f}}, 0.6f, 12, p.hazardBlack);
+    shapes::disc(m, {{0.0f, 0.0f, 0.0f}}, 0.6f, 14, p.hazardBlack);
     return m;
 }
 

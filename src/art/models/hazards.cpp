@@ -36,7 +36,8 @@ void stripedBand(MeshData& mesh, float radius, float y0, float y1, int sides, co
 
 constexpr float kBarrelHeight = 1.15f, kBarrelRadius = 0.42f;
 
-MeshData drum(const Palette& p, const Color& body, const Color& dark) {
+// `hoops`: the rolling hoops, left off where drums stand in a crowd and the polygons add up.
+MeshData drum(const Palette& p, const Color& body, const Color& dark, bool hoops) {
     MeshData m;
     constexpr int kSides = 12;
     constexpr float kHeight = kBarrelHeight, kRadius = kBarrelRadius;
@@ -46,7 +47,7 @@ MeshData drum(const Palette& p, const Color& body, const Color& dark) {
         shapes::prism(m, {{0.0f, y, 0.0f}}, kRadius + 0.03f, 0.06f, kSides, p.steelDark, p.steelDark);
     }
     for (float y : {kHeight * 0.3f, kHeight * 0.7f}) {
-        shapes::prism(m, {{0.0f, y, 0.0f}}, kRadius + 0.02f, 0.04f, kSides, dark, dark);
+        if (hoops) shapes::prism(m, {{0.0f, y, 0.0f}}, kRadius + 0.02f, 0.04f, kSides, dark, dark);
     }
     stripedBand(m, kRadius + 0.012f, kHeight * 0.42f, kHeight * 0.58f, kSides * 2, p.hazardYellow, p.hazardBlack);
     // Bung on the lid.
@@ -55,11 +56,11 @@ MeshData drum(const Palette& p, const Color& body, const Color& dark) {
 }
 }  // namespace
 
-MeshData explosiveBarrel(const Palette& p) { return drum(p, p.barrelRed, p.barrelDark); }
+MeshData explosiveBarrel(const Palette& p) { return drum(p, p.barrelRed, p.barrelDark, true); }
 
 MeshData drumHuddle(const Palette& p) {
     MeshData m;
-    const MeshData yellow = drum(p, p.hazardYellow, p.steelDark);
+    const MeshData yellow = drum(p, p.hazardYellow, p.steelDark, false);
     // Two in front, one behind; each turned a little so the bungs do not line up.
     shapes::append(m, yellow, {{-0.48f, 0.0f, -0.3f}, shapes::aboutY(20.0f)});
     shapes::append(m, yellow, {{0.48f, 0.0f, -0.3f}, shapes::aboutY(-70.0f)});

@@ -47,10 +47,11 @@ MeshData armouredTruck(const Palette& p) {
     shapes::bevelBox(m, {{0.0f, 2.45f, -1.2f}}, {4.4f, 2.9f, 5.8f}, 0.12f, p.barrelRed);
     for (float z : {-3.6f, -2.2f, -0.8f, 0.6f}) shapes::box(m, {{0.0f, 2.45f, z}}, {4.5f, 2.95f, 0.12f}, p.barrelDark);
     shapes::box(m, {{0.0f, 2.5f, -4.12f}}, {2.0f, 1.6f, 0.04f}, p.hazardBlack);
-    // Six wheels.
+    // Six wheels, a flat of each on the road.
+    constexpr float kWheel = 0.7f, kWheelRest = 0.6657f;  // kWheel * cos(18 degrees)
     for (float side : {-1.0f, 1.0f}) {
         for (float z : {2.8f, -1.6f, -3.2f}) {
-            shapes::prism(m, {{side * 1.95f, 0.7f, z}, kAlongX}, 0.7f, 0.6f, 10, p.track, p.steelDark);
+            shapes::prism(m, {{side * 1.95f, kWheelRest, z}, kAlongX}, kWheel, 0.6f, 10, p.track, p.steelDark);
         }
     }
     return m;

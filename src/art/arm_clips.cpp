@@ -31,7 +31,7 @@ void pose(AnimationClip& c, const std::string& path, std::vector<Keyframe> posit
 
 }  // namespace
 
-void addArmClips(engine::Animator& animator) {
+const std::vector<std::shared_ptr<const AnimationClip>>& armClips() {
     // Clips are made once and shared by every arm. A positive pitch at the shoulder lowers the
     // hand, a negative one lifts it towards the face.
     static const auto clips = [] {
@@ -65,7 +65,11 @@ void addArmClips(engine::Animator& animator) {
         all.push_back(open);
         return all;
     }();
-    for (const auto& c : clips) animator.addClip(c);
+    return clips;
+}
+
+void addArmClips(engine::Animator& animator) {
+    for (const auto& c : armClips()) animator.addClip(c);
     animator.addTransition("pAnimState", 0, "Run");
     animator.addTransition("pAnimState", 10, "Hide");
     animator.addTransition("pAnimState", 20, "Trip");
@@ -82,26 +86,18 @@ std::shared_ptr<AnimationClip> readyClip(std::string name) {
     return ready;
 }
 
-const std::shared_ptr<const AnimationClip>& gunReadyFor(Gun gun) {
-    // One a gun, shared: the flash goes just past the muzzle.
+}  // namespace
+
+const std::vector<std::shared_ptr<const AnimationClip>>& gunArmClips() {
     static const auto clips = [] {
         std::vector<std::shared_ptr<const AnimationClip>> all;
+        // One ready pose a gun: it puts the flash just past that gun's muzzle.
         for (Gun g : kGuns) {
             auto ready = readyClip("GunReady " + std::string(gunName(g)));
             const Vec3 flash = muzzleOf(g) + Vec3{0.0f, 0.0f, 0.09f};
             ready->tracks.push_back({"ArmRoot/MuzzleFlash", TrackProperty::Position, {{0.0f, flash}}});
             all.push_back(ready);
         }
-        return all;
-    }();
-    return clips[static_cast<std::size_t>(gun)];
-}
-
-}  // namespace
-
-void addGunArmClips(engine::Animator& animator, std::span<const Gun> gunOfWeapon) {
-    static const auto clips = [] {
-        std::vector<std::shared_ptr<const AnimationClip>> all;
         all.push_back(readyClip("GunReady"));
         auto shot = clip("GunShot", 0.12f, false);
         pose(*shot, "", {{0.0f, {0.0f, 0.006f, -0.04f}}, {0.12f, {}}}, {{0.0f, {-7, 0, 0}}, {0.12f, {}}});
@@ -118,8 +114,11 @@ void addGunArmClips(engine::Animator& animator, std::span<const Gun> gunOfWeapon
         all.push_back(open);
         return all;
     }();
-    for (const auto& c : clips) animator.addClip(c);
-    for (Gun g : kGuns) animator.addClip(gunReadyFor(g));
+    return clips;
+}
+
+void addGunArmClips(engine::Animator& animator, std::span<const Gun> gunOfWeapon) {
+    for (const auto& c : gunArmClips()) animator.addClip(c);
     animator.addTransition("WeaponType", 100, "GunHidden");
     animator.addTransition("WeaponType", 333, "GunChange");
     for (std::size_t weapon = 0; weapon < gunOfWeapon.size(); ++weapon) {

@@ -4,23 +4,29 @@
 // "WeaponState" transitions (ready, shot kick, hidden, change, open).
 #pragma once
 
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "art/models/weapons.h"
 
 namespace engine {
 class Animator;
+struct AnimationClip;
 }
 
 namespace art {
 
 // On the free arm's upper arm node (its pivot is the shoulder); its children are the rig's
 // "forearm" and "forearm/hand".
+const std::vector<std::shared_ptr<const engine::AnimationClip>>& armClips();
 void addArmClips(engine::Animator& animator);
 
 // On the gun arm's node at the eye; its child "ArmRoot" sits at the grip and holds the guns and
 // "MuzzleFlash". `gunOfWeapon` is the gun each weapon index shows: its ready pose puts the
 // flash at that gun's muzzle.
+// Every clip a gun arm gets (made once, shared), whatever its weapons.
+const std::vector<std::shared_ptr<const engine::AnimationClip>>& gunArmClips();
 void addGunArmClips(engine::Animator& animator, std::span<const Gun> gunOfWeapon);
 
 }  // namespace art

@@ -7,9 +7,10 @@
 
 namespace art {
 
-void addTankClips(engine::Animator& animator) {
-    using engine::AnimationClip;
-    using engine::TrackProperty;
+using engine::AnimationClip;
+using engine::TrackProperty;
+
+const std::vector<std::shared_ptr<const AnimationClip>>& tankClips() {
     static const auto clips = [] {
         std::vector<std::shared_ptr<const AnimationClip>> all;
         auto make = [&](const char* name, float length, bool loop, std::vector<engine::Keyframe> pos) {
@@ -30,7 +31,11 @@ void addTankClips(engine::Animator& animator) {
         make("TankDead", 0.5f, false, {{0.0f, {0, -1, 0}}});
         return all;
     }();
-    for (const auto& c : clips) animator.addClip(c);
+    return clips;
+}
+
+void addTankClips(engine::Animator& animator) {
+    for (const auto& c : tankClips()) animator.addClip(c);
     animator.addTransition("pState", 0, "TankOut");
     animator.addTransition("pState", 1, "TankEnter");
     animator.addTransition("pState", 2, "TankIn");

@@ -3,12 +3,18 @@
 // "RequestFireTankMissile"), the exit and the wreck. The clips move the child "Hull".
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace engine {
 class Animator;
+struct AnimationClip;
 }
 
 namespace art {
 
+// The clips, made once and shared.
+const std::vector<std::shared_ptr<const engine::AnimationClip>>& tankClips();
 void addTankClips(engine::Animator& animator);
 
 }  // namespace art

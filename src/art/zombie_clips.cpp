@@ -43,7 +43,7 @@ std::vector<Keyframe> still(const Vec3& v = {}) { return {{0.0f, v}}; }
 
 }  // namespace
 
-void addZombieClips(engine::Animator& animator) {
+const std::vector<std::shared_ptr<const AnimationClip>>& zombieClips() {
     static const auto clips = [] {
         const float y = kZombieBodyYaw;
         std::vector<std::shared_ptr<const AnimationClip>> all;
@@ -85,7 +85,11 @@ void addZombieClips(engine::Animator& animator) {
                             {{0.0f, {0, 0, 0}}, {0.6f, {10, 0, 0}}}}));
         return all;
     }();
-    for (const auto& c : clips) animator.addClip(c);
+    return clips;
+}
+
+void addZombieClips(engine::Animator& animator) {
+    for (const auto& c : zombieClips()) animator.addClip(c);
     animator.addTransition("zombieState_int", 0, "ZombieWalk");
     animator.addTransition("zombieState_int", 1, "ZombieIdle");
     animator.addTransition("zombieState_int", 2, "ZombieEat");

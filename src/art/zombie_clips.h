@@ -4,8 +4,12 @@
 // "armR"), "legL" and "legR".
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace engine {
 class Animator;
+struct AnimationClip;
 }
 
 namespace art {
@@ -13,6 +17,8 @@ namespace art {
 // The turn "Body" keeps in every clip: the models face -z, the zombie's root faces its way.
 inline constexpr float kZombieBodyYaw = 180.0f;
 
+// The clips, made once and shared by every zombie.
+const std::vector<std::shared_ptr<const engine::AnimationClip>>& zombieClips();
 void addZombieClips(engine::Animator& animator);
 
 }  // namespace art

@@ -60,8 +60,10 @@ const std::vector<std::shared_ptr<const AnimationClip>>& armClips() {
              {{0.0f, {0, 0, 0}}, {0.15f, {40, 0, 0}}, {0.3f, {-60, 0, 20}}, {0.45f, {-20, 0, 0}}, {0.7f, {10, 0, 0}}});
         toss->events = {{0.15f, "EventLoadProp"}, {0.45f, "EventThroProp"}};
         all.push_back(toss);
+        // Reaching down for the lid: the eye looks down at the crate, so the arm stays low and
+        // to the side, out of the way of the lid.
         auto open = clip("Open", 0.5f, false);
-        pose(*open, "", {{0.0f, s}, {0.5f, s + Vec3{0.08f, 0.05f, 0.15f}}}, {{0.0f, {0, 0, 0}}, {0.5f, {-10, 0, 0}}});
+        pose(*open, "", {{0.0f, s}, {0.5f, s + Vec3{-0.05f, -0.25f, 0.3f}}}, {{0.0f, {0, 0, 0}}, {0.5f, {40, 0, -15}}});
         all.push_back(open);
         return all;
     }();

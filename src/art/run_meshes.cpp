@@ -64,11 +64,27 @@ MeshData scaled(const MeshData& mesh, float factor) {
 
 }  // namespace
 
+// The part folded into its parent: one node fewer for every pooled copy, where a clip does not
+// need the part to move on its own.
+PartModel folded(PartModel model, const std::string& part) {
+    const int index = model.find(part);
+    if (index < 0) return model;
+    const ModelPart child = model.parts[static_cast<std::size_t>(index)];
+    if (child.parent < 0) return model;
+    shapes::append(model.parts[static_cast<std::size_t>(child.parent)].mesh, child.mesh, {child.pivot, {}});
+    model.parts.erase(model.parts.begin() + index);
+    for (ModelPart& p : model.parts) {
+        if (p.parent > index) --p.parent;
+    }
+    return model;
+}
+
 const MeshedModel& zombieParts(ZombieKind kind) {
     const std::string key = "zombie " + std::string(zombieName(kind));
     Cache& c = cache();
     if (auto it = c.models.find(key); it != c.models.end()) return it->second;
-    return onceModel(key, zombie(kind, palette()));
+    // A crowd of these is on the road: the head rides on the torso.
+    return onceModel(key, folded(zombie(kind, palette()), "head"));
 }
 
 platform::Vec3 zombieSize(ZombieKind kind) {

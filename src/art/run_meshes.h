@@ -28,6 +28,8 @@ struct MeshedPart {
 };
 using MeshedModel = std::vector<MeshedPart>;
 
+// A zombie's parts, the head made one with the torso: "torso" (with "armL", "armR"), "legL",
+// "legR".
 const MeshedModel& zombieParts(ZombieKind kind);
 // A zombie's size at rest (x across, y up, z along), for fitting it to its slot's box.
 platform::Vec3 zombieSize(ZombieKind kind);

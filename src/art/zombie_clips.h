@@ -1,7 +1,7 @@
 // The zombie's key-frame clips on the final part models (walk, idle, eat, die) and the
 // "zombieState_int" transitions that pick them. The animator's node holds "Body", the model
-// turned to face the animator's +z, and under it the parts: "torso" (with "head", "armL",
-// "armR"), "legL" and "legR".
+// turned to face the animator's +z (the template turns it once; no clip turns it), and under
+// it the parts: "torso" (with the head, "armL" and "armR"), "legL" and "legR".
 #pragma once
 
 #include <memory>
@@ -14,7 +14,7 @@ struct AnimationClip;
 
 namespace art {
 
-// The turn "Body" keeps in every clip: the models face -z, the zombie's root faces its way.
+// The turn "Body" keeps: the models face -z, the zombie's root faces its way.
 inline constexpr float kZombieBodyYaw = 180.0f;
 
 // The clips, made once and shared by every zombie.

@@ -146,6 +146,8 @@ engine::Node* buildZombie(engine::Scene& scene, const std::string& name, int slo
     auto* animator = root->addComponent<engine::Animator>();
     art::addZombieClips(*animator);
     animator->setInteger("zombieState_int", clEnemy_A::cANIM_IDLE);
+    // Still while it waits in the pool: `Init` sets the speed when it is handed out.
+    animator->speed = 0.0f;
     engine::Node* aim = child(scene, root, "AimZone", platform::kNoMesh, {0.0f, size.y * 0.7f, 0.0f});
     auto* zombie = node->addComponent<clEnemy_A>();
     zombie->enemyRoot = root->ref();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "art/arm_clips.h"
+#include "art/models/palette.h"
+#include "art/models/shapes.h"
 #include "art/run_meshes.h"
 #include "art/tank_clips.h"
 #include "art/zombie_clips.h"
@@ -65,9 +67,9 @@ struct SlotCase {
     std::vector<std::string> drawn;  // paths from the object's node that must draw a mesh
 };
 
-const std::vector<std::string> kZombieParts = {"Root/Body/torso",      "Root/Body/torso/head", "Root/Body/torso/armL",
-                                               "Root/Body/torso/armR", "Root/Body/legL",       "Root/Body/legR",
-                                               "Shadow",               "Blood"};
+const std::vector<std::string> kZombieParts = {"Root/Body/torso", "Root/Body/torso/armL", "Root/Body/torso/armR",
+                                               "Root/Body/legL",  "Root/Body/legR",       "Shadow",
+                                               "Blood"};
 
 std::vector<SlotCase> slotCases() {
     auto box = [](int slot, float scale = 1.0f) { return enemies::slotSize(slot) * scale; };
@@ -128,6 +130,15 @@ TEST_F(PoolModels, EverySlotKeepsItsRootsItsGameSizedBoxAndDrawsItsModel) {
     }
 }
 
+art::ZombieKind zombieLook(int slot) {
+    switch (slot) {
+        case Src::cENEMY_E: return art::ZombieKind::Big;
+        case Src::cENEMY_K: return art::ZombieKind::Lateral;
+        case Src::cENEMY_L: return art::ZombieKind::Weak;
+        default: return art::ZombieKind::Walker;
+    }
+}
+
 TEST_F(PoolModels, ZombiesStandAsTallAsTheirBoxesAndFaceWhereTheirRootGoes) {
     for (int slot : {Src::cENEMY_A, Src::cENEMY_E, Src::cENEMY_K, Src::cENEMY_L}) {
         auto* zombie = dynamic_cast<clEnemy_A*>(first(slot));
@@ -145,13 +156,15 @@ TEST_F(PoolModels, ZombiesStandAsTallAsTheirBoxesAndFaceWhereTheirRootGoes) {
         ASSERT_NE(body, nullptr);
         const Vec3 facing = body->transform().localRotation().rotate({0.0f, 0.0f, -1.0f});
         EXPECT_TRUE(near(facing, {0.0f, 0.0f, 1.0f}, 1e-3f));
-        // Head height in the root's space: the box's height, give or take the hair.
-        const engine::Node* head = body->findPath("torso/head");
-        const float top = body->transform().localScale().y *
-                          (head->transform().localPosition().y + body->findChild("torso")->transform().localPosition().y);
-        const float box = enemies::slotSize(slot).y;
-        EXPECT_GT(top, box * 0.7f);
-        EXPECT_LT(top, box);
+        // Standing as tall as the box in the root's space, feet on the ground.
+        const engine::Node* torso = body->findChild("torso");
+        ASSERT_NE(torso, nullptr);
+        const art::shapes::Bounds whole = art::shapes::bounds(art::zombie(zombieLook(slot), art::duskRoad()).assembled());
+        const float scale = body->transform().localScale().y;
+        const float top = scale * whole.max.y;
+        EXPECT_NEAR(scale * whole.min.y, 0.0f, 1e-3f);
+        EXPECT_GT(scale * torso->transform().localPosition().y, 0.3f * enemies::slotSize(slot).y);
+        EXPECT_NEAR(top, enemies::slotSize(slot).y, 0.01f);
     }
 }
 

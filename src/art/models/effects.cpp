@@ -32,10 +32,11 @@ MeshData lootMarker(const Palette& p) {
 MeshData muzzleFlash(const Palette& p) {
     MeshData m;
     // A hot core and four flame tongues fanning out round the barrel's line.
-    shapes::cone(m, {{0.0f, 0.0f, -0.1f}, shapes::aboutX(90.0f)}, 0.05f, 0.2f, 6, p.hazardYellow, p.flame);
+    // Seen from behind the gun, as the eye sees it, the core is a hot yellow disc in a star.
+    shapes::cone(m, {{0.0f, 0.0f, -0.1f}, shapes::aboutX(90.0f)}, 0.05f, 0.2f, 6, p.flame, p.hazardYellow);
     for (int i = 0; i < 4; ++i) {
         const platform::Quat fan = shapes::aboutZ(45.0f + 90.0f * static_cast<float>(i)) * shapes::aboutX(70.0f);
-        shapes::cone(m, {{0.0f, 0.0f, -0.08f}, fan}, 0.03f, 0.12f, 3, p.flame, p.flame);
+        shapes::cone(m, {{0.0f, 0.0f, -0.08f}, fan}, 0.03f, 0.13f, 3, p.flame, p.flame);
     }
     return m;
 }

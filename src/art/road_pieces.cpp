@@ -43,8 +43,12 @@ MeshData pieceModel(RoadPiece piece) {
     switch (piece) {
         case RoadPiece::Surface:
             slicedBox(mesh, {5, -0.1f, 15}, {34, 0.2f, 30}, {0.28f, 0.27f, 0.26f, 1});
-            slicedBox(mesh, {5, 0.01f, 7}, {0.4f, 0.02f, 6}, {0.85f, 0.8f, 0.5f, 1});
-            slicedBox(mesh, {5, 0.01f, 22}, {0.4f, 0.02f, 6}, {0.85f, 0.8f, 0.5f, 1});
+            // Dashes either side of the middle lanes, clear of the runner's own: under its feet
+            // they would flash past the bottom of the view.
+            for (float x : {-1.0f, 11.0f}) {
+                slicedBox(mesh, {x, 0.01f, 7}, {0.4f, 0.02f, 6}, {0.85f, 0.8f, 0.5f, 1});
+                slicedBox(mesh, {x, 0.01f, 22}, {0.4f, 0.02f, 6}, {0.85f, 0.8f, 0.5f, 1});
+            }
             break;
         case RoadPiece::SurfaceCracked:
             slicedBox(mesh, {5, -0.1f, 15}, {34, 0.2f, 30}, {0.32f, 0.3f, 0.27f, 1});

@@ -17,8 +17,8 @@ struct AnimationClip;
 
 namespace art {
 
-// On the free arm's upper arm node (its pivot is the shoulder); its children are the rig's
-// "forearm" and "forearm/hand".
+// On the free arm's upper arm node (its pivot is the shoulder); its child is the rig's
+// "forearm", and the forearm's the hand.
 const std::vector<std::shared_ptr<const engine::AnimationClip>>& armClips();
 void addArmClips(engine::Animator& animator);
 

@@ -62,6 +62,7 @@ clLeftArm* buildFreeArm(engine::Scene& scene, engine::Node* rig) {
     engine::Node* armNode = parts.front();
     armNode->setName("LeftArm");
     engine::Node* hand = parts.back();
+    hand->setName("Hand");
     engine::Node* grenade = scene.createNode("Grenade", hand);
     grenade->transform().setLocalPosition({0.0f, 0.1f, 0.06f});
     grenade->addComponent<engine::MeshRenderer>()->mesh = art::handGrenadeMesh();

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "art/road_models.h"
+#include "enemies/templates.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_factory.h"
 #include "frame/game_refs.h"
@@ -66,7 +66,7 @@ float Bot::chooseTarget(float runnerX) const {
         // Near things matter most; far ones only tip the choice.
         // A zombie walks at the runner: keep well clear of one the gun will not stop in time.
         const float margin = isZombie(slot) && kind == 0 ? 2.5f : 0.4f;
-        seen[count++] = {p.x, p.z, art::roadObjectSize(slot).x * 0.5f + kRunnerHalfWidth + margin,
+        seen[count++] = {p.x, p.z, enemies::slotSize(slot).x * 0.5f + kRunnerHalfWidth + margin,
                          1.0f / (1.0f + 0.15f * std::max(0.0f, p.z)), std::max(0.0f, p.z) / roadSpeed, kind, isZombie(slot),
                          slot == clEnemyFactory::cCOIN};
     }

@@ -1,5 +1,6 @@
 #include "app/model_sheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,22 +68,27 @@ const art::CatalogueEntry* entry(const std::vector<art::CatalogueEntry>& all, co
 
 void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::vector<art::CatalogueEntry>& all,
                const art::Palette& palette, const Quat& cameraTurn) {
-    constexpr int kColumns = 5;
+    constexpr int kColumns = 6;
     constexpr float kCell = 3.0f;
+    const int rows = (static_cast<int>(all.size()) + kColumns - 1) / kColumns;
     platform::MeshData ground;
-    art::shapes::box(ground, {{0.0f, -0.05f, 0.0f}}, {kCell * kColumns + 2.0f, 0.1f, kCell * 6.0f + 2.0f}, palette.verge);
-    place(scene, renderer, ground, {0.0f, 0.0f, kCell * 2.0f}, kSheetLayer);
+    art::shapes::box(ground, {{0.0f, -0.05f, 0.0f}}, {kCell * kColumns + 2.0f, 0.1f, kCell * static_cast<float>(rows) + 2.0f},
+                     palette.verge);
+    place(scene, renderer, ground, {0.0f, 0.0f, kCell * static_cast<float>(rows - 1) * 0.5f}, kSheetLayer);
     int index = 0;
     for (const art::CatalogueEntry& e : all) {
         int column = index % kColumns, row = index / kColumns;
         ++index;
         Vec3 at{(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kCell, 0.0f, static_cast<float>(row) * kCell};
-        // Hand-sized things are shown three times larger; whatever is not on the road floats
-        // a little over the ground. Each sits in the middle of its cell.
-        float scale = e.group == art::ModelGroup::Held || (e.group == art::ModelGroup::Flying && e.name != "saw blade")
-                          ? 3.0f
-                          : 1.0f;
-        if (e.name == "tank") scale = 0.5f;
+        // Hand-sized things are shown three times larger, machines too big for a cell a half or
+        // a third of their size; whatever is not on the road floats a little over the ground.
+        // Each sits in the middle of its cell.
+        const Vec3 size = art::shapes::bounds(e.model.assembled()).size();
+        const float largest = std::max(size.x, std::max(size.y, size.z));
+        int shrink = 1;
+        while (std::max(size.x, size.z) / static_cast<float>(shrink) > kCell) ++shrink;
+        const bool small = e.group == art::ModelGroup::Held || (e.group == art::ModelGroup::Flying && largest < 1.0f);
+        const float scale = small ? 3.0f : 1.0f / static_cast<float>(shrink);
         const bool grounded = e.group == art::ModelGroup::Zombie || e.group == art::ModelGroup::RoadObject;
         // Long thin things point along the road; turned side on, they read.
         const bool sideOn = scale > 1.0f && e.name.find("arm") == std::string::npos;
@@ -105,7 +111,8 @@ void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::ve
         auto* text = label->addComponent<engine::WorldText>();
         text->text = e.name;
         text->height = 0.26f;
-        if (scale != 1.0f) text->text += scale > 1.0f ? " x3" : " x1/2";
+        if (small) text->text += " x3";
+        if (shrink > 1) text->text += " x1/" + std::to_string(shrink);
         text->color = palette.supplyMark;
     }
 }
@@ -132,6 +139,7 @@ void buildRoad(engine::Scene& scene, platform::Renderer& renderer, const std::ve
     };
     const Spot spots[] = {
         {"weak zombie", 0.0f, 9.0f, 0.0f},       {"big zombie", -1.0f, 15.0f, 0.0f},
+        {"walker zombie", 0.6f, 38.0f, 0.0f},
         {"lateral zombie", 1.0f, 12.0f, 0.0f},   {"explosive barrel", 1.0f, 22.0f, 0.0f},
         {"land mine", 0.0f, 5.5f, 0.0f},         {"cable spool", -1.0f, 28.0f, 0.0f},
         {"saw blade", -0.6f, 17.0f, 1.3f},         {"wooden crate", -1.0f, 7.0f, 0.0f},
@@ -163,8 +171,8 @@ void buildModelSheetScene(engine::Scene& scene, platform::Renderer& renderer) {
     light->lighting.fogEnd = 140.0f;
 
     // Three-quarter view over the grid, upper part of the screen: from the front left, above.
-    const Vec3 target{0.5f, 0.3f, 5.2f};
-    const float yaw = 16.0f / kRadiansToDegrees, pitch = 38.0f / kRadiansToDegrees, distance = 22.0f;
+    const Vec3 target{1.2f, 0.3f, 6.2f};
+    const float yaw = 16.0f / kRadiansToDegrees, pitch = 38.0f / kRadiansToDegrees, distance = 24.0f;
     Vec3 from = target - Vec3{std::sin(yaw) * std::cos(pitch), -std::sin(pitch), std::cos(yaw) * std::cos(pitch)} * distance;
     Quat gridTurn = lookAt(from, target);
     engine::Node* gridEye = scene.createNode("SheetCamera");

@@ -4,7 +4,6 @@
 #include <bitset>
 #include <cmath>
 
-#include "art/road_models.h"
 #include "enemies/enemy_factory.h"
 #include "enemies/pattern_reader.h"
 #include "enemies/templates.h"
@@ -53,7 +52,7 @@ bool clPatternCheck::mPassable(const Defs::stPattern& aPattern, float aRunSpeed)
         for (int lane = 0; lane < Defs::cLANES; ++lane) {
             const auto l = static_cast<std::size_t>(lane);
             if (row.nodeInstruction[l] != Defs::NI_ENMY || !blocksTheRunner(row.nodeParamA[l])) continue;
-            const platform::Vec3 size = art::roadObjectSize(row.nodeParamA[l]);
+            const platform::Vec3 size = enemies::slotSize(row.nodeParamA[l]);
             obstacles.push_back({laneX(lane), kRowSpacing * static_cast<float>(ladderRow),
                                  (size.x + kRunnerWidth) * 0.5f, (size.z + kRunnerDepth) * 0.5f});
         }

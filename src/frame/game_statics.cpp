@@ -1,6 +1,7 @@
 #include "frame/game_statics.h"
 
-#include "art/road_models.h"
+#include "art/road_pieces.h"
+#include "art/run_meshes.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/pattern_defs.h"
 #include "enemies/templates.h"
@@ -40,4 +41,5 @@ void resetGameStatics() {
     clWeapon::mResetStatics();
     resetEnemyKindStatics();
     art::resetMeshCache();
+    art::resetRoadPieceCache();
 }

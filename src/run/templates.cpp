@@ -2,9 +2,12 @@
 // dispenser), one ladder step, one road block and the long-lived road.
 #include "frame/templates.h"
 
+#include <array>
+
 #include "art/arm_clips.h"
-#include "art/road_models.h"
-#include "art/weapon_models.h"
+#include "art/models/weapons.h"
+#include "art/road_pieces.h"
+#include "art/run_meshes.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
@@ -22,6 +25,7 @@
 #include "run/jumper.h"
 #include "run/left_arm.h"
 #include "run/left_arm_event_receiver.h"
+#include "run/main_camera.h"
 #include "run/maestro.h"
 #include "run/node.h"
 #include "run/road_block.h"
@@ -35,6 +39,85 @@ namespace {
 
 float laneX(int lane) { return clMaestro::GetLaneX(lane); }
 
+// The eye, from the runner: clMainCamera's height, cEYE_BEHIND behind it. The arms are posed
+// in the eye's space, as the held models are.
+constexpr platform::Vec3 kEye{0.0f, 2.4f, -clMainCamera::cEYE_BEHIND};
+// Where a gun's node stands, from the runner, with the arm at rest: shots leave from here
+// (plus the weapon's muzzle offset), low enough that an unaimed shot still meets a zombie.
+// Seen from the eye it lies on the line of the held barrel, so shots seem to leave the gun.
+constexpr platform::Vec3 kShotAnchor{0.45f, 1.7f, 0.2f};
+
+// The held model of a weapon's model index: the three guns of the game, and the machine gun's
+// look for the heavy guns without one of their own.
+art::Gun heldGunFor(int modelIndex) {
+    switch (modelIndex) {
+        case 5: return art::Gun::Pistol;
+        case 8: return art::Gun::Shotgun;
+        default: return art::Gun::MachineGun;
+    }
+}
+
+// The free arm: its upper arm node carries the clips, the hand the grenade about to be thrown.
+clLeftArm* buildFreeArm(engine::Scene& scene, engine::Node* rig) {
+    const std::vector<engine::Node*> parts = art::spawnParts(scene, rig, art::armParts(art::Side::Left));
+    engine::Node* armNode = parts.front();
+    armNode->setName("LeftArm");
+    engine::Node* hand = parts.back();
+    hand->setName("Hand");
+    engine::Node* grenade = scene.createNode("Grenade", hand);
+    grenade->transform().setLocalPosition({0.0f, 0.1f, 0.06f});
+    grenade->addComponent<engine::MeshRenderer>()->mesh = art::handGrenadeMesh();
+    auto* animator = armNode->addComponent<engine::Animator>();
+    auto* receiver = armNode->addComponent<clLeftArmEventReceiver>();
+    art::addArmClips(*animator);
+    animator->addReceiver(receiver);
+    auto* arm = armNode->addComponent<clLeftArm>();
+    arm->armAnimator = animator;
+    arm->eventReceiver = receiver;
+    arm->handTransform = hand->ref();
+    arm->handProps = {grenade->ref()};
+    return arm;
+}
+
+// The gun arm: the animator moves it between poses, the root under it (at the grip) turns to
+// aim, carrying the arm, the guns and the muzzle flash.
+clWeapon* buildGunArm(engine::Scene& scene, engine::Node* runnerNode, engine::Node* rig) {
+    engine::Node* gunArm = scene.createNode("GunArm", rig);
+    auto* gunAnimator = gunArm->addComponent<engine::Animator>();
+    std::array<art::Gun, clWeapon::cWEAPON_COUNT> gunOfWeapon{};
+    for (std::size_t i = 0; i < gunOfWeapon.size(); ++i) gunOfWeapon[i] = heldGunFor(clWeapon::cWeaponDefs[i].modelIndex);
+    art::addGunArmClips(*gunAnimator, gunOfWeapon);
+    // Both parameters exist from the start: setting them during a run never allocates.
+    gunAnimator->setInteger("WeaponState", clWeapon::cWEAPON_STATE_IDLE);
+    gunAnimator->setInteger("WeaponType", clWeapon::cWEAPON_TYPE_HIDDEN);
+    engine::Node* armRoot = scene.createNode("ArmRoot", gunArm);
+    armRoot->transform().setLocalPosition(art::kGripInView);
+    engine::Node* rightArm = scene.createNode("RightArm", armRoot);
+    rightArm->transform().setLocalPosition(platform::Vec3{} - art::kGripInView);
+    art::spawnParts(scene, rightArm, art::armParts(art::Side::Right));
+    auto* weapon = runnerNode->addComponent<clWeapon>();
+    weapon->armAnimator = gunAnimator;
+    weapon->armRoot = armRoot->ref();
+    const platform::Vec3 anchor = kShotAnchor - (kEye + art::kGripInView);
+    for (int model = 0; model < static_cast<int>(weapon->weaponModels.size()); ++model) {
+        engine::Node* gun = scene.createNode("Gun " + std::to_string(model), armRoot);
+        gun->transform().setLocalPosition(anchor);
+        // The model itself sits back in the hand.
+        engine::Node* look = scene.createNode("Model", gun);
+        look->transform().setLocalPosition(platform::Vec3{} - anchor);
+        look->addComponent<engine::MeshRenderer>()->mesh = art::heldGunMesh(heldGunFor(model));
+        gun->setActive(false);
+        weapon->weaponModels[static_cast<std::size_t>(model)] = gun->ref();
+    }
+    // The ready pose of each weapon moves the flash to its gun's muzzle.
+    engine::Node* flash = scene.createNode("MuzzleFlash", armRoot);
+    flash->transform().setLocalPosition(art::muzzleOf(art::Gun::MachineGun));
+    flash->addComponent<engine::MeshRenderer>()->mesh = art::muzzleFlashMesh();
+    flash->setActive(false);
+    weapon->muzzleFlash = flash->ref();
+    return weapon;
+}
+
 engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     engine::Node* node = scene.createNode("Jumper", parent);
     node->transform().setLocalPosition({laneX(3), 0.0f, 0.0f});
@@ -46,54 +129,11 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
     auto* runner = node->addComponent<clJumper>();
     engine::Node* player = scene.createNode("Player", node);
     engine::Node* shadow = scene.createNode("Shadow", node);
-    // The arms hang from the eyes: their clips are posed relative to the first-person view.
+    // The arms hang from the eye: their clips are posed relative to the first-person view.
     engine::Node* rig = scene.createNode("ArmsRig", player);
-    // Just under and ahead of the first-person camera (see clMainCamera::cEYE_BEHIND).
-    rig->transform().setLocalPosition({0.0f, 2.1f, -0.7f});
-    engine::Node* armNode = scene.createNode("LeftArm", rig);
-    armNode->transform().setLocalPosition({-0.45f, -0.5f, 0.6f});
-    armNode->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
-    engine::Node* hand = scene.createNode("Hand", armNode);
-    hand->transform().setLocalPosition({0.0f, 0.0f, 1.0f});
-    engine::Node* grenade = scene.createNode("Grenade", hand);
-    grenade->addComponent<engine::MeshRenderer>()->mesh = art::grenadeMesh();
-    auto* animator = armNode->addComponent<engine::Animator>();
-    auto* receiver = armNode->addComponent<clLeftArmEventReceiver>();
-    art::addArmClips(*animator);
-    animator->addReceiver(receiver);
-    auto* arm = armNode->addComponent<clLeftArm>();
-    arm->armAnimator = animator;
-    arm->eventReceiver = receiver;
-    arm->handTransform = hand->ref();
-    arm->handProps = {grenade->ref()};
-    // The gun arm: the animator moves it between poses, the root under it turns to aim.
-    engine::Node* gunArm = scene.createNode("GunArm", rig);
-    gunArm->transform().setLocalPosition({0.45f, -0.45f, 0.7f});
-    auto* gunAnimator = gunArm->addComponent<engine::Animator>();
-    art::addGunArmClips(*gunAnimator);
-    // Both parameters exist from the start: setting them during a run never allocates.
-    gunAnimator->setInteger("WeaponState", clWeapon::cWEAPON_STATE_IDLE);
-    gunAnimator->setInteger("WeaponType", clWeapon::cWEAPON_TYPE_HIDDEN);
-    engine::Node* armRoot = scene.createNode("ArmRoot", gunArm);
-    engine::Node* hold = scene.createNode("GunArmMesh", armRoot);
-    hold->transform().setLocalPosition({0.0f, -0.1f, -0.45f});
-    hold->addComponent<engine::MeshRenderer>()->mesh = art::runnerArmMesh();
-    auto* weapon = node->addComponent<clWeapon>();
-    weapon->armAnimator = gunAnimator;
-    weapon->armRoot = armRoot->ref();
-    for (int model = 0; model < static_cast<int>(weapon->weaponModels.size()); ++model) {
-        engine::Node* gun = scene.createNode("Gun " + std::to_string(model), armRoot);
-        gun->transform().setLocalPosition({0.0f, 0.05f, 0.2f});
-        gun->addComponent<engine::MeshRenderer>()->mesh = art::gunMesh(model);
-        gun->setActive(false);
-        weapon->weaponModels[static_cast<std::size_t>(model)] = gun->ref();
-    }
-    engine::Node* flash = scene.createNode("MuzzleFlash", armRoot);
-    flash->transform().setLocalPosition({0.0f, 0.05f, 1.05f});
-    flash->addComponent<engine::MeshRenderer>()->mesh = art::muzzleFlashMesh();
-    flash->setActive(false);
-    weapon->muzzleFlash = flash->ref();
-    runner->weapon = weapon;
+    rig->transform().setLocalPosition(kEye);
+    clLeftArm* arm = buildFreeArm(scene, rig);
+    runner->weapon = buildGunArm(scene, node, rig);
     runner->thePlayer = player->ref();
     runner->theShadow = shadow->ref();
     runner->leftArm = arm;

@@ -109,14 +109,20 @@ struct SizeRange {
 };
 const std::map<std::string, SizeRange>& expectedSizes() {
     static const std::map<std::string, SizeRange> sizes = {
+        {"walker zombie", {{0.7f, 2.0f, 0.6f}, {1.3f, 2.3f, 1.4f}}},
         {"big zombie", {{1.2f, 2.2f, 0.5f}, {1.8f, 2.6f, 1.4f}}},
         {"weak zombie", {{0.6f, 1.8f, 0.3f}, {1.1f, 2.1f, 1.2f}}},
         {"lateral zombie", {{1.4f, 1.6f, 0.5f}, {1.9f, 1.8f, 1.4f}}},  // one arm reaching out
         {"explosive barrel", {{0.8f, 1.0f, 0.8f}, {1.0f, 1.3f, 1.0f}}},
+        {"drum huddle", {{1.6f, 1.0f, 1.4f}, {2.2f, 1.3f, 1.9f}}},
+        {"lying barrels", {{2.1f, 0.7f, 0.7f}, {2.7f, 1.0f, 1.1f}}},
         {"land mine", {{0.7f, 0.1f, 0.7f}, {1.0f, 0.3f, 1.0f}}},
+        {"mine row", {{2.4f, 0.1f, 0.9f}, {3.0f, 0.3f, 1.4f}}},
         {"cable spool", {{1.1f, 1.4f, 1.4f}, {1.5f, 1.6f, 1.6f}}},
         {"saw blade", {{1.1f, 1.1f, 0.02f}, {1.6f, 1.6f, 0.2f}}},
         {"tank", {{2.5f, 1.6f, 4.5f}, {3.2f, 2.6f, 6.5f}}},
+        {"attack plane", {{2.8f, 0.9f, 4.8f}, {3.8f, 1.5f, 6.0f}}},
+        {"armoured truck", {{4.0f, 3.5f, 8.0f}, {5.0f, 4.2f, 9.0f}}},
         {"wooden crate", {{0.8f, 0.8f, 0.8f}, {1.2f, 1.2f, 1.2f}}},
         {"metal case", {{1.0f, 0.5f, 0.6f}, {1.5f, 0.8f, 1.0f}}},
         {"supply box", {{0.8f, 0.6f, 0.8f}, {1.2f, 1.0f, 1.2f}}},
@@ -132,6 +138,10 @@ const std::map<std::string, SizeRange>& expectedSizes() {
         {"bullet", {{0.04f, 0.04f, 0.2f}, {0.1f, 0.1f, 0.4f}}},
         {"rocket", {{0.15f, 0.15f, 0.8f}, {0.4f, 0.4f, 1.1f}}},
         {"grenade", {{0.1f, 0.15f, 0.1f}, {0.2f, 0.3f, 0.2f}}},
+        {"muzzle flash", {{0.05f, 0.05f, 0.12f}, {0.2f, 0.2f, 0.3f}}},
+        {"loot marker", {{0.2f, 0.6f, 0.2f}, {0.5f, 1.0f, 0.5f}}},
+        {"shadow", {{0.9f, 0.0f, 0.9f}, {1.4f, 0.05f, 1.4f}}},
+        {"blood pool", {{1.2f, 0.0f, 1.0f}, {2.2f, 0.05f, 2.0f}}},
     };
     return sizes;
 }
@@ -160,7 +170,7 @@ TEST(ModelSizes, ZombiesAreAsTallAsPeople) {
         EXPECT_GE(height, 1.6f) << e.name;
         EXPECT_LE(height, 2.6f) << e.name;
     }
-    EXPECT_EQ(zombies, 3);
+    EXPECT_EQ(zombies, 4);
 }
 
 TEST(ModelPlacement, RoadThingsStandOnTheGround) {
@@ -300,7 +310,7 @@ TEST_P(DistinctKinds, DifferInMainColourAndShape) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, DistinctKinds,
-    ::testing::Values(Family{"zombies", {"big zombie", "weak zombie", "lateral zombie"}},
+    ::testing::Values(Family{"zombies", {"walker zombie", "big zombie", "weak zombie", "lateral zombie"}},
                       Family{"crates", {"wooden crate", "metal case", "supply box"}},
                       Family{"ammo", {"pistol ammo", "shotgun ammo", "machine-gun ammo"}},
                       Family{"guns", {"held pistol", "held shotgun", "held machine gun", "held grenade"}},

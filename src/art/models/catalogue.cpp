@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "art/models/effects.h"
 #include "art/models/hazards.h"
 #include "art/models/pickups.h"
 #include "art/models/projectiles.h"
+#include "art/models/vehicles.h"
 #include "art/models/weapons.h"
 #include "art/models/zombies.h"
 
@@ -24,10 +26,15 @@ std::vector<CatalogueEntry> modelCatalogue(const Palette& p) {
         out.push_back({std::string(zombieName(kind)) + " zombie", ModelGroup::Zombie, zombie(kind, p)});
     }
     out.push_back({"explosive barrel", ModelGroup::RoadObject, single(explosiveBarrel(p))});
+    out.push_back({"drum huddle", ModelGroup::RoadObject, single(drumHuddle(p))});
+    out.push_back({"lying barrels", ModelGroup::RoadObject, single(lyingBarrels(p))});
     out.push_back({"land mine", ModelGroup::RoadObject, single(landMine(p))});
+    out.push_back({"mine row", ModelGroup::RoadObject, single(mineRow(p))});
     out.push_back({"cable spool", ModelGroup::RoadObject, cableSpool(p)});
     out.push_back({"saw blade", ModelGroup::Flying, single(sawBlade(p))});
     out.push_back({"tank", ModelGroup::RoadObject, tank(p)});
+    out.push_back({"attack plane", ModelGroup::Flying, single(attackPlane(p))});
+    out.push_back({"armoured truck", ModelGroup::RoadObject, single(armouredTruck(p))});
     for (CrateLook look : kCrateLooks) {
         out.push_back({std::string(crateName(look)), ModelGroup::RoadObject, single(lootCrate(look, p))});
     }
@@ -42,6 +49,10 @@ std::vector<CatalogueEntry> modelCatalogue(const Palette& p) {
     out.push_back({"bullet", ModelGroup::Flying, single(bullet(p))});
     out.push_back({"rocket", ModelGroup::Flying, single(rocket(p))});
     out.push_back({"grenade", ModelGroup::Flying, single(grenade(p))});
+    out.push_back({"muzzle flash", ModelGroup::Flying, single(muzzleFlash(p))});
+    out.push_back({"loot marker", ModelGroup::Flying, single(lootMarker(p))});
+    out.push_back({"shadow", ModelGroup::RoadObject, single(blobShadow(p))});
+    out.push_back({"blood pool", ModelGroup::RoadObject, single(bloodPool(p))});
     return out;
 }
 

@@ -33,23 +33,61 @@ void stripedBand(MeshData& mesh, float radius, float y0, float y1, int sides, co
         shapes::face(mesh, second, inside, i % 2 == 0 ? a : b);
     }
 }
-}  // namespace
 
-MeshData explosiveBarrel(const Palette& p) {
+constexpr float kBarrelHeight = 1.15f, kBarrelRadius = 0.42f;
+
+// `hoops`: the rolling hoops, left off where drums stand in a crowd and the polygons add up.
+MeshData drum(const Palette& p, const Color& body, const Color& dark, bool hoops) {
     MeshData m;
     constexpr int kSides = 12;
-    constexpr float kHeight = 1.15f, kRadius = 0.42f;
-    shapes::prism(m, {{0.0f, kHeight * 0.5f, 0.0f}}, kRadius, kHeight - 0.02f, kSides, p.barrelRed, p.barrelDark);
+    constexpr float kHeight = kBarrelHeight, kRadius = kBarrelRadius;
+    shapes::prism(m, {{0.0f, kHeight * 0.5f, 0.0f}}, kRadius, kHeight - 0.02f, kSides, body, dark);
     // Rims at both ends and two rolling hoops.
     for (float y : {0.03f, kHeight - 0.03f}) {
         shapes::prism(m, {{0.0f, y, 0.0f}}, kRadius + 0.03f, 0.06f, kSides, p.steelDark, p.steelDark);
     }
     for (float y : {kHeight * 0.3f, kHeight * 0.7f}) {
-        shapes::prism(m, {{0.0f, y, 0.0f}}, kRadius + 0.02f, 0.04f, kSides, p.barrelDark, p.barrelDark);
+        if (hoops) shapes::prism(m, {{0.0f, y, 0.0f}}, kRadius + 0.02f, 0.04f, kSides, dark, dark);
     }
     stripedBand(m, kRadius + 0.012f, kHeight * 0.42f, kHeight * 0.58f, kSides * 2, p.hazardYellow, p.hazardBlack);
     // Bung on the lid.
     shapes::prism(m, {{kRadius * 0.5f, kHeight + 0.015f, 0.0f}}, 0.07f, 0.05f, 6, p.steel, p.steel);
+    return m;
+}
+}  // namespace
+
+MeshData explosiveBarrel(const Palette& p) { return drum(p, p.barrelRed, p.barrelDark, true); }
+
+MeshData drumHuddle(const Palette& p) {
+    MeshData m;
+    const MeshData yellow = drum(p, p.hazardYellow, p.steelDark, false);
+    // Two in front, one behind; each turned a little so the bungs do not line up.
+    shapes::append(m, yellow, {{-0.48f, 0.0f, -0.3f}, shapes::aboutY(20.0f)});
+    shapes::append(m, yellow, {{0.48f, 0.0f, -0.3f}, shapes::aboutY(-70.0f)});
+    shapes::append(m, yellow, {{0.0f, 0.0f, 0.42f}, shapes::aboutY(140.0f)});
+    return m;
+}
+
+MeshData lyingBarrels(const Palette& p) {
+    MeshData m;
+    const MeshData red = explosiveBarrel(p);
+    // On their sides, axes across the road, resting on their rims.
+    const float rest = kBarrelRadius + 0.03f;
+    shapes::append(m, red, {{-0.02f, rest, 0.0f}, shapes::aboutZ(90.0f)});
+    shapes::append(m, red, {{1.2f, rest, 0.0f}, shapes::aboutZ(90.0f) * shapes::aboutY(60.0f)});
+    // Centred across.
+    shapes::Bounds b = shapes::bounds(m);
+    MeshData centred;
+    shapes::append(centred, m, {{-(b.min.x + b.max.x) * 0.5f, -b.min.y, 0.0f}, {}});
+    return centred;
+}
+
+MeshData mineRow(const Palette& p) {
+    MeshData m;
+    const MeshData mine = landMine(p);
+    for (int i = -1; i <= 1; ++i) {
+        shapes::append(m, mine, {{0.95f * static_cast<float>(i), 0.0f, i == 0 ? 0.15f : -0.1f}, shapes::aboutY(40.0f * static_cast<float>(i))});
+    }
     return m;
 }
 

@@ -14,6 +14,13 @@ platform::MeshData explosiveBarrel(const Palette& palette);
 // Flat olive disc with a red light on top; about 0.9 across, 0.22 tall.
 platform::MeshData landMine(const Palette& palette);
 
+// What a pattern puts across a stretch of road: three yellow fuel drums in a huddle (about
+// 1.9 wide, 1.6 deep), two red barrels lying end to end (about 2.4 wide, 0.95 tall), and
+// three mines side by side (about 2.8 wide).
+platform::MeshData drumHuddle(const Palette& palette);
+platform::MeshData lyingBarrels(const Palette& palette);
+platform::MeshData mineRow(const Palette& palette);
+
 // One part, "drum": a wooden drum wound with cable, its axle along x; pivot on the axle at
 // y = kSpoolRadius, so turning the part about x rolls it along the road.
 inline constexpr float kSpoolRadius = 0.75f;

@@ -12,7 +12,7 @@ constexpr platform::Color rgb(int r, int g, int b) {
 
 std::vector<platform::Color> Palette::all() const {
     return {skinSickly, skinGrey, skinBruised, wound, eye, hair,
-            shirtRust, shirtDenim, shirtBone, trousersDark, trousersOlive, boot,
+            shirtRust, shirtDenim, shirtBone, shirtOchre, trousersDark, trousersOlive, boot,
             sleeve, glove,
             barrelRed, barrelDark, steel, steelDark, hazardYellow, hazardBlack,
             mineOlive, warningLight, woodLight, woodDark, cable, blade,
@@ -41,6 +41,7 @@ const Palette& duskRoad() {
         p.shirtRust = rgb(160, 72, 44);
         p.shirtDenim = rgb(62, 90, 130);
         p.shirtBone = rgb(200, 190, 160);
+        p.shirtOchre = rgb(178, 142, 58);
         p.trousersDark = rgb(54, 52, 60);
         p.trousersOlive = rgb(92, 96, 60);
         p.boot = rgb(40, 30, 24);
@@ -96,6 +97,7 @@ const Palette& nightRoad() {
         p.shirtRust = rgb(130, 60, 50);
         p.shirtDenim = rgb(50, 70, 120);
         p.shirtBone = rgb(170, 170, 160);
+        p.shirtOchre = rgb(140, 118, 62);
         p.asphalt = rgb(40, 42, 52);
         p.roadLine = rgb(200, 210, 220);
         p.verge = rgb(50, 60, 56);

@@ -13,7 +13,7 @@ struct Palette {
     std::string_view name;
     // Zombies: sickly skins, wounds, torn clothes.
     platform::Color skinSickly, skinGrey, skinBruised, wound, eye, hair;
-    platform::Color shirtRust, shirtDenim, shirtBone, trousersDark, trousersOlive, boot;
+    platform::Color shirtRust, shirtDenim, shirtBone, shirtOchre, trousersDark, trousersOlive, boot;
     // The runner's arms.
     platform::Color sleeve, glove;
     // Hazards.

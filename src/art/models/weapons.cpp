@@ -103,6 +103,16 @@ MeshData heldGun(Gun gun, const Palette& palette) {
     return {};
 }
 
+platform::Vec3 muzzleOf(Gun gun) {
+    switch (gun) {
+        case Gun::Pistol: return {0.0f, 0.045f, 0.17f};
+        case Gun::Shotgun: return {0.0f, 0.06f, 0.47f};
+        case Gun::MachineGun: return {0.0f, 0.06f, 0.59f};
+        case Gun::Grenade: return {0.0f, 0.06f, 0.1f};
+    }
+    return {};
+}
+
 PartModel armRig(Side side, const Palette& p) {
     float s = side == Side::Right ? 1.0f : -1.0f;
     auto mirror = [s](Vec3 v) { return Vec3{v.x * s, v.y, v.z}; };

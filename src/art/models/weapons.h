@@ -26,6 +26,8 @@ enum class Gun { Pistol, Shotgun, MachineGun, Grenade };
 inline constexpr Gun kGuns[] = {Gun::Pistol, Gun::Shotgun, Gun::MachineGun, Gun::Grenade};
 std::string_view gunName(Gun gun);
 platform::MeshData heldGun(Gun gun, const Palette& palette);
+// Where the barrel of a held gun ends, from its grip.
+platform::Vec3 muzzleOf(Gun gun);
 
 enum class Side { Left, Right };
 PartModel armRig(Side side, const Palette& palette);

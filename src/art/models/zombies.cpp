@@ -35,6 +35,9 @@ struct Build {
 
 Build buildFor(ZombieKind kind, const Palette& p) {
     switch (kind) {
+        case ZombieKind::Walker:
+            return {0.96f, 0.17f, 0.22f, 0.82f, {0.5f, 0.3f}, {0.64f, 0.36f}, 10.0f, 0.35f, 0.07f,
+                    0.86f, 0.15f, 75.0f, 6.0f, 0.0f, p.skinSickly, p.shirtOchre, p.trousersDark, 5, false};
         case ZombieKind::Big:
             return {0.95f, 0.26f, 0.34f, 0.95f, {0.84f, 0.54f}, {1.04f, 0.64f}, 8.0f, 0.38f, 0.06f,
                     0.98f, 0.27f, 35.0f, 4.0f, 0.0f, p.skinSickly, p.shirtRust, p.trousersDark, 4, false};
@@ -141,6 +144,7 @@ MeshData leg(const Build& b, const Palette& p, float side, ZombieKind kind) {
 
 std::string_view zombieName(ZombieKind kind) {
     switch (kind) {
+        case ZombieKind::Walker: return "walker";
         case ZombieKind::Big: return "big";
         case ZombieKind::Weak: return "weak";
         case ZombieKind::Lateral: return "lateral";

@@ -34,7 +34,7 @@ constexpr float kCrouchStill = 0.55f;
 constexpr float kStopCrouchingDelay = 0.5f;
 constexpr float kCancelDelay = 0.3f;
 // After getting up the runner needs this long to steer clear of anything in its way.
-constexpr float kRecover = 0.6f;
+constexpr float kRecover = 0.9f;
 // The throw clip lets go of the grenade this long after the choice.
 constexpr float kThrowRelease = 0.5f;
 constexpr float kThrowDistance = 45.0f;
@@ -42,6 +42,8 @@ constexpr float kThrowDistance = 45.0f;
 constexpr float kBlastMargin = 1.5f;
 // A toggle the runner did not take (it tripped meanwhile) is given up after this many frames.
 constexpr int kToggleFrames = 3;
+// Where the gun's barrel sits from the runner, before the weapon's own muzzle offset.
+constexpr platform::Vec3 kMuzzle{0.45f, 0.0f, 0.2f};
 
 float roadSpeed() { return std::max(1.0f, -clRoadManager::cDEFAULT_ROAD_SCROLL_SPEED * clEngine::scrollFactor); }
 
@@ -67,8 +69,10 @@ bool Bot::safeToCrouch(const clJumper& runner) const {
         if (!t.deadly && t.kind != Kind::Hazard) continue;
         if (t.slot == clEnemyFactory::cENEMY_J) continue;  // the tank ride carries, it does not hurt
         bool reaches = false;
+        // A walking zombie turns after the runner: give it a wider berth than a still hazard.
+        const float berth = t.kind == Kind::Zombie ? 3.0f : 0.8f;
         RoadView::follow(t, kCrouchStill + kRecover, kCrouchStill, roadSpeed(), me, [&](float, const platform::Vec3& p) {
-            reaches = std::fabs(p.x - me.x) < t.halfWidth + kRunnerHalfWidth + 0.8f && p.z - me.z < t.halfDepth + 1.5f &&
+            reaches = std::fabs(p.x - me.x) < t.halfWidth + kRunnerHalfWidth + berth && p.z - me.z < t.halfDepth + 1.5f &&
                       p.z - me.z > -t.halfDepth - 1.0f;
             return reaches;
         });
@@ -106,15 +110,17 @@ int Bot::wantedWeapon(const clJumper& runner) const {
     const float x = runner.transform().position().x;
     int pack = 0, ahead = 0;
     for (const RoadThing& t : view_.things()) {
-        if (t.kind != Kind::Zombie || !t.deadly || std::fabs(t.position.x - x) > 6.0f) continue;
+        if (t.kind != Kind::Zombie || !t.deadly || std::fabs(t.position.x - x) > 3.5f) continue;
         if (t.position.z > 0.0f && t.position.z < kSteerAhead) ++ahead;
-        if (t.position.z > 12.0f && t.position.z < 40.0f) ++pack;
+        if (t.position.z > 15.0f && t.position.z < 40.0f) ++pack;
     }
     if (shotgun > 0 && (pack >= kCrowd || (current == clWeapon::cWEAPON_ID_SHOTGUN && ahead > 0))) {
         return clWeapon::cWEAPON_ID_SHOTGUN;
     }
-    if (machineGun > 0) return clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1;
+    // A pistol round drops a plain zombie, the machine gun needs four: the pistol while it
+    // lasts, the machine gun after.
     if (pistol > 0) return clWeapon::cWEAPON_ID_PISTOL;
+    if (machineGun > 0) return clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1;
     if (shotgun > 0) return clWeapon::cWEAPON_ID_SHOTGUN;
     return -1;
 }
@@ -124,7 +130,7 @@ float Bot::chooseTarget(float runnerX) const {
     struct Seen {
         float x, z, halfWidth, weight, arrival;
         int kind;  // 0 keep clear, 1 zombie the gun drops, 2 pickup
-        bool isCrate, crateSafe;
+        bool isCrate, crateSafe, isZombie;
     };
     std::array<Seen, 512> seen;
     std::size_t count = 0;
@@ -140,7 +146,7 @@ float Bot::chooseTarget(float runnerX) const {
         const float margin = t.kind == Kind::Zombie && kind == 0 ? 2.5f : 0.4f;
         Seen s{t.position.x, t.position.z, t.halfWidth + kRunnerHalfWidth + margin,
                1.0f / (1.0f + 0.15f * std::max(0.0f, t.position.z)), std::max(0.0f, t.position.z) / roadSpeed(), kind,
-               t.kind == Kind::Crate, true};
+               t.kind == Kind::Crate, true, t.kind == Kind::Zombie && t.deadly};
         if (s.isCrate) {
             // Opening a crate stands the runner still: only when no live zombie would sense it
             // and walk up meanwhile.
@@ -166,11 +172,8 @@ float Bot::chooseTarget(float runnerX) const {
                 if (atTarget) cost += 100.0f * o.weight;
                 if (onTheWay) cost += 60.0f * o.weight;
             } else if (o.kind == 1) {
-                // A zombie the gun drops in one or two shots: line up with it while it is far,
-                // so the gun (which fires only straight ahead) gets it; step aside once close.
-                if (o.z > 9.0f) {
-                    if (std::fabs(o.x - x) < 1.5f) cost -= 4.0f * o.weight;
-                } else {
+                // A zombie the gun drops: step aside once it is close.
+                if (o.z <= 9.0f) {
                     if (atTarget) cost += 60.0f * o.weight;
                     if (onTheWay) cost += 30.0f * o.weight;
                 }
@@ -180,6 +183,25 @@ float Bot::chooseTarget(float runnerX) const {
             } else if (atTarget && o.arrival >= travel) {
                 // A crate or box still reachable in time draws the runner in; a crate is worth more.
                 cost -= (o.isCrate ? 12.0f : 4.0f) * o.weight;
+            }
+        }
+        // The gun fires only at the zombie it picks (the nearest ahead, those in line first)
+        // and only within its reach: stand where it can shoot that one.
+        if (gun_.detectX > 0.0f) {
+            const Seen* aim = nullptr;
+            float aimScore = 1e9f;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Seen& o = seen[i];
+                if (!o.isZombie || o.z < 0.0f) continue;
+                const float score = o.z - (std::fabs(o.x - x) < 2.0f ? 10.0f : 0.0f);
+                if (score < aimScore) {
+                    aimScore = score;
+                    aim = &o;
+                }
+            }
+            if (aim && std::fabs(aim->x - (x + gun_.muzzleX)) < gun_.detectX - 0.3f && aim->z - gun_.muzzleZ < gun_.detectZ &&
+                aim->z > gun_.muzzleZ) {
+                cost -= 8.0f * aim->weight;
             }
         }
         // On ties the nearer place wins: no needless steering.
@@ -269,6 +291,13 @@ void Bot::answerPrompt(platform::Input& input) {
 
 void Bot::steer(clJumper& runner, platform::Input& input) {
     const float x = runner.transform().localPosition().x;
+    gun_ = {};
+    if (const clWeapon* gun = runner.weapon.get(); gun && ammoOf(gun->currentWeaponIndex) > 0) {
+        gun_.detectX = gun->currentWeapon.detectX;
+        gun_.detectZ = gun->currentWeapon.detectZ;
+        gun_.muzzleZ = kMuzzle.z + gun->currentWeapon.muzzleOffset.z - runner.transform().position().z;
+        gun_.muzzleX = kMuzzle.x;
+    }
     target_ = chooseTarget(x);
     const float gap = target_ - x;
     if (std::fabs(gap) < 0.05f) {

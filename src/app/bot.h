@@ -60,7 +60,12 @@ private:
     platform::Vec2 down_{kFingerX, kFingerY};
     Choice choice_ = Choice::None;
     int choiceWeapon_ = -1;
-    int toggleFrames_ = 0;  // frames since the toggle was posted
+    int toggleFrames_ = 0;
+    // The gun in hand as the steering sees it (no reach when it has no ammunition).
+    struct GunReach {
+        float detectX = 0.0f, detectZ = 0.0f, muzzleX = 0.0f, muzzleZ = 0.0f;
+    };
+    GunReach gun_;  // frames since the toggle was posted
     float sinceChange_ = kChangeInterval;
     int grenadesLaunched_ = 0;
     int weaponChanges_ = 0;

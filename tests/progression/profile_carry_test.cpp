@@ -61,21 +61,26 @@ TEST(ProfileCarry, TheSecondTripStartsFromWhatTheFirstSaved) {
     test::TempFolder save;
     const std::string args = "--headless --seed 5 --trip 50 --bot --save-dir " + save.path() + " --assets " + SHAMBLE_TEST_ASSETS;
     const std::string first = runProgram(args);
+    // The program again on the same folder, stopped in the menus before its trip starts: the
+    // profile it loaded is what the first one saved (the bot's next trip may spend and loot).
+    const std::string booted = runProgram("--headless --frames 200 --save-dir " + save.path() + " --assets " + SHAMBLE_TEST_ASSETS);
     const std::string second = runProgram(args);
-    SCOPED_TRACE(first + second);
+    SCOPED_TRACE(first + booted + second);
     EXPECT_NE(first.find("\"outcome\": \"decision\""), std::string::npos);
     EXPECT_NE(first.find("\"saved\": true"), std::string::npos);
     EXPECT_EQ(profileNumber(first, "distance"), 50);
+    EXPECT_EQ(profileNumber(booted, "distance"), 50);
     EXPECT_EQ(profileNumber(second, "distance"), 100);
     const std::vector<int> stockFirst = profileStock(first);
     ASSERT_EQ(stockFirst.size(), 16u);
-    EXPECT_EQ(profileStock(second), stockFirst);
+    EXPECT_EQ(profileStock(booted), stockFirst);
 }
 
 TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
     test::TempFolder save;
     app::SessionOptions options;
-    options.seed = 5;
+    // The seed picks the trip; in this one the crate stop below falls where no zombie walks up.
+    options.seed = 0;
     options.assetFolder = SHAMBLE_TEST_ASSETS;
     options.saveFolder = save.path();
     options.echoLog = false;

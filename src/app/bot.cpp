@@ -42,6 +42,12 @@ constexpr float kThrowDistance = 45.0f;
 constexpr float kBlastMargin = 1.5f;
 // A toggle the runner did not take (it tripped meanwhile) is given up after this many frames.
 constexpr int kToggleFrames = 3;
+// Seconds to spare for a kill: the shots' flight, and the gun turning to the next one.
+constexpr float kKillMargin = 0.0f;
+// Pistol rounds left when it hands over to the machine gun.
+constexpr int kPistolReserve = 2;
+// How much a throwing spot draws the runner: less than any hazard near the way.
+constexpr float kGrenadeSpotPull = 2.0f;
 // Where the gun's barrel sits from the runner, before the weapon's own muzzle offset.
 constexpr platform::Vec3 kMuzzle{0.45f, 0.0f, 0.2f};
 
@@ -81,22 +87,37 @@ bool Bot::safeToCrouch(const clJumper& runner) const {
     return true;
 }
 
-int Bot::grenadeCatch(const clJumper& runner) const {
-    const platform::Vec3 me = runner.transform().position();
-    const platform::Vec3 hand = handOf(runner);
-    const platform::Vec3 lands{hand.x, hand.y, hand.z + kThrowDistance};
+float Bot::blastReach(const clJumper& runner) {
     const float radius = clWeapon::mLevelEntry(clWeapon::cMETA_ID_WEAPON_GRENADE, clWeapon::weaponLevel.grenadeLevel).damage;
     // The blast reaches from the grenade's height down to the zombies' feet.
-    const float reach = std::sqrt(std::max(0.0f, radius * radius - hand.y * hand.y)) - kBlastMargin;
+    const float height = handOf(runner).y;
+    return std::sqrt(std::max(0.0f, radius * radius - height * height)) - kBlastMargin;
+}
+
+void Bot::predictLandings(const clJumper& runner) {
+    const platform::Vec3 me = runner.transform().position();
     const float landing = kThrowRelease + clThrowable::cFLIGHT_TIME / std::max(0.1f, clEngine::scrollFactor);
-    int caught = 0;
+    landingCount_ = 0;
     for (const RoadThing& t : view_.things()) {
-        if (t.kind != Kind::Zombie || !t.deadly) continue;
-        const platform::Vec3 p = RoadView::predict(t, landing, kCrouchStill, roadSpeed(), me);
-        const float dx = p.x - lands.x, dz = p.z - lands.z;
+        if (t.kind != Kind::Zombie || !t.deadly || landingCount_ >= landings_.size()) continue;
+        landings_[landingCount_++] = RoadView::predict(t, landing, kCrouchStill, roadSpeed(), me);
+    }
+}
+
+int Bot::catchAt(float handX, float landZ, float reach) const {
+    int caught = 0;
+    for (std::size_t i = 0; i < landingCount_; ++i) {
+        const float dx = landings_[i].x - handX, dz = landings_[i].z - landZ;
         if (dx * dx + dz * dz <= reach * reach) ++caught;
     }
     return caught;
+}
+
+bool Bot::worthAGrenade(int caught, int coming) { return caught >= kCrowd || (caught >= 2 && coming >= kHorde); }
+
+int Bot::grenadeCatch(const clJumper& runner) const {
+    const platform::Vec3 hand = handOf(runner);
+    return catchAt(hand.x, hand.z + kThrowDistance, blastReach(runner));
 }
 
 int Bot::wantedWeapon(const clJumper& runner) const {
@@ -118,8 +139,9 @@ int Bot::wantedWeapon(const clJumper& runner) const {
         return clWeapon::cWEAPON_ID_SHOTGUN;
     }
     // A pistol round drops a plain zombie, the machine gun needs four: the pistol while it
-    // lasts, the machine gun after.
-    if (pistol > 0) return clWeapon::cWEAPON_ID_PISTOL;
+    // lasts, the machine gun after. The change is made before the pistol is dry, since it
+    // waits for a moment with nothing walking up, and an empty gun cannot make one.
+    if (pistol > (machineGun > 0 ? kPistolReserve : 0)) return clWeapon::cWEAPON_ID_PISTOL;
     if (machineGun > 0) return clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1;
     if (shotgun > 0) return clWeapon::cWEAPON_ID_SHOTGUN;
     return -1;
@@ -139,7 +161,11 @@ float Bot::chooseTarget(float runnerX) const {
         if (t.position.z > kSteerAhead || count >= seen.size()) continue;
         int kind = -1;
         if (t.kind == Kind::Hazard) kind = 0;
-        if (t.kind == Kind::Zombie && t.deadly) kind = t.life > 10.0f ? 0 : 1;  // too tough to drop in time
+        if (t.kind == Kind::Zombie && t.deadly) {
+            // One the gun in hand cannot drop before it walks up is kept clear of, like a barrel.
+            const float arrival = std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed);
+            kind = gun_.damagePerSecond > 0.0f && t.life / gun_.damagePerSecond < arrival - kKillMargin ? 1 : 0;
+        }
         if (t.kind == Kind::Crate || t.kind == Kind::Box) kind = 2;
         if (kind < 0) continue;
         // A zombie walks at the runner: keep well clear of one the gun will not stop in time.
@@ -158,6 +184,10 @@ float Bot::chooseTarget(float runnerX) const {
     }
     float best = runnerX;
     float bestCost = 1e9f;
+    const bool aimGrenades = clWeapon::ammoBuffer.grenadesAmmo > 0 && runner_;
+    const platform::Vec3 handOffset =
+        runner_ ? handOf(*runner_) - runner_->transform().position() + platform::Vec3{0, 0, kThrowDistance} : platform::Vec3{};
+    const float reach = runner_ ? blastReach(*runner_) : 0.0f;
     // Candidate places across the road, half a unit apart.
     for (float x = clJumper::cPLAYER_MIN_X; x <= clJumper::cPLAYER_MAX_X + 1e-3f; x += 0.5f) {
         const float travel = std::fabs(x - runnerX) / kSidewaysSpeed;  // seconds to get there
@@ -167,7 +197,12 @@ float Bot::chooseTarget(float runnerX) const {
             const Seen& o = seen[i];
             const bool atTarget = std::fabs(o.x - x) < o.halfWidth;
             // On the way there: between here and the target when it arrives before we are past it.
-            const bool onTheWay = o.arrival < travel && o.x > lo - o.halfWidth && o.x < hi + o.halfWidth;
+            bool onTheWay = o.arrival < travel && o.x > lo - o.halfWidth && o.x < hi + o.halfWidth;
+            if (o.z < 1.0f) {
+                // Beside the runner already: only a move towards it runs into it.
+                const float move = x - runnerX, side = o.x - runnerX;
+                onTheWay = move * side > 0.0f && (std::fabs(o.x - x) < o.halfWidth || std::fabs(side) < std::fabs(move));
+            }
             if (o.kind == 0) {
                 if (atTarget) cost += 100.0f * o.weight;
                 if (onTheWay) cost += 60.0f * o.weight;
@@ -184,6 +219,11 @@ float Bot::chooseTarget(float runnerX) const {
                 // A crate or box still reachable in time draws the runner in; a crate is worth more.
                 cost -= (o.isCrate ? 12.0f : 4.0f) * o.weight;
             }
+        }
+        // With a grenade in stock, a place from where one would land among a crowd draws the
+        // runner over to throw it.
+        if (aimGrenades && worthAGrenade(catchAt(x + handOffset.x, handOffset.z, reach), static_cast<int>(landingCount_))) {
+            cost -= kGrenadeSpotPull;
         }
         // The gun fires only at the zombie it picks (the nearest ahead, those in line first)
         // and only within its reach: stand where it can shoot that one.
@@ -222,7 +262,8 @@ void Bot::fight(clJumper& runner) {
     clWeapon* gun = runner.weapon.get();
     if (!gun) return;
     Choice choice = Choice::None;
-    if (clWeapon::ammoBuffer.grenadesAmmo > 0 && grenadeCatch(runner) >= kCrowd) {
+    const int caught = clWeapon::ammoBuffer.grenadesAmmo > 0 ? grenadeCatch(runner) : 0;
+    if (worthAGrenade(caught, static_cast<int>(landingCount_))) {
         choice = Choice::Grenade;
     } else {
         const int want = wantedWeapon(runner);
@@ -291,14 +332,20 @@ void Bot::answerPrompt(platform::Input& input) {
 
 void Bot::steer(clJumper& runner, platform::Input& input) {
     const float x = runner.transform().localPosition().x;
+    runner_ = &runner;
     gun_ = {};
     if (const clWeapon* gun = runner.weapon.get(); gun && ammoOf(gun->currentWeaponIndex) > 0) {
         gun_.detectX = gun->currentWeapon.detectX;
         gun_.detectZ = gun->currentWeapon.detectZ;
         gun_.muzzleZ = kMuzzle.z + gun->currentWeapon.muzzleOffset.z - runner.transform().position().z;
         gun_.muzzleX = kMuzzle.x;
+        const float interval = clWeapon::GetWeaponRateOfFireValueForCurrentLevel(gun->currentWeaponIndex);
+        if (interval > 0.0f) {
+            gun_.damagePerSecond = clWeapon::GetWeaponDamageValueForCurrentLevel(gun->currentWeaponIndex) / interval;
+        }
     }
     target_ = chooseTarget(x);
+    runner_ = nullptr;
     const float gap = target_ - x;
     if (std::fabs(gap) < 0.05f) {
         finger_.release();
@@ -346,6 +393,7 @@ void Bot::operator()(platform::Input& input) {
     clEnemyFactory* factory = run->enemyFactory.get();
     if (!factory) return;
     view_.read(*factory, kLookAhead);
+    predictLandings(*runner);
     fight(*runner);
     steer(*runner, input);
 }

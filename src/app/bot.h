@@ -33,6 +33,8 @@ public:
     static constexpr float kFingerY = 240.0f;
     // A grenade is worth its place only among at least this many zombies.
     static constexpr int kCrowd = 3;
+    // With this many live zombies ahead, two in the blast are worth a grenade too.
+    static constexpr int kHorde = 6;
     // Seconds between two changes of gun: each change keeps the gun quiet for a while.
     static constexpr float kChangeInterval = 2.0f;
 
@@ -46,6 +48,13 @@ public:
     int wantedWeapon(const clJumper& runner) const;
 
 private:
+    // Where each live zombie will stand when a grenade thrown now lands.
+    void predictLandings(const clJumper& runner);
+    // Live zombies whose landing-time places lie within `reach` of a blast at (handX, landZ).
+    int catchAt(float handX, float landZ, float reach) const;
+    static float blastReach(const clJumper& runner);
+    // A crowd in the blast is worth a grenade; so are two out of a horde the gun cannot hold.
+    static bool worthAGrenade(int caught, int coming);
     float chooseTarget(float runnerX) const;
     void fight(clJumper& runner);
     void actCrouched(clJumper& runner);
@@ -56,6 +65,9 @@ private:
     void steer(clJumper& runner, platform::Input& input);
     engine::headless::FingerFeed finger_;
     RoadView view_;
+    std::array<platform::Vec3, 512> landings_{};
+    std::size_t landingCount_ = 0;
+    const clJumper* runner_ = nullptr;  // while steering
     float target_ = 5.0f;
     platform::Vec2 down_{kFingerX, kFingerY};
     Choice choice_ = Choice::None;
@@ -64,6 +76,7 @@ private:
     // The gun in hand as the steering sees it (no reach when it has no ammunition).
     struct GunReach {
         float detectX = 0.0f, detectZ = 0.0f, muzzleX = 0.0f, muzzleZ = 0.0f;
+        float damagePerSecond = 0.0f;
     };
     GunReach gun_;  // frames since the toggle was posted
     float sinceChange_ = kChangeInterval;

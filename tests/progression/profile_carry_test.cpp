@@ -11,6 +11,7 @@
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
+#include "enemies/enemy_a.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
@@ -76,11 +77,21 @@ TEST(ProfileCarry, TheSecondTripStartsFromWhatTheFirstSaved) {
     EXPECT_EQ(profileStock(booted), stockFirst);
 }
 
+// No live zombie on the road ahead that could walk up while the runner stands at a crate.
+bool quietAhead(clEngine& run) {
+    const clEnemyFactory* factory = run.enemyFactory.get();
+    for (int i = 0; factory && i < factory->mEnemyCount(); ++i) {
+        const auto* zombie = dynamic_cast<const clEnemy_A*>(factory->GetEnemy(i));
+        if (!zombie || zombie->isAvailable || zombie->willDie || zombie->currentLife <= 0.0f) continue;
+        if (zombie->currentState == clEnemy_A::STATE_IDLE && zombie->node().transform().position().z > -2.0f) return false;
+    }
+    return true;
+}
+
 TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
     test::TempFolder save;
     app::SessionOptions options;
-    // The seed picks the trip; in this one the crate stop below falls where no zombie walks up.
-    options.seed = 0;
+    options.seed = 5;
     options.assetFolder = SHAMBLE_TEST_ASSETS;
     options.saveFolder = save.path();
     options.echoLog = false;
@@ -99,8 +110,10 @@ TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
             driver.afterFrame(static_cast<std::uint64_t>(i));
             clEngine* run = clGameRefs::pEngine.pScript.get();
             clJumper* runner = run ? run->jumper.get() : nullptr;
-            // Halfway down the road a crate is reached; the crate asks the runner to open it.
-            if (!crateOpened && runner && runner->currentState == clJumper::ePlayerState::RUN && clJumper::metersCount <= 25) {
+            // Halfway down the road, in a quiet stretch, a crate is reached; the crate asks the
+            // runner to open it.
+            if (!crateOpened && runner && runner->currentState == clJumper::ePlayerState::RUN && clJumper::metersCount <= 25 &&
+                quietAhead(*run)) {
                 const int id = run->enemyDispenser->SpawnEnemy(clEnemyFactory::cCOIN);
                 clEnemyBase* crate = run->enemyFactory->GetEnemy(id);
                 ASSERT_NE(crate, nullptr);

@@ -1,82 +1,193 @@
 #include "app/bot.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
-#include "enemies/templates.h"
-#include "enemies/enemy_base.h"
 #include "enemies/enemy_factory.h"
 #include "frame/game_refs.h"
+#include "frame/notification_center.h"
 #include "menus/menu_position_component.h"
 #include "menus/menu_touch_component.h"
 #include "platform/render.h"
+#include "platform/time.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"
-#include "platform/time.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/left_arm.h"
 #include "run/road_manager.h"
+#include "run/throwable.h"
 #include "run/weapon.h"
 
 namespace app {
 
 namespace {
-bool isHazard(int slot) {
-    return slot == clEnemyFactory::cENEMY_B || slot == clEnemyFactory::cENEMY_C || slot == clEnemyFactory::cENEMY_D ||
-           slot == clEnemyFactory::cENEMY_F || slot == clEnemyFactory::cENEMY_J || slot == clEnemyFactory::cENEMY_I ||
-           slot == clEnemyFactory::cENEMY_N;
-}
-bool isZombie(int slot) {
-    return slot == clEnemyFactory::cENEMY_A || slot == clEnemyFactory::cENEMY_E || slot == clEnemyFactory::cENEMY_K ||
-           slot == clEnemyFactory::cENEMY_L;
-}
-bool isPickup(int slot) { return slot == clEnemyFactory::cCOIN || slot == clEnemyFactory::cPOWERUP; }
+using Kind = RoadThing::Kind;
+
 constexpr float kRunnerHalfWidth = 0.7f;
 constexpr float kSidewaysSpeed = clJumper::cMAX_DELTA_X * 60.0f;  // units per second at full finger
+// How far ahead the steering weighs what it sees.
+constexpr float kSteerAhead = 45.0f;
+// A crouch stands the road still about this long: the frame of the toggle, the choice, and
+// the half second the HUD's buttons wait before the runner gets up.
+constexpr float kCrouchStill = 0.55f;
+constexpr float kStopCrouchingDelay = 0.5f;
+constexpr float kCancelDelay = 0.3f;
+// After getting up the runner needs this long to steer clear of anything in its way.
+constexpr float kRecover = 0.9f;
+// The throw clip lets go of the grenade this long after the choice.
+constexpr float kThrowRelease = 0.5f;
+constexpr float kThrowDistance = 45.0f;
+// Blast reach the bot trusts: the grenade's radius less this, for the guesses in its sums.
+constexpr float kBlastMargin = 1.5f;
+// A toggle the runner did not take (it tripped meanwhile) is given up after this many frames.
+constexpr int kToggleFrames = 3;
+// Seconds to spare for a kill: the shots' flight, and the gun turning to the next one.
+constexpr float kKillMargin = 0.0f;
+// Pistol rounds left when it hands over to the machine gun.
+constexpr int kPistolReserve = 2;
+// How much a throwing spot draws the runner: less than any hazard near the way.
+constexpr float kGrenadeSpotPull = 2.0f;
+// Where the gun's barrel sits from the runner, before the weapon's own muzzle offset.
+constexpr platform::Vec3 kMuzzle{0.45f, 0.0f, 0.2f};
+
+float roadSpeed() { return std::max(1.0f, -clRoadManager::cDEFAULT_ROAD_SCROLL_SPEED * clEngine::scrollFactor); }
+
+clEngine* currentRun() { return clGameRefs::pEngine.pScript.get(); }
+
+int ammoOf(int weapon) {
+    const int* ammo = clWeapon::mAmmoOf(weapon);
+    return ammo ? *ammo : 0;
+}
+
+platform::Vec3 handOf(const clJumper& runner) {
+    if (const clLeftArm* arm = runner.leftArm.get()) {
+        if (const engine::Node* hand = arm->handTransform.get()) return hand->transform().position();
+    }
+    return runner.transform().position();
+}
 }  // namespace
 
+bool Bot::safeToCrouch(const clJumper& runner) const {
+    const platform::Vec3 me = runner.transform().position();
+    for (const RoadThing& t : view_.things()) {
+        // What kills, and what trips the runner into what kills.
+        if (!t.deadly && t.kind != Kind::Hazard) continue;
+        if (t.slot == clEnemyFactory::cENEMY_J) continue;  // the tank ride carries, it does not hurt
+        bool reaches = false;
+        // A walking zombie turns after the runner: give it a wider berth than a still hazard.
+        const float berth = t.kind == Kind::Zombie ? 3.0f : 0.8f;
+        RoadView::follow(t, kCrouchStill + kRecover, kCrouchStill, roadSpeed(), me, [&](float, const platform::Vec3& p) {
+            reaches = std::fabs(p.x - me.x) < t.halfWidth + kRunnerHalfWidth + berth && p.z - me.z < t.halfDepth + 1.5f &&
+                      p.z - me.z > -t.halfDepth - 1.0f;
+            return reaches;
+        });
+        if (reaches) return false;
+    }
+    return true;
+}
+
+float Bot::blastReach(const clJumper& runner) {
+    const float radius = clWeapon::mLevelEntry(clWeapon::cMETA_ID_WEAPON_GRENADE, clWeapon::weaponLevel.grenadeLevel).damage;
+    // The blast reaches from the grenade's height down to the zombies' feet.
+    const float height = handOf(runner).y;
+    return std::sqrt(std::max(0.0f, radius * radius - height * height)) - kBlastMargin;
+}
+
+void Bot::predictLandings(const clJumper& runner) {
+    const platform::Vec3 me = runner.transform().position();
+    const float landing = kThrowRelease + clThrowable::cFLIGHT_TIME / std::max(0.1f, clEngine::scrollFactor);
+    landingCount_ = 0;
+    for (const RoadThing& t : view_.things()) {
+        if (t.kind != Kind::Zombie || !t.deadly || landingCount_ >= landings_.size()) continue;
+        landings_[landingCount_++] = RoadView::predict(t, landing, kCrouchStill, roadSpeed(), me);
+    }
+}
+
+int Bot::catchAt(float handX, float landZ, float reach) const {
+    int caught = 0;
+    for (std::size_t i = 0; i < landingCount_; ++i) {
+        const float dx = landings_[i].x - handX, dz = landings_[i].z - landZ;
+        if (dx * dx + dz * dz <= reach * reach) ++caught;
+    }
+    return caught;
+}
+
+bool Bot::worthAGrenade(int caught, int coming) { return caught >= kCrowd || (caught >= 2 && coming >= kHorde); }
+
+int Bot::grenadeCatch(const clJumper& runner) const {
+    const platform::Vec3 hand = handOf(runner);
+    return catchAt(hand.x, hand.z + kThrowDistance, blastReach(runner));
+}
+
+int Bot::wantedWeapon(const clJumper& runner) const {
+    const clWeapon* gun = runner.weapon.get();
+    const int current = gun ? gun->currentWeaponIndex : -1;
+    const int machineGun = ammoOf(clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1);
+    const int shotgun = ammoOf(clWeapon::cWEAPON_ID_SHOTGUN);
+    const int pistol = ammoOf(clWeapon::cWEAPON_ID_PISTOL);
+    // A pack closing in on the runner's lane is what the shotgun's spread is for; the gun keeps
+    // it while zombies are still in front.
+    const float x = runner.transform().position().x;
+    int pack = 0, ahead = 0;
+    for (const RoadThing& t : view_.things()) {
+        if (t.kind != Kind::Zombie || !t.deadly || std::fabs(t.position.x - x) > 3.5f) continue;
+        if (t.position.z > 0.0f && t.position.z < kSteerAhead) ++ahead;
+        if (t.position.z > 15.0f && t.position.z < 40.0f) ++pack;
+    }
+    if (shotgun > 0 && (pack >= kCrowd || (current == clWeapon::cWEAPON_ID_SHOTGUN && ahead > 0))) {
+        return clWeapon::cWEAPON_ID_SHOTGUN;
+    }
+    // A pistol round drops a plain zombie, the machine gun needs four: the pistol while it
+    // lasts, the machine gun after. The change is made before the pistol is dry, since it
+    // waits for a moment with nothing walking up, and an empty gun cannot make one.
+    if (pistol > (machineGun > 0 ? kPistolReserve : 0)) return clWeapon::cWEAPON_ID_PISTOL;
+    if (machineGun > 0) return clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1;
+    if (shotgun > 0) return clWeapon::cWEAPON_ID_SHOTGUN;
+    return -1;
+}
+
 float Bot::chooseTarget(float runnerX) const {
-    clEngine* run = clGameRefs::pEngine.pScript.get();
-    clEnemyFactory* factory = run ? run->enemyFactory.get() : nullptr;
-    if (!factory) return runnerX;
-    const float roadSpeed = std::max(1.0f, -clRoadManager::cDEFAULT_ROAD_SCROLL_SPEED * clEngine::scrollFactor);
-    // What is on the road ahead, read once a frame (a fixed buffer: the bot allocates nothing).
+    // What is on the road ahead, weighed for steering.
     struct Seen {
         float x, z, halfWidth, weight, arrival;
-        int kind;  // 0 hazard, 1 zombie, 2 pickup
-        bool isZombie;
-        bool isCrate;
+        int kind;  // 0 keep clear, 1 zombie the gun drops, 2 pickup
+        bool isCrate, crateSafe, isZombie;
     };
     std::array<Seen, 512> seen;
     std::size_t count = 0;
-    for (int i = 0; i < factory->mEnemyCount() && count < seen.size(); ++i) {
-        const clEnemyBase* e = factory->GetEnemy(i);
-        if (!e || e->isAvailable || e->currentState == clEnemyBase::STATE_LIMBO) continue;
-        const int slot = e->factoryType;
-        // The dead and the spent are harmless; a zombie a running body pushes aside is too.
-        if (e->willDie) continue;
-        if (isZombie(slot) && e->currentLife <= 0.0f) continue;
-        // A zombie the gun cannot drop before it arrives is as bad as a barrel.
-        int kind = isHazard(slot) ? 0 : isZombie(slot) ? 1 : isPickup(slot) ? 2 : -1;
-        if (kind == 1 && e->currentLife > 10.0f) kind = 0;
+    const auto things = view_.things();
+    for (const RoadThing& t : things) {
+        if (t.position.z > kSteerAhead || count >= seen.size()) continue;
+        int kind = -1;
+        if (t.kind == Kind::Hazard) kind = 0;
+        if (t.kind == Kind::Zombie && t.deadly) {
+            // One the gun in hand cannot drop before it walks up is kept clear of, like a barrel.
+            const float arrival = std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed);
+            kind = gun_.damagePerSecond > 0.0f && t.life / gun_.damagePerSecond < arrival - kKillMargin ? 1 : 0;
+        }
+        if (t.kind == Kind::Crate || t.kind == Kind::Box) kind = 2;
         if (kind < 0) continue;
-        const platform::Vec3 p = e->node().transform().position();
-        if (p.z < -1.5f || p.z > kLookAhead) continue;
-        // Near things matter most; far ones only tip the choice.
         // A zombie walks at the runner: keep well clear of one the gun will not stop in time.
-        const float margin = isZombie(slot) && kind == 0 ? 2.5f : 0.4f;
-        seen[count++] = {p.x, p.z, enemies::slotSize(slot).x * 0.5f + kRunnerHalfWidth + margin,
-                         1.0f / (1.0f + 0.15f * std::max(0.0f, p.z)), std::max(0.0f, p.z) / roadSpeed, kind, isZombie(slot),
-                         slot == clEnemyFactory::cCOIN};
-    }
-    // Opening a crate stands the runner still for a while: only with no zombie coming.
-    bool zombieComing = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (seen[i].kind != 2 && seen[i].z > 2.0f && seen[i].isZombie) zombieComing = true;
+        const float margin = t.kind == Kind::Zombie && kind == 0 ? 2.5f : 0.4f;
+        Seen s{t.position.x, t.position.z, t.halfWidth + kRunnerHalfWidth + margin,
+               1.0f / (1.0f + 0.15f * std::max(0.0f, t.position.z)), std::max(0.0f, t.position.z) / roadSpeed(), kind,
+               t.kind == Kind::Crate, true, t.kind == Kind::Zombie && t.deadly};
+        if (s.isCrate) {
+            // Opening a crate stands the runner still: only when no live zombie would sense it
+            // and walk up meanwhile.
+            for (const RoadThing& z : things) {
+                if (z.kind == Kind::Zombie && z.deadly && z.position.z - t.position.z < z.senseRange + 2.0f) s.crateSafe = false;
+            }
+        }
+        seen[count++] = s;
     }
     float best = runnerX;
     float bestCost = 1e9f;
+    const bool aimGrenades = clWeapon::ammoBuffer.grenadesAmmo > 0 && runner_;
+    const platform::Vec3 handOffset =
+        runner_ ? handOf(*runner_) - runner_->transform().position() + platform::Vec3{0, 0, kThrowDistance} : platform::Vec3{};
+    const float reach = runner_ ? blastReach(*runner_) : 0.0f;
     // Candidate places across the road, half a unit apart.
     for (float x = clJumper::cPLAYER_MIN_X; x <= clJumper::cPLAYER_MAX_X + 1e-3f; x += 0.5f) {
         const float travel = std::fabs(x - runnerX) / kSidewaysSpeed;  // seconds to get there
@@ -86,24 +197,51 @@ float Bot::chooseTarget(float runnerX) const {
             const Seen& o = seen[i];
             const bool atTarget = std::fabs(o.x - x) < o.halfWidth;
             // On the way there: between here and the target when it arrives before we are past it.
-            const bool onTheWay = o.arrival < travel && o.x > lo - o.halfWidth && o.x < hi + o.halfWidth;
+            bool onTheWay = o.arrival < travel && o.x > lo - o.halfWidth && o.x < hi + o.halfWidth;
+            if (o.z < 1.0f) {
+                // Beside the runner already: only a move towards it runs into it.
+                const float move = x - runnerX, side = o.x - runnerX;
+                onTheWay = move * side > 0.0f && (std::fabs(o.x - x) < o.halfWidth || std::fabs(side) < std::fabs(move));
+            }
             if (o.kind == 0) {
                 if (atTarget) cost += 100.0f * o.weight;
                 if (onTheWay) cost += 60.0f * o.weight;
             } else if (o.kind == 1) {
-                // A zombie the gun drops in one or two shots: line up with it while it is far,
-                // so the gun (which fires only straight ahead) gets it; step aside once close.
-                if (o.z > 9.0f) {
-                    if (std::fabs(o.x - x) < 1.5f) cost -= 4.0f * o.weight;
-                } else {
+                // A zombie the gun drops: step aside once it is close.
+                if (o.z <= 9.0f) {
                     if (atTarget) cost += 60.0f * o.weight;
                     if (onTheWay) cost += 30.0f * o.weight;
                 }
-            } else if (o.isCrate && zombieComing) {
+            } else if (o.isCrate && !o.crateSafe) {
                 if (atTarget) cost += 50.0f * o.weight;
                 if (onTheWay) cost += 25.0f * o.weight;
-            } else if (atTarget) {
-                cost -= 3.0f * o.weight;
+            } else if (atTarget && o.arrival >= travel) {
+                // A crate or box still reachable in time draws the runner in; a crate is worth more.
+                cost -= (o.isCrate ? 12.0f : 4.0f) * o.weight;
+            }
+        }
+        // With a grenade in stock, a place from where one would land among a crowd draws the
+        // runner over to throw it.
+        if (aimGrenades && worthAGrenade(catchAt(x + handOffset.x, handOffset.z, reach), static_cast<int>(landingCount_))) {
+            cost -= kGrenadeSpotPull;
+        }
+        // The gun fires only at the zombie it picks (the nearest ahead, those in line first)
+        // and only within its reach: stand where it can shoot that one.
+        if (gun_.detectX > 0.0f) {
+            const Seen* aim = nullptr;
+            float aimScore = 1e9f;
+            for (std::size_t i = 0; i < count; ++i) {
+                const Seen& o = seen[i];
+                if (!o.isZombie || o.z < 0.0f) continue;
+                const float score = o.z - (std::fabs(o.x - x) < 2.0f ? 10.0f : 0.0f);
+                if (score < aimScore) {
+                    aimScore = score;
+                    aim = &o;
+                }
+            }
+            if (aim && std::fabs(aim->x - (x + gun_.muzzleX)) < gun_.detectX - 0.3f && aim->z - gun_.muzzleZ < gun_.detectZ &&
+                aim->z > gun_.muzzleZ) {
+                cost -= 8.0f * aim->weight;
             }
         }
         // On ties the nearer place wins: no needless steering.
@@ -115,8 +253,55 @@ float Bot::chooseTarget(float runnerX) const {
     return best;
 }
 
+void Bot::fight(clJumper& runner) {
+    if (choice_ != Choice::None) {
+        // The toggle was posted; the runner crouches in the same frame unless it stumbled.
+        if (++toggleFrames_ > kToggleFrames) choice_ = Choice::None;
+        return;
+    }
+    clWeapon* gun = runner.weapon.get();
+    if (!gun) return;
+    Choice choice = Choice::None;
+    const int caught = clWeapon::ammoBuffer.grenadesAmmo > 0 ? grenadeCatch(runner) : 0;
+    if (worthAGrenade(caught, static_cast<int>(landingCount_))) {
+        choice = Choice::Grenade;
+    } else {
+        const int want = wantedWeapon(runner);
+        const bool empty = ammoOf(gun->currentWeaponIndex) <= 0;
+        if (want >= 0 && want != gun->currentWeaponIndex && (empty || sinceChange_ >= kChangeInterval)) {
+            choice = Choice::Weapon;
+            choiceWeapon_ = want;
+        }
+    }
+    if (choice == Choice::None || !safeToCrouch(runner)) return;
+    choice_ = choice;
+    toggleFrames_ = 0;
+    // The HUD's crouch toggle.
+    clNotificationCenter::PostNotification(nullptr, "NTF_HUD_TOGGLE");
+}
+
+void Bot::actCrouched(clJumper& runner) {
+    // Already getting up: the choice has been made.
+    if (runner.stopCrouchingRequestFlag) return;
+    // What the HUD's buttons do: a weapon button loads that gun for good, the grenade button
+    // throws, and either ends the crouch half a second later; cancel gets up sooner.
+    if (choice_ == Choice::Grenade && clWeapon::ammoBuffer.grenadesAmmo > 0) {
+        runner.LaunchThrowable(clThrowable::cGRENADE);
+        ++grenadesLaunched_;
+        runner.StopCrouching(kStopCrouchingDelay);
+    } else if (choice_ == Choice::Weapon && ammoOf(choiceWeapon_) > 0) {
+        runner.LoadWeapon(choiceWeapon_, false);
+        ++weaponChanges_;
+        sinceChange_ = 0.0f;
+        runner.StopCrouching(kStopCrouchingDelay);
+    } else {
+        runner.StopCrouching(kCancelDelay);
+    }
+    choice_ = Choice::None;
+}
+
 void Bot::pumpCrate(platform::Input& input) {
-    clEngine* run = clGameRefs::pEngine.pScript.get();
+    clEngine* run = currentRun();
     const clLootManager* loot = run ? run->lootManager.get() : nullptr;
     // Like a player, it starts tapping once it sees the panel in place.
     const clMenuPositionComponent* panel = loot ? loot->pivotMain.get() : nullptr;
@@ -131,7 +316,7 @@ void Bot::pumpCrate(platform::Input& input) {
 }
 
 void Bot::answerPrompt(platform::Input& input) {
-    clEngine* run = clGameRefs::pEngine.pScript.get();
+    clEngine* run = currentRun();
     const clRiskDecisionManager* prompt = run ? run->riskDecisionManager.get() : nullptr;
     const clMenuTouchComponent* yes = prompt ? prompt->tcBtnYes.get() : nullptr;
     engine::Node* eye = clGameRefs::pMenuCamera.pObject.get();
@@ -145,45 +330,22 @@ void Bot::answerPrompt(platform::Input& input) {
     finger_.write(input);
 }
 
-void Bot::operator()(platform::Input& input) {
-    clEngine* run = clGameRefs::pEngine.pScript.get();
-    clJumper* runner = run ? run->jumper.get() : nullptr;
-    if (runner && runner->currentState == clJumper::ePlayerState::OPEN_OBJECT) {
-        pumpCrate(input);
-        return;
-    }
-    if (runner && runner->currentState == clJumper::ePlayerState::WAIT_DECISION) {
-        answerPrompt(input);
-        return;
-    }
-    if (!runner || runner->currentState != clJumper::ePlayerState::RUN) {
-        finger_.release();
-        finger_.write(input);
-        return;
-    }
-    // An empty gun is no use: crouch and pick the one with the most rounds, as the HUD offers.
-    if (clWeapon* gun = runner->weapon.get()) {
-        const int* ammo = clWeapon::mAmmoOf(gun->currentWeaponIndex);
-        if ((!ammo || *ammo <= 0) && !runner->isCrouching) {
-            const clWeapon::stWeaponAmmo& a = clWeapon::ammoBuffer;
-            int best = -1, most = 0;
-            const int guns[3] = {clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, clWeapon::cWEAPON_ID_SHOTGUN, clWeapon::cWEAPON_ID_PISTOL};
-            const int rounds[3] = {a.machineGunAmmo, a.shotgunAmmo, a.pistolAmmo};
-            for (int i = 0; i < 3; ++i) {
-                if (rounds[i] > most) {
-                    most = rounds[i];
-                    best = guns[i];
-                }
-            }
-            if (best >= 0 && runner->Crouch()) {
-                runner->LoadWeapon(best, false);
-                clJumper::primaryWeaponID = best;
-                runner->StopCrouching(0.1f);
-            }
+void Bot::steer(clJumper& runner, platform::Input& input) {
+    const float x = runner.transform().localPosition().x;
+    runner_ = &runner;
+    gun_ = {};
+    if (const clWeapon* gun = runner.weapon.get(); gun && ammoOf(gun->currentWeaponIndex) > 0) {
+        gun_.detectX = gun->currentWeapon.detectX;
+        gun_.detectZ = gun->currentWeapon.detectZ;
+        gun_.muzzleZ = kMuzzle.z + gun->currentWeapon.muzzleOffset.z - runner.transform().position().z;
+        gun_.muzzleX = kMuzzle.x;
+        const float interval = clWeapon::GetWeaponRateOfFireValueForCurrentLevel(gun->currentWeaponIndex);
+        if (interval > 0.0f) {
+            gun_.damagePerSecond = clWeapon::GetWeaponDamageValueForCurrentLevel(gun->currentWeaponIndex) / interval;
         }
     }
-    const float x = runner->transform().localPosition().x;
     target_ = chooseTarget(x);
+    runner_ = nullptr;
     const float gap = target_ - x;
     if (std::fabs(gap) < 0.05f) {
         finger_.release();
@@ -202,6 +364,38 @@ void Bot::operator()(platform::Input& input) {
         }
     }
     finger_.write(input);
+}
+
+void Bot::operator()(platform::Input& input) {
+    clEngine* run = currentRun();
+    clJumper* runner = run ? run->jumper.get() : nullptr;
+    sinceChange_ += engine::time().frameTime();
+    if (runner && runner->currentState == clJumper::ePlayerState::OPEN_OBJECT) {
+        pumpCrate(input);
+        return;
+    }
+    if (runner && runner->currentState == clJumper::ePlayerState::WAIT_DECISION) {
+        answerPrompt(input);
+        return;
+    }
+    if (runner && runner->currentState == clJumper::ePlayerState::CROUCH) {
+        // The weapon panel wants every finger off the screen before it takes a choice.
+        finger_.release();
+        finger_.write(input);
+        actCrouched(*runner);
+        return;
+    }
+    if (!runner || runner->currentState != clJumper::ePlayerState::RUN) {
+        finger_.release();
+        finger_.write(input);
+        return;
+    }
+    clEnemyFactory* factory = run->enemyFactory.get();
+    if (!factory) return;
+    view_.read(*factory, kLookAhead);
+    predictLandings(*runner);
+    fight(*runner);
+    steer(*runner, input);
 }
 
 }  // namespace app

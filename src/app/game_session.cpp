@@ -65,6 +65,15 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.audio = std::move(options.audio);
     runtimeOptions.web = std::move(options.web);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+    // The pattern mixer reseeds the game's generator from the local time: a headless clock that
+    // starts at the same date for every seed would play the same trip whatever the seed. It
+    // starts `seed` seconds after the fixed date instead, so each seed has its own trip and the
+    // same seed the same one.
+    if (platform::ManualClock* clock = runtime_->manualClock()) {
+        constexpr std::uint64_t kSecondsPerYear = 365ull * 24 * 3600;
+        clock->set(engine::Runtime::kFixedStartTicks +
+                   static_cast<std::int64_t>(options.seed % kSecondsPerYear) * platform::Clock::kTicksPerSecond);
+    }
     resetGameStatics();
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());

@@ -50,6 +50,9 @@ void RunDriver::afterFrame(std::uint64_t frame) {
         summary_.ammo[1] = ammo.shotgunAmmo;
         summary_.ammo[2] = ammo.machineGunAmmo;
         summary_.ammo[3] = ammo.grenadesAmmo;
+        // Nothing on the road gives grenades: every drop in the stock is one thrown.
+        if (lastGrenades_ >= 0 && ammo.grenadesAmmo < lastGrenades_) summary_.grenadesThrown += lastGrenades_ - ammo.grenadesAmmo;
+        lastGrenades_ = ammo.grenadesAmmo;
         summary_.kills = clEngine::runTally.kills;
         summary_.boxes = clEngine::runTally.boxes;
         summary_.crates = clEngine::runTally.crates;
@@ -106,6 +109,7 @@ std::string toJson(const RunSummary& run) {
            ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
            (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
            ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) +
+           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) +
            (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
 }
 

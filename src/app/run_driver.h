@@ -24,6 +24,7 @@ struct RunSummary {
     std::string damageTakenBy;  // what ended the run in a death, "" otherwise
     int boxes = 0;
     int crates = 0;
+    int grenadesThrown = 0;  // grenades that left the hand
 };
 
 class RunDriver {
@@ -48,6 +49,7 @@ private:
     bool sawRun_ = false;
     RunSummary summary_;
     std::vector<std::string> trace_;
+    int lastGrenades_ = -1;
     int lastRunner_ = -1000, lastLadder_ = -1000, lastDispenser_ = -1000, lastPhase_ = -1, lastPatterns_ = -1;
 };
 

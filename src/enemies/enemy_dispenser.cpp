@@ -12,6 +12,8 @@
 int clEnemyDispenser::coinPatternTarget = 0;
 int clEnemyDispenser::bossCount = clEnemyDispenser::cBOSS_COUNT_START;
 int clEnemyDispenser::bossType = -1;
+int clEnemyDispenser::soloPatternType = -1;
+int clEnemyDispenser::soloPatternIndex = -1;
 
 namespace {
 std::string typeName(int aType) { return std::string(clPatternDefs::mTypeName(aType)); }
@@ -46,7 +48,11 @@ void clEnemyDispenser::StartPatternMode() {
     if (dumpPatternDebugData) mDebug("P - Start Pattern Mode");
     currentState = STATE_ACTIVE;
     mode = MODE_PATTERN;
-    LoadPattern(testPatternIndex != -1 ? patternType : clPatternDefs::EASY, DEBUG_START_AT_PATTERN);
+    if (soloPatternType >= 0) {
+        LoadPattern(static_cast<ePatternType>(soloPatternType), soloPatternIndex);
+    } else {
+        LoadPattern(testPatternIndex != -1 ? patternType : clPatternDefs::EASY, DEBUG_START_AT_PATTERN);
+    }
     shufflePatternIndex = 0;
     shuffleDifficultyIndex = 0;
     shufflePatternIndexCount = static_cast<int>(clPatternDefs::lstEasyIndexShuffle.size());
@@ -185,6 +191,10 @@ void clEnemyDispenser::ParseFullPattern() {
         }
         if (dumpPatternDebugData) mDebug("P - End of Pattern");
         ++pPatternsPlaced;
+    }
+    if (mode == MODE_PATTERN && soloPatternType >= 0) {
+        currentState = STATE_WAVE_HALT;
+        return;
     }
     if (mode == MODE_TUTORIAL) {
         ++patternIndex;
@@ -361,6 +371,7 @@ bool clEnemyDispenser::ActivateBoss(int /*bossID*/) {
 }
 
 void clEnemyDispenser::mResetStatics() {
+    soloPatternType = soloPatternIndex = -1;
     coinPatternTarget = 0;
     bossCount = cBOSS_COUNT_START;
     bossType = -1;

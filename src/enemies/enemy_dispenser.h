@@ -84,6 +84,10 @@ public:
     // The switch behind which the boss phase waits: when on, every placed pattern of pattern
     // mode counts `bossCount` down by one. Off in this game.
     bool bossPhaseEnabled = false;
+    // One pattern played alone (the pattern checker's live trials): pattern mode opens with
+    // it and halts once it is on the road, so the wave is cleared when the road is. -1: off.
+    static int soloPatternType;
+    static int soloPatternIndex;
     // Patterns placed and objects placed this run (the headless summary reports them).
     int pPatternsPlaced = 0;
     int pObjectsPlaced = 0;

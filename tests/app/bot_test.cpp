@@ -4,6 +4,7 @@
 
 #include "enemies/enemy_base.h"
 #include "run/run_fixture.h"
+#include "run/weapon.h"
 
 namespace {
 
@@ -29,10 +30,11 @@ protected:
         buildEngine();
         runtime.setInputSource([this](platform::Input& input) { bot(input); });
         frames(40);
+        // The default profile's stock, the pistol in hand.
+        clWeapon::ammoBuffer = {12, 4, 50, 2};
     }
-    // A row of hazards of one slot across the road at depth z, leaving the lanes in `gaps` free.
-    void wall(int slot, float z, std::initializer_list<int> gaps) {
-        // Ride the block farthest ahead, as objects placed on a just-recycled block do.
+    // Makes the road block farthest ahead the spawning one, as a just-recycled block is.
+    void farthestBlockSpawns() {
         clRoadManager* road = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
             if (road->GetBlock(b)->node().transform().position().z >
@@ -40,6 +42,18 @@ protected:
                 clRoadManager::spawningRoadBlockIndex = b;
             }
         }
+    }
+    clEnemyBase* place(int slot, float x, float z) {
+        farthestBlockSpawns();
+        clEnemyBase* e = factory()->GetEnemy(dispenser()->SpawnEnemy(slot));
+        e->StartEnemy(platform::Vec3{x, 0, z}, 0);
+        return e;
+    }
+    float runnerX() const { return runner()->transform().position().x; }
+    // A row of hazards of one slot across the road at depth z, leaving the lanes in `gaps` free.
+    void wall(int slot, float z, std::initializer_list<int> gaps) {
+        // Ride the block farthest ahead, as objects placed on a just-recycled block do.
+        farthestBlockSpawns();
         for (int lane = 0; lane < 7; ++lane) {
             if (std::find(gaps.begin(), gaps.end(), lane) != gaps.end()) continue;
             const int id = dispenser()->SpawnEnemy(slot);
@@ -77,6 +91,122 @@ TEST_F(BotPlays, StaysPutWhenTheRoadIsClear) {
     frames(120);
     EXPECT_FLOAT_EQ(runner()->transform().localPosition().x, x);
     EXPECT_EQ(runtime.input().touchCount(), 0);
+}
+
+TEST_F(BotPlays, ThrowsAGrenadeIntoACrowdItCanReach) {
+    // Four zombies closing in around the runner's lane, far enough that a crouch is safe.
+    const float x = runnerX();
+    std::vector<clEnemyBase*> crowd{place(clEnemyFactory::cENEMY_A, x - 3, 75), place(clEnemyFactory::cENEMY_A, x, 75),
+                                    place(clEnemyFactory::cENEMY_A, x + 3, 75), place(clEnemyFactory::cENEMY_A, x, 79)};
+    bool crouched = false;
+    for (int i = 0; i < 60 * 4 && clWeapon::ammoBuffer.grenadesAmmo == 2; ++i) {
+        frames(1);
+        crouched = crouched || runner()->currentState == clJumper::ePlayerState::CROUCH;
+    }
+
+    EXPECT_TRUE(crouched);
+    EXPECT_EQ(clWeapon::ammoBuffer.grenadesAmmo, 1);
+    EXPECT_EQ(bot.grenadesLaunched(), 1);
+    frames(90);  // the grenade flies 45 units and lands among them
+    int dropped = 0;
+    for (const clEnemyBase* z : crowd) dropped += z->willDie ? 1 : 0;
+    EXPECT_GE(dropped, app::Bot::kCrowd);
+    EXPECT_EQ(runner()->currentState, clJumper::ePlayerState::RUN);
+}
+
+TEST_F(BotPlays, KeepsItsGrenadesForALoneZombieFarAway) {
+    place(clEnemyFactory::cENEMY_A, runnerX(), 80);
+    frames(60 * 6);  // it comes, and the pistol drops it
+    EXPECT_EQ(clWeapon::ammoBuffer.grenadesAmmo, 2);
+    EXPECT_EQ(bot.grenadesLaunched(), 0);
+}
+
+TEST_F(BotPlays, WantsOnlyAGunWithAmmunition) {
+    struct Case {
+        clWeapon::stWeaponAmmo ammo;
+        bool pack;  // three zombies in line ahead
+        int wanted;
+    };
+    const int P = clWeapon::cWEAPON_ID_PISTOL, S = clWeapon::cWEAPON_ID_SHOTGUN, M = clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1;
+    const Case cases[] = {
+        {{12, 4, 50, 2}, false, P}, {{0, 4, 50, 2}, false, M}, {{0, 4, 0, 2}, false, S}, {{0, 0, 0, 2}, false, -1},
+        {{12, 4, 50, 0}, true, S},  {{12, 0, 50, 2}, true, P},  {{0, 0, 50, 2}, true, M}, {{0, 0, 0, 0}, true, -1},
+    };
+    std::vector<clEnemyBase*> pack;
+    for (const Case& c : cases) {
+        for (clEnemyBase* z : pack) z->Kill();
+        pack.clear();
+        if (c.pack) {
+            for (float z : {24.0f, 28.0f, 32.0f}) pack.push_back(place(clEnemyFactory::cENEMY_A, runnerX(), z));
+        }
+        clWeapon::ammoBuffer = c.ammo;
+        runtime.setInputSource({});
+        platform::Input& input = runtime.input();
+        bot(input);  // reads the road
+        EXPECT_EQ(bot.wantedWeapon(*runner()), c.wanted) << "pistol " << c.ammo.pistolAmmo << " shotgun " << c.ammo.shotgunAmmo
+                                                          << " machine gun " << c.ammo.machineGunAmmo << " pack " << c.pack;
+    }
+}
+
+TEST_F(BotPlays, TakesTheGunThatHasRoundsAndNeverAnEmptyOne) {
+    struct Case {
+        clWeapon::stWeaponAmmo ammo;
+        int inHand;
+    };
+    const Case cases[] = {{{0, 0, 30, 2}, clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1},
+                          {{0, 3, 0, 2}, clWeapon::cWEAPON_ID_SHOTGUN},
+                          {{0, 0, 0, 2}, clWeapon::cWEAPON_ID_PISTOL}};  // nothing to take: it keeps the pistol
+    for (const Case& c : cases) {
+        runner()->LoadWeapon(clWeapon::cWEAPON_ID_PISTOL, false);
+        clWeapon::ammoBuffer = c.ammo;
+        const int changes = bot.weaponChanges();
+        frames(90);
+        EXPECT_EQ(runner()->weapon.get()->currentWeaponIndex, c.inHand);
+        EXPECT_EQ(bot.weaponChanges() - changes, c.inHand == clWeapon::cWEAPON_ID_PISTOL ? 0 : 1);
+        EXPECT_EQ(runner()->currentState, clJumper::ePlayerState::RUN);
+    }
+}
+
+TEST_F(BotPlays, CrouchesOnlyWhenNothingDeadlyIsAboutToReachIt) {
+    struct Case {
+        const char* what;
+        int slot;
+        float dx, z;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"a clear road", -1, 0, 0, true},
+        {"a zombie just ahead", clEnemyFactory::cENEMY_A, 0, 8, false},
+        {"a zombie a lane over, close", clEnemyFactory::cENEMY_A, 3, 9, false},
+        {"a zombie far ahead", clEnemyFactory::cENEMY_A, 0, 80, true},
+        {"a mine in the lane", clEnemyFactory::cENEMY_D, 0, 2, false},
+        {"a mine two lanes over", clEnemyFactory::cENEMY_D, 8, 2, true},
+        {"a spool rolling down the lane", clEnemyFactory::cENEMY_F, 0, 40, false},
+    };
+    runtime.setInputSource({});
+    for (const Case& c : cases) {
+        clEnemyBase* e = c.slot >= 0 ? place(c.slot, runnerX() + c.dx, c.z) : nullptr;
+        bot(runtime.input());
+        EXPECT_EQ(bot.safeToCrouch(*runner()), c.safe) << c.what;
+        if (e) e->Kill();
+    }
+}
+
+TEST_F(BotPlays, NeverCrouchesWithAZombieWalkingUpOnIt) {
+    // It wants the machine gun (the pistol is empty), but a zombie is right in front.
+    clWeapon::ammoBuffer = {0, 0, 50, 2};
+    clEnemyBase* zombie = place(clEnemyFactory::cENEMY_A, runnerX(), 12);
+    bool crouchedUnderIt = false;
+    for (int i = 0; i < 120; ++i) {
+        frames(1);
+        if (runner()->currentState != clJumper::ePlayerState::CROUCH || zombie->willDie) continue;
+        const platform::Vec3 p = zombie->node().transform().position();
+        crouchedUnderIt = crouchedUnderIt || (p.z > -1.0f && p.z < 15.0f);
+    }
+    EXPECT_FALSE(crouchedUnderIt);
+    EXPECT_FALSE(runner()->willDie);
+    // Once it is behind, the change is made.
+    EXPECT_EQ(runner()->weapon.get()->currentWeaponIndex, clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1);
 }
 
 }  // namespace

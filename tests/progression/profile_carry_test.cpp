@@ -11,6 +11,7 @@
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
+#include "enemies/enemy_a.h"
 #include "enemies/enemy_base.h"
 #include "enemies/enemy_dispenser.h"
 #include "enemies/enemy_factory.h"
@@ -61,15 +62,30 @@ TEST(ProfileCarry, TheSecondTripStartsFromWhatTheFirstSaved) {
     test::TempFolder save;
     const std::string args = "--headless --seed 5 --trip 50 --bot --save-dir " + save.path() + " --assets " + SHAMBLE_TEST_ASSETS;
     const std::string first = runProgram(args);
+    // The program again on the same folder, stopped in the menus before its trip starts: the
+    // profile it loaded is what the first one saved (the bot's next trip may spend and loot).
+    const std::string booted = runProgram("--headless --frames 200 --save-dir " + save.path() + " --assets " + SHAMBLE_TEST_ASSETS);
     const std::string second = runProgram(args);
-    SCOPED_TRACE(first + second);
+    SCOPED_TRACE(first + booted + second);
     EXPECT_NE(first.find("\"outcome\": \"decision\""), std::string::npos);
     EXPECT_NE(first.find("\"saved\": true"), std::string::npos);
     EXPECT_EQ(profileNumber(first, "distance"), 50);
+    EXPECT_EQ(profileNumber(booted, "distance"), 50);
     EXPECT_EQ(profileNumber(second, "distance"), 100);
     const std::vector<int> stockFirst = profileStock(first);
     ASSERT_EQ(stockFirst.size(), 16u);
-    EXPECT_EQ(profileStock(second), stockFirst);
+    EXPECT_EQ(profileStock(booted), stockFirst);
+}
+
+// No live zombie on the road ahead that could walk up while the runner stands at a crate.
+bool quietAhead(clEngine& run) {
+    const clEnemyFactory* factory = run.enemyFactory.get();
+    for (int i = 0; factory && i < factory->mEnemyCount(); ++i) {
+        const auto* zombie = dynamic_cast<const clEnemy_A*>(factory->GetEnemy(i));
+        if (!zombie || zombie->isAvailable || zombie->willDie || zombie->currentLife <= 0.0f) continue;
+        if (zombie->currentState == clEnemy_A::STATE_IDLE && zombie->node().transform().position().z > -2.0f) return false;
+    }
+    return true;
 }
 
 TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
@@ -94,8 +110,10 @@ TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
             driver.afterFrame(static_cast<std::uint64_t>(i));
             clEngine* run = clGameRefs::pEngine.pScript.get();
             clJumper* runner = run ? run->jumper.get() : nullptr;
-            // Halfway down the road a crate is reached; the crate asks the runner to open it.
-            if (!crateOpened && runner && runner->currentState == clJumper::ePlayerState::RUN && clJumper::metersCount <= 25) {
+            // Halfway down the road, in a quiet stretch, a crate is reached; the crate asks the
+            // runner to open it.
+            if (!crateOpened && runner && runner->currentState == clJumper::ePlayerState::RUN && clJumper::metersCount <= 25 &&
+                quietAhead(*run)) {
                 const int id = run->enemyDispenser->SpawnEnemy(clEnemyFactory::cCOIN);
                 clEnemyBase* crate = run->enemyFactory->GetEnemy(id);
                 ASSERT_NE(crate, nullptr);

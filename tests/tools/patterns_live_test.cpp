@@ -1,0 +1,101 @@
+// Live pattern trials: a pattern that fills every lane with zombies cannot be survived and
+// the trial says what killed the runner; a gentle one is survived; the dispenser plays the
+// pattern alone and at its phase's speed.
+#include <gtest/gtest.h>
+
+#include "enemies/pattern_reader.h"
+#include "patterns/live_trial.h"
+
+namespace {
+
+// Blocks as the run needs them; the patterns under trial sit in EASY and HARD.
+const char* kLibrary = R"(shamble-patterns 1
+block EASY
+pattern gentle
+  row .......
+  row ...z...
+  row .......
+end
+pattern zombie-wall
+  row zzzzzzz
+  row eeeeeee
+  row zzzzzzz
+  row kkkkkkk
+  row zzzzzzz
+  row zzzzzzz
+end
+pattern mine-wall
+  row .......
+  row ooooooo
+  row .......
+end
+block MEDIUM
+pattern m
+  row .......
+end
+block HARD
+pattern barrel-gap
+  row bbb.bbb
+  row .......
+end
+block COINS
+pattern c
+  row .......
+end
+block TUTORIAL
+pattern t
+  row .......
+end
+)";
+
+clPatternDefs::stAllPatterns library() {
+    clPatternDefs::stAllPatterns out;
+    std::vector<clPatternReader::stProblem> problems;
+    clPatternReader::mRead(kLibrary, out, problems);
+    return out;
+}
+
+patterns::TrialOptions options() {
+    patterns::TrialOptions o;
+    o.assetFolder = SHAMBLE_TEST_ASSETS;
+    o.seeds = {1, 2};
+    return o;
+}
+
+TEST(PatternTrials, SaysWhichPatternsCanBeSurvivedAndWhatKills) {
+    struct Case {
+        int type, index;
+        bool survived;
+        const char* cause;  // part of the cause of a loss
+    };
+    const Case cases[] = {
+        {clPatternDefs::EASY, 0, true, ""},
+        {clPatternDefs::EASY, 1, false, "caught by a"},
+        {clPatternDefs::EASY, 2, false, "blown up by a land mine"},
+        {clPatternDefs::HARD, 0, true, ""},
+    };
+    const auto lib = library();
+    for (const Case& c : cases) {
+        const patterns::TrialResult r = patterns::tryPattern(lib, c.type, c.index, options());
+        EXPECT_EQ(r.runs, 2);
+        EXPECT_EQ(r.ok(), c.survived) << r.name << ": " << r.cause;
+        if (c.survived) {
+            EXPECT_EQ(r.cause, "") << r.name;
+        } else {
+            EXPECT_NE(r.cause.find(c.cause), std::string::npos) << r.name << ": " << r.cause;
+        }
+    }
+}
+
+TEST(PatternTrials, TheReportNamesEachPatternAndTheLosses) {
+    const auto results = patterns::tryLibrary(library(), options());
+    ASSERT_EQ(results.size(), 6u);  // the tutorial's lessons are not dealt by the dispenser
+    const std::string report = patterns::formatTrials(results);
+    EXPECT_NE(report.find("live: EASY gentle at run speed 1.2: survived 2/2"), std::string::npos) << report;
+    EXPECT_NE(report.find("live: EASY zombie-wall at run speed 1.2: NOT SURVIVED"), std::string::npos) << report;
+    EXPECT_NE(report.find("caught by a"), std::string::npos) << report;
+    EXPECT_NE(report.find("live: HARD barrel-gap at run speed 1.4: survived"), std::string::npos) << report;
+    EXPECT_NE(report.find("live: 4/6 patterns survived"), std::string::npos) << report;
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "patterns/live_trial.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "app/bot.h"
+#include "app/game_session.h"
+#include "app/run_driver.h"
+#include "enemies/enemy_dispenser.h"
+#include "enemies/enemy_factory.h"
+#include "enemies/pattern_check.h"
+#include "frame/game_refs.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+
+namespace patterns {
+
+namespace {
+namespace fs = std::filesystem;
+using Defs = clPatternDefs;
+
+// Long enough a trip that the road clears before its end, even at the hard speed.
+constexpr int kTripMeters = 100;
+// A pattern passes the runner within seconds; a run still going after this is stuck.
+constexpr double kSecondsCap = 90.0;
+
+const char* killerName(int slot) {
+    switch (slot) {
+        case clEnemyFactory::cENEMY_A: return "a zombie";
+        case clEnemyFactory::cENEMY_B: return "a barrel";
+        case clEnemyFactory::cENEMY_C: return "a red barrel";
+        case clEnemyFactory::cENEMY_D: return "a land mine";
+        case clEnemyFactory::cENEMY_E: return "a big zombie";
+        case clEnemyFactory::cENEMY_F: return "a rolling spool";
+        case clEnemyFactory::cENEMY_I: return "a flying hazard";
+        case clEnemyFactory::cENEMY_J: return "the tank";
+        case clEnemyFactory::cENEMY_K: return "a lateral zombie";
+        case clEnemyFactory::cENEMY_L: return "a weak zombie";
+        default: return "something";
+    }
+}
+
+// A save folder of its own per run: every trial starts from the default profile.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(unsigned seed) {
+        static int counter = 0;
+        path_ = fs::temp_directory_path() / ("shamble-pattern-trial-" + std::to_string(::getpid()) + "-" +
+                                             std::to_string(counter++) + "-" + std::to_string(seed));
+        fs::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    fs::path path_;
+};
+
+struct Outcome {
+    bool survived = false;
+    std::string cause;
+};
+
+Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsigned seed, const fs::path& assets) {
+    ScratchFolder save(seed);
+    app::SessionOptions options;
+    options.seed = seed;
+    options.assetFolder = assets;
+    options.saveFolder = save.path();
+    options.echoLog = false;
+    app::GameSession session(std::move(options));
+    // After the session's fresh statics: the dispenser plays this pattern alone.
+    clEnemyDispenser::soloPatternType = type;
+    clEnemyDispenser::soloPatternIndex = index;
+    auto bot = std::make_shared<app::Bot>();
+    session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+    app::RunDriver driver(kTripMeters);
+    bool installed = false, sped = false;
+    std::uint64_t placedAt = 0;
+    const auto cap = static_cast<std::uint64_t>(kSecondsCap / app::kFixedStep);
+    for (std::uint64_t frame = 0; frame < cap; ++frame) {
+        // The boot reads the game's own library; the trial swaps in the one under check.
+        if (!installed && Defs::pLoadCalls > 0) {
+            Defs::mSetPatternData(library);
+            installed = true;
+        }
+        driver.beforeFrame();
+        session.step();
+        driver.afterFrame(frame);
+        clEngine* run = clGameRefs::pEngine.pScript.get();
+        const clEnemyDispenser* dispenser = run ? run->enemyDispenser.get() : nullptr;
+        const clJumper* runner = run ? run->jumper.get() : nullptr;
+        if (!dispenser || !runner) continue;
+        if (!sped && dispenser->currentState != clEnemyDispenser::STATE_IDLE) {
+            clEngine::scrollFactor = clPatternCheck::mPhaseSpeed(type);
+            sped = true;
+        }
+        if (placedAt == 0 && dispenser->pPatternsPlaced > 0) placedAt = frame;
+        if (runner->willDie) {
+            char where[96];
+            std::snprintf(where, sizeof where, " at x %.1f, %.1f s after the pattern was placed",
+                          runner->transform().position().x, static_cast<double>(frame - placedAt) * app::kFixedStep);
+            const bool blown = runner->currentState == clJumper::ePlayerState::EXPLOSION;
+            return {false, std::string(blown ? "blown up by " : "caught by ") + killerName(runner->killedByFactoryType) + where};
+        }
+        if (placedAt > 0 && dispenser->waveIsCleared) return {true, ""};
+        if (driver.waiting() || driver.decided()) return {false, "the trip ended before the road was clear"};
+    }
+    return {false, "the road was not clear after " + std::to_string(static_cast<int>(kSecondsCap)) + " s"};
+}
+}  // namespace
+
+TrialResult tryPattern(const Defs::stAllPatterns& library, int type, int index, const TrialOptions& options) {
+    TrialResult result;
+    result.type = type;
+    result.index = index;
+    if (type >= 0 && type < static_cast<int>(library.pAllPatterns.size())) {
+        const auto& block = library.pAllPatterns[static_cast<std::size_t>(type)];
+        if (index >= 0 && index < static_cast<int>(block.pNames.size())) result.name = block.pNames[static_cast<std::size_t>(index)];
+    }
+    if (result.name.empty()) result.name = std::to_string(index);
+    for (unsigned seed : options.seeds) {
+        const Outcome outcome = playOnce(library, type, index, seed, options.assetFolder);
+        ++result.runs;
+        if (outcome.survived) {
+            ++result.survived;
+        } else if (result.cause.empty()) {
+            result.cause = "seed " + std::to_string(seed) + ": " + outcome.cause;
+        }
+    }
+    return result;
+}
+
+std::vector<TrialResult> tryLibrary(const Defs::stAllPatterns& library, const TrialOptions& options) {
+    std::vector<TrialResult> results;
+    // The tutorial's lessons are played with the lesson's help (the air strike, the weapons on
+    // offer), not dealt by the run's dispenser.
+    for (int type : {Defs::EASY, Defs::MEDIUM, Defs::HARD, Defs::COINS}) {
+        if (type >= static_cast<int>(library.pAllPatterns.size())) continue;
+        const int count = static_cast<int>(library.pAllPatterns[static_cast<std::size_t>(type)].pPattern.size());
+        for (int index = 0; index < count; ++index) results.push_back(tryPattern(library, type, index, options));
+    }
+    return results;
+}
+
+std::string formatTrials(const std::vector<TrialResult>& results) {
+    std::string out;
+    int good = 0;
+    for (const TrialResult& r : results) {
+        char speed[16];
+        std::snprintf(speed, sizeof speed, "%.1f", static_cast<double>(clPatternCheck::mPhaseSpeed(r.type)));
+        out += "live: " + std::string(Defs::mTypeName(r.type)) + " " + r.name + " at run speed " + speed + ": ";
+        if (r.ok()) {
+            ++good;
+            out += "survived " + std::to_string(r.survived) + "/" + std::to_string(r.runs) + "\n";
+        } else {
+            out += "NOT SURVIVED " + std::to_string(r.survived) + "/" + std::to_string(r.runs) + " (" + r.cause + ")\n";
+        }
+    }
+    out += "live: " + std::to_string(good) + "/" + std::to_string(results.size()) + " patterns survived\n";
+    return out;
+}
+
+}  // namespace patterns

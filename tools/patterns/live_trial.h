@@ -1,0 +1,38 @@
+// Live trials of patterns: each pattern is played alone in a whole headless game, booted
+// from scratch with a fresh profile (the default profile's ammunition), the bot at the
+// finger and the runner as vulnerable as a player's. The dispenser places the pattern on the
+// road as it would in a run, at its phase's run speed; the trial ends when the road is clear
+// again (survived) or the runner is caught or blown up (not survived, with what did it).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "enemies/pattern_defs.h"
+
+namespace patterns {
+
+struct TrialOptions {
+    std::filesystem::path assetFolder;  // the game's built assets
+    std::vector<unsigned> seeds{1, 2, 3};  // each seed is its own run: zombies sense and walk differently
+};
+
+struct TrialResult {
+    int type = 0;
+    int index = 0;
+    std::string name;
+    int runs = 0;
+    int survived = 0;
+    std::string cause;  // what ended the first lost run: the killer, where and when; "" when all were survived
+    bool ok() const { return runs > 0 && survived == runs; }
+};
+
+// Plays one pattern of `library` alone, once per seed.
+TrialResult tryPattern(const clPatternDefs::stAllPatterns& library, int type, int index, const TrialOptions& options);
+// Plays every pattern of the blocks a run deals from (easy, medium, hard and crates).
+std::vector<TrialResult> tryLibrary(const clPatternDefs::stAllPatterns& library, const TrialOptions& options);
+// The results as the tool prints them, one line per pattern and a total.
+std::string formatTrials(const std::vector<TrialResult>& results);
+
+}  // namespace patterns

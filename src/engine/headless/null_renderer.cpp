@@ -68,11 +68,11 @@ RecordedDraw& NullRenderer::nextDraw(RecordedDraw::Kind kind) {
 }
 
 RecordedWorldDraw& NullRenderer::nextWorldDraw(RecordedWorldDraw::Kind kind) {
+    // A reused record keeps its old payloads: only the part its kind names is written and read,
+    // so clearing the whole (large) record on every draw would be wasted work.
     RecordedWorldDraw& d = nextRecord(buildingWorld_, buildingWorldCount_);
-    std::string text = std::move(d.worldText.text);
-    d = RecordedWorldDraw{};
     d.kind = kind;
-    d.worldText.text = std::move(text);
+    d.sortingLayer = 0;
     d.worldText.text.clear();
     return d;
 }

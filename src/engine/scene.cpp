@@ -63,6 +63,7 @@ const Mat4& Transform::worldMatrix() const {
         Mat4 local = Mat4::trs(position_, rotation_, scale_);
         world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local : local;
         dirty_ = false;
+        ++version_;
     }
     return world_;
 }
@@ -109,11 +110,17 @@ Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name
 
 Node::~Node() = default;
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_) {
-        if (!n->active_) return false;
-    }
-    return true;
+void Node::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    refreshActive();
+}
+
+void Node::refreshActive() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree already agrees
+    activeInHierarchy_ = now;
+    for (Node* child : children_) child->refreshActive();
 }
 
 void Node::setParent(Node* parent, bool keepWorld) {
@@ -126,6 +133,8 @@ void Node::setParent(Node* parent, bool keepWorld) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
+    scene_.shapeChanged();
+    refreshActive();
     transform_.dirty_ = false;
     transform_.markDirty();
     if (keepWorld) transform_.setPosition(world);
@@ -154,6 +163,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     scene_.registerComponent(*raw);
+    scene_.shapeChanged();
     raw->onCreate();
 }
 
@@ -207,6 +217,7 @@ Node* Scene::createNode(std::string name, Node* parent) {
     node->generation_ = entry.generation;
     node->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(node);
+    node->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     ++liveNodes_;
     return node;
 }
@@ -263,31 +274,70 @@ void Scene::collectActive(std::vector<ComponentRef<Component>>& out) const {
     for (const Node* root : roots_) collectActive(*root, out);
 }
 
+void Scene::listInOrder(const Node& node) const {
+    for (const auto& c : node.components_) {
+        if ((c->lacks_ & Component::kLacksAll) != Component::kLacksAll) scheduled_.push_back(c.get());
+        if (c->drawKind_ != DrawKind::None) drawables_.push_back(c.get());
+    }
+    for (const Node* child : node.children_) listInOrder(*child);
+}
+
+void Scene::refreshOrder() const {
+    if (!orderDirty_) return;
+    orderDirty_ = false;
+    scheduled_.clear();
+    drawables_.clear();
+    for (const Node* root : roots_) listInOrder(*root);
+}
+
+const std::vector<Component*>& Scene::drawables() const {
+    refreshOrder();
+    return drawables_;
+}
+
+void Scene::collectScheduled() {
+    refreshOrder();
+    snapshot_.clear();
+    // The same components, in the same order, as a walk of the active part of the tree would
+    // give, less those known to have no per-frame handler; those leave the list for good.
+    std::size_t kept = 0;
+    for (Component* c : scheduled_) {
+        if ((c->lacks_ & Component::kLacksAll) == Component::kLacksAll) continue;
+        scheduled_[kept++] = c;
+        if (c->enabled_ && !c->destroying_ && c->node_->activeInHierarchy_ && !c->node_->destroying_) {
+            snapshot_.emplace_back(c);
+        }
+    }
+    scheduled_.resize(kept);
+}
+
 void Scene::update() {
-    collectActive(snapshot_);
+    collectScheduled();
     snapshotFromUpdate_ = true;
     // Index loops: a callback may post work that takes a nested snapshot elsewhere, never this one.
     for (std::size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i].get();
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
-            c->onFirstFrame();
+            if (!(c->lacks_ & Component::kLacksFirstFrame)) c->onFirstFrame();
         }
     }
     for (std::size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i].get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+        if (c && c->started_ && !(c->lacks_ & Component::kLacksUpdate) && c->isActiveAndEnabled()) c->onUpdate();
     }
 }
 
 void Scene::lateUpdate() {
     // The update's snapshot serves again: what was added since has not started, so it would be
     // skipped anyway, and what went away or was switched off is caught by the checks below.
-    if (!snapshotFromUpdate_) collectActive(snapshot_);
+    if (!snapshotFromUpdate_) collectScheduled();
     snapshotFromUpdate_ = false;
     for (std::size_t i = 0; i < snapshot_.size(); ++i) {
         Component* c = snapshot_[i].get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+        if (c && c->started_ && !(c->lacks_ & Component::kLacksLateUpdate) && c->isActiveAndEnabled()) {
+            c->onLateUpdate();
+        }
     }
 }
 
@@ -329,6 +379,7 @@ void Scene::freeNode(Node* node) {
     }
     auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    orderDirty_ = true;
     nodeSlots_[node->slot_].node = nullptr;
     freeNodeSlots_.push_back(node->slot_);
     --liveNodes_;
@@ -349,6 +400,7 @@ void Scene::flushDestroyed() {
             componentSlots_[c->slot_].component = nullptr;
             freeComponentSlots_.push_back(c->slot_);
             auto& list = owner->components_;
+            orderDirty_ = true;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }

@@ -27,11 +27,9 @@ void pushQuad(std::vector<platform::WorldVertex>& out, const Vec3& a, const Vec3
 }
 }  // namespace
 
-void WorldRender::collect(const Node& node) {
-    if (!node.activeSelf() || node.isDestroying()) return;
-    for (const auto& c : node.components()) {
-        if (!c->enabled()) continue;
-        const Component* p = c.get();
+void WorldRender::collect(const Scene& scene) {
+    for (const Component* p : scene.drawables()) {
+        if (!p->enabled() || !p->node().activeInHierarchy() || p->node().isDestroying()) continue;
         switch (p->drawKind()) {
             case DrawKind::Mesh:
                 if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != platform::kNoMesh) {
@@ -69,7 +67,6 @@ void WorldRender::collect(const Node& node) {
                 break;
         }
     }
-    for (const Node* child : node.children()) collect(*child);
 }
 
 void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
@@ -81,7 +78,7 @@ void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
     particles_.clear();
     bend_ = nullptr;
     light_ = nullptr;
-    for (const Node* root : scene.roots()) collect(*root);
+    collect(scene);
     if (cameras_.empty()) return;
     stableOrder(cameras_,
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });

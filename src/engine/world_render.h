@@ -10,11 +10,11 @@ namespace engine {
 
 class WorldRender {
 public:
-    // Draws nothing (and costs one walk of the scene) when the scene has no camera.
+    // Draws nothing (and costs one pass over the scene's drawables) when the scene has no camera.
     void render(const Scene& scene, platform::Renderer& renderer);
 
 private:
-    void collect(const Node& node);
+    void collect(const Scene& scene);
     void submit(const Camera& camera, platform::Renderer& renderer);
 
     std::vector<const Camera*> cameras_;

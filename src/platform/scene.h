@@ -85,6 +85,12 @@ public:
     void setLocalScale(const platform::Vec3& s);
 
     const platform::Mat4& worldMatrix() const;
+    // Changes whenever the world matrix is worked out again: a cache of anything derived
+    // from it (a collider's box) is still good while this reads the same.
+    std::uint32_t worldVersion() const {
+        worldMatrix();
+        return version_;
+    }
     platform::Vec3 position() const { return worldMatrix().translation(); }
     platform::Quat rotation() const;
     // Places the node at a world position whatever its parent's transform (no shear assumed).
@@ -101,6 +107,7 @@ private:
     platform::Vec3 scale_{1.0f, 1.0f, 1.0f};
     mutable platform::Mat4 world_{};
     mutable bool dirty_ = true;
+    mutable std::uint32_t version_ = 0;
 };
 
 // What the renderer draws a component as. The drawable kinds set it once when they are made,
@@ -141,9 +148,12 @@ protected:
     Component() = default;
     explicit Component(DrawKind kind) : drawKind_(kind) {}
     virtual void onCreate() {}
-    virtual void onFirstFrame() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // The base handlers note that the class has none of its own, so the frame's passes leave
+    // the component out from then on (a pool of props costs nothing to update). An override
+    // never calls these.
+    virtual void onFirstFrame() { lacks_ |= kLacksFirstFrame; }
+    virtual void onUpdate() { lacks_ |= kLacksUpdate; }
+    virtual void onLateUpdate() { lacks_ |= kLacksLateUpdate; }
     virtual void onContact(Component& /*other*/) {}
     virtual void onQuit() {}
     // Last call before the component is freed (its node destroyed or the scene closed).
@@ -159,6 +169,9 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     DrawKind drawKind_ = DrawKind::None;
+    static constexpr std::uint8_t kLacksFirstFrame = 1, kLacksUpdate = 2, kLacksLateUpdate = 4;
+    static constexpr std::uint8_t kLacksAll = kLacksFirstFrame | kLacksUpdate | kLacksLateUpdate;
+    std::uint8_t lacks_ = 0;  // which of the per-frame handlers turned out to be the base's
 
     template <class T>
     friend class ComponentRef;
@@ -187,8 +200,8 @@ public:
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
-    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     bool isDestroying() const { return destroying_; }
 
     Transform& transform() { return transform_; }
@@ -241,12 +254,15 @@ private:
     friend class Scene;
     Node(Scene& scene, std::string name);
     void attach(std::unique_ptr<Component> component);
+    // Works out activeInHierarchy_ again for this node and everything under it.
+    void refreshActive();
 
     Scene& scene_;
     std::string name_;
     std::string tag_;
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // own flag and every ancestor's, kept up to date
     bool destroying_ = false;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -293,6 +309,10 @@ public:
     // Destroys every node now (tests and shutdown).
     void clear();
 
+    // Every drawable component (a DrawKind other than None) in scene order, active or not;
+    // kept between frames and worked out again only after the scene's shape changed.
+    const std::vector<Component*>& drawables() const;
+
 private:
     friend class Node;
     friend Node* detail::resolveNode(std::uint32_t, std::uint32_t);
@@ -312,6 +332,11 @@ private:
     void freeNode(Node* node);
     void collectActive(std::vector<ComponentRef<Component>>& out) const;
     void collectActive(const Node& node, std::vector<ComponentRef<Component>>& out) const;
+    // The update's snapshot: the scheduled components that are active and enabled now.
+    void collectScheduled();
+    void shapeChanged() { orderDirty_ = true; }
+    void refreshOrder() const;
+    void listInOrder(const Node& node) const;
 
     static Scene* current_;
     Scene* previous_ = nullptr;  // the scene that was current before this one
@@ -324,6 +349,12 @@ private:
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<ComponentRef<Component>> snapshot_;  // reused every pass: no allocation per frame
     bool snapshotFromUpdate_ = false;  // this frame's update took it, so the late update can reuse it
+    // Scene-order lists kept across frames; a node or component added, removed or moved makes
+    // them stale, and they are listed again before their next use. Activation does not:
+    // inactive ones stay listed and are skipped.
+    mutable bool orderDirty_ = true;
+    mutable std::vector<Component*> scheduled_;  // may have per-frame handlers (update, late, first)
+    mutable std::vector<Component*> drawables_;
     std::size_t liveNodes_ = 0;
     bool collectionRequested_ = false;
 };

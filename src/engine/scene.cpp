@@ -41,14 +41,17 @@ Component* resolveComponent(std::uint32_t index, std::uint32_t generation) {
 
 void Transform::setLocalPosition(const Vec3& p) {
     position_ = p;
+    localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalRotation(const Quat& r) {
     rotation_ = r;
+    localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalScale(const Vec3& s) {
     scale_ = s;
+    localDirty_ = true;
     markDirty();
 }
 
@@ -60,8 +63,11 @@ void Transform::markDirty() {
 
 const Mat4& Transform::worldMatrix() const {
     if (dirty_) {
-        Mat4 local = Mat4::trs(position_, rotation_, scale_);
-        world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local : local;
+        if (localDirty_) {
+            local_ = Mat4::trs(position_, rotation_, scale_);
+            localDirty_ = false;
+        }
+        world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local_ : local_;
         dirty_ = false;
         ++version_;
     }
@@ -274,9 +280,14 @@ void Scene::collectActive(std::vector<ComponentRef<Component>>& out) const {
     for (const Node* root : roots_) collectActive(*root, out);
 }
 
+bool Scene::hasNothingToRun(const Component& c) {
+    constexpr std::uint8_t perFrame = Component::kLacksUpdate | Component::kLacksLateUpdate;
+    return (c.lacks_ & perFrame) == perFrame && (c.started_ || (c.lacks_ & Component::kLacksFirstFrame));
+}
+
 void Scene::listInOrder(const Node& node) const {
     for (const auto& c : node.components_) {
-        if ((c->lacks_ & Component::kLacksAll) != Component::kLacksAll) scheduled_.push_back(c.get());
+        if (!hasNothingToRun(*c)) scheduled_.push_back(c.get());
         if (c->drawKind_ != DrawKind::None) drawables_.push_back(c.get());
     }
     for (const Node* child : node.children_) listInOrder(*child);
@@ -302,7 +313,7 @@ void Scene::collectScheduled() {
     // give, less those known to have no per-frame handler; those leave the list for good.
     std::size_t kept = 0;
     for (Component* c : scheduled_) {
-        if ((c->lacks_ & Component::kLacksAll) == Component::kLacksAll) continue;
+        if (hasNothingToRun(*c)) continue;
         scheduled_[kept++] = c;
         if (c->enabled_ && !c->destroying_ && c->node_->activeInHierarchy_ && !c->node_->destroying_) {
             snapshot_.emplace_back(c);

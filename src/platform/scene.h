@@ -105,7 +105,9 @@ private:
     platform::Vec3 position_{};
     platform::Quat rotation_{};
     platform::Vec3 scale_{1.0f, 1.0f, 1.0f};
+    mutable platform::Mat4 local_{};  // kept apart: a child moved by its parent keeps its own
     mutable platform::Mat4 world_{};
+    mutable bool localDirty_ = true;
     mutable bool dirty_ = true;
     mutable std::uint32_t version_ = 0;
 };
@@ -170,7 +172,6 @@ private:
     bool destroying_ = false;
     DrawKind drawKind_ = DrawKind::None;
     static constexpr std::uint8_t kLacksFirstFrame = 1, kLacksUpdate = 2, kLacksLateUpdate = 4;
-    static constexpr std::uint8_t kLacksAll = kLacksFirstFrame | kLacksUpdate | kLacksLateUpdate;
     std::uint8_t lacks_ = 0;  // which of the per-frame handlers turned out to be the base's
 
     template <class T>
@@ -334,6 +335,9 @@ private:
     void collectActive(const Node& node, std::vector<ComponentRef<Component>>& out) const;
     // The update's snapshot: the scheduled components that are active and enabled now.
     void collectScheduled();
+    // No handler of its own for update or late update, and its first frame behind it or
+    // without a handler either: the passes need not visit it again.
+    static bool hasNothingToRun(const Component& c);
     void shapeChanged() { orderDirty_ = true; }
     void refreshOrder() const;
     void listInOrder(const Node& node) const;

@@ -61,17 +61,14 @@ void Transform::markDirty() {
     for (Node* child : owner_.children()) child->transform().markDirty();
 }
 
-const Mat4& Transform::worldMatrix() const {
-    if (dirty_) {
-        if (localDirty_) {
-            local_ = Mat4::trs(position_, rotation_, scale_);
-            localDirty_ = false;
-        }
-        world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local_ : local_;
-        dirty_ = false;
-        ++version_;
+void Transform::recompute() const {
+    if (localDirty_) {
+        local_ = Mat4::trs(position_, rotation_, scale_);
+        localDirty_ = false;
     }
-    return world_;
+    world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local_ : local_;
+    dirty_ = false;
+    ++version_;
 }
 
 Quat Transform::rotation() const {
@@ -101,12 +98,6 @@ void Transform::setPosition(const Vec3& world) {
 }
 
 // ---- Component ----
-
-Transform& Component::transform() const { return node_->transform(); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroying_ && node_ && !node_->isDestroying() && node_->activeInHierarchy();
-}
 
 bool Component::receiveMessage(std::string_view, const Message*) { return false; }
 

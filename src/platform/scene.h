@@ -84,7 +84,10 @@ public:
     void setLocalRotation(const platform::Quat& r);
     void setLocalScale(const platform::Vec3& s);
 
-    const platform::Mat4& worldMatrix() const;
+    const platform::Mat4& worldMatrix() const {
+        if (dirty_) recompute();
+        return world_;
+    }
     // Changes whenever the world matrix is worked out again: a cache of anything derived
     // from it (a collider's box) is still good while this reads the same.
     std::uint32_t worldVersion() const {
@@ -100,6 +103,7 @@ private:
     friend class Node;
     explicit Transform(Node& owner) : owner_(owner) {}
     void markDirty();
+    void recompute() const;
 
     Node& owner_;
     platform::Vec3 position_{};
@@ -272,6 +276,12 @@ private:
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };
+
+inline Transform& Component::transform() const { return node_->transform(); }
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && node_ && !node_->isDestroying() && node_->activeInHierarchy();
+}
 
 // Owns every node. One scene is current at a time; handles resolve against it.
 class Scene {

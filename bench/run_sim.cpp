@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <malloc.h>
+
 #include "alloc_counter.h"
 #include "app/bot.h"
 #include "app/game_session.h"
@@ -59,8 +61,7 @@ int fillPool(clEngine& run) {
     return placed;
 }
 
-// Where a peak frame's time goes, measured over frames that follow the timed ones: the same
-// steps as Runtime::step, each on its own clock.
+// Where a peak frame's time goes: the same steps as Runtime::step, each on its own clock.
 struct PeakBreakdown {
     double updates = 0.0;  // update and late update
     double physics = 0.0;
@@ -69,40 +70,35 @@ struct PeakBreakdown {
     double rest = 0.0;  // queue, time, input, audio
 };
 
-PeakBreakdown peakBreakdown(app::GameSession& session, clEngine& run, int frames) {
-    engine::Runtime& rt = session.runtime();
-    PeakBreakdown b;
+void timedSteps(engine::Runtime& rt, PeakBreakdown& b) {
     auto since = [](Clock::time_point& t) {
         const auto now = Clock::now();
         const double us = std::chrono::duration<double, std::micro>(now - t).count();
         t = now;
         return us;
     };
-    for (int i = 0; i < frames; ++i) {
-        fillPool(run);
-        auto t = Clock::now();
-        rt.mainQueue().drain();
-        rt.time().advance(app::kFixedStep);
-        if (rt.manualClock()) rt.manualClock()->advanceSeconds(rt.time().unscaledFrameTime());
-        rt.input().beginFrame();
-        b.rest += since(t);
-        rt.scene().update();
-        rt.scene().lateUpdate();
-        b.updates += since(t);
-        rt.physics().step(rt.scene());
-        b.physics += since(t);
-        rt.scene().flushDestroyed();
-        b.destroys += since(t);
-        rt.audio().update(rt.time().unscaledFrameTime());
-        b.rest += since(t);
-        rt.renderFrontEnd().render(rt.scene(), rt.renderer());
-        b.drawing += since(t);
-    }
-    for (double* f : {&b.updates, &b.physics, &b.destroys, &b.drawing, &b.rest}) *f /= frames;
-    return b;
+    auto t = Clock::now();
+    rt.mainQueue().drain();
+    rt.time().advance(app::kFixedStep);
+    if (rt.manualClock()) rt.manualClock()->advanceSeconds(rt.time().unscaledFrameTime());
+    rt.input().beginFrame();
+    b.rest += since(t);
+    rt.scene().update();
+    rt.scene().lateUpdate();
+    b.updates += since(t);
+    rt.physics().step(rt.scene());
+    b.physics += since(t);
+    rt.scene().flushDestroyed();
+    b.destroys += since(t);
+    rt.audio().update(rt.time().unscaledFrameTime());
+    if (rt.scene().takeCollectionRequest()) malloc_trim(0);
+    b.rest += since(t);
+    rt.renderFrontEnd().render(rt.scene(), rt.renderer());
+    b.drawing += since(t);
 }
 
-double peakMicrosecondsPerFrame(PeakBreakdown& breakdown) {
+// With `breakdown`, the same frames again, split by step instead of timed whole.
+double peakMicrosecondsPerFrame(PeakBreakdown* breakdown = nullptr) {
     app::GameSession session(quiet());
     app::RunDriver driver(100);
     for (int i = 0; i < 60 * 12 && !(clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->currentState == clEngine::STATE_IDLE); ++i) {
@@ -118,20 +114,29 @@ double peakMicrosecondsPerFrame(PeakBreakdown& breakdown) {
     double busy = 0.0;
     for (int i = 0; i < frames; ++i) {
         fillPool(*run);
+        if (breakdown) {
+            timedSteps(session.runtime(), *breakdown);
+            continue;
+        }
         const auto t0 = Clock::now();
         session.step();
         busy += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
     }
-    breakdown = peakBreakdown(session, *run, 1000);
+    if (breakdown) {
+        for (double* f : {&breakdown->updates, &breakdown->physics, &breakdown->destroys, &breakdown->drawing, &breakdown->rest}) {
+            *f /= frames;
+        }
+    }
     return busy / frames;
 }
 
 }  // namespace
 
 int main() {
-    PeakBreakdown breakdown;
-    const double peak = peakMicrosecondsPerFrame(breakdown);
+    const double peak = peakMicrosecondsPerFrame();
     std::printf("run_sim: peak load (every pool live): %.1f us per frame (goal <= 50)\n", peak);
+    PeakBreakdown breakdown;
+    peakMicrosecondsPerFrame(&breakdown);
     std::printf("run_sim:   of a peak frame: updates %.1f, contacts %.1f, destroys %.1f, drawing %.1f, rest %.1f us\n",
                 breakdown.updates, breakdown.physics, breakdown.destroys, breakdown.drawing, breakdown.rest);
 

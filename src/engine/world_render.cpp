@@ -41,11 +41,20 @@ void WorldRender::collect(const Scene& scene) {
         switch (p->drawKind()) {
             case DrawKind::Mesh:
                 if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != platform::kNoMesh) {
-                    meshes_.push_back({mesh, bit});
+                    meshes_.push_back(
+                        {{mesh->mesh, mesh->transform().worldMatrix(), mesh->color, mesh->sortingLayer}, bit});
                 }
                 break;
             case DrawKind::Sprite:
-                if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) sprites_.push_back({sprite, bit});
+                if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) {
+                    platform::SpriteDraw draw;
+                    draw.texture = sprite->texture;
+                    draw.model = sprite->transform().worldMatrix();
+                    draw.size = sprite->size;
+                    draw.tint = sprite->color;
+                    draw.sortingLayer = sprite->sortingLayer;
+                    sprites_.push_back({draw, bit});
+                }
                 break;
             case DrawKind::WorldText:
                 if (auto* text = static_cast<const WorldText*>(p); text->visible && !text->text.empty()) {
@@ -107,19 +116,11 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     renderer.beginCamera(view);
     const std::uint32_t mask = camera.cullingMask;
 
-    for (const auto& [m, bit] : meshes_) {
-        if (!(mask & bit)) continue;
-        renderer.drawMesh({m->mesh, m->transform().worldMatrix(), m->color, m->sortingLayer});
+    for (const auto& [draw, bit] : meshes_) {
+        if (mask & bit) renderer.drawMesh(draw);
     }
-    for (const auto& [s, bit] : sprites_) {
-        if (!(mask & bit)) continue;
-        platform::SpriteDraw draw;
-        draw.texture = s->texture;
-        draw.model = s->transform().worldMatrix();
-        draw.size = s->size;
-        draw.tint = s->color;
-        draw.sortingLayer = s->sortingLayer;
-        renderer.drawSprite(draw);
+    for (const auto& [draw, bit] : sprites_) {
+        if (mask & bit) renderer.drawSprite(draw);
     }
     for (const auto& [t, bit] : texts_) {
         if (!(mask & bit)) continue;

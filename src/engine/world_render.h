@@ -26,8 +26,16 @@ private:
     };
 
     std::vector<const Camera*> cameras_;
-    std::vector<Drawn<MeshRenderer>> meshes_;
-    std::vector<Drawn<SpriteRenderer>> sprites_;
+    // Meshes and sprites are copied out as the backend will get them, while the walk has
+    // them at hand: the cameras then read one packed list instead of the scene again.
+    template <class Draw>
+    struct Packed {
+        Draw draw;
+        std::uint32_t layerBit;
+    };
+
+    std::vector<Packed<platform::MeshDraw>> meshes_;
+    std::vector<Packed<platform::SpriteDraw>> sprites_;
     std::vector<Drawn<WorldText>> texts_;
     std::vector<Drawn<TrailRenderer>> trails_;
     std::vector<Drawn<ParticleSystem>> particles_;

@@ -61,7 +61,7 @@ bool Physics::layersCollide(int a, int b) const {
 
 void Physics::add(BoxCollider* collider) {
     collider->order_ = nextOrder_++;
-    colliders_.push_back({collider, {}, {}});
+    colliders_.push_back(collider);
     if (byOrder_.size() <= collider->order_) byOrder_.resize(collider->order_ + 1);
     byOrder_[collider->order_] = collider;
     // Room for every collider in every list now, while objects are being created, so the
@@ -76,9 +76,7 @@ void Physics::add(BoxCollider* collider) {
 }
 
 void Physics::remove(BoxCollider* collider) {
-    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
-                                    [collider](const Entry& e) { return e.collider == collider; }),
-                     colliders_.end());
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
     if (collider->order_ < byOrder_.size()) byOrder_[collider->order_].reset();
 }
 
@@ -86,8 +84,7 @@ std::size_t Physics::colliderCount() const { return colliders_.size(); }
 
 BoxCollider* Physics::overlapPoint2D(platform::Vec2 point, int layer) const {
     BoxCollider* best = nullptr;
-    for (const Entry& e : colliders_) {
-        BoxCollider* c = e.collider;
+    for (BoxCollider* c : colliders_) {
         if (c->layer != layer || !c->isActiveAndEnabled()) continue;
         if (best && best->order_ < c->order_) continue;
         Vec3 min, max;
@@ -103,13 +100,13 @@ void Physics::clear() {
     byOrder_.clear();
 }
 
-void Physics::addPair(const Entry& ea, const Entry& eb) {
+void Physics::addPair(const Swept& ea, const Swept& eb) {
     if (ea.max.x < eb.min.x || eb.max.x < ea.min.x || ea.max.z < eb.min.z || eb.max.z < ea.min.z ||
         ea.max.y < eb.min.y || eb.max.y < ea.min.y) {
         return;
     }
-    std::uint32_t lo = std::min(ea.collider->order_, eb.collider->order_);
-    std::uint32_t hi = std::max(ea.collider->order_, eb.collider->order_);
+    std::uint32_t lo = std::min(ea.order, eb.order);
+    std::uint32_t hi = std::max(ea.order, eb.order);
     touchingNow_.push_back((static_cast<std::uint64_t>(lo) << 32) | hi);
 }
 
@@ -117,16 +114,12 @@ void Physics::addPair(const Entry& ea, const Entry& eb) {
 void Physics::sweepLayer(int layer) {
     const auto& list = byLayer_[layer];
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const Entry& ea = colliders_[list[i].entry];
-        for (std::size_t j = i + 1; j < list.size() && list[j].from <= list[i].to; ++j) {
-            addPair(ea, colliders_[list[j].entry]);
-        }
+        for (std::size_t j = i + 1; j < list.size() && list[j].from <= list[i].to; ++j) addPair(list[i], list[j]);
     }
     const auto& odd = odd_[layer];
     for (std::size_t i = 0; i < odd.size(); ++i) {
-        const Entry& ea = colliders_[odd[i]];
-        for (std::size_t j = i + 1; j < odd.size(); ++j) addPair(ea, colliders_[odd[j]]);
-        for (const Swept& s : list) addPair(ea, colliders_[s.entry]);
+        for (std::size_t j = i + 1; j < odd.size(); ++j) addPair(odd[i], odd[j]);
+        for (const Swept& s : list) addPair(odd[i], s);
     }
 }
 
@@ -138,23 +131,19 @@ void Physics::sweepLayers(int layerA, int layerB) {
     std::size_t start = 0;
     for (const Swept& sa : a) {
         while (start < b.size() && b[start].from < sa.from) ++start;
-        for (std::size_t j = start; j < b.size() && b[j].from <= sa.to; ++j) {
-            addPair(colliders_[sa.entry], colliders_[b[j].entry]);
-        }
+        for (std::size_t j = start; j < b.size() && b[j].from <= sa.to; ++j) addPair(sa, b[j]);
     }
     start = 0;
     for (const Swept& sb : b) {
         while (start < a.size() && a[start].from <= sb.from) ++start;
-        for (std::size_t i = start; i < a.size() && a[i].from <= sb.to; ++i) {
-            addPair(colliders_[a[i].entry], colliders_[sb.entry]);
-        }
+        for (std::size_t i = start; i < a.size() && a[i].from <= sb.to; ++i) addPair(a[i], sb);
     }
-    for (std::uint32_t oa : odd_[layerA]) {
-        for (const Swept& sb : b) addPair(colliders_[oa], colliders_[sb.entry]);
-        for (std::uint32_t ob : odd_[layerB]) addPair(colliders_[oa], colliders_[ob]);
+    for (const Swept& oa : odd_[layerA]) {
+        for (const Swept& sb : b) addPair(oa, sb);
+        for (const Swept& ob : odd_[layerB]) addPair(oa, ob);
     }
-    for (std::uint32_t ob : odd_[layerB]) {
-        for (const Swept& sa : a) addPair(colliders_[sa.entry], colliders_[ob]);
+    for (const Swept& ob : odd_[layerB]) {
+        for (const Swept& sa : a) addPair(sa, ob);
     }
 }
 
@@ -162,18 +151,16 @@ void Physics::step(Scene& scene) {
     touchingNow_.clear();
     for (auto& bucket : byLayer_) bucket.clear();
     for (auto& bucket : odd_) bucket.clear();
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Entry& e = colliders_[i];
-        const int layer = e.collider->layer & (kLayerCount - 1);
+    for (BoxCollider* c : colliders_) {
+        const int layer = c->layer & (kLayerCount - 1);
         // A box on a layer that meets none is never compared.
-        if (!layerMask_[layer] || !e.collider->isActiveAndEnabled()) continue;
-        e.collider->worldBounds(e.min, e.max);
-        const float from = std::min(e.min.z, e.max.z), to = std::max(e.min.z, e.max.z);
-        if (from <= to) {
-            byLayer_[layer].push_back({from, to, static_cast<std::uint32_t>(i)});
-        } else {
-            odd_[layer].push_back(static_cast<std::uint32_t>(i));
-        }
+        if (!layerMask_[layer] || !c->isActiveAndEnabled()) continue;
+        Swept s;
+        c->worldBounds(s.min, s.max);
+        s.from = std::min(s.min.z, s.max.z);
+        s.to = std::max(s.min.z, s.max.z);
+        s.order = c->order_;
+        (s.from <= s.to ? byLayer_ : odd_)[layer].push_back(s);
     }
     for (auto& bucket : byLayer_) {
         std::sort(bucket.begin(), bucket.end(), [](const Swept& a, const Swept& b) { return a.from < b.from; });

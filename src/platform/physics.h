@@ -73,26 +73,23 @@ public:
 private:
     std::uint32_t nextOrder_ = 1;
     std::uint32_t layerMask_[kLayerCount] = {};
-    struct Entry {
-        BoxCollider* collider = nullptr;
-        platform::Vec3 min, max;
-    };
-    std::vector<Entry> colliders_;
+    std::vector<BoxCollider*> colliders_;  // in creation order
     std::vector<std::uint64_t> touching_;      // pairs overlapping last frame, sorted
     std::vector<std::uint64_t> touchingNow_;   // reused every frame
     std::vector<std::uint64_t> entering_;
     std::vector<ComponentRef<BoxCollider>> byOrder_;  // ordinal -> collider, for delivery
     // This frame's live colliders per layer, each list ordered along the road (z) for the
-    // sweep; reused every frame.
+    // sweep and holding all the sweep reads; reused every frame.
     struct Swept {
         float from, to;  // the box's extent in z
-        std::uint32_t entry;
+        platform::Vec3 min, max;
+        std::uint32_t order;
     };
     std::vector<Swept> byLayer_[kLayerCount];
-    std::vector<std::uint32_t> odd_[kLayerCount];  // boxes with no usable z extent (NaN): checked against all
+    std::vector<Swept> odd_[kLayerCount];  // boxes with no usable z extent (NaN): checked against all
     void sweepLayer(int layer);
     void sweepLayers(int layerA, int layerB);
-    void addPair(const Entry& a, const Entry& b);
+    void addPair(const Swept& a, const Swept& b);
 };
 
 Physics& physics();

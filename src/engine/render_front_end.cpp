@@ -18,11 +18,9 @@ void RenderFrontEnd::removePass(platform::ImmediatePass* pass) {
 }
 
 void RenderFrontEnd::collect(const Scene& scene) {
-    for (const Component* c : scene.drawables()) {
-        const DrawKind kind = c->drawKind();
-        if (kind != DrawKind::GuiPicture && kind != DrawKind::GuiText) continue;
+    for (const Component* c : scene.guiDrawables()) {
         if (!c->enabled() || !c->node().activeInHierarchy() || c->node().isDestroying()) continue;
-        if (kind == DrawKind::GuiPicture) {
+        if (c->drawKind() == DrawKind::GuiPicture) {
             if (const auto* picture = static_cast<const GuiPicture*>(c); picture->visible) {
                 gui_.push_back({picture->depth, static_cast<int>(gui_.size()), picture});
             }

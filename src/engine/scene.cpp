@@ -279,7 +279,11 @@ bool Scene::hasNothingToRun(const Component& c) {
 void Scene::listInOrder(const Node& node) const {
     for (const auto& c : node.components_) {
         if (!hasNothingToRun(*c)) scheduled_.push_back(c.get());
-        if (c->drawKind_ != DrawKind::None) drawables_.push_back(c.get());
+        if (c->drawKind_ == DrawKind::GuiPicture || c->drawKind_ == DrawKind::GuiText) {
+            guiDrawables_.push_back(c.get());
+        } else if (c->drawKind_ != DrawKind::None) {
+            worldDrawables_.push_back(c.get());
+        }
     }
     for (const Node* child : node.children_) listInOrder(*child);
 }
@@ -288,13 +292,19 @@ void Scene::refreshOrder() const {
     if (!orderDirty_) return;
     orderDirty_ = false;
     scheduled_.clear();
-    drawables_.clear();
+    worldDrawables_.clear();
+    guiDrawables_.clear();
     for (const Node* root : roots_) listInOrder(*root);
 }
 
-const std::vector<Component*>& Scene::drawables() const {
+const std::vector<Component*>& Scene::worldDrawables() const {
     refreshOrder();
-    return drawables_;
+    return worldDrawables_;
+}
+
+const std::vector<Component*>& Scene::guiDrawables() const {
+    refreshOrder();
+    return guiDrawables_;
 }
 
 void Scene::collectScheduled() {

@@ -35,7 +35,7 @@ std::uint32_t layerBit(const Component& c) {
 }  // namespace
 
 void WorldRender::collect(const Scene& scene) {
-    for (const Component* p : scene.drawables()) {
+    for (const Component* p : scene.worldDrawables()) {
         if (!p->enabled() || !p->node().activeInHierarchy() || p->node().isDestroying()) continue;
         const std::uint32_t bit = layerBit(*p);
         switch (p->drawKind()) {

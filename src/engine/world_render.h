@@ -11,7 +11,7 @@ namespace engine {
 
 class WorldRender {
 public:
-    // Draws nothing (and costs one pass over the scene's drawables) when the scene has no camera.
+    // Draws nothing (and costs one pass over the scene's world drawables) when the scene has no camera.
     void render(const Scene& scene, platform::Renderer& renderer);
 
 private:

@@ -320,9 +320,11 @@ public:
     // Destroys every node now (tests and shutdown).
     void clear();
 
-    // Every drawable component (a DrawKind other than None) in scene order, active or not;
-    // kept between frames and worked out again only after the scene's shape changed.
-    const std::vector<Component*>& drawables() const;
+    // Every drawable component of the world (mesh, sprite, ... camera, bend, light) or of the
+    // GUI (pictures, texts), in scene order, active or not; kept between frames and worked out
+    // again only after the scene's shape changed.
+    const std::vector<Component*>& worldDrawables() const;
+    const std::vector<Component*>& guiDrawables() const;
 
 private:
     friend class Node;
@@ -368,7 +370,8 @@ private:
     // inactive ones stay listed and are skipped.
     mutable bool orderDirty_ = true;
     mutable std::vector<Component*> scheduled_;  // may have per-frame handlers (update, late, first)
-    mutable std::vector<Component*> drawables_;
+    mutable std::vector<Component*> worldDrawables_;
+    mutable std::vector<Component*> guiDrawables_;
     std::size_t liveNodes_ = 0;
     bool collectionRequested_ = false;
 };

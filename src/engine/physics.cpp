@@ -151,7 +151,14 @@ void Physics::step(Scene& scene) {
     touchingNow_.clear();
     for (auto& bucket : byLayer_) bucket.clear();
     for (auto& bucket : odd_) bucket.clear();
-    for (BoxCollider* c : colliders_) {
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        // Colliders and their nodes are all over the heap: ask for them a few turns ahead.
+        if (i + 8 < colliders_.size()) {
+            __builtin_prefetch(colliders_[i + 8]);
+            __builtin_prefetch(&colliders_[i + 8]->cache_);
+        }
+        if (i + 4 < colliders_.size()) colliders_[i + 4]->node().prefetch();
+        BoxCollider* c = colliders_[i];
         const int layer = c->layer & (kLayerCount - 1);
         // A box on a layer that meets none is never compared.
         if (!layerMask_[layer] || !c->isActiveAndEnabled()) continue;

@@ -313,7 +313,10 @@ void Scene::collectScheduled() {
     // The same components, in the same order, as a walk of the active part of the tree would
     // give, less those known to have no per-frame handler; those leave the list for good.
     std::size_t kept = 0;
-    for (Component* c : scheduled_) {
+    for (std::size_t i = 0; i < scheduled_.size(); ++i) {
+        if (i + 8 < scheduled_.size()) __builtin_prefetch(scheduled_[i + 8]);
+        if (i + 4 < scheduled_.size()) scheduled_[i + 4]->node_->prefetchFlags();
+        Component* c = scheduled_[i];
         if (hasNothingToRun(*c)) continue;
         scheduled_[kept++] = c;
         if (c->enabled_ && !c->destroying_ && c->node_->activeInHierarchy_ && !c->node_->destroying_) {

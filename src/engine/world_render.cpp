@@ -35,7 +35,12 @@ std::uint32_t layerBit(const Component& c) {
 }  // namespace
 
 void WorldRender::collect(const Scene& scene) {
-    for (const Component* p : scene.worldDrawables()) {
+    const auto& drawables = scene.worldDrawables();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        // Components eight ahead, their nodes four ahead (the component is in by then).
+        if (i + 8 < drawables.size()) __builtin_prefetch(drawables[i + 8]);
+        if (i + 4 < drawables.size()) drawables[i + 4]->node().prefetch();
+        const Component* p = drawables[i];
         if (!p->enabled() || !p->node().activeInHierarchy() || p->node().isDestroying()) continue;
         const std::uint32_t bit = layerBit(*p);
         switch (p->drawKind()) {

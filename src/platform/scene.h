@@ -255,6 +255,17 @@ public:
     NodeRef ref() const { return NodeRef(slot_, generation_); }
     Scene& scene() const { return scene_; }
 
+    // Asks the processor to start fetching what the frame's walks read of a node (its flags
+    // and world matrix) a few items ahead of its turn: nodes live all over the heap, and the
+    // walks would otherwise wait on memory at every one.
+    void prefetch() const {
+        prefetchFlags();
+        __builtin_prefetch(&transform_.dirty_);
+        __builtin_prefetch(&transform_.world_);
+        __builtin_prefetch(&transform_.world_.m[15]);
+    }
+    void prefetchFlags() const { __builtin_prefetch(&activeInHierarchy_); }
+
 private:
     friend class Scene;
     Node(Scene& scene, std::string name);

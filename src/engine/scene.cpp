@@ -309,7 +309,9 @@ const std::vector<Component*>& Scene::guiDrawables() const {
 
 void Scene::collectScheduled() {
     refreshOrder();
-    snapshot_.clear();
+    starting_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
     // The same components, in the same order, as a walk of the active part of the tree would
     // give, less those known to have no per-frame handler; those leave the list for good.
     std::size_t kept = 0;
@@ -320,7 +322,11 @@ void Scene::collectScheduled() {
         if (hasNothingToRun(*c)) continue;
         scheduled_[kept++] = c;
         if (c->enabled_ && !c->destroying_ && c->node_->activeInHierarchy_ && !c->node_->destroying_) {
-            snapshot_.emplace_back(c);
+            // Each pass gets the part of the snapshot it could call: the same order, less
+            // those whose handler for it is already known to be the base's.
+            if (!c->started_) starting_.emplace_back(c);
+            if (!(c->lacks_ & Component::kLacksUpdate)) updating_.emplace_back(c);
+            if (!(c->lacks_ & Component::kLacksLateUpdate)) lateUpdating_.emplace_back(c);
         }
     }
     scheduled_.resize(kept);
@@ -330,15 +336,15 @@ void Scene::update() {
     collectScheduled();
     snapshotFromUpdate_ = true;
     // Index loops: a callback may post work that takes a nested snapshot elsewhere, never this one.
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        Component* c = snapshot_[i].get();
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+        Component* c = starting_[i].get();
         if (c && !c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             if (!(c->lacks_ & Component::kLacksFirstFrame)) c->onFirstFrame();
         }
     }
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        Component* c = snapshot_[i].get();
+    for (std::size_t i = 0; i < updating_.size(); ++i) {
+        Component* c = updating_[i].get();
         if (c && c->started_ && !(c->lacks_ & Component::kLacksUpdate) && c->isActiveAndEnabled()) c->onUpdate();
     }
 }
@@ -348,8 +354,8 @@ void Scene::lateUpdate() {
     // skipped anyway, and what went away or was switched off is caught by the checks below.
     if (!snapshotFromUpdate_) collectScheduled();
     snapshotFromUpdate_ = false;
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        Component* c = snapshot_[i].get();
+    for (std::size_t i = 0; i < lateUpdating_.size(); ++i) {
+        Component* c = lateUpdating_[i].get();
         if (c && c->started_ && !(c->lacks_ & Component::kLacksLateUpdate) && c->isActiveAndEnabled()) {
             c->onLateUpdate();
         }

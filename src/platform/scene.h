@@ -356,7 +356,8 @@ private:
     void freeNode(Node* node);
     void collectActive(std::vector<ComponentRef<Component>>& out) const;
     void collectActive(const Node& node, std::vector<ComponentRef<Component>>& out) const;
-    // The update's snapshot: the scheduled components that are active and enabled now.
+    // The update's snapshot: the scheduled components that are active and enabled now, split
+    // by the passes that may call them.
     void collectScheduled();
     // No handler of its own for update or late update, and its first frame behind it or
     // without a handler either: the passes need not visit it again.
@@ -375,6 +376,7 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<ComponentRef<Component>> snapshot_;  // reused every pass: no allocation per frame
+    std::vector<ComponentRef<Component>> starting_, updating_, lateUpdating_;  // the same, per pass
     bool snapshotFromUpdate_ = false;  // this frame's update took it, so the late update can reuse it
     // Scene-order lists kept across frames; a node or component added, removed or moved makes
     // them stale, and they are listed again before their next use. Activation does not:

@@ -105,15 +105,16 @@ private:
     void markDirty();
     void recompute() const;
 
+    // What a frame reads most (the flags, then the world matrix) comes first and together.
     Node& owner_;
+    mutable bool dirty_ = true;
+    mutable bool localDirty_ = true;
+    mutable std::uint32_t version_ = 0;
     platform::Vec3 position_{};
     platform::Quat rotation_{};
     platform::Vec3 scale_{1.0f, 1.0f, 1.0f};
-    mutable platform::Mat4 local_{};  // kept apart: a child moved by its parent keeps its own
     mutable platform::Mat4 world_{};
-    mutable bool localDirty_ = true;
-    mutable bool dirty_ = true;
-    mutable std::uint32_t version_ = 0;
+    mutable platform::Mat4 local_{};  // kept apart: a child moved by its parent keeps its own
 };
 
 // What the renderer draws a component as. The drawable kinds set it once when they are made,

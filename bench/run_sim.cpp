@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include <malloc.h>
+
 #include "alloc_counter.h"
 #include "app/bot.h"
 #include "app/game_session.h"
@@ -59,7 +61,44 @@ int fillPool(clEngine& run) {
     return placed;
 }
 
-double peakMicrosecondsPerFrame() {
+// Where a peak frame's time goes: the same steps as Runtime::step, each on its own clock.
+struct PeakBreakdown {
+    double updates = 0.0;  // update and late update
+    double physics = 0.0;
+    double destroys = 0.0;
+    double drawing = 0.0;
+    double rest = 0.0;  // queue, time, input, audio
+};
+
+void timedSteps(engine::Runtime& rt, PeakBreakdown& b) {
+    auto since = [](Clock::time_point& t) {
+        const auto now = Clock::now();
+        const double us = std::chrono::duration<double, std::micro>(now - t).count();
+        t = now;
+        return us;
+    };
+    auto t = Clock::now();
+    rt.mainQueue().drain();
+    rt.time().advance(app::kFixedStep);
+    if (rt.manualClock()) rt.manualClock()->advanceSeconds(rt.time().unscaledFrameTime());
+    rt.input().beginFrame();
+    b.rest += since(t);
+    rt.scene().update();
+    rt.scene().lateUpdate();
+    b.updates += since(t);
+    rt.physics().step(rt.scene());
+    b.physics += since(t);
+    rt.scene().flushDestroyed();
+    b.destroys += since(t);
+    rt.audio().update(rt.time().unscaledFrameTime());
+    if (rt.scene().takeCollectionRequest()) malloc_trim(0);
+    b.rest += since(t);
+    rt.renderFrontEnd().render(rt.scene(), rt.renderer());
+    b.drawing += since(t);
+}
+
+// With `breakdown`, the same frames again, split by step instead of timed whole.
+double peakMicrosecondsPerFrame(PeakBreakdown* breakdown = nullptr) {
     app::GameSession session(quiet());
     app::RunDriver driver(100);
     for (int i = 0; i < 60 * 12 && !(clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->currentState == clEngine::STATE_IDLE); ++i) {
@@ -75,9 +114,18 @@ double peakMicrosecondsPerFrame() {
     double busy = 0.0;
     for (int i = 0; i < frames; ++i) {
         fillPool(*run);
+        if (breakdown) {
+            timedSteps(session.runtime(), *breakdown);
+            continue;
+        }
         const auto t0 = Clock::now();
         session.step();
         busy += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+    }
+    if (breakdown) {
+        for (double* f : {&breakdown->updates, &breakdown->physics, &breakdown->destroys, &breakdown->drawing, &breakdown->rest}) {
+            *f /= frames;
+        }
     }
     return busy / frames;
 }
@@ -87,6 +135,10 @@ double peakMicrosecondsPerFrame() {
 int main() {
     const double peak = peakMicrosecondsPerFrame();
     std::printf("run_sim: peak load (every pool live): %.1f us per frame (goal <= 50)\n", peak);
+    PeakBreakdown breakdown;
+    peakMicrosecondsPerFrame(&breakdown);
+    std::printf("run_sim:   of a peak frame: updates %.1f, contacts %.1f, destroys %.1f, drawing %.1f, rest %.1f us\n",
+                breakdown.updates, breakdown.physics, breakdown.destroys, breakdown.drawing, breakdown.rest);
 
     app::GameSession session(quiet());
     auto bot = std::make_shared<app::Bot>();

@@ -44,13 +44,16 @@ Mat4 Mat4::trs(const Vec3& t, const Quat& r, const Vec3& s) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    // Whole columns at a time, so the compiler can do the four rows together; each element
+    // still sums its four products in the same order, so the result is the same to the bit.
     Mat4 out;
     for (int col = 0; col < 4; ++col) {
-        for (int row = 0; row < 4; ++row) {
-            float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += m[k * 4 + row] * o.m[col * 4 + k];
-            out.m[col * 4 + row] = sum;
+        float sum[4] = {0, 0, 0, 0};
+        for (int k = 0; k < 4; ++k) {
+            const float factor = o.m[col * 4 + k];
+            for (int row = 0; row < 4; ++row) sum[row] += m[k * 4 + row] * factor;
         }
+        for (int row = 0; row < 4; ++row) out.m[col * 4 + row] = sum[row];
     }
     return out;
 }

@@ -12,13 +12,32 @@ namespace engine {
 using platform::Vec3;
 
 void BoxCollider::worldBounds(Vec3& min, Vec3& max) const {
-    const platform::Mat4& w = node().transform().worldMatrix();
+    const Transform& t = node().transform();
+    const std::uint32_t version = t.worldVersion();
+    Cache& k = cache_;
+    if (k.valid && k.worldVersion == version && k.center == center && k.size == size) {
+        min = k.min;
+        max = k.max;
+        return;
+    }
+    const platform::Mat4& w = t.worldMatrix();
+    const float linear[9] = {w.m[0], w.m[1], w.m[2], w.m[4], w.m[5], w.m[6], w.m[8], w.m[9], w.m[10]};
+    if (!k.scaleValid || !std::equal(linear, linear + 9, k.linear)) {
+        std::copy(linear, linear + 9, k.linear);
+        k.scale = {std::hypot(w.m[0], w.m[1], w.m[2]), std::hypot(w.m[4], w.m[5], w.m[6]),
+                   std::hypot(w.m[8], w.m[9], w.m[10])};
+        k.scaleValid = true;
+    }
     Vec3 c = w.transformPoint(center);
-    Vec3 scale{std::hypot(w.m[0], w.m[1], w.m[2]), std::hypot(w.m[4], w.m[5], w.m[6]),
-               std::hypot(w.m[8], w.m[9], w.m[10])};
-    Vec3 half{size.x * scale.x * 0.5f, size.y * scale.y * 0.5f, size.z * scale.z * 0.5f};
+    Vec3 half{size.x * k.scale.x * 0.5f, size.y * k.scale.y * 0.5f, size.z * k.scale.z * 0.5f};
     min = c - half;
     max = c + half;
+    k.worldVersion = version;
+    k.center = center;
+    k.size = size;
+    k.min = min;
+    k.max = max;
+    k.valid = true;
 }
 
 void BoxCollider::onCreate() { physics().add(this); }
@@ -42,7 +61,7 @@ bool Physics::layersCollide(int a, int b) const {
 
 void Physics::add(BoxCollider* collider) {
     collider->order_ = nextOrder_++;
-    colliders_.push_back({collider, {}, {}});
+    colliders_.push_back(collider);
     if (byOrder_.size() <= collider->order_) byOrder_.resize(collider->order_ + 1);
     byOrder_[collider->order_] = collider;
     // Room for every collider in every list now, while objects are being created, so the
@@ -50,15 +69,14 @@ void Physics::add(BoxCollider* collider) {
     if (colliders_.size() <= touching_.capacity()) return;
     const std::size_t room = colliders_.size() * 2;
     for (auto& bucket : byLayer_) bucket.reserve(room);
+    for (auto& bucket : odd_) bucket.reserve(room);
     touching_.reserve(room);
     touchingNow_.reserve(room);
     entering_.reserve(room);
 }
 
 void Physics::remove(BoxCollider* collider) {
-    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
-                                    [collider](const Entry& e) { return e.collider == collider; }),
-                     colliders_.end());
+    colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), collider), colliders_.end());
     if (collider->order_ < byOrder_.size()) byOrder_[collider->order_].reset();
 }
 
@@ -66,8 +84,7 @@ std::size_t Physics::colliderCount() const { return colliders_.size(); }
 
 BoxCollider* Physics::overlapPoint2D(platform::Vec2 point, int layer) const {
     BoxCollider* best = nullptr;
-    for (const Entry& e : colliders_) {
-        BoxCollider* c = e.collider;
+    for (BoxCollider* c : colliders_) {
         if (c->layer != layer || !c->isActiveAndEnabled()) continue;
         if (best && best->order_ < c->order_) continue;
         Vec3 min, max;
@@ -83,35 +100,88 @@ void Physics::clear() {
     byOrder_.clear();
 }
 
+void Physics::addPair(const Swept& ea, const Swept& eb) {
+    if (ea.max.x < eb.min.x || eb.max.x < ea.min.x || ea.max.z < eb.min.z || eb.max.z < ea.min.z ||
+        ea.max.y < eb.min.y || eb.max.y < ea.min.y) {
+        return;
+    }
+    std::uint32_t lo = std::min(ea.order, eb.order);
+    std::uint32_t hi = std::max(ea.order, eb.order);
+    touchingNow_.push_back((static_cast<std::uint64_t>(lo) << 32) | hi);
+}
+
+// Within one layer: each box against those starting along the road before it ends.
+void Physics::sweepLayer(int layer) {
+    const auto& list = byLayer_[layer];
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        for (std::size_t j = i + 1; j < list.size() && list[j].from <= list[i].to; ++j) addPair(list[i], list[j]);
+    }
+    const auto& odd = odd_[layer];
+    for (std::size_t i = 0; i < odd.size(); ++i) {
+        for (std::size_t j = i + 1; j < odd.size(); ++j) addPair(odd[i], odd[j]);
+        for (const Swept& s : list) addPair(odd[i], s);
+    }
+}
+
+// Across two layers: every pair whose z extents meet is seen once, from whichever box starts
+// first (the first layer's on a tie).
+void Physics::sweepLayers(int layerA, int layerB) {
+    const auto& a = byLayer_[layerA];
+    const auto& b = byLayer_[layerB];
+    std::size_t start = 0;
+    for (const Swept& sa : a) {
+        while (start < b.size() && b[start].from < sa.from) ++start;
+        for (std::size_t j = start; j < b.size() && b[j].from <= sa.to; ++j) addPair(sa, b[j]);
+    }
+    start = 0;
+    for (const Swept& sb : b) {
+        while (start < a.size() && a[start].from <= sb.from) ++start;
+        for (std::size_t i = start; i < a.size() && a[i].from <= sb.to; ++i) addPair(a[i], sb);
+    }
+    for (const Swept& oa : odd_[layerA]) {
+        for (const Swept& sb : b) addPair(oa, sb);
+        for (const Swept& ob : odd_[layerB]) addPair(oa, ob);
+    }
+    for (const Swept& ob : odd_[layerB]) {
+        for (const Swept& sa : a) addPair(sa, ob);
+    }
+}
+
 void Physics::step(Scene& scene) {
     touchingNow_.clear();
     for (auto& bucket : byLayer_) bucket.clear();
+    for (auto& bucket : odd_) bucket.clear();
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        Entry& e = colliders_[i];
-        if (!e.collider->isActiveAndEnabled()) continue;
-        e.collider->worldBounds(e.min, e.max);
-        byLayer_[static_cast<std::size_t>(e.collider->layer & (kLayerCount - 1))].push_back(static_cast<std::uint32_t>(i));
+        // Colliders and their nodes are all over the heap: ask for them a few turns ahead.
+        if (i + 8 < colliders_.size()) {
+            __builtin_prefetch(colliders_[i + 8]);
+            __builtin_prefetch(&colliders_[i + 8]->cache_);
+        }
+        if (i + 4 < colliders_.size()) colliders_[i + 4]->node().prefetch();
+        BoxCollider* c = colliders_[i];
+        const int layer = c->layer & (kLayerCount - 1);
+        // A box on a layer that meets none is never compared.
+        if (!layerMask_[layer] || !c->isActiveAndEnabled()) continue;
+        Swept s;
+        c->worldBounds(s.min, s.max);
+        s.from = std::min(s.min.z, s.max.z);
+        s.to = std::max(s.min.z, s.max.z);
+        s.order = c->order_;
+        (s.from <= s.to ? byLayer_ : odd_)[layer].push_back(s);
+    }
+    for (auto& bucket : byLayer_) {
+        std::sort(bucket.begin(), bucket.end(), [](const Swept& a, const Swept& b) { return a.from < b.from; });
     }
     // Only layers that meet are compared: a runner against the road's objects, not the
     // objects against each other.
     for (int la = 0; la < kLayerCount; ++la) {
-        const auto& a = byLayer_[static_cast<std::size_t>(la)];
-        if (a.empty() || !layerMask_[la]) continue;
+        if (byLayer_[la].empty() && odd_[la].empty()) continue;
         for (int lb = la; lb < kLayerCount; ++lb) {
             if (!((layerMask_[la] >> lb) & 1u)) continue;
-            const auto& b = byLayer_[static_cast<std::size_t>(lb)];
-            for (std::size_t i = 0; i < a.size(); ++i) {
-                const Entry& ea = colliders_[a[i]];
-                for (std::size_t j = la == lb ? i + 1 : 0; j < b.size(); ++j) {
-                    const Entry& eb = colliders_[b[j]];
-                    if (ea.max.x < eb.min.x || eb.max.x < ea.min.x || ea.max.z < eb.min.z || eb.max.z < ea.min.z ||
-                        ea.max.y < eb.min.y || eb.max.y < ea.min.y) {
-                        continue;
-                    }
-                    std::uint32_t lo = std::min(ea.collider->order_, eb.collider->order_);
-                    std::uint32_t hi = std::max(ea.collider->order_, eb.collider->order_);
-                    touchingNow_.push_back((static_cast<std::uint64_t>(lo) << 32) | hi);
-                }
+            if (la == lb) {
+                sweepLayer(la);
+            } else {
+                sweepLayers(la, lb);
             }
         }
     }

@@ -17,28 +17,24 @@ void RenderFrontEnd::removePass(platform::ImmediatePass* pass) {
     passes_.erase(std::remove(passes_.begin(), passes_.end(), pass), passes_.end());
 }
 
-void RenderFrontEnd::collect(const Node& node) {
-    if (!node.activeSelf() || node.isDestroying()) return;
-    for (const auto& c : node.components()) {
-        if (!c->enabled()) continue;
+void RenderFrontEnd::collect(const Scene& scene) {
+    for (const Component* c : scene.guiDrawables()) {
+        if (!c->enabled() || !c->node().activeInHierarchy() || c->node().isDestroying()) continue;
         if (c->drawKind() == DrawKind::GuiPicture) {
-            if (const auto* picture = static_cast<const GuiPicture*>(c.get()); picture->visible) {
+            if (const auto* picture = static_cast<const GuiPicture*>(c); picture->visible) {
                 gui_.push_back({picture->depth, static_cast<int>(gui_.size()), picture});
             }
-        } else if (c->drawKind() == DrawKind::GuiText) {
-            if (const auto* text = static_cast<const GuiText*>(c.get()); text->visible) {
-                gui_.push_back({text->depth, static_cast<int>(gui_.size()), text});
-            }
+        } else if (const auto* text = static_cast<const GuiText*>(c); text->visible) {
+            gui_.push_back({text->depth, static_cast<int>(gui_.size()), text});
         }
     }
-    for (const Node* child : node.children()) collect(*child);
 }
 
 void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
     renderer.beginFrame();
     world_.render(scene, renderer);
     gui_.clear();
-    for (const Node* root : scene.roots()) collect(*root);
+    collect(scene);
     // Larger depth is farther back: draw it first.
     stableOrder(gui_, [](const GuiItem& a, const GuiItem& b) { return a.depth > b.depth; });
     for (const GuiItem& item : gui_) {

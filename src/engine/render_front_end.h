@@ -21,7 +21,7 @@ private:
         int order;  // scene order breaks ties, so equal depths keep a stable look
         const Component* element;
     };
-    void collect(const Node& node);
+    void collect(const Scene& scene);
 
     WorldRender world_;
     std::vector<platform::ImmediatePass*> passes_;

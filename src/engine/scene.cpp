@@ -41,14 +41,17 @@ Component* resolveComponent(std::uint32_t index, std::uint32_t generation) {
 
 void Transform::setLocalPosition(const Vec3& p) {
     position_ = p;
+    localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalRotation(const Quat& r) {
     rotation_ = r;
+    localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalScale(const Vec3& s) {
     scale_ = s;
+    localDirty_ = true;
     markDirty();
 }
 
@@ -58,13 +61,14 @@ void Transform::markDirty() {
     for (Node* child : owner_.children()) child->transform().markDirty();
 }
 
-const Mat4& Transform::worldMatrix() const {
-    if (dirty_) {
-        Mat4 local = Mat4::trs(position_, rotation_, scale_);
-        world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local : local;
-        dirty_ = false;
+void Transform::recompute() const {
+    if (localDirty_) {
+        local_ = Mat4::trs(position_, rotation_, scale_);
+        localDirty_ = false;
     }
-    return world_;
+    world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local_ : local_;
+    dirty_ = false;
+    ++version_;
 }
 
 Quat Transform::rotation() const {
@@ -95,12 +99,6 @@ void Transform::setPosition(const Vec3& world) {
 
 // ---- Component ----
 
-Transform& Component::transform() const { return node_->transform(); }
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroying_ && node_ && !node_->isDestroying() && node_->activeInHierarchy();
-}
-
 bool Component::receiveMessage(std::string_view, const Message*) { return false; }
 
 // ---- Node ----
@@ -109,11 +107,17 @@ Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name
 
 Node::~Node() = default;
 
-bool Node::activeInHierarchy() const {
-    for (const Node* n = this; n; n = n->parent_) {
-        if (!n->active_) return false;
-    }
-    return true;
+void Node::setActive(bool active) {
+    if (active == active_) return;
+    active_ = active;
+    refreshActive();
+}
+
+void Node::refreshActive() {
+    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return;  // the subtree already agrees
+    activeInHierarchy_ = now;
+    for (Node* child : children_) child->refreshActive();
 }
 
 void Node::setParent(Node* parent, bool keepWorld) {
@@ -126,6 +130,8 @@ void Node::setParent(Node* parent, bool keepWorld) {
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
     parent_ = parent;
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
+    scene_.shapeChanged();
+    refreshActive();
     transform_.dirty_ = false;
     transform_.markDirty();
     if (keepWorld) transform_.setPosition(world);
@@ -154,6 +160,7 @@ void Node::attach(std::unique_ptr<Component> component) {
     raw->node_ = this;
     components_.push_back(std::move(component));
     scene_.registerComponent(*raw);
+    scene_.shapeChanged();
     raw->onCreate();
 }
 
@@ -207,6 +214,7 @@ Node* Scene::createNode(std::string name, Node* parent) {
     node->generation_ = entry.generation;
     node->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(node);
+    node->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     ++liveNodes_;
     return node;
 }
@@ -263,31 +271,94 @@ void Scene::collectActive(std::vector<ComponentRef<Component>>& out) const {
     for (const Node* root : roots_) collectActive(*root, out);
 }
 
-void Scene::update() {
-    collectActive(snapshot_);
-    snapshotFromUpdate_ = true;
-    // Index loops: a callback may post work that takes a nested snapshot elsewhere, never this one.
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        Component* c = snapshot_[i].get();
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->onFirstFrame();
+bool Scene::hasNothingToRun(const Component& c) {
+    constexpr std::uint8_t perFrame = Component::kLacksUpdate | Component::kLacksLateUpdate;
+    return (c.lacks_ & perFrame) == perFrame && (c.started_ || (c.lacks_ & Component::kLacksFirstFrame));
+}
+
+void Scene::listInOrder(const Node& node) const {
+    for (const auto& c : node.components_) {
+        if (!hasNothingToRun(*c)) scheduled_.push_back(c.get());
+        if (c->drawKind_ == DrawKind::GuiPicture || c->drawKind_ == DrawKind::GuiText) {
+            guiDrawables_.push_back(c.get());
+        } else if (c->drawKind_ != DrawKind::None) {
+            worldDrawables_.push_back(c.get());
         }
     }
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        Component* c = snapshot_[i].get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->onUpdate();
+    for (const Node* child : node.children_) listInOrder(*child);
+}
+
+void Scene::refreshOrder() const {
+    if (!orderDirty_) return;
+    orderDirty_ = false;
+    scheduled_.clear();
+    worldDrawables_.clear();
+    guiDrawables_.clear();
+    for (const Node* root : roots_) listInOrder(*root);
+}
+
+const std::vector<Component*>& Scene::worldDrawables() const {
+    refreshOrder();
+    return worldDrawables_;
+}
+
+const std::vector<Component*>& Scene::guiDrawables() const {
+    refreshOrder();
+    return guiDrawables_;
+}
+
+void Scene::collectScheduled() {
+    refreshOrder();
+    starting_.clear();
+    updating_.clear();
+    lateUpdating_.clear();
+    // The same components, in the same order, as a walk of the active part of the tree would
+    // give, less those known to have no per-frame handler; those leave the list for good.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < scheduled_.size(); ++i) {
+        if (i + 8 < scheduled_.size()) __builtin_prefetch(scheduled_[i + 8]);
+        if (i + 4 < scheduled_.size()) scheduled_[i + 4]->node_->prefetchFlags();
+        Component* c = scheduled_[i];
+        if (hasNothingToRun(*c)) continue;
+        scheduled_[kept++] = c;
+        if (c->enabled_ && !c->destroying_ && c->node_->activeInHierarchy_ && !c->node_->destroying_) {
+            // Each pass gets the part of the snapshot it could call: the same order, less
+            // those whose handler for it is already known to be the base's.
+            if (!c->started_) starting_.emplace_back(c);
+            if (!(c->lacks_ & Component::kLacksUpdate)) updating_.emplace_back(c);
+            if (!(c->lacks_ & Component::kLacksLateUpdate)) lateUpdating_.emplace_back(c);
+        }
+    }
+    scheduled_.resize(kept);
+}
+
+void Scene::update() {
+    collectScheduled();
+    snapshotFromUpdate_ = true;
+    // Index loops: a callback may post work that takes a nested snapshot elsewhere, never this one.
+    for (std::size_t i = 0; i < starting_.size(); ++i) {
+        Component* c = starting_[i].get();
+        if (c && !c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            if (!(c->lacks_ & Component::kLacksFirstFrame)) c->onFirstFrame();
+        }
+    }
+    for (std::size_t i = 0; i < updating_.size(); ++i) {
+        Component* c = updating_[i].get();
+        if (c && c->started_ && !(c->lacks_ & Component::kLacksUpdate) && c->isActiveAndEnabled()) c->onUpdate();
     }
 }
 
 void Scene::lateUpdate() {
     // The update's snapshot serves again: what was added since has not started, so it would be
     // skipped anyway, and what went away or was switched off is caught by the checks below.
-    if (!snapshotFromUpdate_) collectActive(snapshot_);
+    if (!snapshotFromUpdate_) collectScheduled();
     snapshotFromUpdate_ = false;
-    for (std::size_t i = 0; i < snapshot_.size(); ++i) {
-        Component* c = snapshot_[i].get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->onLateUpdate();
+    for (std::size_t i = 0; i < lateUpdating_.size(); ++i) {
+        Component* c = lateUpdating_[i].get();
+        if (c && c->started_ && !(c->lacks_ & Component::kLacksLateUpdate) && c->isActiveAndEnabled()) {
+            c->onLateUpdate();
+        }
     }
 }
 
@@ -329,6 +400,7 @@ void Scene::freeNode(Node* node) {
     }
     auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    orderDirty_ = true;
     nodeSlots_[node->slot_].node = nullptr;
     freeNodeSlots_.push_back(node->slot_);
     --liveNodes_;
@@ -349,6 +421,7 @@ void Scene::flushDestroyed() {
             componentSlots_[c->slot_].component = nullptr;
             freeComponentSlots_.push_back(c->slot_);
             auto& list = owner->components_;
+            orderDirty_ = true;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }

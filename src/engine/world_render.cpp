@@ -15,45 +15,65 @@ Color mix(const Color& a, const Color& b, float t) {
             platform::lerp(a.a, b.a, t)};
 }
 
-void pushQuad(std::vector<platform::WorldVertex>& out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
-              const Color& ca, const Color& cb, const Color& cc, const Color& cd) {
+// Writes one quad's six vertices at `out`, which has room for them.
+platform::WorldVertex* putQuad(platform::WorldVertex* out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+                               const Color& ca, const Color& cb, const Color& cc, const Color& cd) {
     // a-b-c-d counter-clockwise; uv spans the whole texture.
-    out.push_back({a, {0, 0}, ca});
-    out.push_back({b, {1, 0}, cb});
-    out.push_back({c, {1, 1}, cc});
-    out.push_back({a, {0, 0}, ca});
-    out.push_back({c, {1, 1}, cc});
-    out.push_back({d, {0, 1}, cd});
+    out[0] = {a, {0, 0}, ca};
+    out[1] = {b, {1, 0}, cb};
+    out[2] = {c, {1, 1}, cc};
+    out[3] = {a, {0, 0}, ca};
+    out[4] = {c, {1, 1}, cc};
+    out[5] = {d, {0, 1}, cd};
+    return out + 6;
+}
+
+std::uint32_t layerBit(const Component& c) {
+    const int layer = c.node().layer();
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
 }
 }  // namespace
 
-void WorldRender::collect(const Node& node) {
-    if (!node.activeSelf() || node.isDestroying()) return;
-    for (const auto& c : node.components()) {
-        if (!c->enabled()) continue;
-        const Component* p = c.get();
+void WorldRender::collect(const Scene& scene) {
+    const auto& drawables = scene.worldDrawables();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        // Components eight ahead, their nodes four ahead (the component is in by then).
+        if (i + 8 < drawables.size()) __builtin_prefetch(drawables[i + 8]);
+        if (i + 4 < drawables.size()) drawables[i + 4]->node().prefetch();
+        const Component* p = drawables[i];
+        if (!p->enabled() || !p->node().activeInHierarchy() || p->node().isDestroying()) continue;
+        const std::uint32_t bit = layerBit(*p);
         switch (p->drawKind()) {
             case DrawKind::Mesh:
                 if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != platform::kNoMesh) {
-                    meshes_.push_back(mesh);
+                    meshes_.push_back(
+                        {{mesh->mesh, mesh->transform().worldMatrix(), mesh->color, mesh->sortingLayer}, bit});
                 }
                 break;
             case DrawKind::Sprite:
-                if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) sprites_.push_back(sprite);
+                if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) {
+                    platform::SpriteDraw draw;
+                    draw.texture = sprite->texture;
+                    draw.model = sprite->transform().worldMatrix();
+                    draw.size = sprite->size;
+                    draw.tint = sprite->color;
+                    draw.sortingLayer = sprite->sortingLayer;
+                    sprites_.push_back({draw, bit});
+                }
                 break;
             case DrawKind::WorldText:
                 if (auto* text = static_cast<const WorldText*>(p); text->visible && !text->text.empty()) {
-                    texts_.push_back(text);
+                    texts_.push_back({text, bit});
                 }
                 break;
             case DrawKind::Trail:
                 if (auto* trail = static_cast<const TrailRenderer*>(p); trail->visible && trail->points().size() >= 2) {
-                    trails_.push_back(trail);
+                    trails_.push_back({trail, bit});
                 }
                 break;
             case DrawKind::Particles:
                 if (auto* system = static_cast<const ParticleSystem*>(p); !system->particles().empty()) {
-                    particles_.push_back(system);
+                    particles_.push_back({system, bit});
                 }
                 break;
             case DrawKind::Camera:
@@ -69,7 +89,6 @@ void WorldRender::collect(const Node& node) {
                 break;
         }
     }
-    for (const Node* child : node.children()) collect(*child);
 }
 
 void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
@@ -81,7 +100,7 @@ void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
     particles_.clear();
     bend_ = nullptr;
     light_ = nullptr;
-    for (const Node* root : scene.roots()) collect(*root);
+    collect(scene);
     if (cameras_.empty()) return;
     stableOrder(cameras_,
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
@@ -100,27 +119,16 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     view.background = camera.background;
     view.order = camera.order;
     renderer.beginCamera(view);
-    auto shows = [&camera](const Component* c) {
-        int layer = c->node().layer();
-        return layer >= 0 && layer < 32 && (camera.cullingMask & (1u << layer)) != 0;
-    };
+    const std::uint32_t mask = camera.cullingMask;
 
-    for (const MeshRenderer* m : meshes_) {
-        if (!shows(m)) continue;
-        renderer.drawMesh({m->mesh, m->transform().worldMatrix(), m->color, m->sortingLayer});
+    for (const auto& [draw, bit] : meshes_) {
+        if (mask & bit) renderer.drawMesh(draw);
     }
-    for (const SpriteRenderer* s : sprites_) {
-        if (!shows(s)) continue;
-        platform::SpriteDraw draw;
-        draw.texture = s->texture;
-        draw.model = s->transform().worldMatrix();
-        draw.size = s->size;
-        draw.tint = s->color;
-        draw.sortingLayer = s->sortingLayer;
-        renderer.drawSprite(draw);
+    for (const auto& [draw, bit] : sprites_) {
+        if (mask & bit) renderer.drawSprite(draw);
     }
-    for (const WorldText* t : texts_) {
-        if (!shows(t)) continue;
+    for (const auto& [t, bit] : texts_) {
+        if (!(mask & bit)) continue;
         renderer.drawWorldText({t->text, t->transform().worldMatrix(), t->height, t->color, t->align, t->sortingLayer});
     }
 
@@ -129,8 +137,8 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     Vec3 right = rotation.rotate({1, 0, 0});
     Vec3 up = rotation.rotate({0, 1, 0});
     Vec3 forward = rotation.rotate({0, 0, 1});
-    for (const TrailRenderer* trail : trails_) {
-        if (!shows(trail)) continue;
+    for (const auto& [trail, bit] : trails_) {
+        if (!(mask & bit)) continue;
         scratch_.vertices.clear();
         scratch_.texture = platform::kNoTexture;
         scratch_.additive = false;
@@ -152,18 +160,21 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
         Vec3 la, ra, lb, rb;
         Color ca, cb;
         edge(0, la, ra, ca);
+        scratch_.vertices.resize((pts.size() - 1) * 6);
+        platform::WorldVertex* out = scratch_.vertices.data();
         for (std::size_t i = 1; i < pts.size(); ++i) {
             edge(i, lb, rb, cb);
-            pushQuad(scratch_.vertices, la, ra, rb, lb, ca, ca, cb, cb);
+            out = putQuad(out, la, ra, rb, lb, ca, ca, cb, cb);
             la = lb;
             ra = rb;
             ca = cb;
         }
         renderer.drawTriangles(scratch_);
     }
-    for (const ParticleSystem* system : particles_) {
-        if (!shows(system)) continue;
-        scratch_.vertices.clear();
+    for (const auto& [system, bit] : particles_) {
+        if (!(mask & bit)) continue;
+        scratch_.vertices.resize(system->particles().size() * 6);
+        platform::WorldVertex* out = scratch_.vertices.data();
         scratch_.texture = system->texture;
         scratch_.additive = system->additive;
         scratch_.sortingLayer = system->sortingLayer;
@@ -172,7 +183,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
             float half = system->startSize * platform::lerp(1.0f, system->endSizeFactor, t) * 0.5f;
             Color c = mix(system->startColor, system->endColor, t);
             Vec3 r = right * half, u = up * half;
-            pushQuad(scratch_.vertices, p.position - r - u, p.position + r - u, p.position + r + u,
+            out = putQuad(out, p.position - r - u, p.position + r - u, p.position + r + u,
                      p.position - r + u, c, c, c, c);
         }
         renderer.drawTriangles(scratch_);

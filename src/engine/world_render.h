@@ -2,6 +2,7 @@
 // world-text, trail and particle renderers, with the scene's light and bend.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/render.h"
@@ -10,19 +11,34 @@ namespace engine {
 
 class WorldRender {
 public:
-    // Draws nothing (and costs one walk of the scene) when the scene has no camera.
+    // Draws nothing (and costs one pass over the scene's world drawables) when the scene has no camera.
     void render(const Scene& scene, platform::Renderer& renderer);
 
 private:
-    void collect(const Node& node);
+    void collect(const Scene& scene);
     void submit(const Camera& camera, platform::Renderer& renderer);
 
+    // A drawable and its node's layer as a culling bit, read once for all cameras.
+    template <class T>
+    struct Drawn {
+        const T* component;
+        std::uint32_t layerBit;  // 0 for a layer no camera can show
+    };
+
     std::vector<const Camera*> cameras_;
-    std::vector<const MeshRenderer*> meshes_;
-    std::vector<const SpriteRenderer*> sprites_;
-    std::vector<const WorldText*> texts_;
-    std::vector<const TrailRenderer*> trails_;
-    std::vector<const ParticleSystem*> particles_;
+    // Meshes and sprites are copied out as the backend will get them, while the walk has
+    // them at hand: the cameras then read one packed list instead of the scene again.
+    template <class Draw>
+    struct Packed {
+        Draw draw;
+        std::uint32_t layerBit;
+    };
+
+    std::vector<Packed<platform::MeshDraw>> meshes_;
+    std::vector<Packed<platform::SpriteDraw>> sprites_;
+    std::vector<Drawn<WorldText>> texts_;
+    std::vector<Drawn<TrailRenderer>> trails_;
+    std::vector<Drawn<ParticleSystem>> particles_;
     const WorldBend* bend_ = nullptr;
     const WorldLight* light_ = nullptr;
     platform::WorldTriangles scratch_;  // reused: no allocation per trail or system

@@ -37,6 +37,18 @@ protected:
 private:
     friend class Physics;
     std::uint32_t order_ = 0;
+    // The last box worked out and what it came from: a collider that did not move since, nor
+    // change its box, costs a comparison. The node's world scale is kept apart, as a moving
+    // object keeps its scale.
+    struct Cache {
+        std::uint32_t worldVersion = 0;
+        platform::Vec3 center, size;
+        platform::Vec3 min, max;
+        float linear[9] = {};  // the world matrix's rotation and scale part the scale came from
+        platform::Vec3 scale;
+        bool valid = false, scaleValid = false;
+    };
+    mutable Cache cache_;
 };
 
 class Physics {
@@ -61,16 +73,23 @@ public:
 private:
     std::uint32_t nextOrder_ = 1;
     std::uint32_t layerMask_[kLayerCount] = {};
-    struct Entry {
-        BoxCollider* collider = nullptr;
-        platform::Vec3 min, max;
-    };
-    std::vector<Entry> colliders_;
+    std::vector<BoxCollider*> colliders_;  // in creation order
     std::vector<std::uint64_t> touching_;      // pairs overlapping last frame, sorted
     std::vector<std::uint64_t> touchingNow_;   // reused every frame
     std::vector<std::uint64_t> entering_;
     std::vector<ComponentRef<BoxCollider>> byOrder_;  // ordinal -> collider, for delivery
-    std::vector<std::uint32_t> byLayer_[kLayerCount];  // this frame's live colliders per layer, reused
+    // This frame's live colliders per layer, each list ordered along the road (z) for the
+    // sweep and holding all the sweep reads; reused every frame.
+    struct Swept {
+        float from, to;  // the box's extent in z
+        platform::Vec3 min, max;
+        std::uint32_t order;
+    };
+    std::vector<Swept> byLayer_[kLayerCount];
+    std::vector<Swept> odd_[kLayerCount];  // boxes with no usable z extent (NaN): checked against all
+    void sweepLayer(int layer);
+    void sweepLayers(int layerA, int layerB);
+    void addPair(const Swept& a, const Swept& b);
 };
 
 Physics& physics();

@@ -84,7 +84,16 @@ public:
     void setLocalRotation(const platform::Quat& r);
     void setLocalScale(const platform::Vec3& s);
 
-    const platform::Mat4& worldMatrix() const;
+    const platform::Mat4& worldMatrix() const {
+        if (dirty_) recompute();
+        return world_;
+    }
+    // Changes whenever the world matrix is worked out again: a cache of anything derived
+    // from it (a collider's box) is still good while this reads the same.
+    std::uint32_t worldVersion() const {
+        worldMatrix();
+        return version_;
+    }
     platform::Vec3 position() const { return worldMatrix().translation(); }
     platform::Quat rotation() const;
     // Places the node at a world position whatever its parent's transform (no shear assumed).
@@ -94,13 +103,18 @@ private:
     friend class Node;
     explicit Transform(Node& owner) : owner_(owner) {}
     void markDirty();
+    void recompute() const;
 
+    // What a frame reads most (the flags, then the world matrix) comes first and together.
     Node& owner_;
+    mutable bool dirty_ = true;
+    mutable bool localDirty_ = true;
+    mutable std::uint32_t version_ = 0;
     platform::Vec3 position_{};
     platform::Quat rotation_{};
     platform::Vec3 scale_{1.0f, 1.0f, 1.0f};
     mutable platform::Mat4 world_{};
-    mutable bool dirty_ = true;
+    mutable platform::Mat4 local_{};  // kept apart: a child moved by its parent keeps its own
 };
 
 // What the renderer draws a component as. The drawable kinds set it once when they are made,
@@ -141,9 +155,12 @@ protected:
     Component() = default;
     explicit Component(DrawKind kind) : drawKind_(kind) {}
     virtual void onCreate() {}
-    virtual void onFirstFrame() {}
-    virtual void onUpdate() {}
-    virtual void onLateUpdate() {}
+    // The base handlers note that the class has none of its own, so the frame's passes leave
+    // the component out from then on (a pool of props costs nothing to update). An override
+    // never calls these.
+    virtual void onFirstFrame() { lacks_ |= kLacksFirstFrame; }
+    virtual void onUpdate() { lacks_ |= kLacksUpdate; }
+    virtual void onLateUpdate() { lacks_ |= kLacksLateUpdate; }
     virtual void onContact(Component& /*other*/) {}
     virtual void onQuit() {}
     // Last call before the component is freed (its node destroyed or the scene closed).
@@ -159,6 +176,8 @@ private:
     bool started_ = false;
     bool destroying_ = false;
     DrawKind drawKind_ = DrawKind::None;
+    static constexpr std::uint8_t kLacksFirstFrame = 1, kLacksUpdate = 2, kLacksLateUpdate = 4;
+    std::uint8_t lacks_ = 0;  // which of the per-frame handlers turned out to be the base's
 
     template <class T>
     friend class ComponentRef;
@@ -187,8 +206,8 @@ public:
     void setLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return active_; }
-    void setActive(bool active) { active_ = active; }
-    bool activeInHierarchy() const;
+    void setActive(bool active);
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     bool isDestroying() const { return destroying_; }
 
     Transform& transform() { return transform_; }
@@ -237,16 +256,30 @@ public:
     NodeRef ref() const { return NodeRef(slot_, generation_); }
     Scene& scene() const { return scene_; }
 
+    // Asks the processor to start fetching what the frame's walks read of a node (its flags
+    // and world matrix) a few items ahead of its turn: nodes live all over the heap, and the
+    // walks would otherwise wait on memory at every one.
+    void prefetch() const {
+        prefetchFlags();
+        __builtin_prefetch(&transform_.dirty_);
+        __builtin_prefetch(&transform_.world_);
+        __builtin_prefetch(&transform_.world_.m[15]);
+    }
+    void prefetchFlags() const { __builtin_prefetch(&activeInHierarchy_); }
+
 private:
     friend class Scene;
     Node(Scene& scene, std::string name);
     void attach(std::unique_ptr<Component> component);
+    // Works out activeInHierarchy_ again for this node and everything under it.
+    void refreshActive();
 
     Scene& scene_;
     std::string name_;
     std::string tag_;
     int layer_ = 0;
     bool active_ = true;
+    bool activeInHierarchy_ = true;  // own flag and every ancestor's, kept up to date
     bool destroying_ = false;
     Node* parent_ = nullptr;
     std::vector<Node*> children_;
@@ -255,6 +288,12 @@ private:
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;
 };
+
+inline Transform& Component::transform() const { return node_->transform(); }
+
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroying_ && node_ && !node_->isDestroying() && node_->activeInHierarchy();
+}
 
 // Owns every node. One scene is current at a time; handles resolve against it.
 class Scene {
@@ -293,6 +332,12 @@ public:
     // Destroys every node now (tests and shutdown).
     void clear();
 
+    // Every drawable component of the world (mesh, sprite, ... camera, bend, light) or of the
+    // GUI (pictures, texts), in scene order, active or not; kept between frames and worked out
+    // again only after the scene's shape changed.
+    const std::vector<Component*>& worldDrawables() const;
+    const std::vector<Component*>& guiDrawables() const;
+
 private:
     friend class Node;
     friend Node* detail::resolveNode(std::uint32_t, std::uint32_t);
@@ -312,6 +357,15 @@ private:
     void freeNode(Node* node);
     void collectActive(std::vector<ComponentRef<Component>>& out) const;
     void collectActive(const Node& node, std::vector<ComponentRef<Component>>& out) const;
+    // The update's snapshot: the scheduled components that are active and enabled now, split
+    // by the passes that may call them.
+    void collectScheduled();
+    // No handler of its own for update or late update, and its first frame behind it or
+    // without a handler either: the passes need not visit it again.
+    static bool hasNothingToRun(const Component& c);
+    void shapeChanged() { orderDirty_ = true; }
+    void refreshOrder() const;
+    void listInOrder(const Node& node) const;
 
     static Scene* current_;
     Scene* previous_ = nullptr;  // the scene that was current before this one
@@ -323,7 +377,15 @@ private:
     std::vector<Node*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<ComponentRef<Component>> snapshot_;  // reused every pass: no allocation per frame
+    std::vector<ComponentRef<Component>> starting_, updating_, lateUpdating_;  // the same, per pass
     bool snapshotFromUpdate_ = false;  // this frame's update took it, so the late update can reuse it
+    // Scene-order lists kept across frames; a node or component added, removed or moved makes
+    // them stale, and they are listed again before their next use. Activation does not:
+    // inactive ones stay listed and are skipped.
+    mutable bool orderDirty_ = true;
+    mutable std::vector<Component*> scheduled_;  // may have per-frame handlers (update, late, first)
+    mutable std::vector<Component*> worldDrawables_;
+    mutable std::vector<Component*> guiDrawables_;
     std::size_t liveNodes_ = 0;
     bool collectionRequested_ = false;
 };

@@ -109,6 +109,21 @@ TEST_F(SceneTest, RotatedParentRotatesChildren) {
     EXPECT_NEAR(world.z, 0.0f, 1e-5);
 }
 
+TEST_F(SceneTest, AChildsOwnMoveCountsAfterItsParentMoved) {
+    Node* parent = scene().createNode("parent");
+    Node* child = scene().createNode("child", parent);
+    child->transform().setLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(child->transform().position().x, 1.0f);
+    // The parent moves, then the child, before anyone reads the child's matrix.
+    parent->transform().setLocalPosition({10, 0, 0});
+    child->transform().setLocalScale({1, 3, 1});
+    child->transform().setLocalPosition({2, 0, 0});
+    EXPECT_FLOAT_EQ(child->transform().position().x, 12.0f);
+    EXPECT_FLOAT_EQ(child->transform().worldMatrix().m[5], 3.0f);
+    parent->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 0, 90));
+    EXPECT_NEAR(child->transform().position().y, 2.0f, 1e-5);
+}
+
 TEST_F(SceneTest, FindByNameAndPath) {
     Node* a = scene().createNode("A");
     Node* b = scene().createNode("B", a);
@@ -135,6 +150,57 @@ TEST_F(SceneTest, CallbacksRunInFixedOrderAndSceneOrder) {
                                              "a.late", "b.late", "c.late",
                                              "a.update", "b.update", "c.update",
                                              "a.late", "b.late", "c.late"));
+}
+
+// Only the update calls of one frame, in order.
+std::vector<std::string> updatesOfAFrame(const std::function<void()>& frame) {
+    gCalls.clear();
+    frame();
+    std::vector<std::string> updates;
+    for (const std::string& call : gCalls) {
+        if (call.ends_with(".update")) updates.push_back(call.substr(0, call.size() - 7));
+    }
+    return updates;
+}
+
+TEST_F(SceneTest, SceneOrderAndActivityFollowMovesAddsAndRemovals) {
+    Node* a = scene().createNode("a");
+    a->addComponent<Recorder>("a");
+    Node* a1 = scene().createNode("a1", a);
+    a1->addComponent<Recorder>("a1");
+    Node* b = scene().createNode("b");
+    b->addComponent<Recorder>("b");
+    Node* off = scene().createNode("off");
+    off->setActive(false);
+    auto run = [this] { frame(); };
+    struct Step {
+        std::function<void()> change;
+        std::vector<std::string> updates;
+        bool a1Active;
+    };
+    Recorder* extra = nullptr;
+    const std::vector<Step> steps = {
+        {[] {}, {"a", "a1", "b"}, true},
+        {[&] { a->setParent(off); }, {"b"}, false},       // under an inactive parent
+        {[&] { a->setParent(b); }, {"b", "a", "a1"}, true},  // back, now after b's own
+        {[&] { b->setActive(false); }, {}, false},
+        {[&] { b->setActive(true); }, {"b", "a", "a1"}, true},
+        {[&] { extra = b->addComponent<Recorder>("b2"); }, {"b", "b2", "a", "a1"}, true},
+        {[&] { a->setActive(false); }, {"b", "b2"}, false},
+        {[&] {
+             a->setActive(true);
+             b->destroyComponent(extra);
+         },
+         {"b", "a", "a1"}, true},
+        {[&] { a->destroy(); }, {"b"}, false},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].change();
+        // A node being destroyed is no longer found.
+        const bool a1Active = scene().find("a1") != nullptr && a1->activeInHierarchy();
+        EXPECT_EQ(a1Active, steps[i].a1Active) << "step " << i;
+        EXPECT_EQ(updatesOfAFrame(run), steps[i].updates) << "step " << i;
+    }
 }
 
 TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {

@@ -129,7 +129,14 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     }
     for (const auto& [t, bit] : texts_) {
         if (!(mask & bit)) continue;
-        renderer.drawWorldText({t->text, t->transform().worldMatrix(), t->height, t->color, t->align, t->sortingLayer});
+        // Assigning into the kept draw reuses its text buffer: no allocation per text per frame.
+        textScratch_.text = t->text;
+        textScratch_.model = t->transform().worldMatrix();
+        textScratch_.height = t->height;
+        textScratch_.color = t->color;
+        textScratch_.align = t->align;
+        textScratch_.sortingLayer = t->sortingLayer;
+        renderer.drawWorldText(textScratch_);
     }
 
     // Ribbons and particles face the camera: built from its right and up axes.

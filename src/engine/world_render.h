@@ -42,6 +42,7 @@ private:
     const WorldBend* bend_ = nullptr;
     const WorldLight* light_ = nullptr;
     platform::WorldTriangles scratch_;  // reused: no allocation per trail or system
+    platform::WorldTextDraw textScratch_;
 };
 
 }  // namespace engine

@@ -82,6 +82,11 @@ GlRenderer::GlRenderer() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     setTextureParameters(false);
 
+    // With several samples per pixel a triangle may cover samples off the pixel centres.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    cullTiny_ = samples <= 1;
+
     for (GLuint program : {guiProgram_, worldProgram_}) {
         if (!program) continue;
         glUseProgram(program);
@@ -394,11 +399,12 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     const float* m = instance.model;
     const float* tint = instance.tint;
     const float* view = camera_.view.m;
-    const bool orthographic = camera_.projection.m[15] == 1.0f;
-    toLight_ = lighting_.lightDirection.normalized();
+    const float* projection = camera_.projection.m;
+    const bool orthographic = projection[15] == 1.0f;
     std::size_t vertexCount = mesh.vertices.size() / 10;
     world_.resize(vertexCount * 10);
     viewSpace_.resize(vertexCount * 6);
+    window_.resize(vertexCount * 3);
     for (std::size_t v = 0; v < vertexCount; ++v) {
         const float* p = &mesh.vertices[v * 10];
         float x = p[0], y = p[1], z = p[2], nx = p[3], ny = p[4], nz = p[5];
@@ -419,16 +425,23 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
             c[r] = view[r] * w[0] + view[4 + r] * w[1] + view[8 + r] * w[2] + view[12 + r];
             c[3 + r] = view[r] * w[3] + view[4 + r] * w[4] + view[8 + r] * w[5];
         }
+        // Where the merged vertex shader will put it: bent, projected, in viewport pixels.
+        float depth = std::max(-c[2], 0.0f);
+        float bent = depth * depth * platform::kBendDepthScale;
+        float bx = c[0] + bend_.horizontal * bent, by = c[1] + bend_.vertical * bent, bz = c[2];
+        float clipX = projection[0] * bx + projection[4] * by + projection[8] * bz + projection[12];
+        float clipY = projection[1] * bx + projection[5] * by + projection[9] * bz + projection[13];
+        float clipW = projection[3] * bx + projection[7] * by + projection[11] * bz + projection[15];
+        float* s = &window_[v * 3];
+        s[2] = clipW;
+        if (clipW > 0.0f) {
+            s[0] = (clipX / clipW * 0.5f + 0.5f) * cullSize_[0];
+            s[1] = (clipY / clipW * 0.5f + 0.5f) * cullSize_[1];
+        }
     }
-    // Faces turned clearly away from the camera are dropped here: a software GPU would set up
-    // every one of them only to throw it away. Flat-shaded art carries each face's normal.
     remap_.assign(vertexCount, kUnused);
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        const float* c = &viewSpace_[static_cast<std::size_t>(mesh.indices[t]) * 6];
-        float facing = orthographic ? -c[5] : c[0] * c[3] + c[1] * c[4] + c[2] * c[5];
-        float scale = orthographic ? 0.0f : std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-        float normal = std::sqrt(c[3] * c[3] + c[4] * c[4] + c[5] * c[5]);
-        if (facing > 0.05f * normal * (orthographic ? 1.0f : scale)) continue;
+        if (!faceShows(mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2], orthographic)) continue;
         for (int k = 0; k < 3; ++k) {
             std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
             if (remap_[index] == kUnused) {
@@ -447,6 +460,50 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
             mergedIndices_.push_back(remap_[index]);
         }
     }
+}
+
+// A software GPU sets up every triangle it is given, even those that end up covering nothing,
+// so faces that cannot change the picture are dropped here. Closed meshes are assumed: a face
+// turned away from the eye is always behind a face turned towards it. Flat-shaded art carries
+// each face's normal, which tells its front from its back whatever the winding.
+bool GlRenderer::faceShows(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2, bool orthographic) const {
+    const float* a = &window_[static_cast<std::size_t>(i0) * 3];
+    const float* b = &window_[static_cast<std::size_t>(i1) * 3];
+    const float* c = &window_[static_cast<std::size_t>(i2) * 3];
+    const float* va = &viewSpace_[static_cast<std::size_t>(i0) * 6];
+    if (a[2] <= kNearW || b[2] <= kNearW || c[2] <= kNearW) {
+        // Reaching behind the eye: the rasteriser clips it, so judge only the facing, in view space
+        // with a margin for the bend.
+        float facing = orthographic ? -va[5] : va[0] * va[3] + va[1] * va[4] + va[2] * va[5];
+        float scale = orthographic ? 1.0f : std::sqrt(va[0] * va[0] + va[1] * va[1] + va[2] * va[2]);
+        float normal = std::sqrt(va[3] * va[3] + va[4] * va[4] + va[5] * va[5]);
+        return facing <= 0.05f * normal * scale;
+    }
+    // Wholly in front of the eye: judged on the screen, bent, as the rasteriser will see it.
+    float minX = std::min({a[0], b[0], c[0]}), maxX = std::max({a[0], b[0], c[0]});
+    float minY = std::min({a[1], b[1], c[1]}), maxY = std::max({a[1], b[1], c[1]});
+    if (cullTiny_) {
+        // Pixels are covered at their centres; a triangle whose box holds none covers no pixel
+        // (the margin covers the rasteriser snapping vertices to its subpixel grid).
+        auto holdsCentre = [](float lo, float hi, float size) {
+            float first = std::max(0.0f, std::ceil(lo - 0.5f - kPixelMargin));
+            float last = std::min(size - 1.0f, std::floor(hi - 0.5f + kPixelMargin));
+            return first <= last;
+        };
+        if (!holdsCentre(minX, maxX, cullSize_[0]) || !holdsCentre(minY, maxY, cullSize_[1])) return false;
+    }
+    // Which way round the face's corners run when seen from the side its normal points to.
+    const float* vb = &viewSpace_[static_cast<std::size_t>(i1) * 6];
+    const float* vc = &viewSpace_[static_cast<std::size_t>(i2) * 6];
+    float e1[3] = {vb[0] - va[0], vb[1] - va[1], vb[2] - va[2]};
+    float e2[3] = {vc[0] - va[0], vc[1] - va[1], vc[2] - va[2]};
+    float winding = (e1[1] * e2[2] - e1[2] * e2[1]) * va[3] + (e1[2] * e2[0] - e1[0] * e2[2]) * va[4] +
+                    (e1[0] * e2[1] - e1[1] * e2[0]) * va[5];
+    if (winding == 0.0f) return true;
+    // Twice the signed area on the screen: positive when the corners run anticlockwise.
+    float area = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);
+    if ((winding < 0.0f) != (camera_.projection.m[0] * camera_.projection.m[5] < 0.0f)) area = -area;
+    return area >= -kAreaMargin * (maxX - minX + maxY - minY);
 }
 
 void GlRenderer::setCommonWorldUniforms(GLuint program) {
@@ -541,6 +598,9 @@ void GlRenderer::endCamera() {
                         lighting_.ambient.b);
             merged_.clear();
             mergedIndices_.clear();
+            toLight_ = lighting_.lightDirection.normalized();
+            cullSize_[0] = static_cast<float>(w);
+            cullSize_[1] = static_cast<float>(h);
             while (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
                 std::size_t run = mi;
                 while (run < meshItems_.size() && meshItems_[run].layer == layer &&

@@ -111,6 +111,7 @@ private:
     void flushGui();
     void setCommonWorldUniforms(GLuint program);
     void mergeInstance(const Mesh& mesh, const Instance& instance);
+    bool faceShows(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2, bool orthographic) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
     bool ok_ = false;
@@ -145,6 +146,12 @@ private:
     static constexpr std::uint32_t kUnused = 0xffffffffu;
     std::vector<float> world_;
     std::vector<float> viewSpace_;
+    std::vector<float> window_;  // viewport pixels x and y, then clip w
+    float cullSize_[2] = {0.0f, 0.0f};  // this camera's viewport in pixels
+    bool cullTiny_ = true;  // false with multisampling: then coverage is not at pixel centres
+    static constexpr float kNearW = 1e-4f;
+    static constexpr float kPixelMargin = 1.0f / 64.0f;
+    static constexpr float kAreaMargin = 1.0f / 32.0f;
     std::vector<std::uint32_t> remap_;
     platform::Vec3 toLight_;  // the light's direction, normalised, for this camera's merges
     std::vector<GlyphQuad> glyphs_;

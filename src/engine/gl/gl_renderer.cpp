@@ -238,16 +238,40 @@ void GlRenderer::beginFrame() {
     stats_ = {};
     gui_.clear();
     guiTexture_ = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, viewport_.drawableWidth, viewport_.drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // the letterbox bars
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The clear waits for the first camera: a software GPU clears the whole drawable fast but a
+    // part of it only by drawing over it, so that camera's background may become the whole clear.
+    clearPending_ = true;
+    owedBlack_.clear();
+    depthDrawn_.clear();
 }
 
 void GlRenderer::clearOnly() {
     beginFrame();
+    clearDrawable(Color::black());
     lastStats_ = stats_;
+}
+
+void GlRenderer::clearDrawable(const Color& colour) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, viewport_.drawableWidth, viewport_.drawableHeight);
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearPending_ = false;
+}
+
+void GlRenderer::clearToBlack(const PixelRect& r) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::settleClear() {
+    if (clearPending_) clearDrawable(Color::black());  // the letterbox bars and what no camera covers
+    for (const PixelRect& r : owedBlack_) clearToBlack(r);
+    owedBlack_.clear();
 }
 
 void GlRenderer::pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -265,6 +289,7 @@ void GlRenderer::pushGuiQuad(float x0, float y0, float x1, float y1, float u0, f
 
 void GlRenderer::flushGui() {
     if (gui_.empty()) return;
+    settleClear();
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -308,6 +333,7 @@ void GlRenderer::drawText(const platform::TextDraw& text) {
 
 void GlRenderer::endFrame() {
     flushGui();
+    settleClear();
     glBindVertexArray(0);
     lastStats_ = stats_;
 }
@@ -506,6 +532,62 @@ bool GlRenderer::faceShows(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2,
     return area >= -kAreaMargin * (maxX - minX + maxY - minY);
 }
 
+namespace {
+bool overlaps(const GlRenderer::PixelRect& a, const GlRenderer::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool contains(const GlRenderer::PixelRect& outer, const GlRenderer::PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+}  // namespace
+
+void GlRenderer::clearCamera(const PixelRect& r) {
+    bool clearColour = camera_.clearColor;
+    bool clearDepth = true;
+    const PixelRect whole{0, 0, viewport_.drawableWidth, viewport_.drawableHeight};
+    if (clearPending_) {
+        // The first camera: when it covers most of the drawable its background is the frame's
+        // clear, and the rest of the drawable is owed black until a later camera covers it.
+        long long area = static_cast<long long>(r.width) * r.height;
+        long long wholeArea = static_cast<long long>(whole.width) * whole.height;
+        if (clearColour && 2 * area >= wholeArea) {
+            clearDrawable(camera_.background);
+            int top = r.y + r.height, right = r.x + r.width;
+            for (PixelRect band : {PixelRect{0, 0, whole.width, r.y}, PixelRect{0, top, whole.width, whole.height - top},
+                                   PixelRect{0, r.y, r.x, r.height}, PixelRect{right, r.y, whole.width - right, r.height}}) {
+                if (band.width > 0 && band.height > 0) owedBlack_.push_back(band);
+            }
+            clearColour = false;
+        } else {
+            clearDrawable(Color::black());
+        }
+        clearDepth = false;
+    } else {
+        // Black still owed where this camera draws without covering it all with its background.
+        for (std::size_t i = 0; i < owedBlack_.size();) {
+            if (clearColour && contains(r, owedBlack_[i])) {
+                owedBlack_.erase(owedBlack_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else if (overlaps(r, owedBlack_[i])) {
+                clearToBlack(owedBlack_[i]);
+                owedBlack_.erase(owedBlack_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        // The depth is still the frame's clear where no camera has drawn yet.
+        clearDepth = std::any_of(depthDrawn_.begin(), depthDrawn_.end(),
+                                 [&](const PixelRect& d) { return overlaps(d, r); });
+    }
+    depthDrawn_.push_back(r);
+    if (!clearColour && !clearDepth) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+    glDepthMask(GL_TRUE);
+    if (clearColour) glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1.0f);
+    glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0u) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0u));
+}
+
 void GlRenderer::setCommonWorldUniforms(GLuint program) {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "uView"), 1, GL_FALSE, camera_.view.m);
@@ -526,16 +608,10 @@ void GlRenderer::endCamera() {
     int w = static_cast<int>(v.width * static_cast<float>(viewport_.width));
     int h = static_cast<int>(v.height * static_cast<float>(viewport_.height));
     if (w <= 0 || h <= 0) return;
+    clearCamera({x, y, w, h});
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    glDepthMask(GL_TRUE);
-    if (camera_.clearColor) {
-        glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
 
     // Batch: meshes by layer then mesh, triangles by layer, blend and texture.
     std::stable_sort(meshItems_.begin(), meshItems_.end(), [](const MeshItem& a, const MeshItem& b) {

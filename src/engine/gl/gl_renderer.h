@@ -34,6 +34,11 @@ struct FrameStats {
 
 class GlRenderer final : public platform::Renderer {
 public:
+    // A rectangle of the drawable in pixels, origin bottom-left.
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     // Builds programs and buffers in the current context; check ok() after.
     GlRenderer();
     ~GlRenderer() override;
@@ -110,6 +115,11 @@ private:
                      const platform::Color& c, GLuint texture);
     void flushGui();
     void setCommonWorldUniforms(GLuint program);
+    void clearDrawable(const platform::Color& colour);
+    void clearToBlack(const PixelRect& r);
+    void clearCamera(const PixelRect& r);
+    // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
+    void settleClear();
     void mergeInstance(const Mesh& mesh, const Instance& instance);
     bool faceShows(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2, bool orthographic) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
@@ -155,6 +165,10 @@ private:
     std::vector<std::uint32_t> remap_;
     platform::Vec3 toLight_;  // the light's direction, normalised, for this camera's merges
     std::vector<GlyphQuad> glyphs_;
+
+    bool clearPending_ = false;          // the frame's clear waits for the first camera
+    std::vector<PixelRect> owedBlack_;   // parts of the drawable still to be cleared to black
+    std::vector<PixelRect> depthDrawn_;  // cameras drawn since the frame's clear, with depth
 
     FrameStats stats_;
     FrameStats lastStats_;

@@ -235,6 +235,72 @@ TEST_F(GlRenderer, DroppedFacesLeaveThePictureAsItWas) {
     EXPECT_LE(differing, 20);
 }
 
+// Cameras over parts of the screen: what each clears, and what no camera covers stays black.
+struct CameraPart {
+    platform::Rect viewport;
+    bool clearColor;
+    Color background;
+    Color cube;  // alpha 0: no cube
+    float cubeDepth;
+};
+struct Probe {
+    platform::Vec2 at;
+    Rgb expected;
+};
+struct ClearCase {
+    const char* name;
+    std::vector<CameraPart> cameras;
+    std::vector<Probe> probes;
+};
+
+TEST_F(GlRenderer, EachCameraClearsItsOwnPartAndTheRestStaysBlack) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white = Color::white(), none{0, 0, 0, 0};
+    const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
+    const std::vector<ClearCase> cases = {
+        {"most of the screen", {{{0, 0.3f, 1, 0.7f}, true, red, none, 0}}, {{{0.5f, 0.8f}, kRed}, {{0.5f, 0.1f}, kBlack}}},
+        {"a band", {{{0, 0, 1, 0.3f}, true, green, none, 0}}, {{{0.5f, 0.1f}, kGreen}, {{0.5f, 0.8f}, kBlack}}},
+        // The second keeps the first's colours but not its depth: its farther cube shows in front.
+        {"over another",
+         {{{0, 0, 1, 1}, true, blue, white, 5}, {{0, 0, 1, 1}, false, blue, red, 8}},
+         {{{0.5f, 0.5f}, kRed}, {{0.5f, 0.9f}, kBlue}}},
+        {"side by side",
+         {{{0, 0, 0.5f, 1}, true, blue, white, 5}, {{0.5f, 0, 0.5f, 1}, true, green, red, 5}},
+         {{{0.25f, 0.5f}, kWhite}, {{0.25f, 0.9f}, kBlue}, {{0.75f, 0.5f}, kRed}, {{0.75f, 0.9f}, kGreen}}},
+        {"none drawn", {}, {{{0.5f, 0.5f}, kBlack}}},
+    };
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.ambient = Color::white();
+    light->lighting.fogStart = 1000.0f;
+    light->lighting.fogEnd = 2000.0f;
+    for (const ClearCase& c : cases) {
+        std::vector<engine::Node*> made;
+        for (std::size_t i = 0; i < c.cameras.size(); ++i) {
+            const CameraPart& part = c.cameras[i];
+            int layer = static_cast<int>(i) + 1;
+            engine::Camera* camera = addCamera(part.background);
+            camera->viewport = part.viewport;
+            camera->clearColor = part.clearColor;
+            camera->order = static_cast<int>(i);
+            camera->cullingMask = 1u << layer;
+            made.push_back(&camera->node());
+            if (part.cube.a > 0.0f) {
+                engine::Node* cube = addCube({0, 0, part.cubeDepth}, part.cube, 1.0f);
+                cube->setLayer(layer);
+                made.push_back(cube);
+            }
+        }
+        Picture shot = frames(2);
+        for (const Probe& probe : c.probes) {
+            Rgb got = shot.at(probe.at.x, probe.at.y);
+            EXPECT_NEAR(got.r, probe.expected.r, 3) << c.name << " at " << probe.at.x << "," << probe.at.y;
+            EXPECT_NEAR(got.g, probe.expected.g, 3) << c.name << " at " << probe.at.x << "," << probe.at.y;
+            EXPECT_NEAR(got.b, probe.expected.b, 3) << c.name << " at " << probe.at.x << "," << probe.at.y;
+        }
+        for (engine::Node* node : made) node->destroy();
+        frames(1);
+    }
+}
+
 struct AlignCase {
     platform::TextAlign align;
     float anchor;

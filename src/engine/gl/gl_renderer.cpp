@@ -423,34 +423,25 @@ void GlRenderer::drawWorldText(const platform::WorldTextDraw& text) {
 
 void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     const float* m = instance.model;
-    const float* tint = instance.tint;
     const float* view = camera_.view.m;
     const float* projection = camera_.projection.m;
-    const bool orthographic = projection[15] == 1.0f;
+    // Model then view in one affine matrix, column by column.
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 3; ++r) {
+            modelView_[c * 3 + r] = view[r] * m[c * 4] + view[4 + r] * m[c * 4 + 1] + view[8 + r] * m[c * 4 + 2] +
+                                    (c == 3 ? view[12 + r] : 0.0f);
+        }
+    }
+    const float* mv = modelView_;
     std::size_t vertexCount = mesh.vertices.size() / 10;
-    world_.resize(vertexCount * 10);
-    viewSpace_.resize(vertexCount * 6);
+    viewSpace_.resize(vertexCount * 3);
     window_.resize(vertexCount * 3);
     for (std::size_t v = 0; v < vertexCount; ++v) {
         const float* p = &mesh.vertices[v * 10];
-        float x = p[0], y = p[1], z = p[2], nx = p[3], ny = p[4], nz = p[5];
-        float* w = &world_[v * 10];
-        w[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
-        w[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
-        w[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
-        // The normal turns with the model; the shader normalises it.
-        w[3] = m[0] * nx + m[4] * ny + m[8] * nz;
-        w[4] = m[1] * nx + m[5] * ny + m[9] * nz;
-        w[5] = m[2] * nx + m[6] * ny + m[10] * nz;
-        w[6] = p[6] * tint[0];
-        w[7] = p[7] * tint[1];
-        w[8] = p[8] * tint[2];
-        w[9] = p[9] * tint[3];
-        float* c = &viewSpace_[v * 6];
-        for (int r = 0; r < 3; ++r) {
-            c[r] = view[r] * w[0] + view[4 + r] * w[1] + view[8 + r] * w[2] + view[12 + r];
-            c[3 + r] = view[r] * w[3] + view[4 + r] * w[4] + view[8 + r] * w[5];
-        }
+        float* c = &viewSpace_[v * 3];
+        c[0] = mv[0] * p[0] + mv[3] * p[1] + mv[6] * p[2] + mv[9];
+        c[1] = mv[1] * p[0] + mv[4] * p[1] + mv[7] * p[2] + mv[10];
+        c[2] = mv[2] * p[0] + mv[5] * p[1] + mv[8] * p[2] + mv[11];
         // Where the merged vertex shader will put it: bent, projected, in viewport pixels.
         float depth = std::max(-c[2], 0.0f);
         float bent = depth * depth * platform::kBendDepthScale;
@@ -460,71 +451,94 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
         float clipW = projection[3] * bx + projection[7] * by + projection[11] * bz + projection[15];
         float* s = &window_[v * 3];
         s[2] = clipW;
-        if (clipW > 0.0f) {
-            s[0] = (clipX / clipW * 0.5f + 0.5f) * cullSize_[0];
-            s[1] = (clipY / clipW * 0.5f + 0.5f) * cullSize_[1];
+        if (clipW > kNearW) {
+            float inverse = 1.0f / clipW;
+            s[0] = (clipX * inverse * 0.5f + 0.5f) * cullSize_[0];
+            s[1] = (clipY * inverse * 0.5f + 0.5f) * cullSize_[1];
         }
     }
     remap_.assign(vertexCount, kUnused);
+    // Room for every vertex up front: the loop below writes through a pointer.
+    std::size_t mergedStart = merged_.size();
+    merged_.resize(mergedStart + vertexCount * 7);
+    float* out = merged_.data() + mergedStart;
+    std::uint32_t next = static_cast<std::uint32_t>(mergedStart / 7);
+    const platform::Color& ambient = lighting_.ambient;
+    const platform::Color& light = lighting_.lightColor;
+    const float* tint = instance.tint;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        if (!faceShows(mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2], orthographic)) continue;
+        const std::uint32_t* corners = &mesh.indices[t];
+        if (!faceShows(mesh, corners)) continue;
         for (int k = 0; k < 3; ++k) {
-            std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
+            std::uint32_t index = corners[k];
             if (remap_[index] == kUnused) {
-                remap_[index] = static_cast<std::uint32_t>(merged_.size() / 7);
-                const float* w = &world_[static_cast<std::size_t>(index) * 10];
-                // The mesh shader's light, done here once per vertex.
-                float length = std::sqrt(w[3] * w[3] + w[4] * w[4] + w[5] * w[5]);
-                float lit = length > 0.0f ? std::max(0.0f, -(w[3] * toLight_.x + w[4] * toLight_.y + w[5] * toLight_.z) / length)
+                remap_[index] = next++;
+                const float* p = &mesh.vertices[static_cast<std::size_t>(index) * 10];
+                // The normal turns with the model; the light is the mesh shader's, done here once per vertex.
+                float nx = m[0] * p[3] + m[4] * p[4] + m[8] * p[5];
+                float ny = m[1] * p[3] + m[5] * p[4] + m[9] * p[5];
+                float nz = m[2] * p[3] + m[6] * p[4] + m[10] * p[5];
+                float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+                float lit = length > 0.0f ? std::max(0.0f, -(nx * toLight_.x + ny * toLight_.y + nz * toLight_.z) / length)
                                           : 0.0f;
-                const platform::Color& a = lighting_.ambient;
-                const platform::Color& l = lighting_.lightColor;
-                merged_.insert(merged_.end(), {w[0], w[1], w[2], std::min(1.0f, w[6] * (a.r + l.r * lit)),
-                                               std::min(1.0f, w[7] * (a.g + l.g * lit)),
-                                               std::min(1.0f, w[8] * (a.b + l.b * lit)), w[9]});
+                out[0] = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+                out[1] = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+                out[2] = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
+                out[3] = std::min(1.0f, p[6] * tint[0] * (ambient.r + light.r * lit));
+                out[4] = std::min(1.0f, p[7] * tint[1] * (ambient.g + light.g * lit));
+                out[5] = std::min(1.0f, p[8] * tint[2] * (ambient.b + light.b * lit));
+                out[6] = p[9] * tint[3];
+                out += 7;
             }
             mergedIndices_.push_back(remap_[index]);
         }
     }
+    merged_.resize(static_cast<std::size_t>(next) * 7);
 }
 
 // A software GPU sets up every triangle it is given, even those that end up covering nothing,
 // so faces that cannot change the picture are dropped here. Closed meshes are assumed: a face
 // turned away from the eye is always behind a face turned towards it. Flat-shaded art carries
 // each face's normal, which tells its front from its back whatever the winding.
-bool GlRenderer::faceShows(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2, bool orthographic) const {
-    const float* a = &window_[static_cast<std::size_t>(i0) * 3];
-    const float* b = &window_[static_cast<std::size_t>(i1) * 3];
-    const float* c = &window_[static_cast<std::size_t>(i2) * 3];
-    const float* va = &viewSpace_[static_cast<std::size_t>(i0) * 6];
+bool GlRenderer::faceShows(const Mesh& mesh, const std::uint32_t* corners) const {
+    const float* a = &window_[static_cast<std::size_t>(corners[0]) * 3];
+    const float* b = &window_[static_cast<std::size_t>(corners[1]) * 3];
+    const float* c = &window_[static_cast<std::size_t>(corners[2]) * 3];
+    const float* va = &viewSpace_[static_cast<std::size_t>(corners[0]) * 3];
+    // The face's normal in view space, from its first corner.
+    const float* mv = modelView_;
+    const float* n = &mesh.vertices[static_cast<std::size_t>(corners[0]) * 10 + 3];
+    float nx = mv[0] * n[0] + mv[3] * n[1] + mv[6] * n[2];
+    float ny = mv[1] * n[0] + mv[4] * n[1] + mv[7] * n[2];
+    float nz = mv[2] * n[0] + mv[5] * n[1] + mv[8] * n[2];
     if (a[2] <= kNearW || b[2] <= kNearW || c[2] <= kNearW) {
         // Reaching behind the eye: the rasteriser clips it, so judge only the facing, in view space
         // with a margin for the bend.
-        float facing = orthographic ? -va[5] : va[0] * va[3] + va[1] * va[4] + va[2] * va[5];
+        bool orthographic = camera_.projection.m[15] == 1.0f;
+        float facing = orthographic ? -nz : va[0] * nx + va[1] * ny + va[2] * nz;
         float scale = orthographic ? 1.0f : std::sqrt(va[0] * va[0] + va[1] * va[1] + va[2] * va[2]);
-        float normal = std::sqrt(va[3] * va[3] + va[4] * va[4] + va[5] * va[5]);
-        return facing <= 0.05f * normal * scale;
+        return facing <= 0.05f * std::sqrt(nx * nx + ny * ny + nz * nz) * scale;
     }
     // Wholly in front of the eye: judged on the screen, bent, as the rasteriser will see it.
-    float minX = std::min({a[0], b[0], c[0]}), maxX = std::max({a[0], b[0], c[0]});
-    float minY = std::min({a[1], b[1], c[1]}), maxY = std::max({a[1], b[1], c[1]});
+    float minX = std::min(a[0], std::min(b[0], c[0])), maxX = std::max(a[0], std::max(b[0], c[0]));
+    float minY = std::min(a[1], std::min(b[1], c[1])), maxY = std::max(a[1], std::max(b[1], c[1]));
     if (cullTiny_) {
         // Pixels are covered at their centres; a triangle whose box holds none covers no pixel
-        // (the margin covers the rasteriser snapping vertices to its subpixel grid).
+        // (the margin covers the rasteriser snapping vertices to its subpixel grid). Centres
+        // are k + 0.5 for k from 0 to size - 1: is there a whole k in [lo - 0.5, hi - 0.5]?
         auto holdsCentre = [](float lo, float hi, float size) {
-            float first = std::max(0.0f, std::ceil(lo - 0.5f - kPixelMargin));
-            float last = std::min(size - 1.0f, std::floor(hi - 0.5f + kPixelMargin));
-            return first <= last;
+            float first = std::max(0.0f, lo - 0.5f - kPixelMargin);
+            float last = std::min(size - 1.0f, hi - 0.5f + kPixelMargin);
+            return last >= 0.0f && static_cast<float>(static_cast<int>(last)) >= first;
         };
         if (!holdsCentre(minX, maxX, cullSize_[0]) || !holdsCentre(minY, maxY, cullSize_[1])) return false;
     }
     // Which way round the face's corners run when seen from the side its normal points to.
-    const float* vb = &viewSpace_[static_cast<std::size_t>(i1) * 6];
-    const float* vc = &viewSpace_[static_cast<std::size_t>(i2) * 6];
-    float e1[3] = {vb[0] - va[0], vb[1] - va[1], vb[2] - va[2]};
-    float e2[3] = {vc[0] - va[0], vc[1] - va[1], vc[2] - va[2]};
-    float winding = (e1[1] * e2[2] - e1[2] * e2[1]) * va[3] + (e1[2] * e2[0] - e1[0] * e2[2]) * va[4] +
-                    (e1[0] * e2[1] - e1[1] * e2[0]) * va[5];
+    const float* vb = &viewSpace_[static_cast<std::size_t>(corners[1]) * 3];
+    const float* vc = &viewSpace_[static_cast<std::size_t>(corners[2]) * 3];
+    float e1x = vb[0] - va[0], e1y = vb[1] - va[1], e1z = vb[2] - va[2];
+    float e2x = vc[0] - va[0], e2y = vc[1] - va[1], e2z = vc[2] - va[2];
+    float winding = (e1y * e2z - e1z * e2y) * nx + (e1z * e2x - e1x * e2z) * ny + (e1x * e2y - e1y * e2x) * nz;
     if (winding == 0.0f) return true;
     // Twice the signed area on the screen: positive when the corners run anticlockwise.
     float area = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);

@@ -121,7 +121,7 @@ private:
     // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
     void settleClear();
     void mergeInstance(const Mesh& mesh, const Instance& instance);
-    bool faceShows(std::uint32_t i0, std::uint32_t i1, std::uint32_t i2, bool orthographic) const;
+    bool faceShows(const Mesh& mesh, const std::uint32_t* corners) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
     bool ok_ = false;
@@ -154,9 +154,9 @@ private:
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
     static constexpr std::uint32_t kUnused = 0xffffffffu;
-    std::vector<float> world_;
-    std::vector<float> viewSpace_;
-    std::vector<float> window_;  // viewport pixels x and y, then clip w
+    float modelView_[12] = {};    // this instance's model and view, affine, column by column
+    std::vector<float> viewSpace_;  // view-space positions
+    std::vector<float> window_;     // viewport pixels x and y, then clip w
     float cullSize_[2] = {0.0f, 0.0f};  // this camera's viewport in pixels
     bool cullTiny_ = true;  // false with multisampling: then coverage is not at pixel centres
     static constexpr float kNearW = 1e-4f;

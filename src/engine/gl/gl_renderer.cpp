@@ -217,6 +217,17 @@ platform::MeshId GlRenderer::createMesh(const platform::MeshData& data) {
     if (data.vertices.size() <= kMergeVertexLimit) {
         m.vertices = std::move(packed);
         m.indices = data.indices;
+        for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+            const platform::Vec3& a = data.vertices[data.indices[t]].position;
+            const platform::Vec3& b = data.vertices[data.indices[t + 1]].position;
+            const platform::Vec3& c = data.vertices[data.indices[t + 2]].position;
+            const platform::Vec3& n = data.vertices[data.indices[t]].normal;
+            double e1[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
+            double e2[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+            double side = (e1[1] * e2[2] - e1[2] * e2[1]) * n.x + (e1[2] * e2[0] - e1[0] * e2[2]) * n.y +
+                          (e1[0] * e2[1] - e1[1] * e2[0]) * n.z;
+            m.windings.push_back(side > 0.0 ? 1 : side < 0.0 ? -1 : 0);
+        }
     }
     platform::MeshId id = nextMesh_++;
     meshes_[id] = m;
@@ -426,51 +437,53 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     const float* view = camera_.view.m;
     const float* projection = camera_.projection.m;
     // Model then view in one affine matrix, column by column.
+    float* mv = modelView_;
     for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 3; ++r) {
-            modelView_[c * 3 + r] = view[r] * m[c * 4] + view[4 + r] * m[c * 4 + 1] + view[8 + r] * m[c * 4 + 2] +
-                                    (c == 3 ? view[12 + r] : 0.0f);
+            mv[c * 3 + r] = view[r] * m[c * 4] + view[4 + r] * m[c * 4 + 1] + view[8 + r] * m[c * 4 + 2] +
+                            (c == 3 ? view[12 + r] : 0.0f);
         }
     }
-    const float* mv = modelView_;
+    // A mirroring model or view turns every winding round; the projection's axes may too.
+    float determinant = mv[0] * (mv[4] * mv[8] - mv[7] * mv[5]) - mv[3] * (mv[1] * mv[8] - mv[7] * mv[2]) +
+                        mv[6] * (mv[1] * mv[5] - mv[4] * mv[2]);
+    float turn = (determinant < 0.0f) != (projection[0] * projection[5] < 0.0f) ? -1.0f : 1.0f;
     std::size_t vertexCount = mesh.vertices.size() / 10;
-    viewSpace_.resize(vertexCount * 3);
     window_.resize(vertexCount * 3);
     for (std::size_t v = 0; v < vertexCount; ++v) {
         const float* p = &mesh.vertices[v * 10];
-        float* c = &viewSpace_[v * 3];
-        c[0] = mv[0] * p[0] + mv[3] * p[1] + mv[6] * p[2] + mv[9];
-        c[1] = mv[1] * p[0] + mv[4] * p[1] + mv[7] * p[2] + mv[10];
-        c[2] = mv[2] * p[0] + mv[5] * p[1] + mv[8] * p[2] + mv[11];
+        float x = mv[0] * p[0] + mv[3] * p[1] + mv[6] * p[2] + mv[9];
+        float y = mv[1] * p[0] + mv[4] * p[1] + mv[7] * p[2] + mv[10];
+        float z = mv[2] * p[0] + mv[5] * p[1] + mv[8] * p[2] + mv[11];
         // Where the merged vertex shader will put it: bent, projected, in viewport pixels.
-        float depth = std::max(-c[2], 0.0f);
+        float depth = std::max(-z, 0.0f);
         float bent = depth * depth * platform::kBendDepthScale;
-        float bx = c[0] + bend_.horizontal * bent, by = c[1] + bend_.vertical * bent, bz = c[2];
-        float clipX = projection[0] * bx + projection[4] * by + projection[8] * bz + projection[12];
-        float clipY = projection[1] * bx + projection[5] * by + projection[9] * bz + projection[13];
-        float clipW = projection[3] * bx + projection[7] * by + projection[11] * bz + projection[15];
+        x += bend_.horizontal * bent;
+        y += bend_.vertical * bent;
+        float clipX = projection[0] * x + projection[4] * y + projection[8] * z + projection[12];
+        float clipY = projection[1] * x + projection[5] * y + projection[9] * z + projection[13];
+        float clipW = projection[3] * x + projection[7] * y + projection[11] * z + projection[15];
+        float inverse = clipW > kNearW ? 1.0f / clipW : 0.0f;
         float* s = &window_[v * 3];
+        s[0] = (clipX * inverse * 0.5f + 0.5f) * cullSize_[0];
+        s[1] = (clipY * inverse * 0.5f + 0.5f) * cullSize_[1];
         s[2] = clipW;
-        if (clipW > kNearW) {
-            float inverse = 1.0f / clipW;
-            s[0] = (clipX * inverse * 0.5f + 0.5f) * cullSize_[0];
-            s[1] = (clipY * inverse * 0.5f + 0.5f) * cullSize_[1];
-        }
     }
     remap_.assign(vertexCount, kUnused);
-    // Room for every vertex up front: the loop below writes through a pointer.
-    std::size_t mergedStart = merged_.size();
+    // Room for every corner up front: the loop below writes through pointers.
+    std::size_t mergedStart = merged_.size(), indexStart = mergedIndices_.size();
     merged_.resize(mergedStart + vertexCount * 7);
+    mergedIndices_.resize(indexStart + mesh.indices.size());
     float* out = merged_.data() + mergedStart;
+    std::uint32_t* outIndex = mergedIndices_.data() + indexStart;
     std::uint32_t next = static_cast<std::uint32_t>(mergedStart / 7);
     const platform::Color& ambient = lighting_.ambient;
     const platform::Color& light = lighting_.lightColor;
     const float* tint = instance.tint;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        const std::uint32_t* corners = &mesh.indices[t];
-        if (!faceShows(mesh, corners)) continue;
+        if (!faceShows(mesh, t, turn * static_cast<float>(mesh.windings[t / 3]))) continue;
         for (int k = 0; k < 3; ++k) {
-            std::uint32_t index = corners[k];
+            std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
             if (remap_[index] == kUnused) {
                 remap_[index] = next++;
                 const float* p = &mesh.vertices[static_cast<std::size_t>(index) * 10];
@@ -490,33 +503,36 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
                 out[6] = p[9] * tint[3];
                 out += 7;
             }
-            mergedIndices_.push_back(remap_[index]);
+            *outIndex++ = remap_[index];
         }
     }
     merged_.resize(static_cast<std::size_t>(next) * 7);
+    mergedIndices_.resize(static_cast<std::size_t>(outIndex - mergedIndices_.data()));
 }
 
 // A software GPU sets up every triangle it is given, even those that end up covering nothing,
 // so faces that cannot change the picture are dropped here. Closed meshes are assumed: a face
 // turned away from the eye is always behind a face turned towards it. Flat-shaded art carries
 // each face's normal, which tells its front from its back whatever the winding.
-bool GlRenderer::faceShows(const Mesh& mesh, const std::uint32_t* corners) const {
+bool GlRenderer::faceShows(const Mesh& mesh, std::size_t triangle, float winding) const {
+    const std::uint32_t* corners = &mesh.indices[triangle];
     const float* a = &window_[static_cast<std::size_t>(corners[0]) * 3];
     const float* b = &window_[static_cast<std::size_t>(corners[1]) * 3];
     const float* c = &window_[static_cast<std::size_t>(corners[2]) * 3];
-    const float* va = &viewSpace_[static_cast<std::size_t>(corners[0]) * 3];
-    // The face's normal in view space, from its first corner.
-    const float* mv = modelView_;
-    const float* n = &mesh.vertices[static_cast<std::size_t>(corners[0]) * 10 + 3];
-    float nx = mv[0] * n[0] + mv[3] * n[1] + mv[6] * n[2];
-    float ny = mv[1] * n[0] + mv[4] * n[1] + mv[7] * n[2];
-    float nz = mv[2] * n[0] + mv[5] * n[1] + mv[8] * n[2];
     if (a[2] <= kNearW || b[2] <= kNearW || c[2] <= kNearW) {
         // Reaching behind the eye: the rasteriser clips it, so judge only the facing, in view space
         // with a margin for the bend.
+        const float* mv = modelView_;
+        const float* p = &mesh.vertices[static_cast<std::size_t>(corners[0]) * 10];
+        float vx = mv[0] * p[0] + mv[3] * p[1] + mv[6] * p[2] + mv[9];
+        float vy = mv[1] * p[0] + mv[4] * p[1] + mv[7] * p[2] + mv[10];
+        float vz = mv[2] * p[0] + mv[5] * p[1] + mv[8] * p[2] + mv[11];
+        float nx = mv[0] * p[3] + mv[3] * p[4] + mv[6] * p[5];
+        float ny = mv[1] * p[3] + mv[4] * p[4] + mv[7] * p[5];
+        float nz = mv[2] * p[3] + mv[5] * p[4] + mv[8] * p[5];
         bool orthographic = camera_.projection.m[15] == 1.0f;
-        float facing = orthographic ? -nz : va[0] * nx + va[1] * ny + va[2] * nz;
-        float scale = orthographic ? 1.0f : std::sqrt(va[0] * va[0] + va[1] * va[1] + va[2] * va[2]);
+        float facing = orthographic ? -nz : vx * nx + vy * ny + vz * nz;
+        float scale = orthographic ? 1.0f : std::sqrt(vx * vx + vy * vy + vz * vz);
         return facing <= 0.05f * std::sqrt(nx * nx + ny * ny + nz * nz) * scale;
     }
     // Wholly in front of the eye: judged on the screen, bent, as the rasteriser will see it.
@@ -533,17 +549,11 @@ bool GlRenderer::faceShows(const Mesh& mesh, const std::uint32_t* corners) const
         };
         if (!holdsCentre(minX, maxX, cullSize_[0]) || !holdsCentre(minY, maxY, cullSize_[1])) return false;
     }
-    // Which way round the face's corners run when seen from the side its normal points to.
-    const float* vb = &viewSpace_[static_cast<std::size_t>(corners[1]) * 3];
-    const float* vc = &viewSpace_[static_cast<std::size_t>(corners[2]) * 3];
-    float e1x = vb[0] - va[0], e1y = vb[1] - va[1], e1z = vb[2] - va[2];
-    float e2x = vc[0] - va[0], e2y = vc[1] - va[1], e2z = vc[2] - va[2];
-    float winding = (e1y * e2z - e1z * e2y) * nx + (e1z * e2x - e1x * e2z) * ny + (e1x * e2y - e1y * e2x) * nz;
     if (winding == 0.0f) return true;
-    // Twice the signed area on the screen: positive when the corners run anticlockwise.
+    // Twice the signed area on the screen, positive for corners running anticlockwise, against
+    // the way they run seen from the face's front.
     float area = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);
-    if ((winding < 0.0f) != (camera_.projection.m[0] * camera_.projection.m[5] < 0.0f)) area = -area;
-    return area >= -kAreaMargin * (maxX - minX + maxY - minY);
+    return area * winding >= -kAreaMargin * (maxX - minX + maxY - minY);
 }
 
 namespace {

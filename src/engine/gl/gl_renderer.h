@@ -89,6 +89,9 @@ private:
         // Kept on the CPU for small meshes only: those are merged per frame instead of instanced.
         std::vector<float> vertices;  // position, normal, colour: 10 floats each
         std::vector<std::uint32_t> indices;
+        // Per triangle: +1 when its corners run anticlockwise seen from the side its first
+        // corner's normal points to, -1 the other way round, 0 when that cannot be told.
+        std::vector<std::int8_t> windings;
     };
     // Meshes up to this many vertices are merged on the CPU.
     static constexpr std::size_t kMergeVertexLimit = 256;
@@ -121,7 +124,7 @@ private:
     // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
     void settleClear();
     void mergeInstance(const Mesh& mesh, const Instance& instance);
-    bool faceShows(const Mesh& mesh, const std::uint32_t* corners) const;
+    bool faceShows(const Mesh& mesh, std::size_t triangle, float winding) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
     bool ok_ = false;
@@ -154,9 +157,8 @@ private:
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
     static constexpr std::uint32_t kUnused = 0xffffffffu;
-    float modelView_[12] = {};    // this instance's model and view, affine, column by column
-    std::vector<float> viewSpace_;  // view-space positions
-    std::vector<float> window_;     // viewport pixels x and y, then clip w
+    float modelView_[12] = {};  // this instance's model and view, affine, column by column
+    std::vector<float> window_;   // viewport pixels x and y, then clip w
     float cullSize_[2] = {0.0f, 0.0f};  // this camera's viewport in pixels
     bool cullTiny_ = true;  // false with multisampling: then coverage is not at pixel centres
     static constexpr float kNearW = 1e-4f;

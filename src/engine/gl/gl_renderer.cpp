@@ -471,12 +471,14 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     }
     remap_.assign(vertexCount, kUnused);
     // Room for every corner up front: the loop below writes through pointers.
-    std::size_t mergedStart = merged_.size(), indexStart = mergedIndices_.size();
-    merged_.resize(mergedStart + vertexCount * 7);
-    mergedIndices_.resize(indexStart + mesh.indices.size());
-    float* out = merged_.data() + mergedStart;
-    std::uint32_t* outIndex = mergedIndices_.data() + indexStart;
-    std::uint32_t next = static_cast<std::uint32_t>(mergedStart / 7);
+    // (The buffers only grow: what is in use is counted apart.)
+    if (merged_.size() < mergedFloats_ + vertexCount * 7) merged_.resize(2 * (mergedFloats_ + vertexCount * 7));
+    if (mergedIndices_.size() < mergedIndexCount_ + mesh.indices.size()) {
+        mergedIndices_.resize(2 * (mergedIndexCount_ + mesh.indices.size()));
+    }
+    float* out = merged_.data() + mergedFloats_;
+    std::uint32_t* outIndex = mergedIndices_.data() + mergedIndexCount_;
+    std::uint32_t next = static_cast<std::uint32_t>(mergedFloats_ / 7);
     const platform::Color& ambient = lighting_.ambient;
     const platform::Color& light = lighting_.lightColor;
     const float* tint = instance.tint;
@@ -506,8 +508,8 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
             *outIndex++ = remap_[index];
         }
     }
-    merged_.resize(static_cast<std::size_t>(next) * 7);
-    mergedIndices_.resize(static_cast<std::size_t>(outIndex - mergedIndices_.data()));
+    mergedFloats_ = static_cast<std::size_t>(next) * 7;
+    mergedIndexCount_ = static_cast<std::size_t>(outIndex - mergedIndices_.data());
 }
 
 // A software GPU sets up every triangle it is given, even those that end up covering nothing,
@@ -696,8 +698,8 @@ void GlRenderer::endCamera() {
                         lighting_.lightColor.g, lighting_.lightColor.b);
             glUniform3f(glGetUniformLocation(meshProgram_, "uAmbient"), lighting_.ambient.r, lighting_.ambient.g,
                         lighting_.ambient.b);
-            merged_.clear();
-            mergedIndices_.clear();
+            mergedFloats_ = 0;
+            mergedIndexCount_ = 0;
             toLight_ = lighting_.lightDirection.normalized();
             cullSize_[0] = static_cast<float>(w);
             cullSize_[1] = static_cast<float>(h);
@@ -721,18 +723,18 @@ void GlRenderer::endCamera() {
                 }
                 mi = run;
             }
-            if (!mergedIndices_.empty()) {
+            if (mergedIndexCount_ > 0) {
                 setCommonWorldUniforms(mergedProgram_);
                 glBindVertexArray(mergedVao_);
                 glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged_.size() * sizeof(float)), merged_.data(),
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedFloats_ * sizeof(float)), merged_.data(),
                              GL_STREAM_DRAW);
                 glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                             static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(std::uint32_t)),
+                             static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint32_t)),
                              mergedIndices_.data(), GL_STREAM_DRAW);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndexCount_), GL_UNSIGNED_INT, nullptr);
                 ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(mergedIndices_.size() / 3);
+                stats_.triangles += static_cast<int>(mergedIndexCount_ / 3);
             }
         }
         if (bi < batches.size() && batches[bi].layer == layer) {

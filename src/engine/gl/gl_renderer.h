@@ -154,6 +154,7 @@ private:
     std::vector<Instance> instances_;
     std::vector<float> merged_;  // this layer's small meshes: world position and lit colour, 7 floats each
     std::vector<std::uint32_t> mergedIndices_;
+    std::size_t mergedFloats_ = 0, mergedIndexCount_ = 0;  // in use of the two above
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
     static constexpr std::uint32_t kUnused = 0xffffffffu;

@@ -657,15 +657,11 @@ void GlRenderer::endCamera() {
                      GL_STREAM_DRAW);
     }
     // Triangles re-packed in draw order so each batch is one contiguous range.
-    std::vector<WorldVertexGl> ordered;
-    ordered.reserve(worldVertices_.size());
-    struct Batch {
-        int layer;
-        GLuint texture;
-        bool additive;
-        std::size_t first, count;
-    };
-    std::vector<Batch> batches;
+    // (Kept from frame to frame: no allocation once they are big enough.)
+    std::vector<WorldVertexGl>& ordered = orderedVertices_;
+    std::vector<Batch>& batches = batches_;
+    ordered.clear();
+    batches.clear();
     for (const TriangleItem& t : triangleItems_) {
         if (batches.empty() || batches.back().layer != t.layer || batches.back().texture != t.texture ||
             batches.back().additive != t.additive) {

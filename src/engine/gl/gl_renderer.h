@@ -113,6 +113,14 @@ private:
         std::size_t first, count;
     };
 
+    // Consecutive triangle items of one layer, texture and blend mode: one draw.
+    struct Batch {
+        int layer;
+        GLuint texture;
+        bool additive;
+        std::size_t first, count;
+    };
+
     GLuint textureName(platform::TextureId id) const;
     void pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                      const platform::Color& c, GLuint texture);
@@ -151,6 +159,8 @@ private:
     std::vector<MeshItem> meshItems_;
     std::vector<TriangleItem> triangleItems_;
     std::vector<WorldVertexGl> worldVertices_;
+    std::vector<WorldVertexGl> orderedVertices_;  // worldVertices_ in draw order
+    std::vector<Batch> batches_;
     std::vector<Instance> instances_;
     std::vector<float> merged_;  // this layer's small meshes: world position and lit colour, 7 floats each
     std::vector<std::uint32_t> mergedIndices_;

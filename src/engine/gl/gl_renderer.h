@@ -2,15 +2,19 @@
 // one directional light, fog and the world bend; sprites, world text, trails and particles as
 // textured triangles), then GUI pictures and texts, then the immediate quads.
 // Draws are batched by material: small meshes (low-poly props, posts, zombies) are merged on
-// the CPU into one draw per sorting layer, as a software GPU pays dearly per instance; large
+// the CPU into one draw per sorting layer, as a software GPU pays dearly per instance, leaving
+// out faces turned away or too thin to cover a pixel, as it pays per triangle too; large
 // meshes draw instanced, one call per mesh and layer; textured triangles batch by texture
-// and blend mode within each layer.
-// Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only; no shadows.
+// and blend mode within each layer. The frame's clear waits for the first camera, whose
+// background it takes when that camera covers most of the drawable.
+// Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only, small ones taken
+// as closed (a face turned away is hidden by one turned towards the eye); no shadows.
 // Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
 #pragma once
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -172,7 +176,9 @@ private:
     std::vector<float> window_;   // viewport pixels x and y, then clip w
     float cullSize_[2] = {0.0f, 0.0f};  // this camera's viewport in pixels
     bool cullTiny_ = true;  // false with multisampling: then coverage is not at pixel centres
-    static constexpr float kNearW = 1e-4f;
+    static constexpr float kNearW = 1e-4f;  // clip w at or below which a corner counts as behind the eye
+    // Leeway for the rasteriser rounding corners to its subpixel grid: in pixels off a pixel
+    // centre, and in twice the area per pixel of the triangle's box sides.
     static constexpr float kPixelMargin = 1.0f / 64.0f;
     static constexpr float kAreaMargin = 1.0f / 32.0f;
     std::vector<std::uint32_t> remap_;

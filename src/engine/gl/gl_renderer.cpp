@@ -217,13 +217,15 @@ platform::MeshId GlRenderer::createMesh(const platform::MeshData& data) {
     if (data.vertices.size() <= kMergeVertexLimit) {
         m.vertices = std::move(packed);
         m.indices = data.indices;
+        m.windings.reserve(data.indices.size() / 3);
         for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
             const platform::Vec3& a = data.vertices[data.indices[t]].position;
             const platform::Vec3& b = data.vertices[data.indices[t + 1]].position;
             const platform::Vec3& c = data.vertices[data.indices[t + 2]].position;
             const platform::Vec3& n = data.vertices[data.indices[t]].normal;
-            double e1[3] = {double(b.x) - a.x, double(b.y) - a.y, double(b.z) - a.z};
-            double e2[3] = {double(c.x) - a.x, double(c.y) - a.y, double(c.z) - a.z};
+            auto d = [](float v) { return static_cast<double>(v); };
+            double e1[3] = {d(b.x) - d(a.x), d(b.y) - d(a.y), d(b.z) - d(a.z)};
+            double e2[3] = {d(c.x) - d(a.x), d(c.y) - d(a.y), d(c.z) - d(a.z)};
             double side = (e1[1] * e2[2] - e1[2] * e2[1]) * n.x + (e1[2] * e2[0] - e1[0] * e2[2]) * n.y +
                           (e1[0] * e2[1] - e1[1] * e2[0]) * n.z;
             m.windings.push_back(side > 0.0 ? 1 : side < 0.0 ? -1 : 0);

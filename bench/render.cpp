@@ -1,6 +1,11 @@
 // Frames per second of the renderer gallery with 500 meshes and 200 particles at 540x960,
 // next to an empty frame (clear and swap only) on the same display, and their ratio.
 // Run it on the display you care about; `make bench` runs it under Xvfb with Mesa's software GL.
+// Each side also shows where its frame goes: the frame's own work (the game's step and the GL
+// calls, on this thread), the swap (where a software GPU rasterises and shows the frame) and the
+// processor time of the whole process, every thread of the GL driver included.
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -16,23 +21,50 @@ namespace {
 constexpr int kWarmupFrames = 30;
 constexpr double kSecondsPerMeasure = 3.0;
 
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point from, Clock::time_point to) { return std::chrono::duration<double>(to - from).count(); }
+
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
+
+struct Measure {
+    double fps = 0.0;
+    double workMs = 0.0, swapMs = 0.0, processorMs = 0.0;  // per frame
+};
+
 template <class Frame>
-double framesPerSecond(engine::sdl::Window& window, Frame frame) {
+Measure measure(engine::sdl::Window& window, Frame frame) {
     for (int i = 0; i < kWarmupFrames; ++i) {
         frame();
         window.swap();
     }
-    auto start = std::chrono::steady_clock::now();
+    double processorStart = processorSeconds();
+    auto start = Clock::now();
     int frames = 0;
-    double elapsed = 0.0;
+    double elapsed = 0.0, work = 0.0, swap = 0.0;
     while (elapsed < kSecondsPerMeasure) {
         window.pollEvents();
+        auto before = Clock::now();
         frame();
+        auto drawn = Clock::now();
         window.swap();
+        auto shown = Clock::now();
+        work += seconds(before, drawn);
+        swap += seconds(drawn, shown);
         ++frames;
-        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        elapsed = seconds(start, shown);
     }
-    return frames / elapsed;
+    double toMs = 1000.0 / frames;
+    return {frames / elapsed, work * toMs, swap * toMs, (processorSeconds() - processorStart) * toMs};
+}
+
+void printWhereTheFrameGoes(const Measure& m) {
+    std::printf("      per frame: work %.3f ms, swap %.3f ms, processor %.3f ms\n", m.workMs, m.swapMs, m.processorMs);
 }
 
 }  // namespace
@@ -55,17 +87,19 @@ int main() {
     const auto& box = window->letterbox();
     renderer->setViewport({window->drawableWidth(), window->drawableHeight(), box.x, box.y, box.width, box.height});
 
-    double empty = framesPerSecond(*window, [&] { renderer->clearOnly(); });
+    Measure empty = measure(*window, [&] { renderer->clearOnly(); });
 
     app::buildGalleryScene(runtime.scene(), *renderer, {500, 200});
-    double gallery = framesPerSecond(*window, [&] { runtime.step(1.0 / 60.0); });
+    Measure gallery = measure(*window, [&] { runtime.step(1.0 / 60.0); });
     const auto& stats = renderer->lastFrameStats();
 
     std::printf("render at %dx%d (%s)\n", box.width, box.height, std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?");
-    std::printf("  empty frame (clear + swap):        %8.1f fps\n", empty);
-    std::printf("  gallery, 500 meshes, 200 particles: %8.1f fps  (%d draw calls, %d triangles)\n", gallery,
+    std::printf("  empty frame (clear + swap):        %8.1f fps\n", empty.fps);
+    printWhereTheFrameGoes(empty);
+    std::printf("  gallery, 500 meshes, 200 particles: %8.1f fps  (%d draw calls, %d triangles)\n", gallery.fps,
                 stats.drawCalls, stats.triangles);
-    std::printf("  ratio empty / gallery:              %8.2f  (goal: 3 or less)\n", empty / gallery);
+    printWhereTheFrameGoes(gallery);
+    std::printf("  ratio empty / gallery:              %8.2f  (goal: 3 or less)\n", empty.fps / gallery.fps);
     runtime.scene().clear();
     return 0;
 }

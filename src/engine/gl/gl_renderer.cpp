@@ -82,6 +82,11 @@ GlRenderer::GlRenderer() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     setTextureParameters(false);
 
+    // With several samples per pixel a triangle may cover samples off the pixel centres.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    cullTiny_ = samples <= 1;
+
     for (GLuint program : {guiProgram_, worldProgram_}) {
         if (!program) continue;
         glUseProgram(program);
@@ -212,6 +217,19 @@ platform::MeshId GlRenderer::createMesh(const platform::MeshData& data) {
     if (data.vertices.size() <= kMergeVertexLimit) {
         m.vertices = std::move(packed);
         m.indices = data.indices;
+        m.windings.reserve(data.indices.size() / 3);
+        for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+            const platform::Vec3& a = data.vertices[data.indices[t]].position;
+            const platform::Vec3& b = data.vertices[data.indices[t + 1]].position;
+            const platform::Vec3& c = data.vertices[data.indices[t + 2]].position;
+            const platform::Vec3& n = data.vertices[data.indices[t]].normal;
+            auto d = [](float v) { return static_cast<double>(v); };
+            double e1[3] = {d(b.x) - d(a.x), d(b.y) - d(a.y), d(b.z) - d(a.z)};
+            double e2[3] = {d(c.x) - d(a.x), d(c.y) - d(a.y), d(c.z) - d(a.z)};
+            double side = (e1[1] * e2[2] - e1[2] * e2[1]) * n.x + (e1[2] * e2[0] - e1[0] * e2[2]) * n.y +
+                          (e1[0] * e2[1] - e1[1] * e2[0]) * n.z;
+            m.windings.push_back(side > 0.0 ? 1 : side < 0.0 ? -1 : 0);
+        }
     }
     platform::MeshId id = nextMesh_++;
     meshes_[id] = m;
@@ -233,16 +251,40 @@ void GlRenderer::beginFrame() {
     stats_ = {};
     gui_.clear();
     guiTexture_ = 0;
-    glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, viewport_.drawableWidth, viewport_.drawableHeight);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);  // the letterbox bars
-    glDepthMask(GL_TRUE);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The clear waits for the first camera: a software GPU clears the whole drawable fast but a
+    // part of it only by drawing over it, so that camera's background may become the whole clear.
+    clearPending_ = true;
+    owedBlack_.clear();
+    depthDrawn_.clear();
 }
 
 void GlRenderer::clearOnly() {
     beginFrame();
+    clearDrawable(Color::black());
     lastStats_ = stats_;
+}
+
+void GlRenderer::clearDrawable(const Color& colour) {
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, viewport_.drawableWidth, viewport_.drawableHeight);
+    glClearColor(colour.r, colour.g, colour.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearPending_ = false;
+}
+
+void GlRenderer::clearToBlack(const PixelRect& r) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::settleClear() {
+    if (clearPending_) clearDrawable(Color::black());  // the letterbox bars and what no camera covers
+    for (const PixelRect& r : owedBlack_) clearToBlack(r);
+    owedBlack_.clear();
 }
 
 void GlRenderer::pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
@@ -260,6 +302,7 @@ void GlRenderer::pushGuiQuad(float x0, float y0, float x1, float y1, float u0, f
 
 void GlRenderer::flushGui() {
     if (gui_.empty()) return;
+    settleClear();
     glViewport(viewport_.x, viewport_.y, viewport_.width, viewport_.height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_DEPTH_TEST);
@@ -303,6 +346,7 @@ void GlRenderer::drawText(const platform::TextDraw& text) {
 
 void GlRenderer::endFrame() {
     flushGui();
+    settleClear();
     glBindVertexArray(0);
     lastStats_ = stats_;
 }
@@ -392,61 +436,184 @@ void GlRenderer::drawWorldText(const platform::WorldTextDraw& text) {
 
 void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     const float* m = instance.model;
-    const float* tint = instance.tint;
     const float* view = camera_.view.m;
-    const bool orthographic = camera_.projection.m[15] == 1.0f;
-    toLight_ = lighting_.lightDirection.normalized();
-    std::size_t vertexCount = mesh.vertices.size() / 10;
-    world_.resize(vertexCount * 10);
-    viewSpace_.resize(vertexCount * 6);
-    for (std::size_t v = 0; v < vertexCount; ++v) {
-        const float* p = &mesh.vertices[v * 10];
-        float x = p[0], y = p[1], z = p[2], nx = p[3], ny = p[4], nz = p[5];
-        float* w = &world_[v * 10];
-        w[0] = m[0] * x + m[4] * y + m[8] * z + m[12];
-        w[1] = m[1] * x + m[5] * y + m[9] * z + m[13];
-        w[2] = m[2] * x + m[6] * y + m[10] * z + m[14];
-        // The normal turns with the model; the shader normalises it.
-        w[3] = m[0] * nx + m[4] * ny + m[8] * nz;
-        w[4] = m[1] * nx + m[5] * ny + m[9] * nz;
-        w[5] = m[2] * nx + m[6] * ny + m[10] * nz;
-        w[6] = p[6] * tint[0];
-        w[7] = p[7] * tint[1];
-        w[8] = p[8] * tint[2];
-        w[9] = p[9] * tint[3];
-        float* c = &viewSpace_[v * 6];
+    const float* projection = camera_.projection.m;
+    // Model then view in one affine matrix, column by column.
+    float* mv = modelView_;
+    for (int c = 0; c < 4; ++c) {
         for (int r = 0; r < 3; ++r) {
-            c[r] = view[r] * w[0] + view[4 + r] * w[1] + view[8 + r] * w[2] + view[12 + r];
-            c[3 + r] = view[r] * w[3] + view[4 + r] * w[4] + view[8 + r] * w[5];
+            mv[c * 3 + r] = view[r] * m[c * 4] + view[4 + r] * m[c * 4 + 1] + view[8 + r] * m[c * 4 + 2] +
+                            (c == 3 ? view[12 + r] : 0.0f);
         }
     }
-    // Faces turned clearly away from the camera are dropped here: a software GPU would set up
-    // every one of them only to throw it away. Flat-shaded art carries each face's normal.
+    // A mirroring model or view turns every winding round; the projection's axes may too.
+    float determinant = mv[0] * (mv[4] * mv[8] - mv[7] * mv[5]) - mv[3] * (mv[1] * mv[8] - mv[7] * mv[2]) +
+                        mv[6] * (mv[1] * mv[5] - mv[4] * mv[2]);
+    float turn = (determinant < 0.0f) != (projection[0] * projection[5] < 0.0f) ? -1.0f : 1.0f;
+    std::size_t vertexCount = mesh.vertices.size() / 10;
+    window_.resize(vertexCount * 3);
+    for (std::size_t v = 0; v < vertexCount; ++v) {
+        const float* p = &mesh.vertices[v * 10];
+        float x = mv[0] * p[0] + mv[3] * p[1] + mv[6] * p[2] + mv[9];
+        float y = mv[1] * p[0] + mv[4] * p[1] + mv[7] * p[2] + mv[10];
+        float z = mv[2] * p[0] + mv[5] * p[1] + mv[8] * p[2] + mv[11];
+        // Where the merged vertex shader will put it: bent, projected, in viewport pixels.
+        float depth = std::max(-z, 0.0f);
+        float bent = depth * depth * platform::kBendDepthScale;
+        x += bend_.horizontal * bent;
+        y += bend_.vertical * bent;
+        float clipX = projection[0] * x + projection[4] * y + projection[8] * z + projection[12];
+        float clipY = projection[1] * x + projection[5] * y + projection[9] * z + projection[13];
+        float clipW = projection[3] * x + projection[7] * y + projection[11] * z + projection[15];
+        float inverse = clipW > kNearW ? 1.0f / clipW : 0.0f;
+        float* s = &window_[v * 3];
+        s[0] = (clipX * inverse * 0.5f + 0.5f) * cullSize_[0];
+        s[1] = (clipY * inverse * 0.5f + 0.5f) * cullSize_[1];
+        s[2] = clipW;
+    }
     remap_.assign(vertexCount, kUnused);
+    // Room for every corner up front: the loop below writes through pointers.
+    // (The buffers only grow: what is in use is counted apart.)
+    if (merged_.size() < mergedFloats_ + vertexCount * 7) merged_.resize(2 * (mergedFloats_ + vertexCount * 7));
+    if (mergedIndices_.size() < mergedIndexCount_ + mesh.indices.size()) {
+        mergedIndices_.resize(2 * (mergedIndexCount_ + mesh.indices.size()));
+    }
+    float* out = merged_.data() + mergedFloats_;
+    std::uint32_t* outIndex = mergedIndices_.data() + mergedIndexCount_;
+    std::uint32_t next = static_cast<std::uint32_t>(mergedFloats_ / 7);
+    const platform::Color& ambient = lighting_.ambient;
+    const platform::Color& light = lighting_.lightColor;
+    const float* tint = instance.tint;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-        const float* c = &viewSpace_[static_cast<std::size_t>(mesh.indices[t]) * 6];
-        float facing = orthographic ? -c[5] : c[0] * c[3] + c[1] * c[4] + c[2] * c[5];
-        float scale = orthographic ? 0.0f : std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
-        float normal = std::sqrt(c[3] * c[3] + c[4] * c[4] + c[5] * c[5]);
-        if (facing > 0.05f * normal * (orthographic ? 1.0f : scale)) continue;
+        if (!faceShows(mesh, t, turn * static_cast<float>(mesh.windings[t / 3]))) continue;
         for (int k = 0; k < 3; ++k) {
             std::uint32_t index = mesh.indices[t + static_cast<std::size_t>(k)];
             if (remap_[index] == kUnused) {
-                remap_[index] = static_cast<std::uint32_t>(merged_.size() / 7);
-                const float* w = &world_[static_cast<std::size_t>(index) * 10];
-                // The mesh shader's light, done here once per vertex.
-                float length = std::sqrt(w[3] * w[3] + w[4] * w[4] + w[5] * w[5]);
-                float lit = length > 0.0f ? std::max(0.0f, -(w[3] * toLight_.x + w[4] * toLight_.y + w[5] * toLight_.z) / length)
+                remap_[index] = next++;
+                const float* p = &mesh.vertices[static_cast<std::size_t>(index) * 10];
+                // The normal turns with the model; the light is the mesh shader's, done here once per vertex.
+                float nx = m[0] * p[3] + m[4] * p[4] + m[8] * p[5];
+                float ny = m[1] * p[3] + m[5] * p[4] + m[9] * p[5];
+                float nz = m[2] * p[3] + m[6] * p[4] + m[10] * p[5];
+                float length = std::sqrt(nx * nx + ny * ny + nz * nz);
+                float lit = length > 0.0f ? std::max(0.0f, -(nx * toLight_.x + ny * toLight_.y + nz * toLight_.z) / length)
                                           : 0.0f;
-                const platform::Color& a = lighting_.ambient;
-                const platform::Color& l = lighting_.lightColor;
-                merged_.insert(merged_.end(), {w[0], w[1], w[2], std::min(1.0f, w[6] * (a.r + l.r * lit)),
-                                               std::min(1.0f, w[7] * (a.g + l.g * lit)),
-                                               std::min(1.0f, w[8] * (a.b + l.b * lit)), w[9]});
+                out[0] = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
+                out[1] = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
+                out[2] = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
+                out[3] = std::min(1.0f, p[6] * tint[0] * (ambient.r + light.r * lit));
+                out[4] = std::min(1.0f, p[7] * tint[1] * (ambient.g + light.g * lit));
+                out[5] = std::min(1.0f, p[8] * tint[2] * (ambient.b + light.b * lit));
+                out[6] = p[9] * tint[3];
+                out += 7;
             }
-            mergedIndices_.push_back(remap_[index]);
+            *outIndex++ = remap_[index];
         }
     }
+    mergedFloats_ = static_cast<std::size_t>(next) * 7;
+    mergedIndexCount_ = static_cast<std::size_t>(outIndex - mergedIndices_.data());
+}
+
+// A software GPU sets up every triangle it is given, even those that end up covering nothing,
+// so faces that cannot change the picture are dropped here. Closed meshes are assumed: a face
+// turned away from the eye is always behind a face turned towards it. Flat-shaded art carries
+// each face's normal, which tells its front from its back whatever the winding.
+bool GlRenderer::faceShows(const Mesh& mesh, std::size_t triangle, float winding) const {
+    const std::uint32_t* corners = &mesh.indices[triangle];
+    const float* a = &window_[static_cast<std::size_t>(corners[0]) * 3];
+    const float* b = &window_[static_cast<std::size_t>(corners[1]) * 3];
+    const float* c = &window_[static_cast<std::size_t>(corners[2]) * 3];
+    if (a[2] <= kNearW || b[2] <= kNearW || c[2] <= kNearW) {
+        // Reaching behind the eye: the rasteriser clips it, so judge only the facing, in view space
+        // with a margin for the bend.
+        const float* mv = modelView_;
+        const float* p = &mesh.vertices[static_cast<std::size_t>(corners[0]) * 10];
+        float vx = mv[0] * p[0] + mv[3] * p[1] + mv[6] * p[2] + mv[9];
+        float vy = mv[1] * p[0] + mv[4] * p[1] + mv[7] * p[2] + mv[10];
+        float vz = mv[2] * p[0] + mv[5] * p[1] + mv[8] * p[2] + mv[11];
+        float nx = mv[0] * p[3] + mv[3] * p[4] + mv[6] * p[5];
+        float ny = mv[1] * p[3] + mv[4] * p[4] + mv[7] * p[5];
+        float nz = mv[2] * p[3] + mv[5] * p[4] + mv[8] * p[5];
+        bool orthographic = camera_.projection.m[15] == 1.0f;
+        float facing = orthographic ? -nz : vx * nx + vy * ny + vz * nz;
+        float scale = orthographic ? 1.0f : std::sqrt(vx * vx + vy * vy + vz * vz);
+        return facing <= 0.05f * std::sqrt(nx * nx + ny * ny + nz * nz) * scale;
+    }
+    // Wholly in front of the eye: judged on the screen, bent, as the rasteriser will see it.
+    float minX = std::min(a[0], std::min(b[0], c[0])), maxX = std::max(a[0], std::max(b[0], c[0]));
+    float minY = std::min(a[1], std::min(b[1], c[1])), maxY = std::max(a[1], std::max(b[1], c[1]));
+    if (cullTiny_) {
+        // Pixels are covered at their centres; a triangle whose box holds none covers no pixel
+        // (the margin covers the rasteriser snapping vertices to its subpixel grid). Centres
+        // are k + 0.5 for k from 0 to size - 1: is there a whole k in [lo - 0.5, hi - 0.5]?
+        auto holdsCentre = [](float lo, float hi, float size) {
+            float first = std::max(0.0f, lo - 0.5f - kPixelMargin);
+            float last = std::min(size - 1.0f, hi - 0.5f + kPixelMargin);
+            return last >= 0.0f && static_cast<float>(static_cast<int>(last)) >= first;
+        };
+        if (!holdsCentre(minX, maxX, cullSize_[0]) || !holdsCentre(minY, maxY, cullSize_[1])) return false;
+    }
+    if (winding == 0.0f) return true;
+    // Twice the signed area on the screen, positive for corners running anticlockwise, against
+    // the way they run seen from the face's front.
+    float area = (b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]);
+    return area * winding >= -kAreaMargin * (maxX - minX + maxY - minY);
+}
+
+namespace {
+bool overlaps(const GlRenderer::PixelRect& a, const GlRenderer::PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+bool contains(const GlRenderer::PixelRect& outer, const GlRenderer::PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+}  // namespace
+
+void GlRenderer::clearCamera(const PixelRect& r) {
+    bool clearColour = camera_.clearColor;
+    bool clearDepth = true;
+    const PixelRect whole{0, 0, viewport_.drawableWidth, viewport_.drawableHeight};
+    if (clearPending_) {
+        // The first camera: when it covers most of the drawable its background is the frame's
+        // clear, and the rest of the drawable is owed black until a later camera covers it.
+        long long area = static_cast<long long>(r.width) * r.height;
+        long long wholeArea = static_cast<long long>(whole.width) * whole.height;
+        if (clearColour && 2 * area >= wholeArea) {
+            clearDrawable(camera_.background);
+            int top = r.y + r.height, right = r.x + r.width;
+            for (PixelRect band : {PixelRect{0, 0, whole.width, r.y}, PixelRect{0, top, whole.width, whole.height - top},
+                                   PixelRect{0, r.y, r.x, r.height}, PixelRect{right, r.y, whole.width - right, r.height}}) {
+                if (band.width > 0 && band.height > 0) owedBlack_.push_back(band);
+            }
+            clearColour = false;
+        } else {
+            clearDrawable(Color::black());
+        }
+        clearDepth = false;
+    } else {
+        // Black still owed where this camera draws without covering it all with its background.
+        for (std::size_t i = 0; i < owedBlack_.size();) {
+            if (clearColour && contains(r, owedBlack_[i])) {
+                owedBlack_.erase(owedBlack_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else if (overlaps(r, owedBlack_[i])) {
+                clearToBlack(owedBlack_[i]);
+                owedBlack_.erase(owedBlack_.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        // The depth is still the frame's clear where no camera has drawn yet.
+        clearDepth = std::any_of(depthDrawn_.begin(), depthDrawn_.end(),
+                                 [&](const PixelRect& d) { return overlaps(d, r); });
+    }
+    depthDrawn_.push_back(r);
+    if (!clearColour && !clearDepth) return;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+    glDepthMask(GL_TRUE);
+    if (clearColour) glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1.0f);
+    glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0u) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0u));
 }
 
 void GlRenderer::setCommonWorldUniforms(GLuint program) {
@@ -469,16 +636,10 @@ void GlRenderer::endCamera() {
     int w = static_cast<int>(v.width * static_cast<float>(viewport_.width));
     int h = static_cast<int>(v.height * static_cast<float>(viewport_.height));
     if (w <= 0 || h <= 0) return;
+    clearCamera({x, y, w, h});
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
-    glDepthMask(GL_TRUE);
-    if (camera_.clearColor) {
-        glClearColor(camera_.background.r, camera_.background.g, camera_.background.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    } else {
-        glClear(GL_DEPTH_BUFFER_BIT);
-    }
 
     // Batch: meshes by layer then mesh, triangles by layer, blend and texture.
     std::stable_sort(meshItems_.begin(), meshItems_.end(), [](const MeshItem& a, const MeshItem& b) {
@@ -498,15 +659,11 @@ void GlRenderer::endCamera() {
                      GL_STREAM_DRAW);
     }
     // Triangles re-packed in draw order so each batch is one contiguous range.
-    std::vector<WorldVertexGl> ordered;
-    ordered.reserve(worldVertices_.size());
-    struct Batch {
-        int layer;
-        GLuint texture;
-        bool additive;
-        std::size_t first, count;
-    };
-    std::vector<Batch> batches;
+    // (Kept from frame to frame: no allocation once they are big enough.)
+    std::vector<WorldVertexGl>& ordered = orderedVertices_;
+    std::vector<Batch>& batches = batches_;
+    ordered.clear();
+    batches.clear();
     for (const TriangleItem& t : triangleItems_) {
         if (batches.empty() || batches.back().layer != t.layer || batches.back().texture != t.texture ||
             batches.back().additive != t.additive) {
@@ -539,8 +696,11 @@ void GlRenderer::endCamera() {
                         lighting_.lightColor.g, lighting_.lightColor.b);
             glUniform3f(glGetUniformLocation(meshProgram_, "uAmbient"), lighting_.ambient.r, lighting_.ambient.g,
                         lighting_.ambient.b);
-            merged_.clear();
-            mergedIndices_.clear();
+            mergedFloats_ = 0;
+            mergedIndexCount_ = 0;
+            toLight_ = lighting_.lightDirection.normalized();
+            cullSize_[0] = static_cast<float>(w);
+            cullSize_[1] = static_cast<float>(h);
             while (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
                 std::size_t run = mi;
                 while (run < meshItems_.size() && meshItems_[run].layer == layer &&
@@ -561,18 +721,18 @@ void GlRenderer::endCamera() {
                 }
                 mi = run;
             }
-            if (!mergedIndices_.empty()) {
+            if (mergedIndexCount_ > 0) {
                 setCommonWorldUniforms(mergedProgram_);
                 glBindVertexArray(mergedVao_);
                 glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(merged_.size() * sizeof(float)), merged_.data(),
+                glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedFloats_ * sizeof(float)), merged_.data(),
                              GL_STREAM_DRAW);
                 glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                             static_cast<GLsizeiptr>(mergedIndices_.size() * sizeof(std::uint32_t)),
+                             static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint32_t)),
                              mergedIndices_.data(), GL_STREAM_DRAW);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndices_.size()), GL_UNSIGNED_INT, nullptr);
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndexCount_), GL_UNSIGNED_INT, nullptr);
                 ++stats_.drawCalls;
-                stats_.triangles += static_cast<int>(mergedIndices_.size() / 3);
+                stats_.triangles += static_cast<int>(mergedIndexCount_ / 3);
             }
         }
         if (bi < batches.size() && batches[bi].layer == layer) {

@@ -2,15 +2,19 @@
 // one directional light, fog and the world bend; sprites, world text, trails and particles as
 // textured triangles), then GUI pictures and texts, then the immediate quads.
 // Draws are batched by material: small meshes (low-poly props, posts, zombies) are merged on
-// the CPU into one draw per sorting layer, as a software GPU pays dearly per instance; large
+// the CPU into one draw per sorting layer, as a software GPU pays dearly per instance, leaving
+// out faces turned away or too thin to cover a pixel, as it pays per triangle too; large
 // meshes draw instanced, one call per mesh and layer; textured triangles batch by texture
-// and blend mode within each layer.
-// Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only; no shadows.
+// and blend mode within each layer. The frame's clear waits for the first camera, whose
+// background it takes when that camera covers most of the drawable.
+// Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only, small ones taken
+// as closed (a face turned away is hidden by one turned towards the eye); no shadows.
 // Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
 #pragma once
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -34,6 +38,11 @@ struct FrameStats {
 
 class GlRenderer final : public platform::Renderer {
 public:
+    // A rectangle of the drawable in pixels, origin bottom-left.
+    struct PixelRect {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
     // Builds programs and buffers in the current context; check ok() after.
     GlRenderer();
     ~GlRenderer() override;
@@ -84,6 +93,9 @@ private:
         // Kept on the CPU for small meshes only: those are merged per frame instead of instanced.
         std::vector<float> vertices;  // position, normal, colour: 10 floats each
         std::vector<std::uint32_t> indices;
+        // Per triangle: +1 when its corners run anticlockwise seen from the side its first
+        // corner's normal points to, -1 the other way round, 0 when that cannot be told.
+        std::vector<std::int8_t> windings;
     };
     // Meshes up to this many vertices are merged on the CPU.
     static constexpr std::size_t kMergeVertexLimit = 256;
@@ -105,12 +117,26 @@ private:
         std::size_t first, count;
     };
 
+    // Consecutive triangle items of one layer, texture and blend mode: one draw.
+    struct Batch {
+        int layer;
+        GLuint texture;
+        bool additive;
+        std::size_t first, count;
+    };
+
     GLuint textureName(platform::TextureId id) const;
     void pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                      const platform::Color& c, GLuint texture);
     void flushGui();
     void setCommonWorldUniforms(GLuint program);
+    void clearDrawable(const platform::Color& colour);
+    void clearToBlack(const PixelRect& r);
+    void clearCamera(const PixelRect& r);
+    // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
+    void settleClear();
     void mergeInstance(const Mesh& mesh, const Instance& instance);
+    bool faceShows(const Mesh& mesh, std::size_t triangle, float winding) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
     bool ok_ = false;
@@ -137,17 +163,31 @@ private:
     std::vector<MeshItem> meshItems_;
     std::vector<TriangleItem> triangleItems_;
     std::vector<WorldVertexGl> worldVertices_;
+    std::vector<WorldVertexGl> orderedVertices_;  // worldVertices_ in draw order
+    std::vector<Batch> batches_;
     std::vector<Instance> instances_;
     std::vector<float> merged_;  // this layer's small meshes: world position and lit colour, 7 floats each
     std::vector<std::uint32_t> mergedIndices_;
+    std::size_t mergedFloats_ = 0, mergedIndexCount_ = 0;  // in use of the two above
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
     static constexpr std::uint32_t kUnused = 0xffffffffu;
-    std::vector<float> world_;
-    std::vector<float> viewSpace_;
+    float modelView_[12] = {};  // this instance's model and view, affine, column by column
+    std::vector<float> window_;   // viewport pixels x and y, then clip w
+    float cullSize_[2] = {0.0f, 0.0f};  // this camera's viewport in pixels
+    bool cullTiny_ = true;  // false with multisampling: then coverage is not at pixel centres
+    static constexpr float kNearW = 1e-4f;  // clip w at or below which a corner counts as behind the eye
+    // Leeway for the rasteriser rounding corners to its subpixel grid: in pixels off a pixel
+    // centre, and in twice the area per pixel of the triangle's box sides.
+    static constexpr float kPixelMargin = 1.0f / 64.0f;
+    static constexpr float kAreaMargin = 1.0f / 32.0f;
     std::vector<std::uint32_t> remap_;
     platform::Vec3 toLight_;  // the light's direction, normalised, for this camera's merges
     std::vector<GlyphQuad> glyphs_;
+
+    bool clearPending_ = false;          // the frame's clear waits for the first camera
+    std::vector<PixelRect> owedBlack_;   // parts of the drawable still to be cleared to black
+    std::vector<PixelRect> depthDrawn_;  // cameras drawn since the frame's clear, with depth
 
     FrameStats stats_;
     FrameStats lastStats_;

@@ -88,9 +88,10 @@ TEST_F(GlRenderer, BusyGalleryIsAFewDozenDrawCalls) {
     app::buildGalleryScene(scene(), gl(), {500, 200});
     frames(30);
     EXPECT_LE(gl().lastFrameStats().drawCalls, 30);
-    // Every box shows two or three of its six faces: the rest are dropped before the GPU.
-    EXPECT_GT(gl().lastFrameStats().triangles, 500 * 4);
-    EXPECT_LT(gl().lastFrameStats().triangles, 500 * 8 + 1000);
+    // Every box shows one to three of its six faces: the rest (turned away, or so far and so
+    // edge-on that they cover no pixel) are dropped before the GPU.
+    EXPECT_GT(gl().lastFrameStats().triangles, 500 * 2);
+    EXPECT_LT(gl().lastFrameStats().triangles, 500 * 6 + 1000);
 }
 
 // Where a small white cube at `depth` shows, with and without a bend.
@@ -189,6 +190,115 @@ TEST_F(GlRenderer, MergedAndInstancedMeshesAreLitAlike) {
         }
     }
     EXPECT_GT(compared, 60);
+}
+
+TEST_F(GlRenderer, DroppedFacesLeaveThePictureAsItWas) {
+    addCamera();
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.fogStart = 1000.0f;
+    light->lighting.fogEnd = 2000.0f;
+    scene().createNode("Bend")->addComponent<engine::WorldBend>()->values = {4.0f, -3.0f};
+    // Posts down both sides of a road, the far ones only a few pixels across.
+    const Color colour{0.8f, 0.6f, 0.3f, 1.0f};
+    platform::MeshId box = gl().createMesh(cube(colour));
+    platform::MeshId fine = gl().createMesh(finelyCutCube(colour, 7));
+    std::vector<engine::MeshRenderer*> posts;
+    constexpr int kPosts = 60;
+    for (int i = 0; i < kPosts; ++i) {
+        engine::Node* post = scene().createNode("Post");
+        post->transform().setLocalPosition({i % 2 == 0 ? -3.5f : 3.5f, -3.5f, 8.0f + 2.5f * static_cast<float>(i)});
+        post->transform().setLocalScale({0.5f, 2.0f, 0.5f});
+        post->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 7.0f * static_cast<float>(i), 0));
+        posts.push_back(post->addComponent<engine::MeshRenderer>());
+        posts.back()->mesh = box;
+    }
+    Picture merged = frames(1);
+    int mergedTriangles = gl().lastFrameStats().triangles;
+    // The finely cut boxes go whole to the GPU: every face, the depth test alone deciding.
+    for (auto* post : posts) post->mesh = fine;
+    Picture whole = frames(1);
+    // Up to three faces show per box near by, one far off: well under three on average.
+    EXPECT_LT(mergedTriangles, kPosts * 5);
+    EXPECT_GT(mergedTriangles, kPosts * 2 - 1);
+    int differing = 0, lit = 0;
+    for (int y = 0; y < merged.height; ++y) {
+        for (int x = 0; x < merged.width; ++x) {
+            float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(merged.width);
+            float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(merged.height);
+            Rgb a = merged.at(fx, fy), b = whole.at(fx, fy);
+            if (a.r + a.g + a.b > 30) ++lit;
+            if (std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3) ++differing;
+        }
+    }
+    EXPECT_GT(lit, 2000);
+    // The two cuts of a box may round a pixel on its outline differently, no more.
+    EXPECT_LE(differing, 20);
+}
+
+// Cameras over parts of the screen: what each clears, and what no camera covers stays black.
+struct CameraPart {
+    platform::Rect viewport;
+    bool clearColor;
+    Color background;
+    Color cube;  // alpha 0: no cube
+    float cubeDepth;
+};
+struct Probe {
+    platform::Vec2 at;
+    Rgb expected;
+};
+struct ClearCase {
+    const char* name;
+    std::vector<CameraPart> cameras;
+    std::vector<Probe> probes;
+};
+
+TEST_F(GlRenderer, EachCameraClearsItsOwnPartAndTheRestStaysBlack) {
+    const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white = Color::white(), none{0, 0, 0, 0};
+    const Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255}, kBlack{0, 0, 0};
+    const std::vector<ClearCase> cases = {
+        {"most of the screen", {{{0, 0.3f, 1, 0.7f}, true, red, none, 0}}, {{{0.5f, 0.8f}, kRed}, {{0.5f, 0.1f}, kBlack}}},
+        {"a band", {{{0, 0, 1, 0.3f}, true, green, none, 0}}, {{{0.5f, 0.1f}, kGreen}, {{0.5f, 0.8f}, kBlack}}},
+        // The second keeps the first's colours but not its depth: its farther cube shows in front.
+        {"over another",
+         {{{0, 0, 1, 1}, true, blue, white, 5}, {{0, 0, 1, 1}, false, blue, red, 8}},
+         {{{0.5f, 0.5f}, kRed}, {{0.5f, 0.9f}, kBlue}}},
+        {"side by side",
+         {{{0, 0, 0.5f, 1}, true, blue, white, 5}, {{0.5f, 0, 0.5f, 1}, true, green, red, 5}},
+         {{{0.25f, 0.5f}, kWhite}, {{0.25f, 0.9f}, kBlue}, {{0.75f, 0.5f}, kRed}, {{0.75f, 0.9f}, kGreen}}},
+        {"none drawn", {}, {{{0.5f, 0.5f}, kBlack}}},
+    };
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.ambient = Color::white();
+    light->lighting.fogStart = 1000.0f;
+    light->lighting.fogEnd = 2000.0f;
+    for (const ClearCase& c : cases) {
+        std::vector<engine::Node*> made;
+        for (std::size_t i = 0; i < c.cameras.size(); ++i) {
+            const CameraPart& part = c.cameras[i];
+            int layer = static_cast<int>(i) + 1;
+            engine::Camera* camera = addCamera(part.background);
+            camera->viewport = part.viewport;
+            camera->clearColor = part.clearColor;
+            camera->order = static_cast<int>(i);
+            camera->cullingMask = 1u << layer;
+            made.push_back(&camera->node());
+            if (part.cube.a > 0.0f) {
+                engine::Node* cube = addCube({0, 0, part.cubeDepth}, part.cube, 1.0f);
+                cube->setLayer(layer);
+                made.push_back(cube);
+            }
+        }
+        Picture shot = frames(2);
+        for (const Probe& probe : c.probes) {
+            Rgb got = shot.at(probe.at.x, probe.at.y);
+            EXPECT_NEAR(got.r, probe.expected.r, 3) << c.name << " at " << probe.at.x << "," << probe.at.y;
+            EXPECT_NEAR(got.g, probe.expected.g, 3) << c.name << " at " << probe.at.x << "," << probe.at.y;
+            EXPECT_NEAR(got.b, probe.expected.b, 3) << c.name << " at " << probe.at.x << "," << probe.at.y;
+        }
+        for (engine::Node* node : made) node->destroy();
+        frames(1);
+    }
 }
 
 struct AlignCase {

@@ -65,7 +65,10 @@ float Animator::getFloat(std::string_view name) const {
 }
 
 void Animator::addClip(std::shared_ptr<const AnimationClip> clip) {
-    if (clip) clips_.push_back(std::move(clip));
+    if (!clip) return;
+    // The current clip's name is kept in place: room for the longest now, so playing never allocates.
+    if (clip->name.size() > clip_.capacity()) clip_.reserve(clip->name.size());
+    clips_.push_back(std::move(clip));
 }
 
 void Animator::addTransition(std::string_view parameter, int value, std::string_view clip) {

@@ -35,6 +35,17 @@ clNotificationCenter* clNotificationCenter::Instance() {
     return pInstance.get();
 }
 
+void clNotificationCenter::onCreate() {
+    // Room for the usual nesting and crowd up front, so the first posting of a run allocates nothing.
+    constexpr std::size_t kDepths = 4, kObservers = 64;
+    for (std::size_t i = 0; i < kDepths; ++i) {
+        auto scratch = std::make_unique<Scratch>();
+        scratch->observers.reserve(kObservers);
+        scratch->delivered.reserve(kObservers);
+        pScratch.push_back(std::move(scratch));
+    }
+}
+
 void clNotificationCenter::AddObserver(engine::Component* aObserver, std::string_view aName) {
     if (aName.empty()) {
         platform::log().info("Null name specificed for notification in AddObserver.");

@@ -52,6 +52,7 @@ public:
     std::map<std::string, std::vector<engine::ComponentRef<engine::Component>>, std::less<>> pNotifications;
 
 protected:
+    void onCreate() override;
     void onQuit() override { pInstance.reset(); }
 
 private:

@@ -8,6 +8,8 @@
 // the whole subtree; after that every handle to a destroyed object reads as null.
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -416,12 +418,22 @@ public:
                 }};
     }
 
-    MessageTable(std::initializer_list<Entry> entries) : entries_(entries) {}
+    // Tables are built on a class's first message, often mid-run: a fixed array keeps that
+    // first message free of heap work (each handler is small enough to live in its function).
+    static constexpr std::size_t kCapacity = 16;
+
+    MessageTable(std::initializer_list<Entry> entries) {
+        assert(entries.size() <= kCapacity && "MessageTable: raise kCapacity");
+        for (const Entry& entry : entries) {
+            if (count_ == kCapacity) break;
+            entries_[count_++] = entry;
+        }
+    }
 
     bool dispatch(Self& self, std::string_view name, const Message* message) const {
-        for (const auto& entry : entries_) {
-            if (entry.name == name) {
-                entry.handler(self, message);
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (entries_[i].name == name) {
+                entries_[i].handler(self, message);
                 return true;
             }
         }
@@ -429,7 +441,8 @@ public:
     }
 
 private:
-    std::vector<Entry> entries_;
+    std::array<Entry, kCapacity> entries_{};
+    std::size_t count_ = 0;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ void NullRenderer::releaseMesh(platform::MeshId mesh) { meshes_.erase(mesh); }
 namespace {
 // A frame's worth of draws for a busy road, each with room for a sign's or a label's text, so
 // recording never allocates, whichever records the texts land on.
-constexpr std::size_t kReservedDraws = 512;
+constexpr std::size_t kReservedDraws = 2048;  // room for a road packed with every pooled object
 constexpr std::size_t kTextRoom = 64;
 
 template <class Record>

@@ -1,5 +1,8 @@
 // The world pass as the headless renderer records it: cameras in order, what each shows,
 // and the scene's bend and light.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/headless/null_renderer.h"
@@ -24,6 +27,23 @@ protected:
     }
     engine::Scene& scene() { return runtime_->scene(); }
     void step() { runtime_->step(1.0 / 60.0); }
+    // A mesh told apart by the red of its tint.
+    engine::Node* tintedMesh(float red) {
+        engine::Node* n = scene().createNode("Mesh");
+        auto* m = n->addComponent<engine::MeshRenderer>();
+        m->mesh = mesh_;
+        m->color = {red, 0, 0, 1};
+        return n;
+    }
+    // The reds of the meshes drawn in the next frame, in order.
+    std::vector<float> drawnReds() {
+        step();
+        std::vector<float> reds;
+        for (const auto& d : renderer_->lastWorld()) {
+            if (d.kind == Kind::Mesh) reds.push_back(d.mesh.tint.r);
+        }
+        return reds;
+    }
 
     std::unique_ptr<engine::Runtime> runtime_;
     NullRenderer* renderer_ = nullptr;
@@ -138,6 +158,34 @@ TEST(NullRendererRecords, EachFrameShowsOnlyItsOwnDrawsWhateverCameBefore) {
     EXPECT_TRUE(renderer.lastWorld().front().worldText.text.empty());
     EXPECT_EQ(renderer.lastWorld().front().sortingLayer, 0);
     EXPECT_TRUE(renderer.lastFrame().empty());
+}
+
+TEST_F(WorldPass, DrawsFollowTheSceneFrameAfterFrame) {
+    // The world pass keeps its list of drawables between frames: what it draws still follows
+    // the scene as nodes move, come and go, switch layers or turn off.
+    scene().createNode("Eye")->addComponent<engine::Camera>()->cullingMask = 1u << 0;
+    engine::Node* one = tintedMesh(0.1f);
+    engine::Node* two = tintedMesh(0.2f);
+    engine::Node* three = tintedMesh(0.3f);
+    struct Step {
+        std::function<void()> change;
+        std::vector<float> reds;
+    };
+    const std::vector<Step> steps = {
+        {[] {}, {0.1f, 0.2f, 0.3f}},
+        {[&] { one->setParent(three); }, {0.2f, 0.3f, 0.1f}},  // now three's child
+        {[&] { three->setActive(false); }, {0.2f}},
+        {[&] { three->setActive(true); }, {0.2f, 0.3f, 0.1f}},
+        {[&] { two->setLayer(4); }, {0.3f, 0.1f}},  // a layer the camera does not show
+        {[&] { two->setLayer(0); }, {0.2f, 0.3f, 0.1f}},
+        {[&] { three->getComponent<engine::MeshRenderer>()->setEnabled(false); }, {0.2f, 0.1f}},
+        {[&] { three->addComponent<engine::MeshRenderer>()->mesh = mesh_; }, {0.2f, 1.0f, 0.1f}},  // white
+        {[&] { two->destroy(); }, {1.0f, 0.1f}},
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        steps[i].change();
+        EXPECT_EQ(drawnReds(), steps[i].reds) << "step " << i;
+    }
 }
 
 }  // namespace

@@ -243,6 +243,7 @@ void GlRenderer::releaseMesh(platform::MeshId mesh) {
     glDeleteBuffers(1, &it->second.vbo);
     glDeleteBuffers(1, &it->second.ibo);
     meshes_.erase(it);
+    std::erase_if(mergedRuns_, [&](const auto& run) { return run.first.mesh == mesh; });
 }
 
 // ---- Frame and GUI ----
@@ -256,6 +257,7 @@ void GlRenderer::beginFrame() {
     clearPending_ = true;
     owedBlack_.clear();
     depthDrawn_.clear();
+    cameraIndex_ = 0;
 }
 
 void GlRenderer::clearOnly() {
@@ -348,6 +350,8 @@ void GlRenderer::endFrame() {
     flushGui();
     settleClear();
     glBindVertexArray(0);
+    std::erase_if(mergedRuns_, [](const auto& run) { return !run.second.used; });
+    for (auto& [key, run] : mergedRuns_) run.used = false;
     lastStats_ = stats_;
 }
 
@@ -514,6 +518,55 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     mergedIndexCount_ = static_cast<std::size_t>(outIndex - mergedIndices_.data());
 }
 
+void GlRenderer::mergeRun(platform::MeshId id, const Mesh& mesh, int layer, const MeshItem* first, std::size_t count) {
+    MergeInputs inputs{};
+    std::memcpy(inputs.view, camera_.view.m, sizeof inputs.view);
+    std::memcpy(inputs.projection, camera_.projection.m, sizeof inputs.projection);
+    inputs.bend[0] = bend_.horizontal;
+    inputs.bend[1] = bend_.vertical;
+    inputs.cullSize[0] = cullSize_[0];
+    inputs.cullSize[1] = cullSize_[1];
+    const platform::Vec3& dir = lighting_.lightDirection;
+    const Color& light = lighting_.lightColor;
+    const Color& ambient = lighting_.ambient;
+    float lightDirection[3] = {dir.x, dir.y, dir.z}, lightColor[3] = {light.r, light.g, light.b},
+          ambientColor[3] = {ambient.r, ambient.g, ambient.b};
+    std::memcpy(inputs.lightDirection, lightDirection, sizeof lightDirection);
+    std::memcpy(inputs.lightColor, lightColor, sizeof lightColor);
+    std::memcpy(inputs.ambient, ambientColor, sizeof ambientColor);
+
+    MergedRun& kept = mergedRuns_[RunKey{cameraIndex_, layer, id}];
+    bool same = !kept.used && kept.instances.size() == count &&
+                std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0;
+    for (std::size_t i = 0; same && i < count; ++i) {
+        same = std::memcmp(&kept.instances[i], &first[i].instance, sizeof(Instance)) == 0;
+    }
+    auto base = static_cast<std::uint32_t>(mergedFloats_ / 7);
+    if (!same) {
+        std::size_t firstFloat = mergedFloats_, firstIndex = mergedIndexCount_;
+        for (std::size_t i = 0; i < count; ++i) mergeInstance(mesh, first[i].instance);
+        kept.inputs = inputs;
+        kept.instances.resize(count);
+        for (std::size_t i = 0; i < count; ++i) kept.instances[i] = first[i].instance;
+        kept.vertices.assign(merged_.begin() + static_cast<std::ptrdiff_t>(firstFloat),
+                             merged_.begin() + static_cast<std::ptrdiff_t>(mergedFloats_));
+        kept.indices.resize(mergedIndexCount_ - firstIndex);
+        for (std::size_t i = 0; i < kept.indices.size(); ++i) kept.indices[i] = mergedIndices_[firstIndex + i] - base;
+        kept.used = true;
+        return;
+    }
+    kept.used = true;
+    if (merged_.size() < mergedFloats_ + kept.vertices.size()) merged_.resize(2 * (mergedFloats_ + kept.vertices.size()));
+    if (mergedIndices_.size() < mergedIndexCount_ + kept.indices.size()) {
+        mergedIndices_.resize(2 * (mergedIndexCount_ + kept.indices.size()));
+    }
+    std::copy(kept.vertices.begin(), kept.vertices.end(), merged_.begin() + static_cast<std::ptrdiff_t>(mergedFloats_));
+    std::uint32_t* out = mergedIndices_.data() + mergedIndexCount_;
+    for (std::uint32_t index : kept.indices) *out++ = index + base;
+    mergedFloats_ += kept.vertices.size();
+    mergedIndexCount_ += kept.indices.size();
+}
+
 // A software GPU sets up every triangle it is given, even those that end up covering nothing,
 // so faces that cannot change the picture are dropped here. Closed meshes are assumed: a face
 // turned away from the eye is always behind a face turned towards it. Flat-shaded art carries
@@ -630,6 +683,7 @@ void GlRenderer::setCommonWorldUniforms(GLuint program) {
 void GlRenderer::endCamera() {
     if (!inCamera_) return;
     inCamera_ = false;
+    ++cameraIndex_;
     const platform::Rect& v = camera_.viewport;
     int x = viewport_.x + static_cast<int>(v.x * static_cast<float>(viewport_.width));
     int y = viewport_.y + static_cast<int>(v.y * static_cast<float>(viewport_.height));
@@ -709,7 +763,7 @@ void GlRenderer::endCamera() {
                 }
                 const Mesh& mesh = meshes_.at(meshItems_[mi].mesh);
                 if (!mesh.vertices.empty()) {
-                    for (std::size_t i = mi; i < run; ++i) mergeInstance(mesh, meshItems_[i].instance);
+                    mergeRun(meshItems_[mi].mesh, mesh, layer, &meshItems_[mi], run - mi);
                 } else {
                     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
                     glBindVertexArray(mesh.vao);

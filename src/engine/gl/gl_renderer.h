@@ -136,6 +136,9 @@ private:
     // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
     void settleClear();
     void mergeInstance(const Mesh& mesh, const Instance& instance);
+    // Appends one mesh's instances to this layer's merged geometry, from the kept run when
+    // nothing it was merged from has changed (a static batch).
+    void mergeRun(platform::MeshId id, const Mesh& mesh, int layer, const MeshItem* first, std::size_t count);
     bool faceShows(const Mesh& mesh, std::size_t triangle, float winding) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
@@ -182,6 +185,28 @@ private:
     static constexpr float kPixelMargin = 1.0f / 64.0f;
     static constexpr float kAreaMargin = 1.0f / 32.0f;
     std::vector<std::uint32_t> remap_;
+    // Everything besides the instances a merged run depends on; compared bytewise.
+    struct MergeInputs {
+        float view[16], projection[16];
+        float bend[2], cullSize[2];
+        float lightDirection[3], lightColor[3], ambient[3];
+    };
+    // One mesh's instances in one camera and layer, merged: kept from frame to frame, as most
+    // of the world (posts, props) stands still, and merging it again would give the same.
+    struct MergedRun {
+        MergeInputs inputs;
+        std::vector<Instance> instances;
+        std::vector<float> vertices;          // 7 floats each, as in merged_
+        std::vector<std::uint32_t> indices;   // counted from the run's first vertex
+        bool used = false;                    // in this frame: runs left unused are dropped
+    };
+    struct RunKey {
+        int camera, layer;
+        platform::MeshId mesh;
+        auto operator<=>(const RunKey&) const = default;
+    };
+    std::map<RunKey, MergedRun> mergedRuns_;
+    int cameraIndex_ = 0;  // this camera's place in the frame
     platform::Vec3 toLight_;  // the light's direction, normalised, for this camera's merges
     std::vector<GlyphQuad> glyphs_;
 

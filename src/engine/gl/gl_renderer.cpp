@@ -35,6 +35,11 @@ void setVertexLayout(std::initializer_list<int> sizes, int stride) {
     }
 }
 
+// A colour channel as the byte GL reads back as the same value, clamped to 0..1.
+std::uint32_t unorm8(float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
 void pointInstances(std::size_t firstInstance, std::size_t stride) {
     std::size_t base = firstInstance * stride;
     for (GLuint i = 0; i < 5; ++i) {
@@ -72,7 +77,11 @@ GlRenderer::GlRenderer() {
     glGenBuffers(1, &mergedIbo_);
     glBindVertexArray(mergedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-    setVertexLayout({3, 4}, 7 * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kMergedFloats * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, kMergedFloats * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
     glBindVertexArray(0);
 
@@ -478,13 +487,15 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     remap_.assign(vertexCount, kUnused);
     // Room for every corner up front: the loop below writes through pointers.
     // (The buffers only grow: what is in use is counted apart.)
-    if (merged_.size() < mergedFloats_ + vertexCount * 7) merged_.resize(2 * (mergedFloats_ + vertexCount * 7));
+    if (merged_.size() < mergedFloats_ + vertexCount * kMergedFloats) {
+        merged_.resize(2 * (mergedFloats_ + vertexCount * kMergedFloats));
+    }
     if (mergedIndices_.size() < mergedIndexCount_ + mesh.indices.size()) {
         mergedIndices_.resize(2 * (mergedIndexCount_ + mesh.indices.size()));
     }
     float* out = merged_.data() + mergedFloats_;
     std::uint32_t* outIndex = mergedIndices_.data() + mergedIndexCount_;
-    std::uint32_t next = static_cast<std::uint32_t>(mergedFloats_ / 7);
+    std::uint32_t next = static_cast<std::uint32_t>(mergedFloats_ / kMergedFloats);
     const platform::Color& ambient = lighting_.ambient;
     const platform::Color& light = lighting_.lightColor;
     const float* tint = instance.tint;
@@ -505,16 +516,17 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
                 out[0] = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
                 out[1] = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
                 out[2] = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
-                out[3] = std::min(1.0f, p[6] * tint[0] * (ambient.r + light.r * lit));
-                out[4] = std::min(1.0f, p[7] * tint[1] * (ambient.g + light.g * lit));
-                out[5] = std::min(1.0f, p[8] * tint[2] * (ambient.b + light.b * lit));
-                out[6] = p[9] * tint[3];
-                out += 7;
+                std::uint32_t colour = unorm8(p[6] * tint[0] * (ambient.r + light.r * lit)) |
+                                       unorm8(p[7] * tint[1] * (ambient.g + light.g * lit)) << 8 |
+                                       unorm8(p[8] * tint[2] * (ambient.b + light.b * lit)) << 16 |
+                                       unorm8(p[9] * tint[3]) << 24;
+                std::memcpy(&out[3], &colour, sizeof colour);
+                out += kMergedFloats;
             }
             *outIndex++ = remap_[index];
         }
     }
-    mergedFloats_ = static_cast<std::size_t>(next) * 7;
+    mergedFloats_ = static_cast<std::size_t>(next) * kMergedFloats;
     mergedIndexCount_ = static_cast<std::size_t>(outIndex - mergedIndices_.data());
 }
 
@@ -541,7 +553,7 @@ void GlRenderer::mergeRun(platform::MeshId id, const Mesh& mesh, int layer, cons
     for (std::size_t i = 0; same && i < count; ++i) {
         same = std::memcmp(&kept.instances[i], &first[i].instance, sizeof(Instance)) == 0;
     }
-    auto base = static_cast<std::uint32_t>(mergedFloats_ / 7);
+    auto base = static_cast<std::uint32_t>(mergedFloats_ / kMergedFloats);
     if (!same) {
         std::size_t firstFloat = mergedFloats_, firstIndex = mergedIndexCount_;
         for (std::size_t i = 0; i < count; ++i) mergeInstance(mesh, first[i].instance);
@@ -781,10 +793,23 @@ void GlRenderer::endCamera() {
                 glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedFloats_ * sizeof(float)), merged_.data(),
                              GL_STREAM_DRAW);
-                glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                             static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint32_t)),
-                             mergedIndices_.data(), GL_STREAM_DRAW);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndexCount_), GL_UNSIGNED_INT, nullptr);
+                // Two-byte indices when they fit: half the index data for the GL to read.
+                GLenum indexType = GL_UNSIGNED_INT;
+                if (mergedFloats_ / kMergedFloats <= 0xffffu) {
+                    shortIndices_.resize(mergedIndexCount_);
+                    for (std::size_t i = 0; i < mergedIndexCount_; ++i) {
+                        shortIndices_[i] = static_cast<std::uint16_t>(mergedIndices_[i]);
+                    }
+                    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                                 static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint16_t)),
+                                 shortIndices_.data(), GL_STREAM_DRAW);
+                    indexType = GL_UNSIGNED_SHORT;
+                } else {
+                    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                                 static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint32_t)),
+                                 mergedIndices_.data(), GL_STREAM_DRAW);
+                }
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndexCount_), indexType, nullptr);
                 ++stats_.drawCalls;
                 stats_.triangles += static_cast<int>(mergedIndexCount_ / 3);
             }

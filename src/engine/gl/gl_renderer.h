@@ -169,8 +169,12 @@ private:
     std::vector<WorldVertexGl> orderedVertices_;  // worldVertices_ in draw order
     std::vector<Batch> batches_;
     std::vector<Instance> instances_;
-    std::vector<float> merged_;  // this layer's small meshes: world position and lit colour, 7 floats each
+    // This layer's small meshes: world position, then the lit colour as four bytes in the
+    // fourth float's place.
+    static constexpr std::size_t kMergedFloats = 4;
+    std::vector<float> merged_;
     std::vector<std::uint32_t> mergedIndices_;
+    std::vector<std::uint16_t> shortIndices_;  // mergedIndices_ as uploaded when they fit in two bytes
     std::size_t mergedFloats_ = 0, mergedIndexCount_ = 0;  // in use of the two above
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
@@ -196,7 +200,7 @@ private:
     struct MergedRun {
         MergeInputs inputs;
         std::vector<Instance> instances;
-        std::vector<float> vertices;          // 7 floats each, as in merged_
+        std::vector<float> vertices;          // laid out as merged_
         std::vector<std::uint32_t> indices;   // counted from the run's first vertex
         bool used = false;                    // in this frame: runs left unused are dropped
     };

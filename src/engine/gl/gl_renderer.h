@@ -3,7 +3,8 @@
 // textured triangles), then GUI pictures and texts, then the immediate quads.
 // Draws are batched by material: small meshes (low-poly props, posts, zombies) are merged on
 // the CPU into one draw per sorting layer, as a software GPU pays dearly per instance, leaving
-// out faces turned away or too thin to cover a pixel, as it pays per triangle too; large
+// out faces turned away or too thin to cover a pixel, as it pays per triangle too (what is
+// merged is kept per mesh, camera and layer, and merged again only when it changes); large
 // meshes draw instanced, one call per mesh and layer; textured triangles batch by texture
 // and blend mode within each layer. The frame's clear waits for the first camera, whose
 // background it takes when that camera covers most of the drawable.

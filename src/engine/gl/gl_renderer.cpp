@@ -96,6 +96,16 @@ GlRenderer::GlRenderer() {
     glGetIntegerv(GL_SAMPLES, &samples);
     cullTiny_ = samples <= 1;
 
+    meshUniforms_ = findWorldUniforms(meshProgram_);
+    mergedUniforms_ = findWorldUniforms(mergedProgram_);
+    worldUniforms_ = findWorldUniforms(worldProgram_);
+    if (meshProgram_) {
+        lightDirectionUniform_ = glGetUniformLocation(meshProgram_, "uLightDirection");
+        lightColorUniform_ = glGetUniformLocation(meshProgram_, "uLightColor");
+        ambientUniform_ = glGetUniformLocation(meshProgram_, "uAmbient");
+    }
+    if (worldProgram_) additiveUniform_ = glGetUniformLocation(worldProgram_, "uAdditive");
+
     for (GLuint program : {guiProgram_, worldProgram_}) {
         if (!program) continue;
         glUseProgram(program);
@@ -681,15 +691,27 @@ void GlRenderer::clearCamera(const PixelRect& r) {
     glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0u) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0u));
 }
 
-void GlRenderer::setCommonWorldUniforms(GLuint program) {
+GlRenderer::WorldUniforms GlRenderer::findWorldUniforms(GLuint program) {
+    WorldUniforms u;
+    if (!program) return u;
+    u.view = glGetUniformLocation(program, "uView");
+    u.projection = glGetUniformLocation(program, "uProjection");
+    u.bend = glGetUniformLocation(program, "uBend");
+    u.bendScale = glGetUniformLocation(program, "uBendScale");
+    u.fogColor = glGetUniformLocation(program, "uFogColor");
+    u.fogRange = glGetUniformLocation(program, "uFogRange");
+    return u;
+}
+
+void GlRenderer::setCommonWorldUniforms(GLuint program, const WorldUniforms& u) {
     glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uView"), 1, GL_FALSE, camera_.view.m);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uProjection"), 1, GL_FALSE, camera_.projection.m);
-    glUniform2f(glGetUniformLocation(program, "uBend"), bend_.horizontal, bend_.vertical);
-    glUniform1f(glGetUniformLocation(program, "uBendScale"), platform::kBendDepthScale);
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, camera_.view.m);
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, camera_.projection.m);
+    glUniform2f(u.bend, bend_.horizontal, bend_.vertical);
+    glUniform1f(u.bendScale, platform::kBendDepthScale);
     const Color& fog = lighting_.fogColor;
-    glUniform3f(glGetUniformLocation(program, "uFogColor"), fog.r, fog.g, fog.b);
-    glUniform2f(glGetUniformLocation(program, "uFogRange"), lighting_.fogStart, lighting_.fogEnd);
+    glUniform3f(u.fogColor, fog.r, fog.g, fog.b);
+    glUniform2f(u.fogRange, lighting_.fogStart, lighting_.fogEnd);
 }
 
 void GlRenderer::endCamera() {
@@ -755,12 +777,12 @@ void GlRenderer::endCamera() {
         if (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
-            setCommonWorldUniforms(meshProgram_);
+            setCommonWorldUniforms(meshProgram_, meshUniforms_);
             platform::Vec3 dir = lighting_.lightDirection;
-            glUniform3f(glGetUniformLocation(meshProgram_, "uLightDirection"), dir.x, dir.y, dir.z);
-            glUniform3f(glGetUniformLocation(meshProgram_, "uLightColor"), lighting_.lightColor.r,
+            glUniform3f(lightDirectionUniform_, dir.x, dir.y, dir.z);
+            glUniform3f(lightColorUniform_, lighting_.lightColor.r,
                         lighting_.lightColor.g, lighting_.lightColor.b);
-            glUniform3f(glGetUniformLocation(meshProgram_, "uAmbient"), lighting_.ambient.r, lighting_.ambient.g,
+            glUniform3f(ambientUniform_, lighting_.ambient.r, lighting_.ambient.g,
                         lighting_.ambient.b);
             mergedFloats_ = 0;
             mergedIndexCount_ = 0;
@@ -788,7 +810,7 @@ void GlRenderer::endCamera() {
                 mi = run;
             }
             if (mergedIndexCount_ > 0) {
-                setCommonWorldUniforms(mergedProgram_);
+                setCommonWorldUniforms(mergedProgram_, mergedUniforms_);
                 glBindVertexArray(mergedVao_);
                 glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedFloats_ * sizeof(float)), merged_.data(),
@@ -817,7 +839,7 @@ void GlRenderer::endCamera() {
         if (bi < batches.size() && batches[bi].layer == layer) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);  // see-through things never hide what is behind them
-            setCommonWorldUniforms(worldProgram_);
+            setCommonWorldUniforms(worldProgram_, worldUniforms_);
             glBindVertexArray(worldVao_);
             glActiveTexture(GL_TEXTURE0);
             while (bi < batches.size() && batches[bi].layer == layer) {
@@ -827,7 +849,7 @@ void GlRenderer::endCamera() {
                 } else {
                     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 }
-                glUniform1f(glGetUniformLocation(worldProgram_, "uAdditive"), b.additive ? 1.0f : 0.0f);
+                glUniform1f(additiveUniform_, b.additive ? 1.0f : 0.0f);
                 glBindTexture(GL_TEXTURE_2D, b.texture);
                 glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
                 ++stats_.drawCalls;

@@ -130,7 +130,12 @@ private:
     void pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                      const platform::Color& c, GLuint texture);
     void flushGui();
-    void setCommonWorldUniforms(GLuint program);
+    // Where a world program keeps the uniforms all world programs share: looked up once.
+    struct WorldUniforms {
+        GLint view = -1, projection = -1, bend = -1, bendScale = -1, fogColor = -1, fogRange = -1;
+    };
+    static WorldUniforms findWorldUniforms(GLuint program);
+    void setCommonWorldUniforms(GLuint program, const WorldUniforms& uniforms);
     void clearDrawable(const platform::Color& colour);
     void clearToBlack(const PixelRect& r);
     void clearCamera(const PixelRect& r);
@@ -146,6 +151,9 @@ private:
     bool ok_ = false;
     Viewport viewport_;
     GLuint guiProgram_ = 0, meshProgram_ = 0, mergedProgram_ = 0, worldProgram_ = 0;
+    WorldUniforms meshUniforms_, mergedUniforms_, worldUniforms_;
+    GLint lightDirectionUniform_ = -1, lightColorUniform_ = -1, ambientUniform_ = -1;  // the mesh program's
+    GLint additiveUniform_ = -1;  // the world program's
     GLuint guiVao_ = 0, guiVbo_ = 0;
     GLuint worldVao_ = 0, worldVbo_ = 0;
     GLuint instanceVbo_ = 0;

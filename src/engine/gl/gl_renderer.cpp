@@ -35,6 +35,11 @@ void setVertexLayout(std::initializer_list<int> sizes, int stride) {
     }
 }
 
+// A colour channel as the byte GL reads back as the same value, clamped to 0..1.
+std::uint32_t unorm8(float v) {
+    return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
 void pointInstances(std::size_t firstInstance, std::size_t stride) {
     std::size_t base = firstInstance * stride;
     for (GLuint i = 0; i < 5; ++i) {
@@ -72,7 +77,11 @@ GlRenderer::GlRenderer() {
     glGenBuffers(1, &mergedIbo_);
     glBindVertexArray(mergedVao_);
     glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
-    setVertexLayout({3, 4}, 7 * sizeof(float));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kMergedFloats * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, kMergedFloats * sizeof(float),
+                          reinterpret_cast<const void*>(3 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mergedIbo_);
     glBindVertexArray(0);
 
@@ -86,6 +95,16 @@ GlRenderer::GlRenderer() {
     GLint samples = 0;
     glGetIntegerv(GL_SAMPLES, &samples);
     cullTiny_ = samples <= 1;
+
+    meshUniforms_ = findWorldUniforms(meshProgram_);
+    mergedUniforms_ = findWorldUniforms(mergedProgram_);
+    worldUniforms_ = findWorldUniforms(worldProgram_);
+    if (meshProgram_) {
+        lightDirectionUniform_ = glGetUniformLocation(meshProgram_, "uLightDirection");
+        lightColorUniform_ = glGetUniformLocation(meshProgram_, "uLightColor");
+        ambientUniform_ = glGetUniformLocation(meshProgram_, "uAmbient");
+    }
+    if (worldProgram_) additiveUniform_ = glGetUniformLocation(worldProgram_, "uAdditive");
 
     for (GLuint program : {guiProgram_, worldProgram_}) {
         if (!program) continue;
@@ -243,6 +262,7 @@ void GlRenderer::releaseMesh(platform::MeshId mesh) {
     glDeleteBuffers(1, &it->second.vbo);
     glDeleteBuffers(1, &it->second.ibo);
     meshes_.erase(it);
+    std::erase_if(mergedRuns_, [&](const auto& run) { return run.first.mesh == mesh; });
 }
 
 // ---- Frame and GUI ----
@@ -256,6 +276,7 @@ void GlRenderer::beginFrame() {
     clearPending_ = true;
     owedBlack_.clear();
     depthDrawn_.clear();
+    cameraIndex_ = 0;
 }
 
 void GlRenderer::clearOnly() {
@@ -348,6 +369,8 @@ void GlRenderer::endFrame() {
     flushGui();
     settleClear();
     glBindVertexArray(0);
+    std::erase_if(mergedRuns_, [](const auto& run) { return !run.second.used; });
+    for (auto& [key, run] : mergedRuns_) run.used = false;
     lastStats_ = stats_;
 }
 
@@ -474,13 +497,15 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
     remap_.assign(vertexCount, kUnused);
     // Room for every corner up front: the loop below writes through pointers.
     // (The buffers only grow: what is in use is counted apart.)
-    if (merged_.size() < mergedFloats_ + vertexCount * 7) merged_.resize(2 * (mergedFloats_ + vertexCount * 7));
+    if (merged_.size() < mergedFloats_ + vertexCount * kMergedFloats) {
+        merged_.resize(2 * (mergedFloats_ + vertexCount * kMergedFloats));
+    }
     if (mergedIndices_.size() < mergedIndexCount_ + mesh.indices.size()) {
         mergedIndices_.resize(2 * (mergedIndexCount_ + mesh.indices.size()));
     }
     float* out = merged_.data() + mergedFloats_;
     std::uint32_t* outIndex = mergedIndices_.data() + mergedIndexCount_;
-    std::uint32_t next = static_cast<std::uint32_t>(mergedFloats_ / 7);
+    std::uint32_t next = static_cast<std::uint32_t>(mergedFloats_ / kMergedFloats);
     const platform::Color& ambient = lighting_.ambient;
     const platform::Color& light = lighting_.lightColor;
     const float* tint = instance.tint;
@@ -501,17 +526,67 @@ void GlRenderer::mergeInstance(const Mesh& mesh, const Instance& instance) {
                 out[0] = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
                 out[1] = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
                 out[2] = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
-                out[3] = std::min(1.0f, p[6] * tint[0] * (ambient.r + light.r * lit));
-                out[4] = std::min(1.0f, p[7] * tint[1] * (ambient.g + light.g * lit));
-                out[5] = std::min(1.0f, p[8] * tint[2] * (ambient.b + light.b * lit));
-                out[6] = p[9] * tint[3];
-                out += 7;
+                std::uint32_t colour = unorm8(p[6] * tint[0] * (ambient.r + light.r * lit)) |
+                                       unorm8(p[7] * tint[1] * (ambient.g + light.g * lit)) << 8 |
+                                       unorm8(p[8] * tint[2] * (ambient.b + light.b * lit)) << 16 |
+                                       unorm8(p[9] * tint[3]) << 24;
+                std::memcpy(&out[3], &colour, sizeof colour);
+                out += kMergedFloats;
             }
             *outIndex++ = remap_[index];
         }
     }
-    mergedFloats_ = static_cast<std::size_t>(next) * 7;
+    mergedFloats_ = static_cast<std::size_t>(next) * kMergedFloats;
     mergedIndexCount_ = static_cast<std::size_t>(outIndex - mergedIndices_.data());
+}
+
+void GlRenderer::mergeRun(platform::MeshId id, const Mesh& mesh, int layer, const MeshItem* first, std::size_t count) {
+    MergeInputs inputs{};
+    std::memcpy(inputs.view, camera_.view.m, sizeof inputs.view);
+    std::memcpy(inputs.projection, camera_.projection.m, sizeof inputs.projection);
+    inputs.bend[0] = bend_.horizontal;
+    inputs.bend[1] = bend_.vertical;
+    inputs.cullSize[0] = cullSize_[0];
+    inputs.cullSize[1] = cullSize_[1];
+    const platform::Vec3& dir = lighting_.lightDirection;
+    const Color& light = lighting_.lightColor;
+    const Color& ambient = lighting_.ambient;
+    float lightDirection[3] = {dir.x, dir.y, dir.z}, lightColor[3] = {light.r, light.g, light.b},
+          ambientColor[3] = {ambient.r, ambient.g, ambient.b};
+    std::memcpy(inputs.lightDirection, lightDirection, sizeof lightDirection);
+    std::memcpy(inputs.lightColor, lightColor, sizeof lightColor);
+    std::memcpy(inputs.ambient, ambientColor, sizeof ambientColor);
+
+    MergedRun& kept = mergedRuns_[RunKey{cameraIndex_, layer, id}];
+    bool same = !kept.used && kept.instances.size() == count &&
+                std::memcmp(&kept.inputs, &inputs, sizeof inputs) == 0;
+    for (std::size_t i = 0; same && i < count; ++i) {
+        same = std::memcmp(&kept.instances[i], &first[i].instance, sizeof(Instance)) == 0;
+    }
+    auto base = static_cast<std::uint32_t>(mergedFloats_ / kMergedFloats);
+    if (!same) {
+        std::size_t firstFloat = mergedFloats_, firstIndex = mergedIndexCount_;
+        for (std::size_t i = 0; i < count; ++i) mergeInstance(mesh, first[i].instance);
+        kept.inputs = inputs;
+        kept.instances.resize(count);
+        for (std::size_t i = 0; i < count; ++i) kept.instances[i] = first[i].instance;
+        kept.vertices.assign(merged_.begin() + static_cast<std::ptrdiff_t>(firstFloat),
+                             merged_.begin() + static_cast<std::ptrdiff_t>(mergedFloats_));
+        kept.indices.resize(mergedIndexCount_ - firstIndex);
+        for (std::size_t i = 0; i < kept.indices.size(); ++i) kept.indices[i] = mergedIndices_[firstIndex + i] - base;
+        kept.used = true;
+        return;
+    }
+    kept.used = true;
+    if (merged_.size() < mergedFloats_ + kept.vertices.size()) merged_.resize(2 * (mergedFloats_ + kept.vertices.size()));
+    if (mergedIndices_.size() < mergedIndexCount_ + kept.indices.size()) {
+        mergedIndices_.resize(2 * (mergedIndexCount_ + kept.indices.size()));
+    }
+    std::copy(kept.vertices.begin(), kept.vertices.end(), merged_.begin() + static_cast<std::ptrdiff_t>(mergedFloats_));
+    std::uint32_t* out = mergedIndices_.data() + mergedIndexCount_;
+    for (std::uint32_t index : kept.indices) *out++ = index + base;
+    mergedFloats_ += kept.vertices.size();
+    mergedIndexCount_ += kept.indices.size();
 }
 
 // A software GPU sets up every triangle it is given, even those that end up covering nothing,
@@ -616,20 +691,33 @@ void GlRenderer::clearCamera(const PixelRect& r) {
     glClear((clearColour ? GL_COLOR_BUFFER_BIT : 0u) | (clearDepth ? GL_DEPTH_BUFFER_BIT : 0u));
 }
 
-void GlRenderer::setCommonWorldUniforms(GLuint program) {
+GlRenderer::WorldUniforms GlRenderer::findWorldUniforms(GLuint program) {
+    WorldUniforms u;
+    if (!program) return u;
+    u.view = glGetUniformLocation(program, "uView");
+    u.projection = glGetUniformLocation(program, "uProjection");
+    u.bend = glGetUniformLocation(program, "uBend");
+    u.bendScale = glGetUniformLocation(program, "uBendScale");
+    u.fogColor = glGetUniformLocation(program, "uFogColor");
+    u.fogRange = glGetUniformLocation(program, "uFogRange");
+    return u;
+}
+
+void GlRenderer::setCommonWorldUniforms(GLuint program, const WorldUniforms& u) {
     glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uView"), 1, GL_FALSE, camera_.view.m);
-    glUniformMatrix4fv(glGetUniformLocation(program, "uProjection"), 1, GL_FALSE, camera_.projection.m);
-    glUniform2f(glGetUniformLocation(program, "uBend"), bend_.horizontal, bend_.vertical);
-    glUniform1f(glGetUniformLocation(program, "uBendScale"), platform::kBendDepthScale);
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, camera_.view.m);
+    glUniformMatrix4fv(u.projection, 1, GL_FALSE, camera_.projection.m);
+    glUniform2f(u.bend, bend_.horizontal, bend_.vertical);
+    glUniform1f(u.bendScale, platform::kBendDepthScale);
     const Color& fog = lighting_.fogColor;
-    glUniform3f(glGetUniformLocation(program, "uFogColor"), fog.r, fog.g, fog.b);
-    glUniform2f(glGetUniformLocation(program, "uFogRange"), lighting_.fogStart, lighting_.fogEnd);
+    glUniform3f(u.fogColor, fog.r, fog.g, fog.b);
+    glUniform2f(u.fogRange, lighting_.fogStart, lighting_.fogEnd);
 }
 
 void GlRenderer::endCamera() {
     if (!inCamera_) return;
     inCamera_ = false;
+    ++cameraIndex_;
     const platform::Rect& v = camera_.viewport;
     int x = viewport_.x + static_cast<int>(v.x * static_cast<float>(viewport_.width));
     int y = viewport_.y + static_cast<int>(v.y * static_cast<float>(viewport_.height));
@@ -689,12 +777,12 @@ void GlRenderer::endCamera() {
         if (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
-            setCommonWorldUniforms(meshProgram_);
+            setCommonWorldUniforms(meshProgram_, meshUniforms_);
             platform::Vec3 dir = lighting_.lightDirection;
-            glUniform3f(glGetUniformLocation(meshProgram_, "uLightDirection"), dir.x, dir.y, dir.z);
-            glUniform3f(glGetUniformLocation(meshProgram_, "uLightColor"), lighting_.lightColor.r,
+            glUniform3f(lightDirectionUniform_, dir.x, dir.y, dir.z);
+            glUniform3f(lightColorUniform_, lighting_.lightColor.r,
                         lighting_.lightColor.g, lighting_.lightColor.b);
-            glUniform3f(glGetUniformLocation(meshProgram_, "uAmbient"), lighting_.ambient.r, lighting_.ambient.g,
+            glUniform3f(ambientUniform_, lighting_.ambient.r, lighting_.ambient.g,
                         lighting_.ambient.b);
             mergedFloats_ = 0;
             mergedIndexCount_ = 0;
@@ -709,7 +797,7 @@ void GlRenderer::endCamera() {
                 }
                 const Mesh& mesh = meshes_.at(meshItems_[mi].mesh);
                 if (!mesh.vertices.empty()) {
-                    for (std::size_t i = mi; i < run; ++i) mergeInstance(mesh, meshItems_[i].instance);
+                    mergeRun(meshItems_[mi].mesh, mesh, layer, &meshItems_[mi], run - mi);
                 } else {
                     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
                     glBindVertexArray(mesh.vao);
@@ -722,15 +810,28 @@ void GlRenderer::endCamera() {
                 mi = run;
             }
             if (mergedIndexCount_ > 0) {
-                setCommonWorldUniforms(mergedProgram_);
+                setCommonWorldUniforms(mergedProgram_, mergedUniforms_);
                 glBindVertexArray(mergedVao_);
                 glBindBuffer(GL_ARRAY_BUFFER, mergedVbo_);
                 glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mergedFloats_ * sizeof(float)), merged_.data(),
                              GL_STREAM_DRAW);
-                glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                             static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint32_t)),
-                             mergedIndices_.data(), GL_STREAM_DRAW);
-                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndexCount_), GL_UNSIGNED_INT, nullptr);
+                // Two-byte indices when they fit: half the index data for the GL to read.
+                GLenum indexType = GL_UNSIGNED_INT;
+                if (mergedFloats_ / kMergedFloats <= 0xffffu) {
+                    shortIndices_.resize(mergedIndexCount_);
+                    for (std::size_t i = 0; i < mergedIndexCount_; ++i) {
+                        shortIndices_[i] = static_cast<std::uint16_t>(mergedIndices_[i]);
+                    }
+                    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                                 static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint16_t)),
+                                 shortIndices_.data(), GL_STREAM_DRAW);
+                    indexType = GL_UNSIGNED_SHORT;
+                } else {
+                    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                                 static_cast<GLsizeiptr>(mergedIndexCount_ * sizeof(std::uint32_t)),
+                                 mergedIndices_.data(), GL_STREAM_DRAW);
+                }
+                glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mergedIndexCount_), indexType, nullptr);
                 ++stats_.drawCalls;
                 stats_.triangles += static_cast<int>(mergedIndexCount_ / 3);
             }
@@ -738,7 +839,7 @@ void GlRenderer::endCamera() {
         if (bi < batches.size() && batches[bi].layer == layer) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);  // see-through things never hide what is behind them
-            setCommonWorldUniforms(worldProgram_);
+            setCommonWorldUniforms(worldProgram_, worldUniforms_);
             glBindVertexArray(worldVao_);
             glActiveTexture(GL_TEXTURE0);
             while (bi < batches.size() && batches[bi].layer == layer) {
@@ -748,7 +849,7 @@ void GlRenderer::endCamera() {
                 } else {
                     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                 }
-                glUniform1f(glGetUniformLocation(worldProgram_, "uAdditive"), b.additive ? 1.0f : 0.0f);
+                glUniform1f(additiveUniform_, b.additive ? 1.0f : 0.0f);
                 glBindTexture(GL_TEXTURE_2D, b.texture);
                 glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
                 ++stats_.drawCalls;

@@ -3,7 +3,8 @@
 // textured triangles), then GUI pictures and texts, then the immediate quads.
 // Draws are batched by material: small meshes (low-poly props, posts, zombies) are merged on
 // the CPU into one draw per sorting layer, as a software GPU pays dearly per instance, leaving
-// out faces turned away or too thin to cover a pixel, as it pays per triangle too; large
+// out faces turned away or too thin to cover a pixel, as it pays per triangle too (what is
+// merged is kept per mesh, camera and layer, and merged again only when it changes); large
 // meshes draw instanced, one call per mesh and layer; textured triangles batch by texture
 // and blend mode within each layer. The frame's clear waits for the first camera, whose
 // background it takes when that camera covers most of the drawable.
@@ -129,19 +130,30 @@ private:
     void pushGuiQuad(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1,
                      const platform::Color& c, GLuint texture);
     void flushGui();
-    void setCommonWorldUniforms(GLuint program);
+    // Where a world program keeps the uniforms all world programs share: looked up once.
+    struct WorldUniforms {
+        GLint view = -1, projection = -1, bend = -1, bendScale = -1, fogColor = -1, fogRange = -1;
+    };
+    static WorldUniforms findWorldUniforms(GLuint program);
+    void setCommonWorldUniforms(GLuint program, const WorldUniforms& uniforms);
     void clearDrawable(const platform::Color& colour);
     void clearToBlack(const PixelRect& r);
     void clearCamera(const PixelRect& r);
     // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
     void settleClear();
     void mergeInstance(const Mesh& mesh, const Instance& instance);
+    // Appends one mesh's instances to this layer's merged geometry, from the kept run when
+    // nothing it was merged from has changed (a static batch).
+    void mergeRun(platform::MeshId id, const Mesh& mesh, int layer, const MeshItem* first, std::size_t count);
     bool faceShows(const Mesh& mesh, std::size_t triangle, float winding) const;
     void addWorldTriangles(GLuint texture, bool additive, int layer, const WorldVertexGl* vertices, std::size_t count);
 
     bool ok_ = false;
     Viewport viewport_;
     GLuint guiProgram_ = 0, meshProgram_ = 0, mergedProgram_ = 0, worldProgram_ = 0;
+    WorldUniforms meshUniforms_, mergedUniforms_, worldUniforms_;
+    GLint lightDirectionUniform_ = -1, lightColorUniform_ = -1, ambientUniform_ = -1;  // the mesh program's
+    GLint additiveUniform_ = -1;  // the world program's
     GLuint guiVao_ = 0, guiVbo_ = 0;
     GLuint worldVao_ = 0, worldVbo_ = 0;
     GLuint instanceVbo_ = 0;
@@ -166,8 +178,12 @@ private:
     std::vector<WorldVertexGl> orderedVertices_;  // worldVertices_ in draw order
     std::vector<Batch> batches_;
     std::vector<Instance> instances_;
-    std::vector<float> merged_;  // this layer's small meshes: world position and lit colour, 7 floats each
+    // This layer's small meshes: world position, then the lit colour as four bytes in the
+    // fourth float's place.
+    static constexpr std::size_t kMergedFloats = 4;
+    std::vector<float> merged_;
     std::vector<std::uint32_t> mergedIndices_;
+    std::vector<std::uint16_t> shortIndices_;  // mergedIndices_ as uploaded when they fit in two bytes
     std::size_t mergedFloats_ = 0, mergedIndexCount_ = 0;  // in use of the two above
     GLuint mergedVao_ = 0, mergedVbo_ = 0, mergedIbo_ = 0;
     // Scratch of mergeInstance, kept to avoid allocating per mesh.
@@ -182,6 +198,28 @@ private:
     static constexpr float kPixelMargin = 1.0f / 64.0f;
     static constexpr float kAreaMargin = 1.0f / 32.0f;
     std::vector<std::uint32_t> remap_;
+    // Everything besides the instances a merged run depends on; compared bytewise.
+    struct MergeInputs {
+        float view[16], projection[16];
+        float bend[2], cullSize[2];
+        float lightDirection[3], lightColor[3], ambient[3];
+    };
+    // One mesh's instances in one camera and layer, merged: kept from frame to frame, as most
+    // of the world (posts, props) stands still, and merging it again would give the same.
+    struct MergedRun {
+        MergeInputs inputs;
+        std::vector<Instance> instances;
+        std::vector<float> vertices;          // laid out as merged_
+        std::vector<std::uint32_t> indices;   // counted from the run's first vertex
+        bool used = false;                    // in this frame: runs left unused are dropped
+    };
+    struct RunKey {
+        int camera, layer;
+        platform::MeshId mesh;
+        auto operator<=>(const RunKey&) const = default;
+    };
+    std::map<RunKey, MergedRun> mergedRuns_;
+    int cameraIndex_ = 0;  // this camera's place in the frame
     platform::Vec3 toLight_;  // the light's direction, normalised, for this camera's merges
     std::vector<GlyphQuad> glyphs_;
 

@@ -235,6 +235,74 @@ TEST_F(GlRenderer, DroppedFacesLeaveThePictureAsItWas) {
     EXPECT_LE(differing, 20);
 }
 
+// Merged meshes are kept from frame to frame: whatever they were merged from changes, the
+// picture must be the one a fresh merge gives.
+struct KeptMergeCase {
+    const char* name;
+    void (*change)(engine::Node& box, engine::Camera& camera, engine::WorldLight& light, engine::WorldBend& bend);
+};
+
+TEST_F(GlRenderer, KeptMergedMeshesFollowWhatTheyWereMergedFrom) {
+    const KeptMergeCase cases[] = {
+        {"box moved", [](engine::Node& box, engine::Camera&, engine::WorldLight&, engine::WorldBend&) {
+             box.transform().setLocalPosition({0.8f, 0.3f, 6.0f});
+         }},
+        {"box turned", [](engine::Node& box, engine::Camera&, engine::WorldLight&, engine::WorldBend&) {
+             box.transform().setLocalRotation(platform::Quat::fromEulerDegrees(-20, 75, 10));
+         }},
+        {"box tinted", [](engine::Node& box, engine::Camera&, engine::WorldLight&, engine::WorldBend&) {
+             box.getComponent<engine::MeshRenderer>()->color = {0.3f, 1.0f, 0.5f, 1.0f};
+         }},
+        {"camera moved", [](engine::Node&, engine::Camera& camera, engine::WorldLight&, engine::WorldBend&) {
+             // Round the back, turned to the box: the faces hidden before now show.
+             camera.transform().setLocalPosition({0.0f, 0.0f, 12.0f});
+             camera.transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 180, 0));
+         }},
+        {"camera zoomed", [](engine::Node&, engine::Camera& camera, engine::WorldLight&, engine::WorldBend&) {
+             camera.fieldOfView = 35.0f;
+         }},
+        {"bend changed", [](engine::Node&, engine::Camera&, engine::WorldLight&, engine::WorldBend& bend) {
+             bend.values = {-30.0f, 25.0f};
+         }},
+        {"light turned", [](engine::Node&, engine::Camera&, engine::WorldLight& light, engine::WorldBend&) {
+             light.lighting.lightDirection = {0.8f, 0.2f, 0.6f};
+         }},
+        {"light dimmed", [](engine::Node&, engine::Camera&, engine::WorldLight& light, engine::WorldBend&) {
+             light.lighting.lightColor = {0.3f, 0.3f, 0.5f, 1.0f};
+             light.lighting.ambient = {0.1f, 0.2f, 0.1f, 1.0f};
+         }},
+    };
+    const Color colour{0.8f, 0.6f, 0.3f, 1.0f};
+    for (const KeptMergeCase& c : cases) {
+        engine::Camera* camera = addCamera();
+        auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+        auto* bend = scene().createNode("Bend")->addComponent<engine::WorldBend>();
+        bend->values = {4.0f, -3.0f};
+        engine::Node* box = addCube({0, 0, 6}, colour, 1.5f);
+        box->transform().setLocalRotation(platform::Quat::fromEulerDegrees(30, 40, 0));
+        Picture before = frames(2);  // merged, then drawn from what was kept
+        c.change(*box, *camera, *light, *bend);
+        Picture kept = frames(1);
+        // The same box as a mesh of its own: nothing kept for it.
+        box->getComponent<engine::MeshRenderer>()->mesh = gl().createMesh(cube(colour));
+        Picture fresh = frames(1);
+        int changed = 0, differing = 0, shown = 0;
+        for (float y = 0.2f; y <= 0.8f; y += 0.01f) {
+            for (float x = 0.2f; x <= 0.8f; x += 0.01f) {
+                Rgb a = kept.at(x, y), b = fresh.at(x, y), o = before.at(x, y);
+                if (std::abs(a.r - b.r) > 3 || std::abs(a.g - b.g) > 3 || std::abs(a.b - b.b) > 3) ++differing;
+                if (std::abs(o.r - b.r) > 3 || std::abs(o.g - b.g) > 3 || std::abs(o.b - b.b) > 3) ++changed;
+                if (b.r + b.g + b.b > 30) ++shown;
+            }
+        }
+        EXPECT_GT(shown, 200) << c.name << ": the box is out of sight";
+        EXPECT_GT(changed, 20) << c.name << ": the change does not show";
+        EXPECT_EQ(differing, 0) << c.name;
+        for (engine::Node* node : {&camera->node(), &light->node(), &bend->node(), box}) node->destroy();
+        frames(1);
+    }
+}
+
 // Cameras over parts of the screen: what each clears, and what no camera covers stays black.
 struct CameraPart {
     platform::Rect viewport;

@@ -3,11 +3,24 @@
 
 namespace platform {
 
-Quat Quat::fromEulerDegrees(float pitch, float yaw, float roll) {
+namespace {
+struct HalfTurn {
+    float c, s;
+};
+// Cosine and sine of half an angle in degrees. Most turns the game builds leave one or two axes
+// at zero: those need no call, and give what the calls would (1, and the zero with its sign).
+HalfTurn halfTurn(float degrees) {
     constexpr float kHalfRadians = 3.14159265358979f / 360.0f;
-    float cx = std::cos(pitch * kHalfRadians), sx = std::sin(pitch * kHalfRadians);
-    float cy = std::cos(yaw * kHalfRadians), sy = std::sin(yaw * kHalfRadians);
-    float cz = std::cos(roll * kHalfRadians), sz = std::sin(roll * kHalfRadians);
+    const float a = degrees * kHalfRadians;
+    if (a == 0.0f) return {1.0f, a};
+    return {std::cos(a), std::sin(a)};
+}
+}  // namespace
+
+Quat Quat::fromEulerDegrees(float pitch, float yaw, float roll) {
+    const auto [cx, sx] = halfTurn(pitch);
+    const auto [cy, sy] = halfTurn(yaw);
+    const auto [cz, sz] = halfTurn(roll);
     // Applied as roll about z, then pitch about x, then yaw about y.
     Quat qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
     return qy * qx * qz;

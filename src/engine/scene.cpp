@@ -20,6 +20,11 @@ std::uint32_t nextGeneration() {
     if (++counter == 0) counter = 1;
     return counter;
 }
+// Unique across nodes too, so a stamp kept from one node never matches another's.
+std::uint32_t nextShapeStamp() {
+    static std::uint32_t counter = 0;
+    return ++counter;
+}
 }  // namespace
 
 namespace detail {
@@ -107,6 +112,16 @@ Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name
 
 Node::~Node() = default;
 
+void Node::setName(std::string name) {
+    name_ = std::move(name);
+    if (parent_) parent_->reshaped();
+}
+
+void Node::reshaped() {
+    const std::uint32_t stamp = nextShapeStamp();
+    for (Node* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
+}
+
 void Node::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
@@ -128,8 +143,10 @@ void Node::setParent(Node* parent, bool keepWorld) {
     Vec3 world = transform_.position();
     auto& oldList = parent_ ? parent_->children_ : scene_.roots_;
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    if (parent_) parent_->reshaped();
     parent_ = parent;
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
+    if (parent_) parent_->reshaped();
     scene_.shapeChanged();
     refreshActive();
     transform_.dirty_ = false;
@@ -212,8 +229,10 @@ Node* Scene::createNode(std::string name, Node* parent) {
     entry.generation = nextGeneration();
     node->slot_ = slot;
     node->generation_ = entry.generation;
+    node->shapeStamp_ = nextShapeStamp();
     node->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(node);
+    if (parent) parent->reshaped();
     node->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     ++liveNodes_;
     return node;
@@ -400,6 +419,7 @@ void Scene::freeNode(Node* node) {
     }
     auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    if (node->parent_) node->parent_->reshaped();
     orderDirty_ = true;
     nodeSlots_[node->slot_].node = nullptr;
     freeNodeSlots_.push_back(node->slot_);

@@ -59,13 +59,18 @@ Mat4 Mat4::trs(const Vec3& t, const Quat& r, const Vec3& s) {
 Mat4 Mat4::operator*(const Mat4& o) const {
     // Whole columns at a time, so the compiler can do the four rows together; each element
     // still sums its four products in the same order, so the result is the same to the bit.
+    // Unrolled all through: every world matrix of a frame goes through here.
     Mat4 out;
+#pragma GCC unroll 4
     for (int col = 0; col < 4; ++col) {
         float sum[4] = {0, 0, 0, 0};
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             const float factor = o.m[col * 4 + k];
+#pragma GCC unroll 4
             for (int row = 0; row < 4; ++row) sum[row] += m[k * 4 + row] * factor;
         }
+#pragma GCC unroll 4
         for (int row = 0; row < 4; ++row) out.m[col * 4 + row] = sum[row];
     }
     return out;

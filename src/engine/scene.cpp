@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace engine {
 
@@ -44,17 +45,30 @@ Component* resolveComponent(std::uint32_t index, std::uint32_t generation) {
 
 // ---- Transform ----
 
+namespace {
+// Set again to what it holds (an animation key held, a prop told its place every frame): the
+// matrices need not be worked out again. Compared bit for bit, so a zero that changes sign
+// still counts as a change.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::setLocalPosition(const Vec3& p) {
+    if (sameBits(p, position_)) return;
     position_ = p;
     localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalRotation(const Quat& r) {
+    if (sameBits(r, rotation_)) return;
     rotation_ = r;
     localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalScale(const Vec3& s) {
+    if (sameBits(s, scale_)) return;
     scale_ = s;
     localDirty_ = true;
     markDirty();

@@ -282,17 +282,19 @@ private:
     Scene& scene_;
     std::string name_;
     std::string tag_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+    std::uint32_t shapeStamp_ = 0;
+    // Just ahead of the transform: the frame's walks (drawing, marking moved subtrees, working
+    // out world matrices) read these with its dirty flag, mostly from the same cache line.
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
     int layer_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;  // own flag and every ancestor's, kept up to date
     bool destroying_ = false;
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
-    std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
-    std::uint32_t shapeStamp_ = 0;
 };
 
 inline Transform& Component::transform() const { return node_->transform(); }

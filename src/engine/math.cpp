@@ -1,6 +1,9 @@
 // Quaternion and matrix operations behind platform/math.h.
 #include "platform/math.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace platform {
 
 namespace {
@@ -15,12 +18,21 @@ HalfTurn halfTurn(float degrees) {
     if (a == 0.0f) return {1.0f, a};
     return {std::cos(a), std::sin(a)};
 }
+// No turn at all about this axis: the exact +0 (not -0) that an angle of +0 gives.
+bool noTurn(const HalfTurn& t) { return std::bit_cast<std::uint32_t>(t.s) == 0 && t.c == 1.0f; }
+// A sine and cosine that are numbers other than zero.
+bool properTurn(const HalfTurn& t) { return t.s != 0.0f && t.c != 0.0f && t.s == t.s && t.c == t.c; }
 }  // namespace
 
 Quat Quat::fromEulerDegrees(float pitch, float yaw, float roll) {
-    const auto [cx, sx] = halfTurn(pitch);
-    const auto [cy, sy] = halfTurn(yaw);
-    const auto [cz, sz] = halfTurn(roll);
+    const HalfTurn px = halfTurn(pitch), py = halfTurn(yaw), pz = halfTurn(roll);
+    // A limb swinging about x alone, or a body turning about y alone: the products below then
+    // come to that one turn, every other term a zero adding up to +0, so it is given straight.
+    if (noTurn(py) && noTurn(pz) && properTurn(px)) return {px.s, 0.0f, 0.0f, px.c};
+    if (noTurn(px) && noTurn(pz) && properTurn(py)) return {0.0f, py.s, 0.0f, py.c};
+    const auto [cx, sx] = px;
+    const auto [cy, sy] = py;
+    const auto [cz, sz] = pz;
     // Applied as roll about z, then pitch about x, then yaw about y.
     Quat qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
     return qy * qx * qz;

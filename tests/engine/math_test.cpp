@@ -29,7 +29,8 @@ std::uint32_t bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 TEST(EulerTurns, MatchTheTurnsMultipliedToTheBit) {
     const float cases[][3] = {
         {0, 0, 0}, {-0.0f, 0, 0}, {0, -0.0f, 0}, {0, 0, -0.0f}, {-10, 0, 0}, {28, 0, 0}, {0, -6, -5},
-        {4, 4, 3}, {85, 0, 8}, {0, 180, 0}, {-90, 15, 15}, {0, 0, 7}, {1e-30f, 0, -1e-30f},
+        {4, 4, 3}, {85, 0, 8}, {0, 180, 0}, {-90, 15, 15}, {0, 0, 7}, {1e-30f, 0, -1e-30f}, {360, 0, 0},
+        {0, -360, 0}, {180, 0, 0}, {0, 540, 0},
     };
     for (const auto& c : cases) {
         const Quat got = Quat::fromEulerDegrees(c[0], c[1], c[2]);
@@ -39,6 +40,27 @@ TEST(EulerTurns, MatchTheTurnsMultipliedToTheBit) {
         EXPECT_EQ(bits(got.z), bits(want.z)) << c[0] << " " << c[1] << " " << c[2];
         EXPECT_EQ(bits(got.w), bits(want.w)) << c[0] << " " << c[1] << " " << c[2];
     }
+}
+
+TEST(EulerTurns, TurnsAboutOneAxisMatchTheTurnsMultipliedToTheBit) {
+    // Every axis alone over two whole turns each way, with the others at +0 or -0.
+    int checked = 0;
+    for (float angle = -720.0f; angle <= 720.0f; angle += 0.37f) {
+        for (float other : {0.0f, -0.0f}) {
+            const float cases[][3] = {{angle, other, 0.0f}, {angle, 0.0f, other}, {other, angle, 0.0f},
+                                      {0.0f, angle, other}, {other, 0.0f, angle}, {angle, 180.0f, 0.0f}};
+            for (const auto& c : cases) {
+                const Quat got = Quat::fromEulerDegrees(c[0], c[1], c[2]);
+                const Quat want = turnsMultiplied(c[0], c[1], c[2]);
+                ASSERT_EQ(bits(got.x), bits(want.x)) << c[0] << " " << c[1] << " " << c[2];
+                ASSERT_EQ(bits(got.y), bits(want.y)) << c[0] << " " << c[1] << " " << c[2];
+                ASSERT_EQ(bits(got.z), bits(want.z)) << c[0] << " " << c[1] << " " << c[2];
+                ASSERT_EQ(bits(got.w), bits(want.w)) << c[0] << " " << c[1] << " " << c[2];
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 40000);
 }
 
 TEST(EulerTurns, EachAngleTurnsAboutItsAxis) {

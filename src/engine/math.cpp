@@ -69,10 +69,16 @@ Mat4 Mat4::trs(const Vec3& t, const Quat& r, const Vec3& s) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 out;
+    multiply(*this, o, out);
+    return out;
+}
+
+void Mat4::multiply(const Mat4& a, const Mat4& o, Mat4& out) {
     // Whole columns at a time, so the compiler can do the four rows together; each element
     // still sums its four products in the same order, so the result is the same to the bit.
     // Unrolled all through: every world matrix of a frame goes through here.
-    Mat4 out;
+    const float* m = a.m;
 #pragma GCC unroll 4
     for (int col = 0; col < 4; ++col) {
         float sum[4] = {0, 0, 0, 0};
@@ -85,7 +91,6 @@ Mat4 Mat4::operator*(const Mat4& o) const {
 #pragma GCC unroll 4
         for (int row = 0; row < 4; ++row) out.m[col * 4 + row] = sum[row];
     }
-    return out;
 }
 
 Vec3 Mat4::transformPoint(const Vec3& p) const {

@@ -85,7 +85,11 @@ void Transform::recompute() const {
         local_ = Mat4::trs(position_, rotation_, scale_);
         localDirty_ = false;
     }
-    world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local_ : local_;
+    if (const Node* parent = owner_.parent()) {
+        Mat4::multiply(parent->transform().worldMatrix(), local_, world_);
+    } else {
+        world_ = local_;
+    }
     dirty_ = false;
     ++version_;
 }

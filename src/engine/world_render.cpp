@@ -60,7 +60,7 @@ void WorldRender::collect(const Scene& scene) {
                     packed.draw.texture = sprite->texture;
                     packed.draw.model = sprite->transform().worldMatrix();
                     packed.draw.size = sprite->size;
-                    packed.draw.uv = {0.0f, 0.0f, 1.0f, 1.0f};
+                    packed.draw.uv = platform::SpriteDraw{}.uv;  // the whole texture, as a new draw has it
                     packed.draw.tint = sprite->color;
                     packed.draw.sortingLayer = sprite->sortingLayer;
                     packed.layerBit = bit;

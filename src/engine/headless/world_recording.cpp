@@ -35,11 +35,6 @@ void WorldRecording::camera(const platform::CameraView& camera) {
     cameras_.next() = camera;
 }
 
-void WorldRecording::mesh(const platform::MeshDraw& mesh) {
-    order_.push_back({RecordedWorldDraw::Kind::Mesh, static_cast<std::uint32_t>(meshes_.count)});
-    meshes_.next() = mesh;
-}
-
 void WorldRecording::sprite(const platform::SpriteDraw& sprite) {
     order_.push_back({RecordedWorldDraw::Kind::Sprite, static_cast<std::uint32_t>(sprites_.count)});
     sprites_.next() = sprite;

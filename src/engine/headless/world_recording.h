@@ -36,7 +36,11 @@ public:
     // Forgets the calls but keeps the room they took.
     void restart();
     void camera(const platform::CameraView& camera);
-    void mesh(const platform::MeshDraw& mesh);
+    // Here rather than out of line: a busy road records hundreds of meshes a frame.
+    void mesh(const platform::MeshDraw& mesh) {
+        order_.push_back({RecordedWorldDraw::Kind::Mesh, static_cast<std::uint32_t>(meshes_.count)});
+        meshes_.next() = mesh;
+    }
     void sprite(const platform::SpriteDraw& sprite);
     void triangles(const platform::WorldTriangles& triangles);
     void worldText(const platform::WorldTextDraw& text);

@@ -137,9 +137,22 @@ void Animator::fireEvents(float from, float to) {
 
 Node* Animator::target(const std::string& path) { return path.empty() ? &node() : node().findPath(path); }
 
-void Animator::apply() {
+void Animator::refreshTargets() {
+    if (targetsClip_ == current_ && targetsStamp_ == node().shapeStamp()) return;
+    targetsClip_ = current_;
+    targetsStamp_ = node().shapeStamp();
+    targets_.clear();
     for (const Track& track : current_->tracks) {
         Node* n = target(track.path);
+        targets_.push_back(n ? n->ref() : NodeRef{});
+    }
+}
+
+void Animator::apply() {
+    refreshTargets();
+    for (std::size_t i = 0; i < current_->tracks.size(); ++i) {
+        const Track& track = current_->tracks[i];
+        Node* n = targets_[i].get();
         if (!n || track.keys.empty()) continue;
         Keyframe k = sample(track.keys, clipTime_, track.property == TrackProperty::Active);
         switch (track.property) {

@@ -1,13 +1,38 @@
 // Quaternion and matrix operations behind platform/math.h.
 #include "platform/math.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace platform {
 
-Quat Quat::fromEulerDegrees(float pitch, float yaw, float roll) {
+namespace {
+struct HalfTurn {
+    float c, s;
+};
+// Cosine and sine of half an angle in degrees. Most turns the game builds leave one or two axes
+// at zero: those need no call, and give what the calls would (1, and the zero with its sign).
+HalfTurn halfTurn(float degrees) {
     constexpr float kHalfRadians = 3.14159265358979f / 360.0f;
-    float cx = std::cos(pitch * kHalfRadians), sx = std::sin(pitch * kHalfRadians);
-    float cy = std::cos(yaw * kHalfRadians), sy = std::sin(yaw * kHalfRadians);
-    float cz = std::cos(roll * kHalfRadians), sz = std::sin(roll * kHalfRadians);
+    const float a = degrees * kHalfRadians;
+    if (a == 0.0f) return {1.0f, a};
+    return {std::cos(a), std::sin(a)};
+}
+// No turn at all about this axis: the exact +0 (not -0) that an angle of +0 gives.
+bool noTurn(const HalfTurn& t) { return std::bit_cast<std::uint32_t>(t.s) == 0 && t.c == 1.0f; }
+// A sine and cosine that are numbers other than zero.
+bool properTurn(const HalfTurn& t) { return t.s != 0.0f && t.c != 0.0f && t.s == t.s && t.c == t.c; }
+}  // namespace
+
+Quat Quat::fromEulerDegrees(float pitch, float yaw, float roll) {
+    const HalfTurn px = halfTurn(pitch), py = halfTurn(yaw), pz = halfTurn(roll);
+    // A limb swinging about x alone, or a body turning about y alone: the products below then
+    // come to that one turn, every other term a zero adding up to +0, so it is given straight.
+    if (noTurn(py) && noTurn(pz) && properTurn(px)) return {px.s, 0.0f, 0.0f, px.c};
+    if (noTurn(px) && noTurn(pz) && properTurn(py)) return {0.0f, py.s, 0.0f, py.c};
+    const auto [cx, sx] = px;
+    const auto [cy, sy] = py;
+    const auto [cz, sz] = pz;
     // Applied as roll about z, then pitch about x, then yaw about y.
     Quat qx{sx, 0, 0, cx}, qy{0, sy, 0, cy}, qz{0, 0, sz, cz};
     return qy * qx * qz;
@@ -44,18 +69,28 @@ Mat4 Mat4::trs(const Vec3& t, const Quat& r, const Vec3& s) {
 }
 
 Mat4 Mat4::operator*(const Mat4& o) const {
+    Mat4 out;
+    multiply(*this, o, out);
+    return out;
+}
+
+void Mat4::multiply(const Mat4& a, const Mat4& o, Mat4& out) {
     // Whole columns at a time, so the compiler can do the four rows together; each element
     // still sums its four products in the same order, so the result is the same to the bit.
-    Mat4 out;
+    // Unrolled all through: every world matrix of a frame goes through here.
+    const float* m = a.m;
+#pragma GCC unroll 4
     for (int col = 0; col < 4; ++col) {
         float sum[4] = {0, 0, 0, 0};
+#pragma GCC unroll 4
         for (int k = 0; k < 4; ++k) {
             const float factor = o.m[col * 4 + k];
+#pragma GCC unroll 4
             for (int row = 0; row < 4; ++row) sum[row] += m[k * 4 + row] * factor;
         }
+#pragma GCC unroll 4
         for (int row = 0; row < 4; ++row) out.m[col * 4 + row] = sum[row];
     }
-    return out;
 }
 
 Vec3 Mat4::transformPoint(const Vec3& p) const {

@@ -100,7 +100,8 @@ void Physics::clear() {
     byOrder_.clear();
 }
 
-void Physics::addPair(const Swept& ea, const Swept& eb) {
+// Inlined into the sweeps: it runs for every pair of boxes whose z extents meet.
+[[gnu::always_inline]] inline void Physics::addPair(const Swept& ea, const Swept& eb) {
     if (ea.max.x < eb.min.x || eb.max.x < ea.min.x || ea.max.z < eb.min.z || eb.max.z < ea.min.z ||
         ea.max.y < eb.min.y || eb.max.y < ea.min.y) {
         return;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cstring>
 
 namespace engine {
 
@@ -19,6 +20,11 @@ std::uint32_t nextGeneration() {
     static std::uint32_t counter = 0;
     if (++counter == 0) counter = 1;
     return counter;
+}
+// Unique across nodes too, so a stamp kept from one node never matches another's.
+std::uint32_t nextShapeStamp() {
+    static std::uint32_t counter = 0;
+    return ++counter;
 }
 }  // namespace
 
@@ -39,17 +45,30 @@ Component* resolveComponent(std::uint32_t index, std::uint32_t generation) {
 
 // ---- Transform ----
 
+namespace {
+// Set again to what it holds (an animation key held, a prop told its place every frame): the
+// matrices need not be worked out again. Compared bit for bit, so a zero that changes sign
+// still counts as a change.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::setLocalPosition(const Vec3& p) {
+    if (sameBits(p, position_)) return;
     position_ = p;
     localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalRotation(const Quat& r) {
+    if (sameBits(r, rotation_)) return;
     rotation_ = r;
     localDirty_ = true;
     markDirty();
 }
 void Transform::setLocalScale(const Vec3& s) {
+    if (sameBits(s, scale_)) return;
     scale_ = s;
     localDirty_ = true;
     markDirty();
@@ -66,7 +85,11 @@ void Transform::recompute() const {
         local_ = Mat4::trs(position_, rotation_, scale_);
         localDirty_ = false;
     }
-    world_ = owner_.parent() ? owner_.parent()->transform().worldMatrix() * local_ : local_;
+    if (const Node* parent = owner_.parent()) {
+        Mat4::multiply(parent->transform().worldMatrix(), local_, world_);
+    } else {
+        world_ = local_;
+    }
     dirty_ = false;
     ++version_;
 }
@@ -107,6 +130,16 @@ Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name
 
 Node::~Node() = default;
 
+void Node::setName(std::string name) {
+    name_ = std::move(name);
+    if (parent_) parent_->reshaped();
+}
+
+void Node::reshaped() {
+    const std::uint32_t stamp = nextShapeStamp();
+    for (Node* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
+}
+
 void Node::setActive(bool active) {
     if (active == active_) return;
     active_ = active;
@@ -128,8 +161,10 @@ void Node::setParent(Node* parent, bool keepWorld) {
     Vec3 world = transform_.position();
     auto& oldList = parent_ ? parent_->children_ : scene_.roots_;
     oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+    if (parent_) parent_->reshaped();
     parent_ = parent;
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
+    if (parent_) parent_->reshaped();
     scene_.shapeChanged();
     refreshActive();
     transform_.dirty_ = false;
@@ -212,8 +247,10 @@ Node* Scene::createNode(std::string name, Node* parent) {
     entry.generation = nextGeneration();
     node->slot_ = slot;
     node->generation_ = entry.generation;
+    node->shapeStamp_ = nextShapeStamp();
     node->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(node);
+    if (parent) parent->reshaped();
     node->activeInHierarchy_ = !parent || parent->activeInHierarchy_;
     ++liveNodes_;
     return node;
@@ -400,6 +437,7 @@ void Scene::freeNode(Node* node) {
     }
     auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
+    if (node->parent_) node->parent_->reshaped();
     orderDirty_ = true;
     nodeSlots_[node->slot_].node = nullptr;
     freeNodeSlots_.push_back(node->slot_);

@@ -46,19 +46,24 @@ void WorldRender::collect(const Scene& scene) {
         switch (p->drawKind()) {
             case DrawKind::Mesh:
                 if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != platform::kNoMesh) {
-                    meshes_.push_back(
-                        {{mesh->mesh, mesh->transform().worldMatrix(), mesh->color, mesh->sortingLayer}, bit});
+                    Packed<platform::MeshDraw>& packed = meshes_.next();
+                    packed.draw.mesh = mesh->mesh;
+                    packed.draw.model = mesh->transform().worldMatrix();
+                    packed.draw.tint = mesh->color;
+                    packed.draw.sortingLayer = mesh->sortingLayer;
+                    packed.layerBit = bit;
                 }
                 break;
             case DrawKind::Sprite:
                 if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) {
-                    platform::SpriteDraw draw;
-                    draw.texture = sprite->texture;
-                    draw.model = sprite->transform().worldMatrix();
-                    draw.size = sprite->size;
-                    draw.tint = sprite->color;
-                    draw.sortingLayer = sprite->sortingLayer;
-                    sprites_.push_back({draw, bit});
+                    Packed<platform::SpriteDraw>& packed = sprites_.next();
+                    packed.draw.texture = sprite->texture;
+                    packed.draw.model = sprite->transform().worldMatrix();
+                    packed.draw.size = sprite->size;
+                    packed.draw.uv = platform::SpriteDraw{}.uv;  // the whole texture, as a new draw has it
+                    packed.draw.tint = sprite->color;
+                    packed.draw.sortingLayer = sprite->sortingLayer;
+                    packed.layerBit = bit;
                 }
                 break;
             case DrawKind::WorldText:
@@ -93,8 +98,8 @@ void WorldRender::collect(const Scene& scene) {
 
 void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
     cameras_.clear();
-    meshes_.clear();
-    sprites_.clear();
+    meshes_.count = 0;
+    sprites_.count = 0;
     texts_.clear();
     trails_.clear();
     particles_.clear();
@@ -121,10 +126,10 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     renderer.beginCamera(view);
     const std::uint32_t mask = camera.cullingMask;
 
-    for (const auto& [draw, bit] : meshes_) {
+    for (const auto& [draw, bit] : meshes_.drawn()) {
         if (mask & bit) renderer.drawMesh(draw);
     }
-    for (const auto& [draw, bit] : sprites_) {
+    for (const auto& [draw, bit] : sprites_.drawn()) {
         if (mask & bit) renderer.drawSprite(draw);
     }
     for (const auto& [t, bit] : texts_) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render.h"
@@ -33,9 +34,21 @@ private:
         Draw draw;
         std::uint32_t layerBit;
     };
+    // Last frame's entries are written over field by field: a whole draw built aside and
+    // copied in would stall on the copy, its pieces stored and read back at odd offsets.
+    template <class Draw>
+    struct PackedList {
+        std::vector<Packed<Draw>> entries;  // past `count`: spares from a busier frame
+        std::size_t count = 0;
+        Packed<Draw>& next() {
+            if (count == entries.size()) entries.emplace_back();
+            return entries[count++];
+        }
+        std::span<const Packed<Draw>> drawn() const { return {entries.data(), count}; }
+    };
 
-    std::vector<Packed<platform::MeshDraw>> meshes_;
-    std::vector<Packed<platform::SpriteDraw>> sprites_;
+    PackedList<platform::MeshDraw> meshes_;
+    PackedList<platform::SpriteDraw> sprites_;
     std::vector<Drawn<WorldText>> texts_;
     std::vector<Drawn<TrailRenderer>> trails_;
     std::vector<Drawn<ParticleSystem>> particles_;

@@ -80,6 +80,9 @@ private:
     void apply();
     void fireEvents(float from, float to);
     Node* target(const std::string& path);
+    // Looks the current clip's track nodes up again if the clip or what lies under the
+    // animator's node changed since they were last looked up.
+    void refreshTargets();
 
     std::map<std::string, int, std::less<>> integers_;
     std::map<std::string, float, std::less<>> floats_;
@@ -94,6 +97,11 @@ private:
     const AnimationClip* current_ = nullptr;
     std::string clip_;
     float clipTime_ = 0.0f;
+    // The node of each of the current clip's tracks (null where the path leads nowhere), kept
+    // while the clip and the node's shape stamp stay the same: no lookup by name every frame.
+    std::vector<NodeRef> targets_;
+    const AnimationClip* targetsClip_ = nullptr;
+    std::uint32_t targetsStamp_ = 0;
 };
 
 }  // namespace engine

@@ -78,6 +78,8 @@ struct Mat4 {
 
     static Mat4 trs(const Vec3& t, const Quat& r, const Vec3& s);
     Mat4 operator*(const Mat4& o) const;
+    // `out` = a * b, written in place (no temporary to copy over); `out` is neither of them.
+    static void multiply(const Mat4& a, const Mat4& b, Mat4& out);
     Vec3 transformPoint(const Vec3& p) const;
     Vec3 translation() const { return {m[12], m[13], m[14]}; }
 };

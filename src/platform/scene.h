@@ -201,7 +201,7 @@ public:
     Node& operator=(const Node&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     const std::string& tag() const { return tag_; }
     void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
@@ -222,6 +222,9 @@ public:
     Node* findChild(std::string_view name) const;
     // "a/b/c": a child named a, its child b, and so on.
     Node* findPath(std::string_view path) const;
+    // Changes whenever a node is added under this one, taken from under it or renamed there:
+    // a path looked up from here finds the same node while this reads the same.
+    std::uint32_t shapeStamp() const { return shapeStamp_; }
 
     template <class T, class... Args>
     T* addComponent(Args&&... args) {
@@ -275,20 +278,25 @@ private:
     void attach(std::unique_ptr<Component> component);
     // Works out activeInHierarchy_ again for this node and everything under it.
     void refreshActive();
+    // What lies under this node changed: a new stamp here and on every ancestor.
+    void reshaped();
 
     Scene& scene_;
     std::string name_;
     std::string tag_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t slot_ = 0;
+    std::uint32_t generation_ = 0;
+    std::uint32_t shapeStamp_ = 0;
+    // Just ahead of the transform: the frame's walks (drawing, marking moved subtrees, working
+    // out world matrices) read these with its dirty flag, mostly from the same cache line.
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
     int layer_ = 0;
     bool active_ = true;
     bool activeInHierarchy_ = true;  // own flag and every ancestor's, kept up to date
     bool destroying_ = false;
-    Node* parent_ = nullptr;
-    std::vector<Node*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
     Transform transform_{*this};
-    std::uint32_t slot_ = 0;
-    std::uint32_t generation_ = 0;
 };
 
 inline Transform& Component::transform() const { return node_->transform(); }

@@ -1,5 +1,7 @@
 #include "platform/anim.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
@@ -102,6 +104,60 @@ TEST_F(AnimatorTest, UnknownClipStopsPlayback) {
     EXPECT_FALSE(animator->isPlaying());
     frames(3);
     EXPECT_TRUE(receiver->calls.empty());
+}
+
+TEST_F(AnimatorTest, TracksFollowTheTreeAsNodesComeGoMoveAndAreRenamed) {
+    // The finger's height follows the clip's clock one to one.
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Reach";
+    clip->length = 10.0f;
+    clip->tracks.push_back({"Hand/Finger", engine::TrackProperty::Position, {{0.0f, {0, 0, 0}}, {10.0f, {0, 10, 0}}}});
+    animator->addClip(clip);
+    engine::Scene& scene = runtime.scene();
+    engine::Node* finger = scene.createNode("Finger", hand);
+    engine::Node* nail = scene.createNode("Nail", hand);
+    struct Case {
+        const char* what;
+        std::function<engine::Node*()> change;  // returns the node the track should move from now on
+    };
+    const std::vector<Case> cases = {
+        {"renamed away, another renamed in",
+         [&] {
+             finger->setName("Thumb");
+             nail->setName("Finger");
+             return nail;
+         }},
+        {"a second finger behind the first changes nothing",
+         [&] {
+             scene.createNode("Finger", hand);
+             return finger;
+         }},
+        {"taken out, one from elsewhere moved in",
+         [&] {
+             finger->setParent(nullptr);
+             engine::Node* loose = scene.createNode("Finger", scene.createNode("Elsewhere"));
+             loose->setParent(hand);
+             return hand->findChild("Finger");
+         }},
+        {"the hand destroyed, a new one made",
+         [&] {
+             hand->destroy();
+             hand = scene.createNode("Hand", node);
+             return scene.createNode("Finger", hand);
+         }},
+    };
+    for (const Case& c : cases) {
+        animator->play("Reach");
+        frames(2);
+        engine::NodeRef before = finger->ref();
+        EXPECT_NEAR(finger->transform().localPosition().y, 0.2f, 1e-4f) << c.what;
+        finger = c.change();
+        frames(2);
+        EXPECT_NEAR(finger->transform().localPosition().y, 0.4f, 1e-4f) << c.what;
+        if (before.get() && before.get() != finger) {
+            EXPECT_NEAR(before->transform().localPosition().y, 0.2f, 1e-4f) << c.what << ": the old one stays";
+        }
+    }
 }
 
 }  // namespace

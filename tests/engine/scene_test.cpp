@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,35 @@ TEST_F(SceneTest, AChildsOwnMoveCountsAfterItsParentMoved) {
     EXPECT_FLOAT_EQ(child->transform().worldMatrix().m[5], 3.0f);
     parent->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 0, 90));
     EXPECT_NEAR(child->transform().position().y, 2.0f, 1e-5);
+}
+
+TEST_F(SceneTest, SettingWhatATransformHoldsLeavesItsMatrixAlone) {
+    Node* parent = scene().createNode("parent");
+    Node* child = scene().createNode("child", parent);
+    child->transform().setLocalPosition({1, 2, 3});
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool worksItOutAgain;
+    };
+    engine::Transform& t = child->transform();
+    const std::vector<Case> cases = {
+        {"the same position", [&] { t.setLocalPosition({1, 2, 3}); }, false},
+        {"the same rotation", [&] { t.setLocalRotation({}); }, false},
+        {"the same scale", [&] { t.setLocalScale({1, 1, 1}); }, false},
+        {"a zero turned negative", [&] { t.setLocalRotation({-0.0f, 0, 0, 1}); }, true},
+        {"a new scale", [&] { t.setLocalScale({2, 1, 1}); }, true},
+        {"the parent moved", [&] { parent->transform().setLocalPosition({5, 0, 0}); }, true},
+        {"the parent set to where it is", [&] { parent->transform().setLocalPosition({5, 0, 0}); }, false},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t before = t.worldVersion();
+        c.set();
+        EXPECT_EQ(t.worldVersion() != before, c.worksItOutAgain) << c.what;
+    }
+    EXPECT_FLOAT_EQ(t.position().x, 6.0f);  // the parent's 5 and its own 1
+    EXPECT_FLOAT_EQ(t.localRotation().x, -0.0f);
+    EXPECT_TRUE(std::signbit(t.localRotation().x));
 }
 
 TEST_F(SceneTest, FindByNameAndPath) {

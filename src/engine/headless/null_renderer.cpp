@@ -51,10 +51,6 @@ NullRenderer::NullRenderer() {
         records->resize(kReservedDraws);
         for (RecordedDraw& d : *records) d.text.text.reserve(kTextRoom);
     }
-    for (std::vector<RecordedWorldDraw>* records : {&buildingWorld_, &lastWorld_}) {
-        records->resize(kReservedDraws);
-        for (RecordedWorldDraw& d : *records) d.worldText.text.reserve(kTextRoom);
-    }
 }
 
 RecordedDraw& NullRenderer::nextDraw(RecordedDraw::Kind kind) {
@@ -67,19 +63,9 @@ RecordedDraw& NullRenderer::nextDraw(RecordedDraw::Kind kind) {
     return d;
 }
 
-RecordedWorldDraw& NullRenderer::nextWorldDraw(RecordedWorldDraw::Kind kind) {
-    // A reused record keeps its old payloads: only the part its kind names is written and read,
-    // so clearing the whole (large) record on every draw would be wasted work.
-    RecordedWorldDraw& d = nextRecord(buildingWorld_, buildingWorldCount_);
-    d.kind = kind;
-    d.sortingLayer = 0;
-    d.worldText.text.clear();
-    return d;
-}
-
 void NullRenderer::beginFrame() {
     buildingCount_ = 0;
-    buildingWorldCount_ = 0;
+    buildingWorld_.restart();
 }
 
 void NullRenderer::drawQuad(const platform::QuadDraw& quad) { nextDraw(RecordedDraw::Kind::Quad).quad = quad; }
@@ -89,45 +75,19 @@ void NullRenderer::drawText(const platform::TextDraw& text) { nextDraw(RecordedD
 void NullRenderer::endFrame() {
     lastFrame_.swap(building_);
     std::swap(lastFrameCount_, buildingCount_);
-    lastWorld_.swap(buildingWorld_);
-    std::swap(lastWorldCount_, buildingWorldCount_);
+    std::swap(lastWorld_, buildingWorld_);
     ++frames_;
 }
 
-void NullRenderer::beginCamera(const platform::CameraView& camera) {
-    nextWorldDraw(RecordedWorldDraw::Kind::Camera).camera = camera;
-}
+void NullRenderer::beginCamera(const platform::CameraView& camera) { buildingWorld_.camera(camera); }
 
-void NullRenderer::drawMesh(const platform::MeshDraw& mesh) {
-    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::Mesh);
-    d.mesh = mesh;
-    d.sortingLayer = mesh.sortingLayer;
-}
+void NullRenderer::drawMesh(const platform::MeshDraw& mesh) { buildingWorld_.mesh(mesh); }
 
-void NullRenderer::drawSprite(const platform::SpriteDraw& sprite) {
-    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::Sprite);
-    d.sprite = sprite;
-    d.sortingLayer = sprite.sortingLayer;
-}
+void NullRenderer::drawSprite(const platform::SpriteDraw& sprite) { buildingWorld_.sprite(sprite); }
 
-void NullRenderer::drawTriangles(const platform::WorldTriangles& triangles) {
-    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::Triangles);
-    d.triangleCount = triangles.vertices.size() / 3;
-    d.trianglesTexture = triangles.texture;
-    d.sortingLayer = triangles.sortingLayer;
-}
+void NullRenderer::drawTriangles(const platform::WorldTriangles& triangles) { buildingWorld_.triangles(triangles); }
 
-void NullRenderer::drawWorldText(const platform::WorldTextDraw& text) {
-    RecordedWorldDraw& d = nextWorldDraw(RecordedWorldDraw::Kind::WorldText);
-    d.worldText = text;  // copied into the record's kept buffer
-    d.sortingLayer = text.sortingLayer;
-}
-
-int NullRenderer::count(RecordedWorldDraw::Kind kind) const {
-    int n = 0;
-    for (const RecordedWorldDraw& d : lastWorld()) n += d.kind == kind ? 1 : 0;
-    return n;
-}
+void NullRenderer::drawWorldText(const platform::WorldTextDraw& text) { buildingWorld_.worldText(text); }
 
 int NullRenderer::liveTextures() const { return static_cast<int>(textures_.size()); }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/headless/world_recording.h"
 #include "platform/render.h"
 
 namespace engine::headless {
@@ -18,18 +19,6 @@ struct RecordedDraw {
     enum class Kind { Quad, Text } kind = Kind::Quad;
     platform::QuadDraw quad;
     platform::TextDraw text;
-};
-
-// One world call; the fields of its kind are filled.
-struct RecordedWorldDraw {
-    enum class Kind { Camera, Mesh, Sprite, Triangles, WorldText } kind = Kind::Camera;
-    platform::CameraView camera;
-    platform::MeshDraw mesh;
-    platform::SpriteDraw sprite;
-    std::size_t triangleCount = 0;
-    platform::TextureId trianglesTexture = platform::kNoTexture;
-    int sortingLayer = 0;
-    platform::WorldTextDraw worldText;
 };
 
 class NullRenderer final : public platform::Renderer {
@@ -58,8 +47,8 @@ public:
     const platform::BendValues& lastBend() const { return bend_; }
     const platform::WorldLighting& lastLighting() const { return lighting_; }
     // World calls of the last finished frame, in submission order.
-    std::span<const RecordedWorldDraw> lastWorld() const { return {lastWorld_.data(), lastWorldCount_}; }
-    int count(RecordedWorldDraw::Kind kind) const;
+    const WorldRecording& lastWorld() const { return lastWorld_; }
+    int count(RecordedWorldDraw::Kind kind) const { return lastWorld_.count(kind); }
 
     // Draws of the last finished frame, in submission order.
     std::span<const RecordedDraw> lastFrame() const { return {lastFrame_.data(), lastFrameCount_}; }
@@ -85,15 +74,12 @@ private:
     platform::WorldLighting lighting_;
     // The next record of the frame being built, reset but keeping its text's buffer.
     RecordedDraw& nextDraw(RecordedDraw::Kind kind);
-    RecordedWorldDraw& nextWorldDraw(RecordedWorldDraw::Kind kind);
 
     // Records past the count are spares from earlier frames, kept for their buffers.
     std::vector<RecordedDraw> building_;
     std::size_t buildingCount_ = 0;
-    std::vector<RecordedWorldDraw> buildingWorld_;
-    std::size_t buildingWorldCount_ = 0;
-    std::vector<RecordedWorldDraw> lastWorld_;
-    std::size_t lastWorldCount_ = 0;
+    WorldRecording buildingWorld_;
+    WorldRecording lastWorld_;
     std::vector<RecordedDraw> lastFrame_;
     std::size_t lastFrameCount_ = 0;
     int frames_ = 0;

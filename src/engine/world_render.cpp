@@ -149,8 +149,9 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     Vec3 right = rotation.rotate({1, 0, 0});
     Vec3 up = rotation.rotate({0, 1, 0});
     Vec3 forward = rotation.rotate({0, 0, 1});
-    for (const auto& [trail, bit] : trails_) {
-        if (!(mask & bit)) continue;
+    for (const auto& drawnTrail : trails_) {
+        if (!(mask & drawnTrail.layerBit)) continue;
+        const TrailRenderer* trail = drawnTrail.component;  // a plain name: the edge lambda captures it
         scratch_.vertices.clear();
         scratch_.texture = platform::kNoTexture;
         scratch_.additive = false;

@@ -2,6 +2,7 @@
 #include "platform/anim.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/render.h"
 #include "platform/time.h"
@@ -144,7 +145,7 @@ void Animator::refreshTargets() {
     targets_.clear();
     for (const Track& track : current_->tracks) {
         Node* n = target(track.path);
-        targets_.push_back(n ? n->ref() : NodeRef{});
+        targets_.push_back({n ? n->ref() : NodeRef{}, {}, {}, false});
     }
 }
 
@@ -152,13 +153,19 @@ void Animator::apply() {
     refreshTargets();
     for (std::size_t i = 0; i < current_->tracks.size(); ++i) {
         const Track& track = current_->tracks[i];
-        Node* n = targets_[i].get();
+        Target& target = targets_[i];
+        Node* n = target.node.get();
         if (!n || track.keys.empty()) continue;
         Keyframe k = sample(track.keys, clipTime_, track.property == TrackProperty::Active);
         switch (track.property) {
             case TrackProperty::Position: n->transform().setLocalPosition(k.value); break;
             case TrackProperty::Rotation:
-                n->transform().setLocalRotation(platform::Quat::fromEulerDegrees(k.value.x, k.value.y, k.value.z));
+                if (!target.hasRotation || std::memcmp(&target.euler, &k.value, sizeof k.value) != 0) {
+                    target.euler = k.value;
+                    target.rotation = platform::Quat::fromEulerDegrees(k.value.x, k.value.y, k.value.z);
+                    target.hasRotation = true;
+                }
+                n->transform().setLocalRotation(target.rotation);
                 break;
             case TrackProperty::Scale: n->transform().setLocalScale(k.value); break;
             case TrackProperty::Active: n->setActive(k.value.x > 0.5f); break;

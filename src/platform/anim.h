@@ -99,7 +99,14 @@ private:
     float clipTime_ = 0.0f;
     // The node of each of the current clip's tracks (null where the path leads nowhere), kept
     // while the clip and the node's shape stamp stay the same: no lookup by name every frame.
-    std::vector<NodeRef> targets_;
+    // A track's node, and its last rotation: a pose held still skips the sine and cosine work.
+    struct Target {
+        NodeRef node;
+        platform::Vec3 euler;
+        platform::Quat rotation;
+        bool hasRotation = false;
+    };
+    std::vector<Target> targets_;
     const AnimationClip* targetsClip_ = nullptr;
     std::uint32_t targetsStamp_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/clip_set.h"
 #include "platform/anim.h"
 
 namespace art {
@@ -71,12 +72,8 @@ const std::vector<std::shared_ptr<const AnimationClip>>& armClips() {
 }
 
 void addArmClips(engine::Animator& animator) {
-    for (const auto& c : armClips()) animator.addClip(c);
-    animator.addTransition("pAnimState", 0, "Run");
-    animator.addTransition("pAnimState", 10, "Hide");
-    animator.addTransition("pAnimState", 20, "Trip");
-    animator.addTransition("pAnimState", 30, "Throw");
-    animator.addTransition("pAnimState", 40, "Open");
+    addClipSet(animator, armClips(), "pAnimState",
+               {{0, "Run"}, {10, "Hide"}, {20, "Trip"}, {30, "Throw"}, {40, "Open"}});
 }
 
 namespace {

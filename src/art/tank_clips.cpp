@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "art/clip_set.h"
 #include "platform/anim.h"
 
 namespace art {
@@ -35,12 +36,8 @@ const std::vector<std::shared_ptr<const AnimationClip>>& tankClips() {
 }
 
 void addTankClips(engine::Animator& animator) {
-    for (const auto& c : tankClips()) animator.addClip(c);
-    animator.addTransition("pState", 0, "TankOut");
-    animator.addTransition("pState", 1, "TankEnter");
-    animator.addTransition("pState", 2, "TankIn");
-    animator.addTransition("pState", 3, "TankExit");
-    animator.addTransition("pState", 4, "TankDead");
+    addClipSet(animator, tankClips(), "pState",
+               {{0, "TankOut"}, {1, "TankEnter"}, {2, "TankIn"}, {3, "TankExit"}, {4, "TankDead"}});
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/clip_set.h"
 #include "platform/anim.h"
 
 namespace art {
@@ -79,11 +80,8 @@ const std::vector<std::shared_ptr<const AnimationClip>>& zombieClips() {
 }
 
 void addZombieClips(engine::Animator& animator) {
-    for (const auto& c : zombieClips()) animator.addClip(c);
-    animator.addTransition("zombieState_int", 0, "ZombieWalk");
-    animator.addTransition("zombieState_int", 1, "ZombieIdle");
-    animator.addTransition("zombieState_int", 2, "ZombieEat");
-    animator.addTransition("zombieState_int", 4, "ZombieDie");
+    addClipSet(animator, zombieClips(), "zombieState_int",
+               {{0, "ZombieWalk"}, {1, "ZombieIdle"}, {2, "ZombieEat"}, {4, "ZombieDie"}});
 }
 
 }  // namespace art

@@ -4,7 +4,7 @@
 
 #include "alloc_counter.h"
 #include "engine/runtime.h"
-#include "platform/time.h"
+#include "engine/time.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ class Spinner : public engine::Component {
 protected:
     void onUpdate() override {
         angle_ += engine::time().frameTime() * 90.0f;
-        transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, angle_, 0));
+        transform().setLocalRotation(engine::Quat::fromEulerDegrees(0, angle_, 0));
     }
     void onLateUpdate() override { checksum_ += transform().position().x; }
 

@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "core/notification_center.h"
 #include "engine/runtime.h"
-#include "frame/game_statics.h"
-#include "frame/notification_center.h"
+#include "flow/game_statics.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <memory>
 
 #include "app/gallery_scene.h"
-#include "engine/gl/gl_renderer.h"
+#include "engine/backends/gl/gl_renderer.h"
+#include "engine/backends/sdl/window.h"
 #include "engine/runtime.h"
-#include "engine/sdl/window.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct Measure {
 };
 
 template <class Frame>
-Measure measure(engine::sdl::Window& window, Frame frame) {
+Measure measure(engine::backends::sdl::Window& window, Frame frame) {
     for (int i = 0; i < kWarmupFrames; ++i) {
         frame();
         window.swap();
@@ -70,16 +70,16 @@ void printWhereTheFrameGoes(const Measure& m) {
 }  // namespace
 
 int main() {
-    engine::sdl::WindowOptions options;
+    engine::backends::sdl::WindowOptions options;
     options.vsync = false;  // measure the work, not the display's refresh
-    auto window = engine::sdl::Window::open(options);
+    auto window = engine::backends::sdl::Window::open(options);
     if (!window) {
         std::fprintf(stderr, "bench_render: no window (is there a display? try xvfb-run)\n");
         return 1;
     }
-    auto gl = std::make_unique<engine::gl::GlRenderer>();
+    auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
     if (!gl->ok()) return 1;
-    engine::gl::GlRenderer* renderer = gl.get();
+    engine::backends::gl::GlRenderer* renderer = gl.get();
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.renderer = std::move(gl);
     runtimeOptions.echoLog = false;

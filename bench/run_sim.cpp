@@ -14,14 +14,14 @@
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
-#include "run/maestro.h"
-#include "run/road_manager.h"
+#include "run/road/maestro.h"
+#include "run/road/road_manager.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ int main() {
 
     app::GameSession session(quiet());
     auto bot = std::make_shared<app::Bot>();
-    session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+    session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     app::RunDriver driver(100);
     int frame = 0;
     for (; frame < 60 * 12; ++frame) {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/game_session.h"
-#include "engine/headless/null_renderer.h"
+#include "engine/backends/headless/null_renderer.h"
 #include "engine/runtime.h"
-#include "frame/game_statics.h"
+#include "flow/game_statics.h"
 
 namespace test {
 
@@ -41,9 +41,9 @@ protected:
 
     engine::Runtime& rt() { return *runtime_; }
     engine::Scene& scene() { return runtime_->scene(); }
-    platform::Log& log() { return runtime_->log(); }
-    engine::headless::NullRenderer& renderer() {
-        return static_cast<engine::headless::NullRenderer&>(runtime_->renderer());
+    engine::Log& log() { return runtime_->log(); }
+    engine::backends::headless::NullRenderer& renderer() {
+        return static_cast<engine::backends::headless::NullRenderer&>(runtime_->renderer());
     }
     // One frame of 1/60 s.
     void step(double seconds = 1.0 / 60.0) { runtime_->step(seconds); }

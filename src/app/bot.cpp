@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemies/enemy_factory.h"
-#include "frame/game_refs.h"
-#include "frame/notification_center.h"
-#include "menus/menu_position_component.h"
-#include "menus/menu_touch_component.h"
-#include "platform/render.h"
-#include "platform/time.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "engine/render_components.h"
+#include "engine/time.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/left_arm.h"
-#include "run/road_manager.h"
+#include "run/road/road_manager.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
 
 namespace app {
 
@@ -49,7 +49,7 @@ constexpr int kPistolReserve = 2;
 // How much a throwing spot draws the runner: less than any hazard near the way.
 constexpr float kGrenadeSpotPull = 2.0f;
 // Where the gun's barrel sits from the runner, before the weapon's own muzzle offset.
-constexpr platform::Vec3 kMuzzle{0.45f, 0.0f, 0.2f};
+constexpr engine::Vec3 kMuzzle{0.45f, 0.0f, 0.2f};
 
 float roadSpeed() { return std::max(1.0f, -clRoadManager::cDEFAULT_ROAD_SCROLL_SPEED * clEngine::scrollFactor); }
 
@@ -60,7 +60,7 @@ int ammoOf(int weapon) {
     return ammo ? *ammo : 0;
 }
 
-platform::Vec3 handOf(const clJumper& runner) {
+engine::Vec3 handOf(const clJumper& runner) {
     if (const clLeftArm* arm = runner.leftArm.get()) {
         if (const engine::Node* hand = arm->handTransform.get()) return hand->transform().position();
     }
@@ -69,7 +69,7 @@ platform::Vec3 handOf(const clJumper& runner) {
 }  // namespace
 
 bool Bot::safeToCrouch(const clJumper& runner) const {
-    const platform::Vec3 me = runner.transform().position();
+    const engine::Vec3 me = runner.transform().position();
     for (const RoadThing& t : view_.things()) {
         // What kills, and what trips the runner into what kills.
         if (!t.deadly && t.kind != Kind::Hazard) continue;
@@ -77,7 +77,7 @@ bool Bot::safeToCrouch(const clJumper& runner) const {
         bool reaches = false;
         // A walking zombie turns after the runner: give it a wider berth than a still hazard.
         const float berth = t.kind == Kind::Zombie ? 3.0f : 0.8f;
-        RoadView::follow(t, kCrouchStill + kRecover, kCrouchStill, roadSpeed(), me, [&](float, const platform::Vec3& p) {
+        RoadView::follow(t, kCrouchStill + kRecover, kCrouchStill, roadSpeed(), me, [&](float, const engine::Vec3& p) {
             reaches = std::fabs(p.x - me.x) < t.halfWidth + kRunnerHalfWidth + berth && p.z - me.z < t.halfDepth + 1.5f &&
                       p.z - me.z > -t.halfDepth - 1.0f;
             return reaches;
@@ -95,7 +95,7 @@ float Bot::blastReach(const clJumper& runner) {
 }
 
 void Bot::predictLandings(const clJumper& runner) {
-    const platform::Vec3 me = runner.transform().position();
+    const engine::Vec3 me = runner.transform().position();
     const float landing = kThrowRelease + clThrowable::cFLIGHT_TIME / std::max(0.1f, clEngine::scrollFactor);
     landingCount_ = 0;
     for (const RoadThing& t : view_.things()) {
@@ -116,7 +116,7 @@ int Bot::catchAt(float handX, float landZ, float reach) const {
 bool Bot::worthAGrenade(int caught, int coming) { return caught >= kCrowd || (caught >= 2 && coming >= kHorde); }
 
 int Bot::grenadeCatch(const clJumper& runner) const {
-    const platform::Vec3 hand = handOf(runner);
+    const engine::Vec3 hand = handOf(runner);
     return catchAt(hand.x, hand.z + kThrowDistance, blastReach(runner));
 }
 
@@ -185,8 +185,8 @@ float Bot::chooseTarget(float runnerX) const {
     float best = runnerX;
     float bestCost = 1e9f;
     const bool aimGrenades = clWeapon::ammoBuffer.grenadesAmmo > 0 && runner_;
-    const platform::Vec3 handOffset =
-        runner_ ? handOf(*runner_) - runner_->transform().position() + platform::Vec3{0, 0, kThrowDistance} : platform::Vec3{};
+    const engine::Vec3 handOffset =
+        runner_ ? handOf(*runner_) - runner_->transform().position() + engine::Vec3{0, 0, kThrowDistance} : engine::Vec3{};
     const float reach = runner_ ? blastReach(*runner_) : 0.0f;
     // Candidate places across the road, half a unit apart.
     for (float x = clJumper::cPLAYER_MIN_X; x <= clJumper::cPLAYER_MAX_X + 1e-3f; x += 0.5f) {
@@ -300,7 +300,7 @@ void Bot::actCrouched(clJumper& runner) {
     choice_ = Choice::None;
 }
 
-void Bot::pumpCrate(platform::Input& input) {
+void Bot::pumpCrate(engine::Input& input) {
     clEngine* run = currentRun();
     const clLootManager* loot = run ? run->lootManager.get() : nullptr;
     // Like a player, it starts tapping once it sees the panel in place.
@@ -315,14 +315,14 @@ void Bot::pumpCrate(platform::Input& input) {
     finger_.write(input);
 }
 
-void Bot::answerPrompt(platform::Input& input) {
+void Bot::answerPrompt(engine::Input& input) {
     clEngine* run = currentRun();
     const clRiskDecisionManager* prompt = run ? run->riskDecisionManager.get() : nullptr;
     const clMenuTouchComponent* yes = prompt ? prompt->tcBtnYes.get() : nullptr;
     engine::Node* eye = clGameRefs::pMenuCamera.pObject.get();
     const engine::Camera* camera = eye ? eye->getComponent<engine::Camera>() : nullptr;
     if (yes && camera && prompt->currentState == clRiskDecisionManager::cSTATE_WAIT_DECISION && !finger_.isDown()) {
-        const platform::Vec3 at = camera->worldToScreen(yes->node().transform().position());
+        const engine::Vec3 at = camera->worldToScreen(yes->node().transform().position());
         finger_.press({at.x, at.y});
     } else {
         finger_.release();
@@ -330,7 +330,7 @@ void Bot::answerPrompt(platform::Input& input) {
     finger_.write(input);
 }
 
-void Bot::steer(clJumper& runner, platform::Input& input) {
+void Bot::steer(clJumper& runner, engine::Input& input) {
     const float x = runner.transform().localPosition().x;
     runner_ = &runner;
     gun_ = {};
@@ -366,7 +366,7 @@ void Bot::steer(clJumper& runner, platform::Input& input) {
     finger_.write(input);
 }
 
-void Bot::operator()(platform::Input& input) {
+void Bot::operator()(engine::Input& input) {
     clEngine* run = currentRun();
     clJumper* runner = run ? run->jumper.get() : nullptr;
     sinceChange_ += engine::time().frameTime();

@@ -7,8 +7,8 @@
 #pragma once
 
 #include "app/bot_road_view.h"
-#include "engine/headless/touch_script.h"
-#include "platform/input.h"
+#include "engine/backends/headless/touch_script.h"
+#include "engine/input.h"
 
 class clJumper;
 
@@ -20,7 +20,7 @@ public:
     enum class Choice { None, Grenade, Weapon };
 
     // Called as the runtime's input source, once per frame before the scene updates.
-    void operator()(platform::Input& input);
+    void operator()(engine::Input& input);
     float target() const { return target_; }
     // Times it crouched for a grenade and for another gun this run.
     int grenadesLaunched() const { return grenadesLaunched_; }
@@ -59,17 +59,17 @@ private:
     void fight(clJumper& runner);
     void actCrouched(clJumper& runner);
     // At a crate: taps away from the panel's buttons, one tap every two frames.
-    void pumpCrate(platform::Input& input);
+    void pumpCrate(engine::Input& input);
     // At the end of a trip: taps YES once the prompt takes answers.
-    void answerPrompt(platform::Input& input);
-    void steer(clJumper& runner, platform::Input& input);
-    engine::headless::FingerFeed finger_;
+    void answerPrompt(engine::Input& input);
+    void steer(clJumper& runner, engine::Input& input);
+    engine::backends::headless::FingerFeed finger_;
     RoadView view_;
-    std::array<platform::Vec3, 512> landings_{};
+    std::array<engine::Vec3, 512> landings_{};
     std::size_t landingCount_ = 0;
     const clJumper* runner_ = nullptr;  // while steering
     float target_ = 5.0f;
-    platform::Vec2 down_{kFingerX, kFingerY};
+    engine::Vec2 down_{kFingerX, kFingerY};
     Choice choice_ = Choice::None;
     int choiceWeapon_ = -1;
     int toggleFrames_ = 0;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "enemies/enemy_a.h"
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_factory.h"
-#include "enemies/enemy_i.h"
-#include "enemies/templates.h"
+#include "run/enemies/enemy_a.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_factory.h"
+#include "run/enemies/enemy_i.h"
+#include "run/enemies/templates.h"
 #include "run/engine.h"
 
 namespace app {
@@ -45,7 +45,7 @@ void RoadView::read(const clEnemyFactory& factory, float ahead) {
         }
         t.position = e->node().transform().position();
         if (t.position.z < -1.5f || t.position.z > ahead) continue;
-        const platform::Vec3 size = enemies::slotSize(slot);
+        const engine::Vec3 size = enemies::slotSize(slot);
         t.halfWidth = size.x * 0.5f;
         t.halfDepth = size.z * 0.5f;
         t.slot = slot;
@@ -70,8 +70,8 @@ void RoadView::read(const clEnemyFactory& factory, float ahead) {
     }
 }
 
-void RoadView::advance(const RoadThing& thing, platform::Vec3& at, bool& sensed, float dt, bool roadMoves, float roadSpeed,
-                       const platform::Vec3& runner) {
+void RoadView::advance(const RoadThing& thing, engine::Vec3& at, bool& sensed, float dt, bool roadMoves, float roadSpeed,
+                       const engine::Vec3& runner) {
     // Spools and flying hazards are not on the road: they keep their own pace.
     if (thing.ownSpeed != 0.0f) {
         at.z += thing.ownSpeed * dt;
@@ -81,7 +81,7 @@ void RoadView::advance(const RoadThing& thing, platform::Vec3& at, bool& sensed,
     if (thing.kind != RoadThing::Kind::Zombie || !thing.deadly) return;
     if (!sensed) sensed = std::fabs(runner.z - at.z) < thing.senseRange;
     if (!sensed || at.z <= runner.z) return;
-    platform::Vec3 toward = runner - at;
+    engine::Vec3 toward = runner - at;
     toward.y = 0.0f;
     // A lateral walker steps sideways into the runner's lane first, then walks straight at it.
     if (thing.lateral && std::fabs(toward.x) >= 1.0f) toward.z = 0.0f;
@@ -89,9 +89,9 @@ void RoadView::advance(const RoadThing& thing, platform::Vec3& at, bool& sensed,
     if (length > 1e-4f) at = at + toward * (thing.walkSpeed * dt / length);
 }
 
-platform::Vec3 RoadView::predict(const RoadThing& thing, float t, float still, float roadSpeed, const platform::Vec3& runner) {
-    platform::Vec3 last = thing.position;
-    follow(thing, t, still, roadSpeed, runner, [&](float, const platform::Vec3& p) {
+engine::Vec3 RoadView::predict(const RoadThing& thing, float t, float still, float roadSpeed, const engine::Vec3& runner) {
+    engine::Vec3 last = thing.position;
+    follow(thing, t, still, roadSpeed, runner, [&](float, const engine::Vec3& p) {
         last = p;
         return false;
     });

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <span>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 class clEnemyFactory;
 
@@ -16,7 +16,7 @@ namespace app {
 
 struct RoadThing {
     enum class Kind { Hazard, Zombie, Crate, Box };
-    platform::Vec3 position;
+    engine::Vec3 position;
     float halfWidth = 0.5f;  // sideways half size of the object
     float halfDepth = 0.5f;
     int slot = 0;
@@ -42,24 +42,24 @@ public:
     // first `still` seconds (a crouch) and scrolling at `roadSpeed` after, the runner standing
     // at `runner`. Calls `visit(t, position)` at each step; a `true` answer stops the walk.
     template <class Visit>
-    static void follow(const RoadThing& thing, float horizon, float still, float roadSpeed, const platform::Vec3& runner,
+    static void follow(const RoadThing& thing, float horizon, float still, float roadSpeed, const engine::Vec3& runner,
                        Visit&& visit);
     // Where a thing stands after `t` seconds, as `follow` moves it.
-    static platform::Vec3 predict(const RoadThing& thing, float t, float still, float roadSpeed, const platform::Vec3& runner);
+    static engine::Vec3 predict(const RoadThing& thing, float t, float still, float roadSpeed, const engine::Vec3& runner);
 
     static constexpr float kStep = 1.0f / 60.0f;
 
 private:
-    static void advance(const RoadThing& thing, platform::Vec3& at, bool& sensed, float dt, bool roadMoves, float roadSpeed,
-                        const platform::Vec3& runner);
+    static void advance(const RoadThing& thing, engine::Vec3& at, bool& sensed, float dt, bool roadMoves, float roadSpeed,
+                        const engine::Vec3& runner);
     std::array<RoadThing, 512> things_{};  // a fixed buffer: the bot allocates nothing per frame
     std::size_t count_ = 0;
 };
 
 template <class Visit>
-void RoadView::follow(const RoadThing& thing, float horizon, float still, float roadSpeed, const platform::Vec3& runner,
+void RoadView::follow(const RoadThing& thing, float horizon, float still, float roadSpeed, const engine::Vec3& runner,
                       Visit&& visit) {
-    platform::Vec3 at = thing.position;
+    engine::Vec3 at = thing.position;
     bool sensed = thing.sensed;
     for (float t = kStep; t <= horizon + 1e-4f; t += kStep) {
         advance(thing, at, sensed, kStep, t > still, roadSpeed, runner);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/time.h"
+#include "engine/time.h"
 
 namespace app {
 
-using platform::Color;
-using platform::Vec3;
+using engine::Color;
+using engine::Vec3;
 
 namespace {
 constexpr Color kMeshRed{0.9f, 0.15f, 0.1f, 1.0f};
@@ -24,8 +24,8 @@ constexpr Color kSky{0.08f, 0.08f, 0.14f, 1.0f};
 // Where the perspective camera's subjects stand: close enough that the bend barely moves them.
 constexpr float kDepth = 10.0f;
 
-platform::MeshData cube(const Color& color) {
-    platform::MeshData mesh;
+engine::MeshData cube(const Color& color) {
+    engine::MeshData mesh;
     const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
     for (const Vec3& n : normals) {
         // Two axes across the face.
@@ -60,24 +60,24 @@ class Spin final : public engine::Component {
 protected:
     void onUpdate() override {
         float t = static_cast<float>(engine::time().timeSinceStart());
-        transform().setLocalRotation(platform::Quat::fromEulerDegrees(25.0f, 35.0f + 40.0f * t, 0.0f));
+        transform().setLocalRotation(engine::Quat::fromEulerDegrees(25.0f, 35.0f + 40.0f * t, 0.0f));
     }
 };
 
 // The immediate pass's sample: a quad drawn over everything.
-class ImmediateSwatch final : public engine::Component, public platform::ImmediatePass {
+class ImmediateSwatch final : public engine::Component, public engine::ImmediatePass {
 public:
-    void drawImmediate(std::vector<platform::QuadDraw>& out) override {
-        out.push_back({{0.82f, 0.21f, 0.14f, 0.06f}, platform::kNoTexture, kImmediatePurple, -5});
+    void drawImmediate(std::vector<engine::QuadDraw>& out) override {
+        out.push_back({{0.82f, 0.21f, 0.14f, 0.06f}, engine::kNoTexture, kImmediatePurple, -5});
     }
 
 protected:
-    void onCreate() override { platform::addImmediatePass(this); }
-    void onDestroy() override { platform::removeImmediatePass(this); }
+    void onCreate() override { engine::addImmediatePass(this); }
+    void onDestroy() override { engine::removeImmediatePass(this); }
 };
 
 std::uint32_t pack(const Color& c) {
-    auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(platform::clamp01(v) * 255.0f)); };
+    auto ch = [](float v) { return static_cast<std::uint32_t>(std::lround(engine::clamp01(v) * 255.0f)); };
     return ch(c.r) | (ch(c.g) << 8) | (ch(c.b) << 16) | (ch(c.a) << 24);
 }
 }  // namespace
@@ -96,7 +96,7 @@ const std::vector<GalleryProbe>& galleryProbes() {
     return probes;
 }
 
-void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const GalleryOptions& options) {
+void buildGalleryScene(engine::Scene& scene, engine::backends::Renderer& renderer, const GalleryOptions& options) {
     // The world: light, fog and the bend.
     engine::Node* world = scene.createNode("World");
     auto* light = world->addComponent<engine::WorldLight>();
@@ -124,7 +124,7 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     camera->cullingMask = ~(1u << kOrthoLayer);
 
     // Camera-space heights of the probes: the viewport starts at 18 % of the screen.
-    auto place = [&](platform::Vec2 screen) {
+    auto place = [&](engine::Vec2 screen) {
         float ny = (screen.y - 0.18f) / 0.82f * 2.0f - 1.0f;
         float nx = screen.x * 2.0f - 1.0f;
         float t = std::tan(30.0f * 3.14159265f / 180.0f);
@@ -133,7 +133,7 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     };
     const auto& probes = galleryProbes();
 
-    platform::MeshId red = renderer.createMesh(cube(kMeshRed));
+    engine::MeshId red = renderer.createMesh(cube(kMeshRed));
     engine::Node* meshNode = scene.createNode("Mesh");
     meshNode->transform().setLocalPosition(place(probes[0].at));
     meshNode->transform().setLocalScale({1.5f, 1.5f, 1.5f});
@@ -175,7 +175,7 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 32; ++x) {
             float dx = (static_cast<float>(x) - 15.5f) / 15.5f, dy = (static_cast<float>(y) - 15.5f) / 15.5f;
-            float a = platform::clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
+            float a = engine::clamp01(1.0f - std::sqrt(dx * dx + dy * dy));
             spark[static_cast<std::size_t>(y * 32 + x)] = pack({1.0f, 1.0f, 1.0f, std::sqrt(a)});
         }
     }
@@ -201,8 +201,8 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     text->color = kWorldTextMagenta;
 
     // Posts down both sides of a road: far ones swing with the bend.
-    platform::MeshId grey = renderer.createMesh(cube({0.6f, 0.6f, 0.65f, 1.0f}));
-    platform::MeshId amber = renderer.createMesh(cube({0.85f, 0.5f, 0.2f, 1.0f}));
+    engine::MeshId grey = renderer.createMesh(cube({0.6f, 0.6f, 0.65f, 1.0f}));
+    engine::MeshId amber = renderer.createMesh(cube({0.85f, 0.5f, 0.2f, 1.0f}));
     // Posts fill up the mesh count after the cube and the five blocks.
     const int posts = std::max(0, options.meshes - 6);
     for (int i = 0; i < posts; ++i) {
@@ -215,7 +215,7 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     }
 
     // The orthographic camera's subject: a row of yellow blocks.
-    platform::MeshId yellow = renderer.createMesh(cube(kOrthoYellow));
+    engine::MeshId yellow = renderer.createMesh(cube(kOrthoYellow));
     for (int i = 0; i < 5; ++i) {
         engine::Node* block = scene.createNode("Block", orthoNode);
         block->transform().setLocalPosition({-1.8f + 0.9f * static_cast<float>(i), 0.0f, 5.0f});
@@ -236,7 +236,7 @@ void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const
     title->text = "GALLERY 画廊";
     title->position = {0.5f, 0.95f};
     title->scale = {0.05f, 0.05f};
-    title->font = platform::TextFont::Body;
+    title->font = engine::TextFont::Body;
     title->depth = 0;
     gui->addComponent<ImmediateSwatch>();
 }

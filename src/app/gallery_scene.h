@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace app {
 
@@ -18,12 +18,12 @@ struct GalleryOptions {
 // Where each kind shows on a 9:16 screen (normalised, origin bottom-left) and its colour.
 struct GalleryProbe {
     std::string_view kind;
-    platform::Vec2 at;
-    platform::Color color;
+    engine::Vec2 at;
+    engine::Color color;
 };
 const std::vector<GalleryProbe>& galleryProbes();
 
 // Builds the gallery into an empty scene; meshes and textures come from `renderer`.
-void buildGalleryScene(engine::Scene& scene, platform::Renderer& renderer, const GalleryOptions& options = {});
+void buildGalleryScene(engine::Scene& scene, engine::backends::Renderer& renderer, const GalleryOptions& options = {});
 
 }  // namespace app

@@ -4,16 +4,16 @@
 
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
-#include "frame/first_scene.h"
-#include "frame/game_manager.h"
-#include "frame/game_refs.h"
-#include "frame/game_statics.h"
-#include "frame/loader.h"
-#include "frame/templates.h"
-#include "menus/menu_manager.h"
+#include "core/game_refs.h"
+#include "flow/first_scene.h"
+#include "flow/game_manager.h"
+#include "flow/game_statics.h"
+#include "flow/loader.h"
+#include "flow/templates.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
+#include "ui/menu_manager.h"
 
 namespace app {
 
@@ -69,10 +69,10 @@ GameSession::GameSession(SessionOptions options) {
     // starts at the same date for every seed would play the same trip whatever the seed. It
     // starts `seed` seconds after the fixed date instead, so each seed has its own trip and the
     // same seed the same one.
-    if (platform::ManualClock* clock = runtime_->manualClock()) {
+    if (engine::backends::ManualClock* clock = runtime_->manualClock()) {
         constexpr std::uint64_t kSecondsPerYear = 365ull * 24 * 3600;
         clock->set(engine::Runtime::kFixedStartTicks +
-                   static_cast<std::int64_t>(options.seed % kSecondsPerYear) * platform::Clock::kTicksPerSecond);
+                   static_cast<std::int64_t>(options.seed % kSecondsPerYear) * engine::backends::Clock::kTicksPerSecond);
     }
     resetGameStatics();
     if (options.scene == "gallery") {
@@ -102,7 +102,7 @@ Summary GameSession::summary() const {
     Summary s;
     s.frames = runtime_->time().frameCount();
     s.seconds = runtime_->time().realTimeSinceStart();
-    if (const clGameManager* game = clGameRefs::pGameManager.get()) {
+    if (const auto* game = clGameManager::mRegistered()) {
         s.flow = std::string(clGameManager::mStateName(game->pPrgCtrl));
     }
     if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) s.screen = menus->pLastRequestedIndex;

@@ -20,10 +20,10 @@ struct SessionOptions {
     std::string saveFolder;
     bool echoLog = true;
     bool captureLog = false;
-    std::unique_ptr<platform::Renderer> renderer;  // null: headless
-    std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
-    std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
-    std::unique_ptr<platform::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::Renderer> renderer;  // null: headless
+    std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
+    std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
+    std::unique_ptr<engine::backends::Web> web;            // null: offline
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
 };
 

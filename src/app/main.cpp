@@ -6,9 +6,9 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "app/window_loop.h"
 #include "app/run_driver.h"
-#include "engine/sdl/pref_path.h"
+#include "app/window_loop.h"
+#include "engine/backends/sdl/pref_path.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli) {
     app::SessionOptions options;
     options.seed = cli.seed;
     options.assetFolder = cli.assetFolder.empty() ? programFolder() / "assets" : std::filesystem::path(cli.assetFolder);
-    options.saveFolder = cli.saveFolder.empty() ? engine::sdl::preferencePath() : cli.saveFolder;
+    options.saveFolder = cli.saveFolder.empty() ? engine::backends::sdl::preferencePath() : cli.saveFolder;
     if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
     options.scene = cli.scene;
     return options;

@@ -11,8 +11,8 @@
 
 namespace app {
 
-using platform::Quat;
-using platform::Vec3;
+using engine::Quat;
+using engine::Vec3;
 
 namespace {
 constexpr float kRadiansToDegrees = 57.2957795f;
@@ -34,7 +34,7 @@ Quat lookAt(const Vec3& from, const Vec3& to) {
 }
 
 // One node per part, each under its parent at its pivot: the hierarchy clips would move.
-engine::Node* spawn(engine::Scene& scene, platform::Renderer& renderer, const art::PartModel& model,
+engine::Node* spawn(engine::Scene& scene, engine::backends::Renderer& renderer, const art::PartModel& model,
                     const std::string& name, engine::Node* parent, int layer) {
     engine::Node* root = scene.createNode(name, parent);
     root->setLayer(layer);
@@ -50,7 +50,7 @@ engine::Node* spawn(engine::Scene& scene, platform::Renderer& renderer, const ar
     return root;
 }
 
-engine::Node* place(engine::Scene& scene, platform::Renderer& renderer, const platform::MeshData& mesh,
+engine::Node* place(engine::Scene& scene, engine::backends::Renderer& renderer, const engine::MeshData& mesh,
                     const Vec3& at, int layer) {
     engine::Node* node = scene.createNode("Ground");
     node->setLayer(layer);
@@ -66,12 +66,12 @@ const art::CatalogueEntry* entry(const std::vector<art::CatalogueEntry>& all, co
     return nullptr;
 }
 
-void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::vector<art::CatalogueEntry>& all,
+void buildGrid(engine::Scene& scene, engine::backends::Renderer& renderer, const std::vector<art::CatalogueEntry>& all,
                const art::Palette& palette, const Quat& cameraTurn) {
     constexpr int kColumns = 6;
     constexpr float kCell = 3.0f;
     const int rows = (static_cast<int>(all.size()) + kColumns - 1) / kColumns;
-    platform::MeshData ground;
+    engine::MeshData ground;
     art::shapes::box(ground, {{0.0f, -0.05f, 0.0f}}, {kCell * kColumns + 2.0f, 0.1f, kCell * static_cast<float>(rows) + 2.0f},
                      palette.verge);
     place(scene, renderer, ground, {0.0f, 0.0f, kCell * static_cast<float>(rows - 1) * 0.5f}, kSheetLayer);
@@ -93,7 +93,7 @@ void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::ve
         // Long thin things point along the road; turned side on, they read.
         const bool sideOn = scale > 1.0f && e.name.find("arm") == std::string::npos;
         const Quat turn = sideOn ? art::shapes::aboutY(90.0f) : Quat{};
-        platform::MeshData turned;
+        engine::MeshData turned;
         art::shapes::append(turned, e.model.assembled(), {{}, turn});
         art::shapes::Bounds b = art::shapes::bounds(turned);
         Vec3 middle = (b.min + b.max) * 0.5f;
@@ -117,9 +117,9 @@ void buildGrid(engine::Scene& scene, platform::Renderer& renderer, const std::ve
     }
 }
 
-void buildRoad(engine::Scene& scene, platform::Renderer& renderer, const std::vector<art::CatalogueEntry>& all,
+void buildRoad(engine::Scene& scene, engine::backends::Renderer& renderer, const std::vector<art::CatalogueEntry>& all,
                const art::Palette& palette) {
-    platform::MeshData road;
+    engine::MeshData road;
     art::shapes::box(road, {{0.0f, -0.05f, 100.0f}}, {kLane * 3.0f + 1.0f, 0.1f, 220.0f}, palette.asphalt);
     for (float x : {-1.0f, 1.0f}) {
         art::shapes::box(road, {{x * (kLane * 3.0f + 13.0f) * 0.5f, -0.06f, 100.0f}}, {12.0f, 0.1f, 220.0f}, palette.verge);
@@ -157,7 +157,7 @@ void buildRoad(engine::Scene& scene, platform::Renderer& renderer, const std::ve
 }
 }  // namespace
 
-void buildModelSheetScene(engine::Scene& scene, platform::Renderer& renderer) {
+void buildModelSheetScene(engine::Scene& scene, engine::backends::Renderer& renderer) {
     const art::Palette& palette = art::duskRoad();
     const std::vector<art::CatalogueEntry> all = art::modelCatalogue(palette);
 

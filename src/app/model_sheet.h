@@ -4,11 +4,11 @@
 // distances. Built for looking at the art (`--scene models`), not for play.
 #pragma once
 
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace app {
 
 // Builds the sheet into an empty scene; meshes come from `renderer`.
-void buildModelSheetScene(engine::Scene& scene, platform::Renderer& renderer);
+void buildModelSheetScene(engine::Scene& scene, engine::backends::Renderer& renderer);
 
 }  // namespace app

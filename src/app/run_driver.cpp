@@ -2,20 +2,20 @@
 
 #include <cstdio>
 
-#include "enemies/enemy_dispenser.h"
-#include "frame/game_manager.h"
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
+#include "flow/game_manager.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/jumper.h"
-#include "run/maestro.h"
+#include "run/road/maestro.h"
 #include "run/weapon.h"
-#include "enemies/templates.h"
 
 namespace app {
 
 void RunDriver::beforeFrame() {
     if (started_) return;
-    clGameManager* game = clGameRefs::pGameManager.get();
+    auto* game = clGameManager::mRegistered();
     if (!game || game->pPrgCtrl != clGameManager::enPrgCtrl::MainMenu ||
         game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
         return;
@@ -121,7 +121,7 @@ std::string toJson(const RunSummary& run) {
 
 #include "app/bot.h"
 #include "app/game_session.h"
-#include "engine/headless/touch_script.h"
+#include "engine/backends/headless/touch_script.h"
 
 namespace app {
 
@@ -135,9 +135,9 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     if (options.meters) driver.emplace(*options.meters);
     if (options.bot) {
         auto bot = std::make_shared<Bot>();
-        session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+        session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     } else if (!options.touchScript.empty()) {
-        auto script = std::make_shared<engine::headless::TouchScript>();
+        auto script = std::make_shared<engine::backends::headless::TouchScript>();
         std::ifstream in(options.touchScript);
         std::ostringstream text;
         text << in.rdbuf();
@@ -145,7 +145,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         if (!in || !script->parse(text.str(), &error)) {
             session.runtime().log().error("Touch script " + options.touchScript + ": " + (in ? error : "cannot be read"));
         } else {
-            session.runtime().setInputSource([script](platform::Input& input) { (*script)(input); });
+            session.runtime().setInputSource([script](engine::Input& input) { (*script)(input); });
         }
     }
     const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);

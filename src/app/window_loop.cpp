@@ -1,26 +1,22 @@
 #include "app/window_loop.h"
-#include "app/bot.h"
-#include "app/run_driver.h"
-#include <memory>
-#include <optional>
-
-#include <SDL.h>
 
 #include <chrono>
-#include <thread>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "app/bot.h"
 #include "app/run_driver.h"
-#include "engine/al/openal_audio.h"
-#include "engine/gl/gl_renderer.h"
-#include "engine/sdl/window.h"
-#include "engine/web/curl_web.h"
-#include "platform/clock_random_log.h"
-#include "platform/links.h"
+#include "engine/backends/al/openal_audio.h"
+#include "engine/backends/clock.h"
+#include "engine/backends/curl/curl_web.h"
+#include "engine/backends/gl/gl_renderer.h"
+#include "engine/backends/links.h"
+#include "engine/backends/sdl/open_url.h"
+#include "engine/backends/sdl/window.h"
+#include "engine/log.h"
 
 namespace app {
 
@@ -33,19 +29,19 @@ std::string screenshotPath(const std::string& saveFolder, std::uint64_t frame) {
 }
 }  // namespace
 
-int takeScreenshots(platform::Renderer& renderer, const platform::Input& input, std::uint64_t frame,
+int takeScreenshots(engine::backends::Renderer& renderer, const engine::Input& input, std::uint64_t frame,
                     const std::vector<ScreenshotRequest>& requests, const std::string& saveFolder) {
     int written = 0;
     for (const ScreenshotRequest& shot : requests) {
         if (shot.frame == frame && renderer.capture(shot.file)) ++written;
     }
-    if (input.keyPressed(platform::Key::Screenshot) && renderer.capture(screenshotPath(saveFolder, frame))) ++written;
+    if (input.keyPressed(engine::Key::Screenshot) && renderer.capture(screenshotPath(saveFolder, frame))) ++written;
     return written;
 }
 
 std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
-    engine::sdl::WindowOptions windowOptions;
-    if (auto size = engine::sdl::parseWindowSize(cli.windowSize)) {
+    engine::backends::sdl::WindowOptions windowOptions;
+    if (auto size = engine::backends::sdl::parseWindowSize(cli.windowSize)) {
         windowOptions.width = size->first;
         windowOptions.height = size->second;
     } else {
@@ -59,35 +55,29 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         if (auto shot = parseScreenshot(text)) shots.push_back(*shot);
     }
 
-    std::unique_ptr<engine::sdl::Window> window = engine::sdl::Window::open(windowOptions);
+    std::unique_ptr<engine::backends::sdl::Window> window = engine::backends::sdl::Window::open(windowOptions);
     if (!window) return std::nullopt;
-    auto gl = std::make_unique<engine::gl::GlRenderer>();
+    auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
     if (!gl->ok()) {
         std::fprintf(stderr, "WARNING: the GL ES 3.0 shaders do not build on this driver\n");
         return std::nullopt;
     }
-    engine::gl::GlRenderer* renderer = gl.get();
+    engine::backends::gl::GlRenderer* renderer = gl.get();
     options.renderer = std::move(gl);
-    if (!cli.fixedStep) options.clock = std::make_unique<platform::SystemClock>();
+    if (!cli.fixedStep) options.clock = std::make_unique<engine::backends::SystemClock>();
     std::string audioWarning;
-    options.audio = engine::al::openAudio(audioWarning);
-    options.web = std::make_unique<engine::web::CurlWeb>();
+    options.audio = engine::backends::al::openAudio(audioWarning);
+    options.web = std::make_unique<engine::backends::curl::CurlWeb>();
     std::string saveFolder = options.saveFolder;
 
-    platform::setLinkOpener([](const std::string& url) {
-        if (SDL_OpenURL(url.c_str()) != 0) {
-            platform::log().warning("Link not opened: " + std::string(SDL_GetError()));
-            return false;
-        }
-        return true;
-    });
+    engine::backends::setLinkOpener(engine::backends::sdl::openUrl);
     int exitCode = 0;
     {
         GameSession session(std::move(options));
         if (!audioWarning.empty()) session.runtime().log().warning(audioWarning);
         // The window's fingers and keys; with --bot the bot steers, on top of the window's keys.
         Bot bot;
-        session.runtime().setInputSource([&window, &bot, &cli](platform::Input& input) {
+        session.runtime().setInputSource([&window, &bot, &cli](engine::Input& input) {
             window->writeInput(input);
             if (cli.bot) bot(input);
         });
@@ -121,7 +111,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         std::printf("%s\n", toJson(summary).c_str());
         std::fflush(stdout);
     }
-    platform::setLinkOpener(nullptr);
+    engine::backends::setLinkOpener(nullptr);
     return exitCode;
 }
 

@@ -9,7 +9,7 @@ namespace app {
 
 // Writes this frame's pictures: the ones asked for on the command line for `frame`, and one
 // into "screenshots/" in the save folder when F12 went down this frame. Returns how many.
-int takeScreenshots(platform::Renderer& renderer, const platform::Input& input, std::uint64_t frame,
+int takeScreenshots(engine::backends::Renderer& renderer, const engine::Input& input, std::uint64_t frame,
                     const std::vector<ScreenshotRequest>& requests, const std::string& saveFolder);
 
 // Runs until the window closes or `frames` have been drawn. Returns the exit code, or nothing

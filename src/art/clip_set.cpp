@@ -1,6 +1,6 @@
 #include "art/clip_set.h"
 
-#include "platform/anim.h"
+#include "engine/anim.h"
 
 namespace art {
 

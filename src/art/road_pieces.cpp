@@ -8,15 +8,15 @@
 
 namespace art {
 
-using platform::Color;
-using platform::MeshData;
-using platform::MeshId;
-using platform::Vec3;
+using engine::Color;
+using engine::MeshData;
+using engine::MeshId;
+using engine::Vec3;
 
 namespace {
 
 struct Cache {
-    const platform::Renderer* renderer = nullptr;
+    const engine::backends::Renderer* renderer = nullptr;
     std::array<MeshId, static_cast<int>(RoadPiece::Count)> pieces{};
 };
 Cache gCache;
@@ -69,13 +69,13 @@ MeshData pieceModel(RoadPiece piece) {
 }  // namespace
 
 MeshId roadPieceMesh(RoadPiece piece) {
-    platform::Renderer* current = &platform::renderer();
+    engine::backends::Renderer* current = &engine::backends::renderer();
     if (gCache.renderer != current) {
         gCache = {};
         gCache.renderer = current;
     }
     MeshId& id = gCache.pieces[static_cast<std::size_t>(piece)];
-    if (id == platform::kNoMesh) id = platform::renderer().createMesh(pieceModel(piece));
+    if (id == engine::kNoMesh) id = engine::backends::renderer().createMesh(pieceModel(piece));
     return id;
 }
 

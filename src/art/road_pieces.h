@@ -2,13 +2,13 @@
 // the rubble. Meshes are made once per renderer and shared by every block.
 #pragma once
 
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 enum class RoadPiece { Surface, SurfaceCracked, Fence, SideProp, Building, Rubble, Count };
 
-platform::MeshId roadPieceMesh(RoadPiece piece);
+engine::MeshId roadPieceMesh(RoadPiece piece);
 // Forgets the meshes (a new renderer, or a test's fresh start).
 void resetRoadPieceCache();
 

@@ -7,26 +7,26 @@
 #include "art/models/projectiles.h"
 #include "art/models/shapes.h"
 #include "art/models/vehicles.h"
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 namespace art {
 
-using platform::MeshData;
-using platform::MeshId;
+using engine::MeshData;
+using engine::MeshId;
 
 namespace {
 
 const Palette& palette() { return duskRoad(); }
 
 struct Cache {
-    const platform::Renderer* renderer = nullptr;
+    const engine::backends::Renderer* renderer = nullptr;
     std::map<std::string, MeshId, std::less<>> meshes;
     std::map<std::string, MeshedModel, std::less<>> models;
 };
 Cache gCache;
 
 Cache& cache() {
-    platform::Renderer* current = &platform::renderer();
+    engine::backends::Renderer* current = &engine::backends::renderer();
     if (gCache.renderer != current) {
         gCache = {};
         gCache.renderer = current;
@@ -39,7 +39,7 @@ MeshId once(const std::string& key, Build build) {
     Cache& c = cache();
     auto it = c.meshes.find(key);
     if (it != c.meshes.end()) return it->second;
-    const MeshId id = platform::renderer().createMesh(build());
+    const MeshId id = engine::backends::renderer().createMesh(build());
     c.meshes.emplace(key, id);
     return id;
 }
@@ -50,7 +50,7 @@ const MeshedModel& onceModel(const std::string& key, const PartModel& parts) {
     if (it != c.models.end()) return it->second;
     MeshedModel meshed;
     for (const ModelPart& part : parts.parts) {
-        meshed.push_back({part.name, platform::renderer().createMesh(part.mesh), part.pivot, part.parent});
+        meshed.push_back({part.name, engine::backends::renderer().createMesh(part.mesh), part.pivot, part.parent});
     }
     return c.models.emplace(key, std::move(meshed)).first->second;
 }
@@ -58,7 +58,7 @@ const MeshedModel& onceModel(const std::string& key, const PartModel& parts) {
 // Every vertex moved `factor` times as far from the origin; flat normals stay as they are.
 MeshData scaled(const MeshData& mesh, float factor) {
     MeshData out = mesh;
-    for (platform::MeshVertex& v : out.vertices) v.position = v.position * factor;
+    for (engine::MeshVertex& v : out.vertices) v.position = v.position * factor;
     return out;
 }
 
@@ -87,10 +87,10 @@ const MeshedModel& zombieParts(ZombieKind kind) {
     return onceModel(key, folded(zombie(kind, palette()), "head"));
 }
 
-platform::Vec3 zombieSize(ZombieKind kind) {
+engine::Vec3 zombieSize(ZombieKind kind) {
     // Sizes do not depend on the renderer: worked out once for the process.
     static const auto sizes = [] {
-        std::map<ZombieKind, platform::Vec3> all;
+        std::map<ZombieKind, engine::Vec3> all;
         for (ZombieKind k : kZombieKinds) all[k] = shapes::bounds(zombie(k, palette()).assembled()).size();
         return all;
     }();

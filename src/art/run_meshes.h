@@ -9,8 +9,8 @@
 #include "art/models/pickups.h"
 #include "art/models/weapons.h"
 #include "art/models/zombies.h"
-#include "platform/math.h"
-#include "platform/render.h"
+#include "engine/math.h"
+#include "engine/render_components.h"
 
 namespace engine {
 class Node;
@@ -22,8 +22,8 @@ namespace art {
 // A part model with its meshes made: what a node hierarchy needs.
 struct MeshedPart {
     std::string name;
-    platform::MeshId mesh = platform::kNoMesh;
-    platform::Vec3 pivot;  // relative to the parent part's pivot
+    engine::MeshId mesh = engine::kNoMesh;
+    engine::Vec3 pivot;  // relative to the parent part's pivot
     int parent = -1;
 };
 using MeshedModel = std::vector<MeshedPart>;
@@ -32,41 +32,41 @@ using MeshedModel = std::vector<MeshedPart>;
 // "legR".
 const MeshedModel& zombieParts(ZombieKind kind);
 // A zombie's size at rest (x across, y up, z along), for fitting it to its slot's box.
-platform::Vec3 zombieSize(ZombieKind kind);
+engine::Vec3 zombieSize(ZombieKind kind);
 const MeshedModel& tankParts();
 const MeshedModel& armParts(Side side);
 // One node a part, each at its pivot under its parent part (or under `parent`); in part order.
 std::vector<engine::Node*> spawnParts(engine::Scene& scene, engine::Node* parent, const MeshedModel& model);
 
 // Road hazards at their own size; the templates scale them to the pool's boxes.
-platform::MeshId drumHuddleMesh();
-platform::MeshId lyingBarrelsMesh();
-platform::MeshId mineRowMesh();
-platform::MeshId spoolDrumMesh();  // round the axle
-platform::MeshId sawBladeMesh();   // round the hub
-platform::MeshId explosiveBarrelMesh();
-platform::MeshId attackPlaneMesh();  // lifted to stand on y = 0 like the rest
-platform::MeshId armouredTruckMesh();
+engine::MeshId drumHuddleMesh();
+engine::MeshId lyingBarrelsMesh();
+engine::MeshId mineRowMesh();
+engine::MeshId spoolDrumMesh();  // round the axle
+engine::MeshId sawBladeMesh();   // round the hub
+engine::MeshId explosiveBarrelMesh();
+engine::MeshId attackPlaneMesh();  // lifted to stand on y = 0 like the rest
+engine::MeshId armouredTruckMesh();
 
 // Pickups and shots are drawn larger than life (the object's own node carries its collider,
 // so the size is in the mesh): a crate or a box must read from far down the road, a shot as
 // it streaks past.
 inline constexpr float kCrateShowScale = 1.4f;
 inline constexpr float kAmmoBoxShowScale = 1.6f;
-platform::MeshId crateMesh(CrateLook look);
-platform::MeshId ammoBoxMesh(AmmoKind kind);
+engine::MeshId crateMesh(CrateLook look);
+engine::MeshId ammoBoxMesh(AmmoKind kind);
 // A shot by bullet kind (0 regular, 1 explosive, 2 rocket, 3 pellet, 4 piercing).
-platform::MeshId shotMesh(int bulletKind);
-platform::MeshId thrownGrenadeMesh();
+engine::MeshId shotMesh(int bulletKind);
+engine::MeshId thrownGrenadeMesh();
 
 // In the runner's view, at their own size.
-platform::MeshId heldGunMesh(Gun gun);
-platform::MeshId handGrenadeMesh();
-platform::MeshId muzzleFlashMesh();
+engine::MeshId heldGunMesh(Gun gun);
+engine::MeshId handGrenadeMesh();
+engine::MeshId muzzleFlashMesh();
 
-platform::MeshId shadowMesh();
-platform::MeshId bloodPoolMesh();
-platform::MeshId lootMarkerMesh();
+engine::MeshId shadowMesh();
+engine::MeshId bloodPoolMesh();
+engine::MeshId lootMarkerMesh();
 
 // Forgets the meshes (a new renderer, or a test's fresh start).
 void resetMeshCache();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/clip_set.h"
-#include "platform/anim.h"
+#include "engine/anim.h"
 
 namespace art {
 

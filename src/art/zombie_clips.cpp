@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "art/clip_set.h"
-#include "platform/anim.h"
+#include "engine/anim.h"
 
 namespace art {
 
 using engine::AnimationClip;
 using engine::Keyframe;
 using engine::TrackProperty;
-using platform::Vec3;
+using engine::Vec3;
 
 namespace {
 

@@ -1,15 +1,15 @@
 // Animator: parameters, transitions, key-frame sampling and clip events.
-#include "platform/anim.h"
+#include "engine/anim.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "platform/render.h"
-#include "platform/time.h"
+#include "engine/render_components.h"
+#include "engine/time.h"
 
 namespace engine {
 
-using platform::Vec3;
+using engine::Vec3;
 
 namespace {
 // Active tracks step (a key holds until the next); the others interpolate linearly.
@@ -25,7 +25,7 @@ Keyframe sample(const std::vector<Keyframe>& keys, float t, bool stepped) {
     Keyframe out;
     out.time = t;
     out.value = prev->value + (next->value - prev->value) * f;
-    out.w = platform::lerp(prev->w, next->w, f);
+    out.w = engine::lerp(prev->w, next->w, f);
     return out;
 }
 }  // namespace
@@ -162,7 +162,7 @@ void Animator::apply() {
             case TrackProperty::Rotation:
                 if (!target.hasRotation || std::memcmp(&target.euler, &k.value, sizeof k.value) != 0) {
                     target.euler = k.value;
-                    target.rotation = platform::Quat::fromEulerDegrees(k.value.x, k.value.y, k.value.z);
+                    target.rotation = engine::Quat::fromEulerDegrees(k.value.x, k.value.y, k.value.z);
                     target.hasRotation = true;
                 }
                 n->transform().setLocalRotation(target.rotation);

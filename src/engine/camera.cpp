@@ -2,18 +2,18 @@
 // The world is left-handed as the game is authored: x right, y up, z ahead of the camera.
 #include <cmath>
 
-#include "platform/input.h"
-#include "platform/render.h"
+#include "engine/input.h"
+#include "engine/render_components.h"
 
 namespace engine {
 
 namespace {
 constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
-platform::Quat conjugate(const platform::Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
+engine::Quat conjugate(const engine::Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
 
 // Multiplies a point by a full 4x4 matrix, with the perspective divide.
-platform::Vec3 project(const platform::Mat4& m, const platform::Vec3& p, float& w) {
+engine::Vec3 project(const engine::Mat4& m, const engine::Vec3& p, float& w) {
     float x = m.m[0] * p.x + m.m[4] * p.y + m.m[8] * p.z + m.m[12];
     float y = m.m[1] * p.x + m.m[5] * p.y + m.m[9] * p.z + m.m[13];
     float z = m.m[2] * p.x + m.m[6] * p.y + m.m[10] * p.z + m.m[14];
@@ -23,24 +23,24 @@ platform::Vec3 project(const platform::Mat4& m, const platform::Vec3& p, float& 
 }  // namespace
 
 float Camera::aspect() const {
-    const platform::Input& in = platform::input();
+    const engine::Input& in = engine::input();
     float w = static_cast<float>(in.screenWidth()) * viewport.width;
     float h = static_cast<float>(in.screenHeight()) * viewport.height;
     return h > 0.0f ? w / h : 1.0f;
 }
 
-platform::Mat4 Camera::viewMatrix() const {
+engine::Mat4 Camera::viewMatrix() const {
     // Inverse of the camera's rigid world transform, then z flipped so "ahead" is GL's -z.
-    platform::Quat inverse = conjugate(transform().rotation());
-    platform::Vec3 p = transform().position();
-    platform::Vec3 t = inverse.rotate(p) * -1.0f;
-    platform::Mat4 view = platform::Mat4::trs(t, inverse, {1.0f, 1.0f, 1.0f});
+    engine::Quat inverse = conjugate(transform().rotation());
+    engine::Vec3 p = transform().position();
+    engine::Vec3 t = inverse.rotate(p) * -1.0f;
+    engine::Mat4 view = engine::Mat4::trs(t, inverse, {1.0f, 1.0f, 1.0f});
     for (int col = 0; col < 4; ++col) view.m[col * 4 + 2] = -view.m[col * 4 + 2];
     return view;
 }
 
-platform::Mat4 Camera::projectionMatrix() const {
-    platform::Mat4 m;
+engine::Mat4 Camera::projectionMatrix() const {
+    engine::Mat4 m;
     float n = nearPlane, f = farPlane > nearPlane ? farPlane : nearPlane + 1.0f;
     float a = aspect();
     if (projection == Projection::Perspective) {
@@ -62,13 +62,13 @@ platform::Mat4 Camera::projectionMatrix() const {
     return m;
 }
 
-platform::Vec3 Camera::screenToWorld(platform::Vec2 screenPixels, float depth) const {
-    const platform::Input& in = platform::input();
+engine::Vec3 Camera::screenToWorld(engine::Vec2 screenPixels, float depth) const {
+    const engine::Input& in = engine::input();
     float sw = static_cast<float>(in.screenWidth()), sh = static_cast<float>(in.screenHeight());
     // Normalised device coordinates within the camera's viewport.
     float nx = ((screenPixels.x / sw) - viewport.x) / viewport.width * 2.0f - 1.0f;
     float ny = ((screenPixels.y / sh) - viewport.y) / viewport.height * 2.0f - 1.0f;
-    platform::Vec3 local;
+    engine::Vec3 local;
     if (projection == Projection::Perspective) {
         float t = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
         local = {nx * t * aspect() * depth, ny * t * depth, depth};
@@ -78,13 +78,13 @@ platform::Vec3 Camera::screenToWorld(platform::Vec2 screenPixels, float depth) c
     return transform().position() + transform().rotation().rotate(local);
 }
 
-platform::Vec3 Camera::worldToScreen(const platform::Vec3& world) const {
-    const platform::Input& in = platform::input();
+engine::Vec3 Camera::worldToScreen(const engine::Vec3& world) const {
+    const engine::Input& in = engine::input();
     float w = 1.0f;
-    platform::Vec3 clip = project(projectionMatrix() * viewMatrix(), world, w);
+    engine::Vec3 clip = project(projectionMatrix() * viewMatrix(), world, w);
     if (std::fabs(w) < 1e-6f) w = 1e-6f;
     float nx = clip.x / w, ny = clip.y / w;
-    platform::Vec3 local = conjugate(transform().rotation()).rotate(world - transform().position());
+    engine::Vec3 local = conjugate(transform().rotation()).rotate(world - transform().position());
     float sx = ((nx + 1.0f) * 0.5f * viewport.width + viewport.x) * static_cast<float>(in.screenWidth());
     float sy = ((ny + 1.0f) * 0.5f * viewport.height + viewport.y) * static_cast<float>(in.screenHeight());
     return {sx, sy, local.z};

@@ -1,8 +1,8 @@
-#include "platform/input.h"
+#include "engine/input.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace engine {
 
 void Input::beginFrame() {
     heldBefore_ = held_;
@@ -25,4 +25,4 @@ void Input::reset() {
     heldBefore_.fill(false);
 }
 
-}  // namespace platform
+}  // namespace engine

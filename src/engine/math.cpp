@@ -1,10 +1,10 @@
-// Quaternion and matrix operations behind platform/math.h.
-#include "platform/math.h"
+// Quaternion and matrix operations behind engine/math.h.
+#include "engine/math.h"
 
 #include <bit>
 #include <cstdint>
 
-namespace platform {
+namespace engine {
 
 namespace {
 struct HalfTurn {
@@ -98,4 +98,4 @@ Vec3 Mat4::transformPoint(const Vec3& p) const {
             m[2] * p.x + m[6] * p.y + m[10] * p.z + m[14]};
 }
 
-}  // namespace platform
+}  // namespace engine

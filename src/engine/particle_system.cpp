@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render.h"
-#include "platform/time.h"
+#include "engine/render_components.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -51,15 +51,15 @@ void ParticleSystem::reserveParticles() { particles_.reserve(static_cast<std::si
 
 void ParticleSystem::emit(int count) {
     const Transform& t = transform();
-    platform::Vec3 origin = t.position();
-    platform::Quat rotation = t.rotation();
+    engine::Vec3 origin = t.position();
+    engine::Quat rotation = t.rotation();
     // One allocation for the whole budget rather than a growing vector.
     if (count > 0 && particles_.capacity() < static_cast<std::size_t>(std::max(0, maxParticles))) reserveParticles();
     for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) {
         // A direction inside a cone around the node's up axis.
         float angle = spreadAngle * kDegreesToRadians * std::sqrt(nextUnit(seed_));
         float around = 6.2831853f * nextUnit(seed_);
-        platform::Vec3 local{std::sin(angle) * std::cos(around), std::cos(angle), std::sin(angle) * std::sin(around)};
+        engine::Vec3 local{std::sin(angle) * std::cos(around), std::cos(angle), std::sin(angle) * std::sin(around)};
         Particle p;
         p.position = origin;
         p.velocity = rotation.rotate(local) * startSpeed;

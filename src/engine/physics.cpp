@@ -1,6 +1,6 @@
 // Box overlaps and contact-enter delivery. Pairs are keyed by the two colliders' creation
 // ordinals, so the frame's contacts come out sorted and a replay delivers them identically.
-#include "platform/physics.h"
+#include "engine/physics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 
 namespace engine {
 
-using platform::Vec3;
+using engine::Vec3;
 
 void BoxCollider::worldBounds(Vec3& min, Vec3& max) const {
     const Transform& t = node().transform();
@@ -20,7 +20,7 @@ void BoxCollider::worldBounds(Vec3& min, Vec3& max) const {
         max = k.max;
         return;
     }
-    const platform::Mat4& w = t.worldMatrix();
+    const engine::Mat4& w = t.worldMatrix();
     const float linear[9] = {w.m[0], w.m[1], w.m[2], w.m[4], w.m[5], w.m[6], w.m[8], w.m[9], w.m[10]};
     if (!k.scaleValid || !std::equal(linear, linear + 9, k.linear)) {
         std::copy(linear, linear + 9, k.linear);
@@ -82,7 +82,7 @@ void Physics::remove(BoxCollider* collider) {
 
 std::size_t Physics::colliderCount() const { return colliders_.size(); }
 
-BoxCollider* Physics::overlapPoint2D(platform::Vec2 point, int layer) const {
+BoxCollider* Physics::overlapPoint2D(engine::Vec2 point, int layer) const {
     BoxCollider* best = nullptr;
     for (BoxCollider* c : colliders_) {
         if (c->layer != layer || !c->isActiveAndEnabled()) continue;

@@ -6,14 +6,14 @@
 
 namespace engine {
 
-using platform::QuadDraw;
-using platform::TextDraw;
+using engine::QuadDraw;
+using engine::TextDraw;
 
-void RenderFrontEnd::addPass(platform::ImmediatePass* pass) {
+void RenderFrontEnd::addPass(engine::ImmediatePass* pass) {
     if (pass && std::find(passes_.begin(), passes_.end(), pass) == passes_.end()) passes_.push_back(pass);
 }
 
-void RenderFrontEnd::removePass(platform::ImmediatePass* pass) {
+void RenderFrontEnd::removePass(engine::ImmediatePass* pass) {
     passes_.erase(std::remove(passes_.begin(), passes_.end(), pass), passes_.end());
 }
 
@@ -30,7 +30,7 @@ void RenderFrontEnd::collect(const Scene& scene) {
     }
 }
 
-void RenderFrontEnd::render(Scene& scene, platform::Renderer& renderer) {
+void RenderFrontEnd::render(Scene& scene, engine::backends::Renderer& renderer) {
     renderer.beginFrame();
     world_.render(scene, renderer);
     gui_.clear();

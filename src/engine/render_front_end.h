@@ -4,16 +4,16 @@
 
 #include <vector>
 
+#include "engine/render_components.h"
 #include "engine/world_render.h"
-#include "platform/render.h"
 
 namespace engine {
 
 class RenderFrontEnd {
 public:
-    void addPass(platform::ImmediatePass* pass);
-    void removePass(platform::ImmediatePass* pass);
-    void render(Scene& scene, platform::Renderer& renderer);
+    void addPass(engine::ImmediatePass* pass);
+    void removePass(engine::ImmediatePass* pass);
+    void render(Scene& scene, engine::backends::Renderer& renderer);
 
 private:
     struct GuiItem {
@@ -24,9 +24,9 @@ private:
     void collect(const Scene& scene);
 
     WorldRender world_;
-    std::vector<platform::ImmediatePass*> passes_;
+    std::vector<engine::ImmediatePass*> passes_;
     std::vector<GuiItem> gui_;
-    std::vector<platform::QuadDraw> quads_;
+    std::vector<engine::QuadDraw> quads_;
 };
 
 }  // namespace engine

@@ -1,14 +1,14 @@
 // Asset lookup by resource path and the template registry.
-#include "platform/resources.h"
+#include "engine/resources.h"
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
-#include "platform/clock_random_log.h"
-#include "platform/scene.h"
+#include "engine/log.h"
+#include "engine/scene.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 bool staysInside(std::string_view resourcePath) {
@@ -79,4 +79,4 @@ engine::Node* TemplateRegistry::instantiate(std::string_view resourcePath) const
     return node;
 }
 
-}  // namespace platform
+}  // namespace engine

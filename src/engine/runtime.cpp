@@ -1,8 +1,8 @@
 #include "engine/runtime.h"
 
-#include "engine/headless/null_renderer.h"
-#include "engine/headless/offline_web.h"
-#include "engine/headless/recording_audio.h"
+#include "engine/backends/headless/null_renderer.h"
+#include "engine/backends/headless/offline_web.h"
+#include "engine/backends/headless/recording_audio.h"
 
 #include <malloc.h>
 
@@ -14,17 +14,17 @@ Runtime* gCurrent = nullptr;
 // Used only when no runtime exists (static destructors, a stray call in a tool): never crash.
 struct Fallbacks {
     Time time;
-    platform::Log log;
-    platform::SystemClock clock;
-    platform::Random random;
-    platform::Resources resources;
-    platform::Storage storage;
-    platform::TemplateRegistry templates;
-    headless::NullRenderer renderer;
-    headless::RecordingAudio audio;
-    headless::OfflineWeb web;
+    engine::Log log;
+    engine::backends::SystemClock clock;
+    engine::Random random;
+    engine::Resources resources;
+    engine::Storage storage;
+    engine::TemplateRegistry templates;
+    backends::headless::NullRenderer renderer;
+    backends::headless::RecordingAudio audio;
+    backends::headless::OfflineWeb web;
     MainThreadQueue queue;
-    platform::Input input;
+    engine::Input input;
 };
 Fallbacks& fallbacks() {
     static Fallbacks f;
@@ -41,18 +41,18 @@ Runtime::Runtime(RuntimeOptions options)
       audio_(std::move(options.audio)),
       web_(std::move(options.web)) {
     if (!clock_) {
-        auto manual = std::make_unique<platform::ManualClock>(kFixedStartTicks);
+        auto manual = std::make_unique<engine::backends::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
         clock_ = std::move(manual);
     }
-    if (!renderer_) renderer_ = std::make_unique<headless::NullRenderer>();
-    if (!audio_) audio_ = std::make_unique<headless::RecordingAudio>();
-    if (!web_) web_ = std::make_unique<headless::OfflineWeb>();
+    if (!renderer_) renderer_ = std::make_unique<backends::headless::NullRenderer>();
+    if (!audio_) audio_ = std::make_unique<backends::headless::RecordingAudio>();
+    if (!web_) web_ = std::make_unique<backends::headless::OfflineWeb>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
         std::string error;
-        if (platform::makeFolders(options.saveFolder, &error)) {
+        if (engine::makeFolders(options.saveFolder, &error)) {
             if (options.logToFile) log_.openFile(storage_.pathOf("shamble.log"));
         } else {
             log_.warning("Save folder unavailable: " + error);
@@ -90,22 +90,12 @@ void Runtime::quit() { scene_->quit(); }
 Time& time() { return gCurrent ? gCurrent->time() : fallbacks().time; }
 MainThreadQueue& mainThreadQueue() { return gCurrent ? gCurrent->mainQueue() : fallbacks().queue; }
 
-}  // namespace engine
-
-namespace platform {
-
-using engine::gCurrent;
-
-Clock& clock() { return gCurrent ? gCurrent->clock() : engine::fallbacks().clock; }
-Random& random() { return gCurrent ? gCurrent->random() : engine::fallbacks().random; }
-Log& log() { return gCurrent ? gCurrent->log() : engine::fallbacks().log; }
-Resources& resources() { return gCurrent ? gCurrent->resources() : engine::fallbacks().resources; }
-TemplateRegistry& templates() { return gCurrent ? gCurrent->templates() : engine::fallbacks().templates; }
-Storage& storage() { return gCurrent ? gCurrent->storage() : engine::fallbacks().storage; }
-Input& input() { return gCurrent ? gCurrent->input() : engine::fallbacks().input; }
-Renderer& renderer() { return gCurrent ? gCurrent->renderer() : engine::fallbacks().renderer; }
-Audio& audio() { return gCurrent ? gCurrent->audio() : engine::fallbacks().audio; }
-Web& web() { return gCurrent ? gCurrent->web() : engine::fallbacks().web; }
+Random& random() { return gCurrent ? gCurrent->random() : fallbacks().random; }
+Log& log() { return gCurrent ? gCurrent->log() : fallbacks().log; }
+Resources& resources() { return gCurrent ? gCurrent->resources() : fallbacks().resources; }
+TemplateRegistry& templates() { return gCurrent ? gCurrent->templates() : fallbacks().templates; }
+Storage& storage() { return gCurrent ? gCurrent->storage() : fallbacks().storage; }
+Input& input() { return gCurrent ? gCurrent->input() : fallbacks().input; }
 void addImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().addPass(pass);
 }
@@ -113,4 +103,13 @@ void removeImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().removePass(pass);
 }
 
-}  // namespace platform
+}  // namespace engine
+
+namespace engine::backends {
+
+Clock& clock() { return gCurrent ? gCurrent->clock() : fallbacks().clock; }
+Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks().renderer; }
+Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks().audio; }
+Web& web() { return gCurrent ? gCurrent->web() : fallbacks().web; }
+
+}  // namespace engine::backends

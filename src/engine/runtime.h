@@ -1,5 +1,5 @@
 // One running engine: the scene, the frame clock and every service the game reaches through
-// platform/ accessors. Creating a Runtime installs its services; destroying it removes them.
+// engine accessors. Creating a Runtime installs its services; destroying it removes them.
 // The app makes one per process; tests make one per fixture.
 #pragma once
 
@@ -9,18 +9,20 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/audio.h"
+#include "engine/backends/clock.h"
+#include "engine/backends/web.h"
+#include "engine/input.h"
+#include "engine/log.h"
 #include "engine/main_thread_queue.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render_components.h"
 #include "engine/render_front_end.h"
-#include "platform/audio.h"
-#include "platform/clock_random_log.h"
-#include "platform/input.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/resources.h"
-#include "platform/scene.h"
-#include "platform/storage.h"
-#include "platform/time.h"
-#include "platform/web.h"
+#include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/storage.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -31,10 +33,10 @@ struct RuntimeOptions {
     bool echoLog = true;
     bool captureLog = false;
     bool logToFile = true;  // "shamble.log" in the save folder
-    std::unique_ptr<platform::Renderer> renderer;  // null: the headless recorder
-    std::unique_ptr<platform::Clock> clock;        // null: a manual clock at a fixed date
-    std::unique_ptr<platform::Audio> audio;        // null: the headless recorder
-    std::unique_ptr<platform::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::Renderer> renderer;  // null: the headless recorder
+    std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
+    std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
+    std::unique_ptr<engine::backends::Web> web;            // null: offline
 };
 
 class Runtime {
@@ -56,43 +58,43 @@ public:
 
     // Writes each frame's touches and keys (window events, a script, the bot), after the
     // input's beginFrame and before the scene updates.
-    using InputSource = std::function<void(platform::Input&)>;
+    using InputSource = std::function<void(engine::Input&)>;
     void setInputSource(InputSource source) { inputSource_ = std::move(source); }
 
     Scene& scene() { return *scene_; }
     Time& time() { return time_; }
-    platform::Log& log() { return log_; }
-    platform::Clock& clock() { return *clock_; }
-    platform::Random& random() { return random_; }
-    platform::Resources& resources() { return resources_; }
-    platform::Storage& storage() { return storage_; }
-    platform::TemplateRegistry& templates() { return templates_; }
-    platform::Renderer& renderer() { return *renderer_; }
-    platform::Input& input() { return input_; }
-    platform::Audio& audio() { return *audio_; }
-    platform::Web& web() { return *web_; }
+    engine::Log& log() { return log_; }
+    engine::backends::Clock& clock() { return *clock_; }
+    engine::Random& random() { return random_; }
+    engine::Resources& resources() { return resources_; }
+    engine::Storage& storage() { return storage_; }
+    engine::TemplateRegistry& templates() { return templates_; }
+    engine::backends::Renderer& renderer() { return *renderer_; }
+    engine::Input& input() { return input_; }
+    engine::backends::Audio& audio() { return *audio_; }
+    engine::backends::Web& web() { return *web_; }
     Physics& physics() { return physics_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
     // The clock when it is a manual one (headless runs advance it with simulated time).
-    platform::ManualClock* manualClock() { return manualClock_; }
+    engine::backends::ManualClock* manualClock() { return manualClock_; }
 
 private:
     Time time_;
-    platform::Log log_;
-    std::unique_ptr<platform::Clock> clock_;
-    platform::ManualClock* manualClock_ = nullptr;
-    platform::Random random_;
-    platform::Resources resources_;
-    platform::Storage storage_;
-    platform::TemplateRegistry templates_;
-    platform::Input input_;
+    engine::Log log_;
+    std::unique_ptr<engine::backends::Clock> clock_;
+    engine::backends::ManualClock* manualClock_ = nullptr;
+    engine::Random random_;
+    engine::Resources resources_;
+    engine::Storage storage_;
+    engine::TemplateRegistry templates_;
+    engine::Input input_;
     Physics physics_;
-    std::unique_ptr<platform::Renderer> renderer_;
-    std::unique_ptr<platform::Audio> audio_;
+    std::unique_ptr<engine::backends::Renderer> renderer_;
+    std::unique_ptr<engine::backends::Audio> audio_;
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
-    std::unique_ptr<platform::Web> web_;  // after the queue: it goes first, with its worker
+    std::unique_ptr<engine::backends::Web> web_;  // after the queue: it goes first, with its worker
     InputSource inputSource_;
     std::unique_ptr<Scene> scene_;
     Runtime* previous_ = nullptr;

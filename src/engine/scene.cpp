@@ -1,5 +1,5 @@
 // Scene graph, component scheduling and weak-handle resolution.
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 #include <algorithm>
 #include <cassert>
@@ -7,9 +7,9 @@
 
 namespace engine {
 
-using platform::Mat4;
-using platform::Quat;
-using platform::Vec3;
+using engine::Mat4;
+using engine::Quat;
+using engine::Vec3;
 
 Scene* Scene::current_ = nullptr;
 

@@ -1,5 +1,5 @@
 // Save folder, whole-file reads and the atomic write every save goes through.
-#include "platform/storage.h"
+#include "engine/storage.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -130,4 +130,4 @@ bool copyFile(const std::string& from, const std::string& to, std::string* error
     return atomicWrite(to, bytes, error);
 }
 
-}  // namespace platform
+}  // namespace engine

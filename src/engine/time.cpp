@@ -1,5 +1,5 @@
 // Frame time bookkeeping.
-#include "platform/time.h"
+#include "engine/time.h"
 
 namespace engine {
 

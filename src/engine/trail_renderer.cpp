@@ -2,8 +2,8 @@
 // `minVertexDistance`, aged by the frame time.
 #include <algorithm>
 
-#include "platform/render.h"
-#include "platform/time.h"
+#include "engine/render_components.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ void TrailRenderer::onLateUpdate() {
     // in one go, not by growing the list a point at a time.
     const auto room = static_cast<std::size_t>(std::max(0.0f, time) * 60.0f) + 3;
     if (points_.capacity() < room) points_.reserve(std::max<std::size_t>(room, 64));
-    platform::Vec3 here = transform().position();
+    engine::Vec3 here = transform().position();
     if (points_.empty() || (points_.back().position - here).length() >= minVertexDistance) {
         points_.push_back({here, 0.0f});
     }

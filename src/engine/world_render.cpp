@@ -6,17 +6,17 @@
 
 namespace engine {
 
-using platform::Color;
-using platform::Vec3;
+using engine::Color;
+using engine::Vec3;
 
 namespace {
 Color mix(const Color& a, const Color& b, float t) {
-    return {platform::lerp(a.r, b.r, t), platform::lerp(a.g, b.g, t), platform::lerp(a.b, b.b, t),
-            platform::lerp(a.a, b.a, t)};
+    return {engine::lerp(a.r, b.r, t), engine::lerp(a.g, b.g, t), engine::lerp(a.b, b.b, t),
+            engine::lerp(a.a, b.a, t)};
 }
 
 // Writes one quad's six vertices at `out`, which has room for them.
-platform::WorldVertex* putQuad(platform::WorldVertex* out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+engine::backends::WorldVertex* putQuad(engine::backends::WorldVertex* out, const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
                                const Color& ca, const Color& cb, const Color& cc, const Color& cd) {
     // a-b-c-d counter-clockwise; uv spans the whole texture.
     out[0] = {a, {0, 0}, ca};
@@ -45,8 +45,8 @@ void WorldRender::collect(const Scene& scene) {
         const std::uint32_t bit = layerBit(*p);
         switch (p->drawKind()) {
             case DrawKind::Mesh:
-                if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != platform::kNoMesh) {
-                    Packed<platform::MeshDraw>& packed = meshes_.next();
+                if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != engine::kNoMesh) {
+                    Packed<engine::backends::MeshDraw>& packed = meshes_.next();
                     packed.draw.mesh = mesh->mesh;
                     packed.draw.model = mesh->transform().worldMatrix();
                     packed.draw.tint = mesh->color;
@@ -56,11 +56,11 @@ void WorldRender::collect(const Scene& scene) {
                 break;
             case DrawKind::Sprite:
                 if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) {
-                    Packed<platform::SpriteDraw>& packed = sprites_.next();
+                    Packed<engine::backends::SpriteDraw>& packed = sprites_.next();
                     packed.draw.texture = sprite->texture;
                     packed.draw.model = sprite->transform().worldMatrix();
                     packed.draw.size = sprite->size;
-                    packed.draw.uv = platform::SpriteDraw{}.uv;  // the whole texture, as a new draw has it
+                    packed.draw.uv = engine::backends::SpriteDraw{}.uv;  // the whole texture, as a new draw has it
                     packed.draw.tint = sprite->color;
                     packed.draw.sortingLayer = sprite->sortingLayer;
                     packed.layerBit = bit;
@@ -96,7 +96,7 @@ void WorldRender::collect(const Scene& scene) {
     }
 }
 
-void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
+void WorldRender::render(const Scene& scene, engine::backends::Renderer& renderer) {
     cameras_.clear();
     meshes_.count = 0;
     sprites_.count = 0;
@@ -109,13 +109,13 @@ void WorldRender::render(const Scene& scene, platform::Renderer& renderer) {
     if (cameras_.empty()) return;
     stableOrder(cameras_,
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
-    renderer.setLighting(light_ ? light_->lighting : platform::WorldLighting{});
-    renderer.setBend(bend_ ? bend_->values : platform::BendValues{});
+    renderer.setLighting(light_ ? light_->lighting : engine::backends::WorldLighting{});
+    renderer.setBend(bend_ ? bend_->values : engine::backends::BendValues{});
     for (const Camera* camera : cameras_) submit(*camera, renderer);
 }
 
-void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
-    platform::CameraView view;
+void WorldRender::submit(const Camera& camera, engine::backends::Renderer& renderer) {
+    engine::backends::CameraView view;
     view.view = camera.viewMatrix();
     view.projection = camera.projectionMatrix();
     view.position = camera.transform().position();
@@ -145,7 +145,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     }
 
     // Ribbons and particles face the camera: built from its right and up axes.
-    platform::Quat rotation = camera.transform().rotation();
+    engine::Quat rotation = camera.transform().rotation();
     Vec3 right = rotation.rotate({1, 0, 0});
     Vec3 up = rotation.rotate({0, 1, 0});
     Vec3 forward = rotation.rotate({0, 0, 1});
@@ -153,7 +153,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
         if (!(mask & drawnTrail.layerBit)) continue;
         const TrailRenderer* trail = drawnTrail.component;  // a plain name: the edge lambda captures it
         scratch_.vertices.clear();
-        scratch_.texture = platform::kNoTexture;
+        scratch_.texture = engine::kNoTexture;
         scratch_.additive = false;
         scratch_.sortingLayer = trail->sortingLayer;
         const auto& pts = trail->points();
@@ -165,7 +165,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
             Vec3 side = cross((after - before).normalized(), forward).normalized();
             if (side.length() == 0.0f) side = right;
             float t = std::min(1.0f, pts[i].age / life);  // 1 at the tail, 0 at the head
-            float half = platform::lerp(trail->startWidth, trail->endWidth, t) * 0.5f;
+            float half = engine::lerp(trail->startWidth, trail->endWidth, t) * 0.5f;
             left = pts[i].position - side * half;
             rightEdge = pts[i].position + side * half;
             color = mix(trail->startColor, trail->endColor, t);
@@ -174,7 +174,7 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
         Color ca, cb;
         edge(0, la, ra, ca);
         scratch_.vertices.resize((pts.size() - 1) * 6);
-        platform::WorldVertex* out = scratch_.vertices.data();
+        engine::backends::WorldVertex* out = scratch_.vertices.data();
         for (std::size_t i = 1; i < pts.size(); ++i) {
             edge(i, lb, rb, cb);
             out = putQuad(out, la, ra, rb, lb, ca, ca, cb, cb);
@@ -187,13 +187,13 @@ void WorldRender::submit(const Camera& camera, platform::Renderer& renderer) {
     for (const auto& [system, bit] : particles_) {
         if (!(mask & bit)) continue;
         scratch_.vertices.resize(system->particles().size() * 6);
-        platform::WorldVertex* out = scratch_.vertices.data();
+        engine::backends::WorldVertex* out = scratch_.vertices.data();
         scratch_.texture = system->texture;
         scratch_.additive = system->additive;
         scratch_.sortingLayer = system->sortingLayer;
         for (const auto& p : system->particles()) {
             float t = p.age / p.lifetime;
-            float half = system->startSize * platform::lerp(1.0f, system->endSizeFactor, t) * 0.5f;
+            float half = system->startSize * engine::lerp(1.0f, system->endSizeFactor, t) * 0.5f;
             Color c = mix(system->startColor, system->endColor, t);
             Vec3 r = right * half, u = up * half;
             out = putQuad(out, p.position - r - u, p.position + r - u, p.position + r + u,

@@ -6,18 +6,18 @@
 #include <span>
 #include <vector>
 
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace engine {
 
 class WorldRender {
 public:
     // Draws nothing (and costs one pass over the scene's world drawables) when the scene has no camera.
-    void render(const Scene& scene, platform::Renderer& renderer);
+    void render(const Scene& scene, engine::backends::Renderer& renderer);
 
 private:
     void collect(const Scene& scene);
-    void submit(const Camera& camera, platform::Renderer& renderer);
+    void submit(const Camera& camera, engine::backends::Renderer& renderer);
 
     // A drawable and its node's layer as a culling bit, read once for all cameras.
     template <class T>
@@ -47,15 +47,15 @@ private:
         std::span<const Packed<Draw>> drawn() const { return {entries.data(), count}; }
     };
 
-    PackedList<platform::MeshDraw> meshes_;
-    PackedList<platform::SpriteDraw> sprites_;
+    PackedList<engine::backends::MeshDraw> meshes_;
+    PackedList<engine::backends::SpriteDraw> sprites_;
     std::vector<Drawn<WorldText>> texts_;
     std::vector<Drawn<TrailRenderer>> trails_;
     std::vector<Drawn<ParticleSystem>> particles_;
     const WorldBend* bend_ = nullptr;
     const WorldLight* light_ = nullptr;
-    platform::WorldTriangles scratch_;  // reused: no allocation per trail or system
-    platform::WorldTextDraw textScratch_;
+    engine::backends::WorldTriangles scratch_;  // reused: no allocation per trail or system
+    engine::backends::WorldTextDraw textScratch_;
 };
 
 }  // namespace engine

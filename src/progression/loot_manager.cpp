@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <vector>
 
-#include "frame/game_data.h"
-#include "frame/game_refs.h"
-#include "frame/notification_center.h"
-#include "menus/menu_color_fader.h"
-#include "menus/menu_position_component.h"
-#include "menus/menu_touch_component.h"
-#include "platform/input.h"
-#include "platform/time.h"
-#include "run/engine.h"
-#include "run/jumper.h"
-#include "platform/clock_random_log.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/time.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
+#include "ui/menu_color_fader.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ int stockOf(int aSlot) {
 }  // namespace
 
 int clLootManager::GenerateRandomLootType() {
-    switch (platform::random().range(0, 12)) {
+    switch (engine::random().range(0, 12)) {
         case 1:
             return Defs::cSHOP_PRODUCT_CROWBAR;
         case 2:
@@ -55,13 +54,13 @@ int clLootManager::GenerateRandomLootType() {
 int clLootManager::GenerateRandomLootAmount(int aShopSlot) {
     switch (aShopSlot) {
         case Defs::cSHOP_PRODUCT_GOLD:
-            return platform::random().range(5, 20);
+            return engine::random().range(5, 20);
         case Defs::cSHOP_PRODUCT_CLOTHES:
-            return platform::random().range(3, 10);
+            return engine::random().range(3, 10);
         case Defs::cSHOP_PRODUCT_TOOLS:
-            return platform::random().range(1, 3);
+            return engine::random().range(1, 3);
         case Defs::cSHOP_PRODUCT_FOOD:
-            return platform::random().range(1, 4);
+            return engine::random().range(1, 4);
         default:  // crowbar, parts
             return 1;
     }
@@ -112,7 +111,7 @@ std::string clLootManager::GetLootDisplayText(int aShopSlot, int aAmount) {
 
 int clLootManager::GetShopConsumableIdFromMetaDataId(int aMeta) {
     if (aMeta < 0 || aMeta >= cMETA_ID_COUNT) {
-        platform::log().error("Unkown meta loot id");
+        engine::log().error("Unkown meta loot id");
         return -1;
     }
     return cMETA_ID_TO_SHOP_ID[static_cast<std::size_t>(aMeta)];
@@ -152,7 +151,7 @@ std::string clLootManager::GetLootMetaName(int aMeta) {
         case cMETA_ID_CLOTHES:
             return "clothes";
         default:
-            platform::log().error("Unkown meta loot id");
+            engine::log().error("Unkown meta loot id");
             return "";
     }
 }
@@ -198,8 +197,8 @@ int clLootManager::GetPlayerStealableConsumableProductID() {
         if (stockOf(slot) >= 1) candidates.push_back(slot);
     }
     if (candidates.empty()) return -1;
-    int picked = candidates[static_cast<std::size_t>(platform::random().range(0, static_cast<int>(candidates.size())))];
-    platform::log().info("product to steal from player is: " + std::to_string(picked));
+    int picked = candidates[static_cast<std::size_t>(engine::random().range(0, static_cast<int>(candidates.size())))];
+    engine::log().info("product to steal from player is: " + std::to_string(picked));
     return picked;
 }
 
@@ -208,29 +207,25 @@ int clLootManager::GetPlayerStealableConsumableProductID() {
 namespace {
 // A finger resting on the screen (one lifting this frame no longer counts).
 bool anyPress() {
-    const platform::Input& in = platform::input();
+    const engine::Input& in = engine::input();
     for (int i = 0; i < in.touchCount(); ++i) {
-        const platform::TouchPhase phase = in.touch(i).phase;
-        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+        const engine::TouchPhase phase = in.touch(i).phase;
+        if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled) return true;
     }
     return false;
 }
 
 // A press that began this frame; a tap that began and ended within the frame counts too.
 bool pressBegan(bool aPressedLastFrame) {
-    const platform::Input& in = platform::input();
+    const engine::Input& in = engine::input();
     for (int i = 0; i < in.touchCount(); ++i) {
-        const platform::TouchPhase phase = in.touch(i).phase;
-        if (phase == platform::TouchPhase::Began) return true;
-        if (phase == platform::TouchPhase::Ended && !aPressedLastFrame) return true;
+        const engine::TouchPhase phase = in.touch(i).phase;
+        if (phase == engine::TouchPhase::Began) return true;
+        if (phase == engine::TouchPhase::Ended && !aPressedLastFrame) return true;
     }
     return false;
 }
 
-clJumper* runner() {
-    clEngine* run = clGameRefs::pEngine.pScript.get();
-    return run ? run->jumper.get() : nullptr;
-}
 }  // namespace
 
 bool clLootManager::receiveMessage(std::string_view aName, const engine::Message*) {
@@ -267,9 +262,9 @@ void clLootManager::mSetButtons(bool aEnabled) {
 void clLootManager::mRedrawGauge() {
     engine::Node* fill = gauge.get();
     if (!fill) return;
-    const float v = platform::clamp01(gaugeValue);
+    const float v = engine::clamp01(gaugeValue);
     engine::Transform& t = fill->transform();
-    const platform::Vec3 at = t.localPosition();
+    const engine::Vec3 at = t.localPosition();
     // Grows from the gauge's left end; an empty gauge keeps a sliver so it reads as a bar.
     const float width = std::max(0.001f, v) * gaugeWidth;
     t.setLocalScale({width, t.localScale().y, t.localScale().z});
@@ -325,7 +320,7 @@ void clLootManager::ShowLootDisaplay(int aShopSlot, int aAmount) {
     lootDisplayElapsedTime = 0.0f;
     const int meta = GetLootMetaIdFromShopConsumableId(aShopSlot);
     if (engine::SpriteRenderer* icon = srLootDispalyIco.get(); icon && meta >= 0) {
-        const std::array<platform::TextureId, cMETA_ID_COUNT> sprites{sprLootCrowbar, sprLootGold, sprLootParts,
+        const std::array<engine::TextureId, cMETA_ID_COUNT> sprites{sprLootCrowbar, sprLootGold, sprLootParts,
                                                                       sprLootTools,   sprLootFood, sprLootClothes};
         icon->texture = sprites[static_cast<std::size_t>(meta)];
         icon->color = lootColors[static_cast<std::size_t>(meta)];
@@ -335,8 +330,7 @@ void clLootManager::ShowLootDisaplay(int aShopSlot, int aAmount) {
 }
 
 void clLootManager::mEndCrate() {
-    clJumper* run = runner();
-    if (run && !run->willDie && run->isOpeningObject) run->StopOpenObject();
+    if (auto* opener = dynamic_cast<clCrateOpener*>(pCrateOpener.get())) opener->mEndOpenObject();
     Hide();
 }
 

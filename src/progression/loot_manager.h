@@ -3,7 +3,8 @@
 // pumps a gauge by tapping (or spends a crowbar) to break a crate open, or gives up.
 //
 // A crate is opened through the runner: `clJumper::OpenObject(crateId)` stops it and shows
-// this panel (`Show`); the panel hands the runner back its road when the crate is done.
+// this panel (`Show`); the panel hands the runner back its road when the crate is done,
+// through `clCrateOpener`, which the runner implements (the run sits above this layer).
 #pragma once
 
 #include <array>
@@ -11,12 +12,23 @@
 #include <string>
 #include <string_view>
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render_components.h"
+#include "engine/scene.h"
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;
 class clMenuColorFader;
+
+// What the crate panel asks of whoever opened the crate: the run's runner implements it and
+// the run engine hands it to the panel before the run starts.
+class clCrateOpener {
+public:
+    // The loot has been shown: go on with the road, unless already dying or no longer opening.
+    virtual void mEndOpenObject() = 0;
+
+protected:
+    ~clCrateOpener() = default;
+};
 
 class clLootManager final : public engine::Component {
 public:
@@ -121,13 +133,15 @@ public:
     engine::ComponentRef<clMenuColorFader> faderTap;
     engine::ComponentRef<engine::SpriteRenderer> srLootDispalyIco;
     engine::ComponentRef<engine::WorldText> txtLootDesc;
-    platform::TextureId sprLootGold = platform::kNoTexture, sprLootCrowbar = platform::kNoTexture,
-                        sprLootClothes = platform::kNoTexture, sprLootParts = platform::kNoTexture,
-                        sprLootTools = platform::kNoTexture, sprLootFood = platform::kNoTexture;
+    engine::TextureId sprLootGold = engine::kNoTexture, sprLootCrowbar = engine::kNoTexture,
+                        sprLootClothes = engine::kNoTexture, sprLootParts = engine::kNoTexture,
+                        sprLootTools = engine::kNoTexture, sprLootFood = engine::kNoTexture;
     // Strip colours by meta id, for builds without the loot pictures.
-    std::array<platform::Color, cMETA_ID_COUNT> lootColors{};
+    std::array<engine::Color, cMETA_ID_COUNT> lootColors{};
     float pumpDecay = 0.6f;
     float pumpBoost = 0.18f;
+    // The component that opened the crate (a clCrateOpener); the run engine sets it at Init.
+    engine::ComponentRef<engine::Component> pCrateOpener;
 
     // Run-time state.
     int currentState = cSTATE_NOT_ACTIVE;

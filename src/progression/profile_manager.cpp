@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "frame/aux_functions.h"
-#include "frame/game_refs.h"
-#include "platform/clock_random_log.h"
-#include "platform/storage.h"
-#include "progression/binary_reader.h"
-#include "progression/binary_writer.h"
+#include "core/aux_functions.h"
+#include "core/binary_reader.h"
+#include "core/binary_writer.h"
+#include "core/game_refs.h"
+#include "engine/backends/clock.h"
+#include "engine/log.h"
+#include "engine/storage.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
 
@@ -25,13 +26,13 @@ void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1)
 
 void clProfileManager::onCreate() {
     pData = clData{};
-    pData.pDates.pVideoRewardTime = platform::clock().localTicks();
+    pData.pDates.pVideoRewardTime = engine::backends::clock().localTicks();
     pFilePath = clAuxFunctions::mGetApplicationSavePath() + std::string(clProfileManagerDefs::cDATA_FILENAME);
     mInitiate();
 }
 
 void clProfileManager::mInitiate() {
-    pDataExists = platform::fileExists(pFilePath);
+    pDataExists = engine::fileExists(pFilePath);
     if (pDataExists) {
         mLoadData();
     } else {
@@ -105,12 +106,12 @@ bool clProfileManager::mLoadData() {
     clShop* shop = clGameRefs::pShop.get();
     if (!shop) {
         // Reading without the stock table would lose the stock at the next save.
-        platform::log().error("clProfileManager::mLoadData -> Exception: the shop does not exist yet");
+        engine::log().error("clProfileManager::mLoadData -> Exception: the shop does not exist yet");
         return false;
     }
     std::vector<std::uint8_t> bytes;
     std::string readError;
-    bool readOk = platform::readWholeFile(pFilePath, bytes, &readError);
+    bool readOk = engine::readWholeFile(pFilePath, bytes, &readError);
     std::string failure;
     try {
         clBinaryReader reader(bytes);
@@ -122,7 +123,7 @@ bool clProfileManager::mLoadData() {
     if (!readOk) failure = readError;  // the read's own reason beats "end of file"
     mClampWeaponLevels();
     if (failure.empty()) return true;
-    platform::log().error("clProfileManager::mLoadData -> Exception: " + failure);
+    engine::log().error("clProfileManager::mLoadData -> Exception: " + failure);
     mKeepDamagedFile();
     return false;
 }
@@ -139,7 +140,7 @@ void clProfileManager::mClampWeaponLevels() {
                         Level{"pistolLevel", &w.pistolLevel}, Level{"grenadeLevel", &w.grenadeLevel}}) {
         std::int32_t clamped = std::clamp(*level.value, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
         if (clamped == *level.value) continue;
-        platform::log().warning("clProfileManager::mLoadData -> weapon level out of range: " +
+        engine::log().warning("clProfileManager::mLoadData -> weapon level out of range: " +
                                 std::string(level.name) + " " + std::to_string(*level.value) + ", using " +
                                 std::to_string(clamped));
         *level.value = clamped;
@@ -148,13 +149,13 @@ void clProfileManager::mClampWeaponLevels() {
 
 void clProfileManager::mKeepDamagedFile() {
     // The next save replaces the file; keep what the player had where a person can get it back.
-    if (!platform::fileExists(pFilePath)) return;
+    if (!engine::fileExists(pFilePath)) return;
     std::string keptPath = pFilePath + std::string(cDAMAGED_SUFFIX);
     std::string error;
-    if (platform::copyFile(pFilePath, keptPath, &error)) {
-        platform::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"");
+    if (engine::copyFile(pFilePath, keptPath, &error)) {
+        engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"");
     } else {
-        platform::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error);
+        engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error);
     }
 }
 
@@ -163,21 +164,21 @@ bool clProfileManager::mSaveData() {
     const clShop* shop = clGameRefs::pShop.get();
     if (!shop) {
         // A file without the stock block would not load again.
-        platform::log().error("clProfileManager::mSaveData -> Exception: the shop does not exist yet");
+        engine::log().error("clProfileManager::mSaveData -> Exception: the shop does not exist yet");
         return false;
     }
     clBinaryWriter writer;
     mWriteProfile(writer);
     shop->mSaveData(&writer);
     if (writer.mBytes().size() != clProfileManagerDefs::cDATA_FILE_SIZE) {
-        platform::log().error("clProfileManager::mSaveData -> Exception: record of " +
+        engine::log().error("clProfileManager::mSaveData -> Exception: record of " +
                               std::to_string(writer.mBytes().size()) + " bytes instead of " +
                               std::to_string(clProfileManagerDefs::cDATA_FILE_SIZE));
         return false;
     }
     std::string error;
-    if (!platform::atomicWrite(pFilePath, writer.mBytes(), &error)) {
-        platform::log().error("clProfileManager::mSaveData -> Exception: " + error);
+    if (!engine::atomicWrite(pFilePath, writer.mBytes(), &error)) {
+        engine::log().error("clProfileManager::mSaveData -> Exception: " + error);
         return false;
     }
     ++pSavesWritten;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "progression/profile_manager_defs.h"
 
 class clBinaryReader;

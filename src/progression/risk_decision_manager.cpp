@@ -1,19 +1,19 @@
 #include "progression/risk_decision_manager.h"
 
-#include "frame/game_data.h"
-#include "frame/notification_center.h"
-#include "menus/menu_position_component.h"
-#include "menus/menu_touch_component.h"
-#include "platform/input.h"
-#include "progression/sub_map.h"
+#include "core/game_data.h"
+#include "core/notification_center.h"
+#include "engine/input.h"
+#include "progression/trip_state.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
 
 namespace {
 // A finger resting on the screen; one lifting this frame has let go.
 bool fingerDown() {
-    const platform::Input& in = platform::input();
+    const engine::Input& in = engine::input();
     for (int i = 0; i < in.touchCount(); ++i) {
-        const platform::TouchPhase phase = in.touch(i).phase;
-        if (phase != platform::TouchPhase::Ended && phase != platform::TouchPhase::Canceled) return true;
+        const engine::TouchPhase phase = in.touch(i).phase;
+        if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled) return true;
     }
     return false;
 }
@@ -44,7 +44,7 @@ void clRiskDecisionManager::Finish() {
 void clRiskDecisionManager::mSetButtons(bool aEnabled) {
     if (clMenuTouchComponent* yes = tcBtnYes.get()) yes->SetInputEnabled(aEnabled);
     // On a help mission there is no NO to press.
-    if (clMenuTouchComponent* no = tcBtnNo.get()) no->SetInputEnabled(aEnabled && !clSubMap::onMission);
+    if (clMenuTouchComponent* no = tcBtnNo.get()) no->SetInputEnabled(aEnabled && !clTripState::onMission);
 }
 
 void clRiskDecisionManager::mShowPivots(bool aShown) {
@@ -67,11 +67,11 @@ void clRiskDecisionManager::ActivateDecisionProcess() {
     mShowPivots(true);
     mSetButtons(false);
     engine::WorldText* text = txtRiskFactor.get();
-    if (clSubMap::onMission) {
+    if (clTripState::onMission) {
         if (text) text->node().setActive(false);
         if (clMenuTouchComponent* no = tcBtnNo.get()) no->node().setActive(false);
     } else {
-        riskFactor = clSubMap::riskFactor;
+        riskFactor = clTripState::riskFactor;
         if (text) {
             text->node().setActive(true);
             text->text = "risk : " + std::to_string(riskFactor) + " %";
@@ -112,7 +112,7 @@ void clRiskDecisionManager::NTF_BTN_DECISION_YES() {
 }
 
 void clRiskDecisionManager::NTF_BTN_DECISION_NO() {
-    if (currentState != cSTATE_WAIT_DECISION || clSubMap::onMission || clGameData::pPaused) return;
+    if (currentState != cSTATE_WAIT_DECISION || clTripState::onMission || clGameData::pPaused) return;
     decision = cDECISION_NO;
     EndDecision();
 }

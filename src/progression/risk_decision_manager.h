@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render_components.h"
+#include "engine/scene.h"
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

@@ -1,10 +1,15 @@
 #include "progression/shop.h"
 
-#include "progression/binary_reader.h"
-#include "progression/binary_writer.h"
+#include "core/game_refs.h"
+
+#include "core/binary_reader.h"
+#include "core/binary_writer.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/saturating.h"
 #include "progression/shop_defs.h"
+
+// The registry's shop lives here, where clShop is complete enough to be destroyed.
+std::unique_ptr<clShop> clGameRefs::pShop;
 
 namespace {
 

@@ -1,38 +1,38 @@
 // Templates of progression: the profile manager, and the run's two panels (the crate panel
 // and the end-of-trip prompt), laid out for the menu camera.
-#include "frame/templates.h"
+#include "progression/templates.h"
 
 #include <string>
 
-#include "menus/menu_color_fader.h"
-#include "menus/menu_position_component.h"
-#include "menus/menu_touch_component.h"
-#include "menus/spring_2d.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/resources.h"
+#include "engine/physics.h"
+#include "engine/render_components.h"
+#include "engine/resources.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/risk_decision_manager.h"
+#include "ui/menu_color_fader.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
+#include "ui/spring_2d.h"
 
 namespace {
 
 constexpr int kLayer = clMenuTouchComponent::cMENU_LAYER;
-const platform::Color kPanel{0.12f, 0.11f, 0.10f, 0.92f};
-const platform::Color kPaper{0.96f, 0.93f, 0.85f, 1.0f};
-const platform::Color kRust{0.72f, 0.33f, 0.16f, 1.0f};
-const platform::Color kMoss{0.36f, 0.55f, 0.27f, 1.0f};
-const platform::Color kSlate{0.35f, 0.37f, 0.40f, 1.0f};
+const engine::Color kPanel{0.12f, 0.11f, 0.10f, 0.92f};
+const engine::Color kPaper{0.96f, 0.93f, 0.85f, 1.0f};
+const engine::Color kRust{0.72f, 0.33f, 0.16f, 1.0f};
+const engine::Color kMoss{0.36f, 0.55f, 0.27f, 1.0f};
+const engine::Color kSlate{0.35f, 0.37f, 0.40f, 1.0f};
 
-engine::Node* menuNode(engine::Scene& scene, const std::string& name, engine::Node* parent, platform::Vec3 at) {
+engine::Node* menuNode(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec3 at) {
     engine::Node* node = scene.createNode(name, parent);
     node->setLayer(kLayer);
     node->transform().setLocalPosition(at);
     return node;
 }
 
-engine::SpriteRenderer* box(engine::Scene& scene, const std::string& name, engine::Node* parent, platform::Vec3 at,
-                            platform::Vec2 size, platform::Color color, int order) {
+engine::SpriteRenderer* box(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec3 at,
+                            engine::Vec2 size, engine::Color color, int order) {
     engine::Node* node = menuNode(scene, name, parent, at);
     auto* sprite = node->addComponent<engine::SpriteRenderer>();
     sprite->size = size;
@@ -41,7 +41,7 @@ engine::SpriteRenderer* box(engine::Scene& scene, const std::string& name, engin
     return sprite;
 }
 
-engine::WorldText* label(engine::Scene& scene, const std::string& name, engine::Node* parent, platform::Vec3 at,
+engine::WorldText* label(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec3 at,
                          const std::string& text, float height, int order) {
     engine::Node* node = menuNode(scene, name, parent, at);
     auto* t = node->addComponent<engine::WorldText>();
@@ -53,8 +53,8 @@ engine::WorldText* label(engine::Scene& scene, const std::string& name, engine::
 }
 
 // A sliding pivot: starts hidden, slides to `showing`.
-clMenuPositionComponent* pivot(engine::Scene& scene, const std::string& name, engine::Node* parent, platform::Vec3 showing,
-                               platform::Vec3 hidden) {
+clMenuPositionComponent* pivot(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec3 showing,
+                               engine::Vec3 hidden) {
     engine::Node* node = menuNode(scene, name, parent, hidden);
     node->addComponent<clSpring2D>();
     auto* position = node->addComponent<clMenuPositionComponent>();
@@ -65,8 +65,8 @@ clMenuPositionComponent* pivot(engine::Scene& scene, const std::string& name, en
 }
 
 // A touch button posting `notification` when the finger lifts over it.
-clMenuTouchComponent* button(engine::Scene& scene, const std::string& name, engine::Node* parent, platform::Vec3 at,
-                             const std::string& text, platform::Color color, const std::string& notification) {
+clMenuTouchComponent* button(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec3 at,
+                             const std::string& text, engine::Color color, const std::string& notification) {
     engine::SpriteRenderer* face = box(scene, name, parent, at, {2.2f, 0.8f}, color, 2);
     engine::Node* node = &face->node();
     label(scene, "Label", node, {0.0f, -0.12f, -0.01f}, text, 0.34f, 3);
@@ -81,7 +81,7 @@ clMenuTouchComponent* button(engine::Scene& scene, const std::string& name, engi
 
 }  // namespace
 
-void registerProgressionTemplates(platform::TemplateRegistry& aRegistry) {
+void registerProgressionTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Managers/ProfileManager", [](engine::Scene& scene) {
         engine::Node* node = scene.createNode("ProfileManager");
         node->addComponent<clProfileManager>();
@@ -135,8 +135,8 @@ void registerProgressionTemplates(platform::TemplateRegistry& aRegistry) {
         loot->pivotMain = main;
         loot->pivotLoot = strip;
         // crowbar, gold, parts, tools, food, clothes
-        loot->lootColors = {kSlate, platform::Color{0.93f, 0.75f, 0.2f, 1.0f}, platform::Color{0.55f, 0.6f, 0.68f, 1.0f},
-                            kRust, kMoss, platform::Color{0.45f, 0.35f, 0.6f, 1.0f}};
+        loot->lootColors = {kSlate, engine::Color{0.93f, 0.75f, 0.2f, 1.0f}, engine::Color{0.55f, 0.6f, 0.68f, 1.0f},
+                            kRust, kMoss, engine::Color{0.45f, 0.35f, 0.6f, 1.0f}};
         return node;
     });
 

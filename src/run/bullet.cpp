@@ -1,12 +1,13 @@
 #include "run/bullet.h"
 
-#include "enemies/enemy_factory.h"
-#include "frame/game_data.h"
-#include "frame/game_refs.h"
-#include "platform/clock_random_log.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/time.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render_components.h"
+#include "engine/time.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/main_camera.h"
 #include "run/weapon.h"
@@ -15,7 +16,7 @@
 namespace {
 void playExplosion() {
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) {
-        sound->mPlaySound(clGameDefs::cSOUND_EXPLOSION_1 + platform::random().range(0, 3));
+        sound->mPlaySound(clGameDefs::cSOUND_EXPLOSION_1 + engine::random().range(0, 3));
     }
 }
 // The grenade's radius at the level the profile holds now.
@@ -50,15 +51,15 @@ void clBullet::Init() {
     activeBulletType = -1;
 }
 
-void clBullet::StartEnemy(int, int) { platform::log().info("Invalid way to start enemy!"); }
-void clBullet::StartEnemy(const platform::Vec3&, int) { platform::log().info("Invalid way to start enemy!"); }
+void clBullet::StartEnemy(int, int) { engine::log().info("Invalid way to start enemy!"); }
+void clBullet::StartEnemy(const engine::Vec3&, int) { engine::log().info("Invalid way to start enemy!"); }
 
-void clBullet::StartBullet(const platform::Vec3& startPos, int weaponIdx, const platform::Vec3& spray, bool autoTarget) {
+void clBullet::StartBullet(const engine::Vec3& startPos, int weaponIdx, const engine::Vec3& spray, bool autoTarget) {
     const clWeapon::stWeaponDef& def = clWeapon::mWeaponDef(weaponIdx);
     // Flies free of the road, under the run's root.
     if (engine::Node* root = clGameRefs::pEngine.pObject.get()) node().setParent(root);
     node().transform().setPosition(startPos);
-    node().transform().setLocalRotation(platform::Quat{});
+    node().transform().setLocalRotation(engine::Quat{});
     deviation = spray;
     targeted = autoTarget;
     weaponIndex = weaponIdx;
@@ -66,7 +67,7 @@ void clBullet::StartBullet(const platform::Vec3& startPos, int weaponIdx, const 
     if (def.bulletType != activeBulletType) {
         if (engine::MeshRenderer* mesh = meshRenderer.get()) {
             const bool known = def.bulletType >= 0 && def.bulletType < static_cast<int>(ammoMeshArray.size());
-            mesh->mesh = known ? ammoMeshArray[static_cast<std::size_t>(def.bulletType)] : platform::kNoMesh;
+            mesh->mesh = known ? ammoMeshArray[static_cast<std::size_t>(def.bulletType)] : engine::kNoMesh;
         }
         if (engine::TrailRenderer* t = trail.get()) t->visible = def.bulletType != cBULLET_ROCKETS;
         if (engine::BoxCollider* box = boxCollider.get()) {
@@ -91,10 +92,10 @@ void clBullet::Process() {
         t.setPosition(t.position() + deviation * (step * cSPEED));
     } else {
         // The sideways spread is per frame, the forward motion per second.
-        const platform::Vec3 local{deviation.x / 70.0f, deviation.y / 70.0f, step * cSPEED};
+        const engine::Vec3 local{deviation.x / 70.0f, deviation.y / 70.0f, step * cSPEED};
         t.setPosition(t.position() + t.localRotation().rotate(local));
     }
-    const platform::Vec3 p = t.position();
+    const engine::Vec3 p = t.position();
     if (activeBulletType == cBULLET_ROCKETS && p.y < 0.0f) {
         playExplosion();
         mFireParticle("Explosion_Big", p, false, false);
@@ -125,7 +126,7 @@ void clBullet::mHit(engine::Node& aOther) {
     if (currentState != STATE_FLYING || willDie) return;
     clEnemyBase* enemy = aOther.getComponent<clEnemyBase>();
     if (!enemy) {
-        platform::log().info("Unexpected collision! : " + aOther.name());
+        engine::log().info("Unexpected collision! : " + aOther.name());
         return;
     }
     if (enemy->factoryType == clEnemyFactory::cBULLET || enemy->willDie) return;
@@ -140,7 +141,7 @@ void clBullet::mHit(engine::Node& aOther) {
 }
 
 void clBullet::mExplode() {
-    const platform::Vec3 p = node().transform().position();
+    const engine::Vec3 p = node().transform().position();
     playExplosion();
     mFireParticle("Explosion_Big", p, false, false);
     clWeapon::GenerateRadialDamageBlast(p, clWeapon::cWD_RPG.blastRadius, 100.0f,

@@ -5,9 +5,9 @@
 
 #include <array>
 
-#include "enemies/enemy_base.h"
+#include "run/enemies/enemy_base.h"
 
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace engine {
 class BoxCollider;
@@ -31,12 +31,12 @@ public:
     static constexpr int cCOLLIDER_LAYER = 3;
 
     clBullet();
-    void StartBullet(const platform::Vec3& startPos, int weaponIdx, const platform::Vec3& spray, bool autoTarget);
+    void StartBullet(const engine::Vec3& startPos, int weaponIdx, const engine::Vec3& spray, bool autoTarget);
     void Init() override;
     void Process() override;
     void GoUnder() override;
     void StartEnemy(int maestroNode, int param) override;
-    void StartEnemy(const platform::Vec3& startPos, int param) override;
+    void StartEnemy(const engine::Vec3& startPos, int param) override;
     void KillFX() override;
     void PauseAnimations() override {}
     void UnPauseAnimations() override {}
@@ -49,10 +49,10 @@ public:
     float elapsedTime = 0.0f;
     // One look per bullet kind, set in the template: shown by the bullet's own mesh renderer,
     // so a shot is one node for the engine to walk.
-    std::array<platform::MeshId, 5> ammoMeshArray{};
+    std::array<engine::MeshId, 5> ammoMeshArray{};
     engine::ComponentRef<engine::MeshRenderer> meshRenderer;  // template
     int activeBulletType = -1;
-    platform::Vec3 deviation;
+    engine::Vec3 deviation;
     bool targeted = false;
     engine::ComponentRef<engine::TrailRenderer> trail;
     engine::ComponentRef<engine::BoxCollider> boxCollider;  // template

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/time.h"
+#include "engine/time.h"
 #include "run/engine.h"
 
-void clDriveProjectile2D::Initialize(const platform::Vec2& origin_, const platform::Vec2& destination_, float arch_,
+void clDriveProjectile2D::Initialize(const engine::Vec2& origin_, const engine::Vec2& destination_, float arch_,
                                      float trajectoryTime_, bool updateAngle_) {
     origin = origin_;
     destination = destination_;
@@ -13,9 +13,9 @@ void clDriveProjectile2D::Initialize(const platform::Vec2& origin_, const platfo
     trajectoryTime = trajectoryTime_ == 0.0f ? 1.0f : trajectoryTime_;
     updateAngle = updateAngle_;
     position = origin;
-    platform::Vec2 d{-(destination.y - origin.y), destination.x - origin.x};
+    engine::Vec2 d{-(destination.y - origin.y), destination.x - origin.x};
     const float len = std::sqrt(d.x * d.x + d.y * d.y);
-    archVector = len > 1e-6f ? platform::Vec2{d.x / len, d.y / len} : platform::Vec2{};
+    archVector = len > 1e-6f ? engine::Vec2{d.x / len, d.y / len} : engine::Vec2{};
     currentArchVector = {};
     projectileElapsedTime = interpolationValue = archInterpolationValue = 0.0f;
     projectileActive = true;

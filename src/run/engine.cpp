@@ -1,25 +1,30 @@
 #include "run/engine.h"
 
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "frame/game_data.h"
-#include "frame/game_manager.h"
-#include "frame/game_refs.h"
-#include "frame/notification_center.h"
-#include "menus/menu_manager.h"
-#include "platform/clock_random_log.h"
-#include "platform/time.h"
+#include "core/game_data.h"
+#include "core/game_flow.h"
+#include "core/game_refs.h"
+#include "core/interpolator.h"
+#include "core/notification_center.h"
+#include "engine/log.h"
+#include "engine/time.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/risk_decision_manager.h"
-#include "progression/sub_map.h"
+#include "progression/trip_state.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
+#include "run/enemies/templates.h"
 #include "run/jumper.h"
-#include "run/maestro.h"
-#include "run/road_manager.h"
+#include "run/road/maestro.h"
+#include "run/road/road_manager.h"
 #include "run/weapon.h"
-#include "enemies/templates.h"
+#include "ui/menu_manager.h"
 
 float clEngine::scrollFactor = clEngine::DEFAULT_SCROLL_FACTOR;
+namespace {
+// Interpolators that follow the run's speed read it through this (they sit below the run).
+[[maybe_unused]] const bool kScrollFactorInstalled = (clInterpolator::pRunScrollFactor = &clEngine::scrollFactor, true);
+}  // namespace
 bool clEngine::tutorialModeActive = false;
 bool clEngine::MOD_CoinX2 = false;
 bool clEngine::MOD_Magnet = false;
@@ -56,7 +61,7 @@ void clEngine::NTF_SKIP_TUTORIAL() {
     // while the runner is missing or dying, else the game flow ends tutorial mode.
     clJumper* runner = jumper.get();
     if (!runner || runner->willDie) return;
-    if (clGameManager* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
+    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
 }
 
 void clEngine::RequestManageState(int requestedAction) {
@@ -68,7 +73,7 @@ void clEngine::RequestManageState(int requestedAction) {
 void clEngine::ReturnFromManageState() {
     if (currentState != STATE_MANAGE) return;
     if (lauchManageStateAction == MANAGE_ACTION_EVENT) {
-        if (dumData) platform::log().info("ENGINE: exited MANAGE_ACTION_EVENT");
+        if (dumData) engine::log().info("ENGINE: exited MANAGE_ACTION_EVENT");
     } else if (lauchManageStateAction == MANAGE_ACTION_MENU) {
         if (clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) menus->RequestClearMenu();
     }
@@ -78,7 +83,10 @@ void clEngine::ReturnFromManageState() {
 
 void clEngine::mInitObjects() {
     if (clEnemyFactory* factory = enemyFactory.get()) factory->Init();
-    if (clLootManager* loot = lootManager.get()) loot->Init();
+    if (clLootManager* loot = lootManager.get()) {
+        loot->pCrateOpener = jumper.get();
+        loot->Init();
+    }
     if (clJumper* runner = jumper.get()) runner->Init();
     if (clMaestro* ladder = maestro.get()) ladder->Init();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Init();
@@ -137,11 +145,11 @@ void clEngine::mEndChecks() {
     clMaestro* ladder = maestro.get();
     clJumper* runner = jumper.get();
     clEnemyDispenser* dispenser = enemyDispenser.get();
-    clGameManager* game = clGameRefs::pGameManager.get();
+    clGameFlow* game = clGameRefs::pGameManager.get();
     const bool gameOver = ladder && ladder->currentState == clMaestro::STATE_GAME_OVER;
     const bool decisionDone = runner && runner->currentState == clJumper::ePlayerState::DECISION_DONE;
     if (gameOver) {
-        if (dumData) platform::log().info("ENGINE: GAME OVER!");
+        if (dumData) engine::log().info("ENGINE: GAME OVER!");
         FinishObjects();
         currentState = STATE_DEAD;
         if (dispenser) dispenser->SendEnemiesUnder();
@@ -151,7 +159,7 @@ void clEngine::mEndChecks() {
         return;
     }
     if (decisionDone) {
-        if (dumData) platform::log().info("ENGINE: GAME OVER!");
+        if (dumData) engine::log().info("ENGINE: GAME OVER!");
         FinishObjects();
         currentState = STATE_DEAD;
         if (dispenser) dispenser->SendEnemiesUnder();
@@ -160,7 +168,7 @@ void clEngine::mEndChecks() {
         // NO (or no prompt at all) goes back to the main menu; YES lets the map choose.
         const clRiskDecisionManager* prompt = riskDecisionManager.get();
         const bool yes = prompt && prompt->decision == clRiskDecisionManager::cDECISION_YES;
-        decisionScreen = yes ? clSubMap::GetDecisionTargetSubMenuID() : clMenuManager::SUB_IDX_MAIN_MENU;
+        decisionScreen = yes ? clTripState::GetDecisionTargetSubMenuID() : clMenuManager::SUB_IDX_MAIN_MENU;
         if (game) game->mEventPlayerCustom(decisionScreen);
         return;
     }
@@ -172,7 +180,7 @@ void clEngine::mEndChecks() {
                 menus->RequestMenuIndex(clMenuManager::SUB_IDX_PAUSE);
             }
         } else if (lauchManageStateAction == MANAGE_ACTION_EVENT && dumData) {
-            platform::log().info("ENGINE: entered MANAGE_ACTION_EVENT");
+            engine::log().info("ENGINE: entered MANAGE_ACTION_EVENT");
         }
         currentState = STATE_MANAGE;
     }

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class clEnemyFactory;
 class clEnemyDispenser;

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "platform/input.h"
-#include "platform/time.h"
+#include "engine/input.h"
+#include "engine/time.h"
 
-bool clInputManager::mReadFinger(platform::Vec2& aPosition) {
-    const platform::Input& in = platform::input();
+bool clInputManager::mReadFinger(engine::Vec2& aPosition) {
+    const engine::Input& in = engine::input();
     for (int i = 0; i < in.touchCount(); ++i) {
-        const platform::Touch& t = in.touch(i);
-        if (t.phase == platform::TouchPhase::Ended || t.phase == platform::TouchPhase::Canceled) continue;
+        const engine::Touch& t = in.touch(i);
+        if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) continue;
         aPosition = t.position;
         return true;
     }

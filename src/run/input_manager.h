@@ -2,8 +2,8 @@
 // consumes the gestures.
 #pragma once
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
 
 class clInputManager final : public engine::Component {
 public:
@@ -20,9 +20,9 @@ public:
         actionTimeToLive = 0.0f;
     }
     // The finger this frame: the first touch. False when no finger is down.
-    static bool mReadFinger(platform::Vec2& aPosition);
+    static bool mReadFinger(engine::Vec2& aPosition);
 
-    platform::Vec2 touchDownPos, touchUpPos, inputPos, touchDelta;
+    engine::Vec2 touchDownPos, touchUpPos, inputPos, touchDelta;
     float touchDownTimeStamp = 0.0f, touchUpTimeStamp = 0.0f, touchDurationDelta = 0.0f;
     bool hadInputLastFrame = false;
     bool hasInput = false;

@@ -3,30 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemies/coin.h"
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "frame/game_refs.h"
-#include "frame/notification_center.h"
-#include "frame/particle_pool.h"
-#include "platform/clock_random_log.h"
-#include "platform/input.h"
-#include "platform/resources.h"
-#include "platform/time.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "core/particle_pool.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/time.h"
 #include "progression/loot_manager.h"
 #include "progression/mission_system.h"
 #include "progression/risk_decision_manager.h"
+#include "run/enemies/coin.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/left_arm.h"
 #include "run/main_camera.h"
-#include "run/maestro.h"
-#include "run/road_manager.h"
+#include "run/road/maestro.h"
+#include "run/road/road_manager.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
 #include "services/sound_manager.h"
-#include "frame/game_data.h"
 
 int clJumper::primaryWeaponID = clJumper::cWEAPON_ID_PISTOL;
 int clJumper::metersCount = 0;
@@ -73,13 +74,13 @@ void clJumper::Finish() {
 clRoadManager* clJumper::mRoad() const { return clRoadManager::GetInstance(); }
 
 void clJumper::mDump(std::string_view aLine) const {
-    if (DEBUG_DumpStateData) platform::log().info(aLine);
+    if (DEBUG_DumpStateData) engine::log().info(aLine);
 }
 
 float clJumper::mClampX(float x) const { return std::clamp(x, cPLAYER_MIN_X, cPLAYER_MAX_X); }
 
 void clJumper::mSetX(float x) {
-    platform::Vec3 p = transform().localPosition();
+    engine::Vec3 p = transform().localPosition();
     p.x = mClampX(x);
     transform().setLocalPosition(p);
 }
@@ -93,8 +94,8 @@ void clJumper::Init() {
         enemyFactory = run->enemyFactory;
         maestro = run->maestro;
     }
-    if (!enemyDispenser) platform::log().error("Jumper was unable to retrieve enemy dispenser.");
-    if (!enemyFactory) platform::log().error("Jumper was unable to retrieve enemy factory.");
+    if (!enemyDispenser) engine::log().error("Jumper was unable to retrieve enemy dispenser.");
+    if (!enemyFactory) engine::log().error("Jumper was unable to retrieve enemy factory.");
     isTripping = false;
     tripInterpolationValue = 0.0f;
     isCrouching = stopCrouchingRequestFlag = false;
@@ -114,10 +115,10 @@ void clJumper::Init() {
 }
 
 void clJumper::mSideMoveInput() {
-    platform::Vec2 finger;
+    engine::Vec2 finger;
     hasInput = clInputManager::mReadFinger(finger);
     if (hasInput && !hadInputLastFrame) touchDownPos = finger;
-    touchDelta = hasInput ? platform::Vec2{finger.x - touchDownPos.x, finger.y - touchDownPos.y} : platform::Vec2{};
+    touchDelta = hasInput ? engine::Vec2{finger.x - touchDownPos.x, finger.y - touchDownPos.y} : engine::Vec2{};
     hadInputLastFrame = hasInput;
 }
 
@@ -129,8 +130,8 @@ void clJumper::Process() {
     }
     if (clInputManager* input = inputManager.get()) input->Process();
     mSideMoveInput();
-    const platform::Input& keys = platform::input();
-    if (keys.keyPressed(platform::Key::Crouch)) NTF_HUD_TOGGLE();
+    const engine::Input& keys = engine::input();
+    if (keys.keyPressed(engine::Key::Crouch)) NTF_HUD_TOGGLE();
 
     if (currentState == ePlayerState::RUN && !clEngine::tutorialModeActive && !DEBUG_infiniteRun) {
         metersCounterElapsedTime += dt * clEngine::scrollFactor;
@@ -156,8 +157,8 @@ void clJumper::Process() {
             break;
         case ePlayerState::RUN: {
             if (!clEngine::tutorialModeActive) {
-                const bool left = keys.keyHeld(platform::Key::Left);
-                const bool right = keys.keyHeld(platform::Key::Right);
+                const bool left = keys.keyHeld(engine::Key::Left);
+                const bool right = keys.keyHeld(engine::Key::Right);
                 if (hasInput) {
                     movementDeltaX = std::clamp(touchDelta.x * dt * cDELTA_MULTIPLIER, -cMAX_DELTA_X, cMAX_DELTA_X);
                     mSetX(transform().localPosition().x + movementDeltaX);
@@ -190,7 +191,7 @@ void clJumper::Process() {
                 explosionInterpolationValue = std::min(1.0f, explosionInterpolationValue + dt);
                 const float v = explosionInterpolationValue;
                 const float height = v < 1.0f ? (v <= 0.5f ? 4.0f * v : 4.0f * (1.0f - v)) : 0.0f;
-                platform::Vec3 world = t.position();
+                engine::Vec3 world = t.position();
                 world.y = height;
                 t.setPosition(world);
             }
@@ -209,7 +210,7 @@ void clJumper::Process() {
             if (crate) {
                 const float x = transform().position().x;
                 const float target = crate->node().transform().position().x;
-                platform::Vec3 world = transform().position();
+                engine::Vec3 world = transform().position();
                 world.x = x + (target - x) * 0.1f;
                 transform().setPosition(world);
                 mSetX(transform().localPosition().x);
@@ -253,13 +254,13 @@ void clJumper::Process() {
         // Footsteps: the sound manager plays them once it has its clips.
         if (soundRunElapsedTime < 0.0f) {
             soundRunElapsedTime = 0.3f;
-            playSound(clGameDefs::cSOUND_RUN_1 + platform::random().range(0, 3));
+            playSound(clGameDefs::cSOUND_RUN_1 + engine::random().range(0, 3));
         }
     }
 }
 
 void clJumper::RequestState(ePlayerState theState) {
-    if (DEBUG_DumpStateData) platform::log().info("Requesting STATE: " + std::string(mStateName(theState)));
+    if (DEBUG_DumpStateData) engine::log().info("Requesting STATE: " + std::string(mStateName(theState)));
     mLeave(currentState);
     currentState = theState;
     mEnter(theState);
@@ -291,7 +292,7 @@ void clJumper::mEnter(ePlayerState aState) {
                 gun->StopFiring();
                 gun->DisableArmRoot();
             }
-            playSound(platform::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
+            playSound(engine::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
             if (arm) {
                 arm->SetAnimState(clLeftArm::cANIM_HIDE);
                 arm->node().setActive(false);
@@ -312,7 +313,7 @@ void clJumper::mEnter(ePlayerState aState) {
         case ePlayerState::EXPLOSION:
             if (engine::Node* shadow = theShadow.get()) shadow->setActive(false);
             if (gun) gun->StopFiring();
-            playSound(platform::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
+            playSound(engine::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
             dyingElapsedTime = 0.0f;
             if (road) road->StopScrolling();
             explosionInterpolationValue = 0.0f;
@@ -450,11 +451,11 @@ void clJumper::FinalizeLaunchThrowable(int throwableType) {
     if (!thrown) return;  // nothing free: nothing thrown, nothing spent
     auto* grenade = dynamic_cast<clThrowable*>(thrown);
     if (!grenade) {
-        platform::log().error("Unable to retrieve throwable script?!");
+        engine::log().error("Unable to retrieve throwable script?!");
         thrown->Kill();
         return;
     }
-    platform::Vec3 hand = transform().position();
+    engine::Vec3 hand = transform().position();
     if (clLeftArm* arm = leftArm.get()) {
         if (engine::Node* h = arm->handTransform.get()) hand = h->transform().position();
     }
@@ -473,15 +474,15 @@ void clJumper::NotifyEnemyOfContact(float /*damageVal*/, int factoryType) {
     clMainCamera::mShakeMain(0.5f);
 }
 
-void clJumper::NotifyExplosion(const platform::Vec3& impactPoint, float /*damageVal*/, int factoryType) {
+void clJumper::NotifyExplosion(const engine::Vec3& impactPoint, float /*damageVal*/, int factoryType) {
     if (isInvincible || willDie) return;
     willDie = true;
     killedByFactoryType = factoryType;
     const int params[1] = {factoryType};
     clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
     engine::Node* model = thePlayer.get();
-    platform::Vec3 from = model ? model->transform().position() : transform().position();
-    platform::Vec3 v = from - impactPoint;
+    engine::Vec3 from = model ? model->transform().position() : transform().position();
+    engine::Vec3 v = from - impactPoint;
     v.y = 0.0f;
     v.z = std::fabs(v.z);
     explosionVector = v.normalized();
@@ -492,7 +493,7 @@ void clJumper::NotifyExplosion(const platform::Vec3& impactPoint, float /*damage
     RequestState(ePlayerState::EXPLOSION);
 }
 
-void clJumper::NotifyStaticCollision(const platform::Vec3& impactPoint) {
+void clJumper::NotifyStaticCollision(const engine::Vec3& impactPoint) {
     if (willDie) return;
     // Only a running (or already stumbling) runner trips; crouching or waiting it stands still.
     if (currentState != ePlayerState::RUN && currentState != ePlayerState::TRIP) return;
@@ -523,13 +524,13 @@ void clJumper::VoiceEvent(int voiceEvent) {
         case cVOICE_EVENT_POWERUP: lines = cPOWERUP; count = 2; break;
         default: return;
     }
-    if (platform::random().range(0, gateRange) != 0) return;
-    playSound(lines[platform::random().range(0, count)]);
+    if (engine::random().range(0, gateRange) != 0) return;
+    playSound(lines[engine::random().range(0, count)]);
     lastVoiceEvent = voiceEvent;
     lastVoiceTimeStamp = now();
 }
 
-void clJumper::mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal) {
+void clJumper::mFireParticle(std::string_view aParticle, const engine::Vec3& aPosition, bool aLocal) {
     engine::Node* effect = clParticlePool::mFire(aParticle);
     if (!effect) return;
     engine::Node* model = thePlayer.get();

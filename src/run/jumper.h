@@ -6,8 +6,9 @@
 
 #include <string_view>
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
+#include "progression/loot_manager.h"
 
 class clEnemyDispenser;
 class clEnemyFactory;
@@ -19,7 +20,7 @@ class clWeapon;
 class clLootManager;
 class clRiskDecisionManager;
 
-class clJumper final : public engine::Component {
+class clJumper final : public engine::Component, public clCrateOpener {
 public:
     enum class ePlayerState {
         IDLE = 0,
@@ -56,16 +57,20 @@ public:
     bool StopCrouching(float theDelay);
     bool OpenObject(int enemyID);
     bool StopOpenObject();
+    // The crate panel is done: back to the road unless dying or no longer opening.
+    void mEndOpenObject() override {
+        if (!willDie && isOpeningObject) StopOpenObject();
+    }
     bool WaitDecision();
     void LoadWeapon(int weaponID, bool temp);
     void LaunchThrowable(int throwableType);
     void FinalizeLaunchThrowable(int throwableType);
     void NotifyEnemyOfContact(float damageVal, int factoryType);
-    void NotifyExplosion(const platform::Vec3& impactPoint, float damageVal, int factoryType);
-    void NotifyStaticCollision(const platform::Vec3& impactPoint);
+    void NotifyExplosion(const engine::Vec3& impactPoint, float damageVal, int factoryType);
+    void NotifyStaticCollision(const engine::Vec3& impactPoint);
     void NTF_HUD_TOGGLE();
     static void VoiceEvent(int voiceEvent);
-    void mFireParticle(std::string_view aParticle, const platform::Vec3& aPosition, bool aLocal);
+    void mFireParticle(std::string_view aParticle, const engine::Vec3& aPosition, bool aLocal);
     // Abandoned run: observers off, nothing saved.
     void mTeardown();
     static std::string_view mStateName(ePlayerState aState);
@@ -97,16 +102,16 @@ public:
     float stopCrouchingDelay = 0.0f, crouchingInterpolationValue = 0.0f;
     bool isTripping = false;
     float tripInterpolationValue = 0.0f;
-    platform::Vec3 tripImpactPoint;
+    engine::Vec3 tripImpactPoint;
     float tripDogeDirection = 1.0f;
     float tripForce = 0.0f;
     bool isOpeningObject = false, stopOpeningObjectRequestFlag = false;
     int openObjectEnemyID = -1;
     engine::NodeRef lookTransform;
     bool isLookingAtTransform = false;
-    platform::Vec3 requestedWeaponPointingDirection;
+    engine::Vec3 requestedWeaponPointingDirection;
     bool isInvincible = false;  // template
-    platform::Vec3 explosionVector;
+    engine::Vec3 explosionVector;
     float explosionForce = 0.0f, explosionInterpolationValue = 0.0f;
     static int primaryWeaponID;
     bool crouchButtonRequested = false;
@@ -115,7 +120,7 @@ public:
     float soundRunElapsedTime = 0.0f;
     static float lastVoiceTimeStamp;
     static int lastVoiceEvent;
-    platform::Vec2 touchDownPos, touchDelta;
+    engine::Vec2 touchDownPos, touchDelta;
     bool hadInputLastFrame = false, hasInput = false;
     float movementDeltaX = 0.0f;
     // Debug switches, set in the template.

@@ -1,7 +1,7 @@
 #include "run/left_arm.h"
 
-#include "frame/game_refs.h"
-#include "platform/anim.h"
+#include "core/game_refs.h"
+#include "engine/anim.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/left_arm_event_receiver.h"

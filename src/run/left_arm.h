@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 namespace engine {
 class Animator;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class clLeftArmEventReceiver final : public engine::Component {
 public:

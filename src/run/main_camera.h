@@ -3,17 +3,17 @@
 // the runner dies, and shakes on impacts; between runs it stands at its default position.
 #pragma once
 
-#include "frame/interpolator.h"
-#include "platform/math.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "core/interpolator.h"
+#include "engine/math.h"
+#include "engine/render_components.h"
+#include "engine/scene.h"
 
 class clMainCamera final : public engine::Component {
 public:
     clMainCamera();
 
     // Position without a run; its y is the eye height during a run.
-    platform::Vec3 cDEFAULT_POS{5.0f, 2.4f, -8.3f};
+    engine::Vec3 cDEFAULT_POS{5.0f, 2.4f, -8.3f};
     // The eyes sit this far behind the runner's body, so the arms and the gun held in front of
     // the body are in view.
     static constexpr float cEYE_BEHIND = 2.2f;

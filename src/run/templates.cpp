@@ -1,6 +1,6 @@
 // Templates of the run: the engine object every run is built under (ladder, runner, pool and
 // dispenser), one ladder step, one road block and the long-lived road.
-#include "frame/templates.h"
+#include "run/templates.h"
 
 #include <array>
 
@@ -8,32 +8,32 @@
 #include "art/models/weapons.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "enemies/templates.h"
-#include "platform/anim.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/resources.h"
-#include "frame/game_refs.h"
-#include "frame/particle_pool.h"
+#include "core/game_refs.h"
+#include "core/particle_pool.h"
+#include "engine/anim.h"
+#include "engine/physics.h"
+#include "engine/render_components.h"
+#include "engine/resources.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"
+#include "run/bullet.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_f.h"
+#include "run/enemies/enemy_factory.h"
+#include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/jumper.h"
 #include "run/left_arm.h"
 #include "run/left_arm_event_receiver.h"
 #include "run/main_camera.h"
-#include "run/maestro.h"
-#include "run/node.h"
-#include "run/road_block.h"
-#include "run/road_manager.h"
-#include "run/step.h"
+#include "run/road/maestro.h"
+#include "run/road/node.h"
+#include "run/road/road_block.h"
+#include "run/road/road_manager.h"
+#include "run/road/step.h"
 #include "run/weapon.h"
-#include "run/bullet.h"
-#include "enemies/enemy_f.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ float laneX(int lane) { return clMaestro::GetLaneX(lane); }
 
 // The eye, from the runner: clMainCamera's height, cEYE_BEHIND behind it. The arms are posed
 // in the eye's space, as the held models are.
-constexpr platform::Vec3 kEye{0.0f, 2.4f, -clMainCamera::cEYE_BEHIND};
+constexpr engine::Vec3 kEye{0.0f, 2.4f, -clMainCamera::cEYE_BEHIND};
 // Where a gun's node stands, from the runner, with the arm at rest: shots leave from here
 // (plus the weapon's muzzle offset), low enough that an unaimed shot still meets a zombie.
 // Seen from the eye it lies on the line of the held barrel, so shots seem to leave the gun.
-constexpr platform::Vec3 kShotAnchor{0.45f, 1.7f, 0.2f};
+constexpr engine::Vec3 kShotAnchor{0.45f, 1.7f, 0.2f};
 
 // The held model of a weapon's model index: the three guns of the game, and the machine gun's
 // look for the heavy guns without one of their own.
@@ -93,18 +93,18 @@ clWeapon* buildGunArm(engine::Scene& scene, engine::Node* runnerNode, engine::No
     engine::Node* armRoot = scene.createNode("ArmRoot", gunArm);
     armRoot->transform().setLocalPosition(art::kGripInView);
     engine::Node* rightArm = scene.createNode("RightArm", armRoot);
-    rightArm->transform().setLocalPosition(platform::Vec3{} - art::kGripInView);
+    rightArm->transform().setLocalPosition(engine::Vec3{} - art::kGripInView);
     art::spawnParts(scene, rightArm, art::armParts(art::Side::Right));
     auto* weapon = runnerNode->addComponent<clWeapon>();
     weapon->armAnimator = gunAnimator;
     weapon->armRoot = armRoot->ref();
-    const platform::Vec3 anchor = kShotAnchor - (kEye + art::kGripInView);
+    const engine::Vec3 anchor = kShotAnchor - (kEye + art::kGripInView);
     for (int model = 0; model < static_cast<int>(weapon->weaponModels.size()); ++model) {
         engine::Node* gun = scene.createNode("Gun " + std::to_string(model), armRoot);
         gun->transform().setLocalPosition(anchor);
         // The model itself sits back in the hand.
         engine::Node* look = scene.createNode("Model", gun);
-        look->transform().setLocalPosition(platform::Vec3{} - anchor);
+        look->transform().setLocalPosition(engine::Vec3{} - anchor);
         look->addComponent<engine::MeshRenderer>()->mesh = art::heldGunMesh(heldGunFor(model));
         gun->setActive(false);
         weapon->weaponModels[static_cast<std::size_t>(model)] = gun->ref();
@@ -142,7 +142,7 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
 
 }  // namespace
 
-void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
+void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
     registerEnemiesTemplates(aRegistry);
 
     aRegistry.add("Engine", [](engine::Scene& scene) {
@@ -180,8 +180,8 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
         } else {
             panels->transform().setPosition({0.0f, 0.0f, 10.0f});
         }
-        engine::Node* lootNode = platform::templates().instantiate("Run/LootPanel");
-        engine::Node* decisionNode = platform::templates().instantiate("Run/DecisionPanel");
+        engine::Node* lootNode = engine::templates().instantiate("Run/LootPanel");
+        engine::Node* decisionNode = engine::templates().instantiate("Run/DecisionPanel");
         if (lootNode) lootNode->setParent(panels);
         if (decisionNode) decisionNode->setParent(panels);
         clJumper* runnerScript = runnerNode->getComponent<clJumper>();
@@ -215,7 +215,7 @@ void registerRunTemplates(platform::TemplateRegistry& aRegistry) {
     aRegistry.add("Run/RoadBlock", [](engine::Scene& scene) {
         engine::Node* node = scene.createNode("RoadBlock");
         auto* block = node->addComponent<clRoadBlock>();
-        auto piece = [&](const char* name, art::RoadPiece kind, platform::Vec3 at, std::vector<engine::Node*>& list) {
+        auto piece = [&](const char* name, art::RoadPiece kind, engine::Vec3 at, std::vector<engine::Node*>& list) {
             engine::Node* n = scene.createNode(name, node);
             n->transform().setLocalPosition(at);
             n->addComponent<engine::MeshRenderer>()->mesh = art::roadPieceMesh(kind);

@@ -1,10 +1,11 @@
 #include "run/throwable.h"
 
-#include "enemies/enemy_factory.h"
-#include "frame/game_data.h"
-#include "frame/game_refs.h"
-#include "platform/clock_random_log.h"
-#include "platform/render.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render_components.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/main_camera.h"
 #include "run/weapon.h"
 #include "services/sound_manager.h"
@@ -21,10 +22,10 @@ void clThrowable::Init() {
     activeBulletType = -1;
 }
 
-void clThrowable::StartEnemy(int, int) { platform::log().info("Invalid way to start enemy!"); }
-void clThrowable::StartEnemy(const platform::Vec3&, int) { platform::log().info("Invalid way to start enemy!"); }
+void clThrowable::StartEnemy(int, int) { engine::log().info("Invalid way to start enemy!"); }
+void clThrowable::StartEnemy(const engine::Vec3&, int) { engine::log().info("Invalid way to start enemy!"); }
 
-void clThrowable::StartThrowable(const platform::Vec3& startPos, float distZ, int throwableType) {
+void clThrowable::StartThrowable(const engine::Vec3& startPos, float distZ, int throwableType) {
     if (engine::Node* root = clGameRefs::pEngine.pObject.get()) node().setParent(root);
     node().transform().setPosition(startPos);
     for (std::size_t i = 0; i < ammoMeshArray.size(); ++i) {
@@ -46,14 +47,14 @@ void clThrowable::Process() {
     if (currentState != STATE_FLYING) return;
     projectile.Process();
     engine::Transform& t = node().transform();
-    const platform::Vec3 p{t.position().x, projectile.position.x, projectile.position.y};
+    const engine::Vec3 p{t.position().x, projectile.position.x, projectile.position.y};
     t.setPosition(p);
     if (projectile.HasLanded()) {
         for (engine::NodeRef& ref : ammoMeshArray) {
             if (engine::Node* mesh = ref.get()) mesh->setActive(false);
         }
         if (clSoundManager* sound = clGameRefs::pSoundManager.get()) {
-            sound->mPlaySound(clGameDefs::cSOUND_EXPLOSION_1 + platform::random().range(0, 3));
+            sound->mPlaySound(clGameDefs::cSOUND_EXPLOSION_1 + engine::random().range(0, 3));
         }
         mFireParticle("Explosion_Big", p, false, false);
         const float radius =

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "enemies/enemy_base.h"
 #include "run/drive_projectile_2d.h"
+#include "run/enemies/enemy_base.h"
 
 namespace engine {
 class TrailRenderer;
@@ -19,12 +19,12 @@ public:
     static constexpr float cARCH = -2.0f;
     static constexpr float cFLIGHT_TIME = 0.85f;
 
-    void StartThrowable(const platform::Vec3& startPos, float distZ, int throwableType);
+    void StartThrowable(const engine::Vec3& startPos, float distZ, int throwableType);
     void Init() override;
     void Process() override;
     void GoUnder() override;
     void StartEnemy(int maestroNode, int param) override;
-    void StartEnemy(const platform::Vec3& startPos, int param) override;
+    void StartEnemy(const engine::Vec3& startPos, int param) override;
     void KillFX() override;
     void PauseAnimations() override {}
     void UnPauseAnimations() override {}

@@ -3,22 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "frame/game_data.h"
-#include "frame/game_refs.h"
-#include "platform/anim.h"
-#include "platform/clock_random_log.h"
-#include "platform/time.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "engine/anim.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/time.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "run/bullet.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
-#include "run/road_block.h"
-#include "run/road_manager.h"
+#include "run/road/road_block.h"
+#include "run/road/road_manager.h"
 #include "services/sound_manager.h"
 
 using Def = clWeapon::stWeaponDef;
@@ -56,18 +57,18 @@ int clWeapon::missionsBulletFireCounterBuffer = 0;
 namespace {
 constexpr int cMISSION_EVENT_FIRE_WEAPON = 5;
 
-platform::Quat nlerp(const platform::Quat& a, platform::Quat b, float t) {
+engine::Quat nlerp(const engine::Quat& a, engine::Quat b, float t) {
     if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    platform::Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
+    engine::Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
     float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return len > 1e-6f ? platform::Quat{q.x / len, q.y / len, q.z / len, q.w / len} : platform::Quat{};
+    return len > 1e-6f ? engine::Quat{q.x / len, q.y / len, q.z / len, q.w / len} : engine::Quat{};
 }
 
-platform::Quat lookAlong(const platform::Vec3& d) {
+engine::Quat lookAlong(const engine::Vec3& d) {
     constexpr float cDeg = 57.2957795f;
     float yaw = std::atan2(d.x, d.z) * cDeg;
     float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * cDeg;
-    return platform::Quat::fromEulerDegrees(pitch, yaw, 0.0f);
+    return engine::Quat::fromEulerDegrees(pitch, yaw, 0.0f);
 }
 
 
@@ -111,7 +112,7 @@ const clWeapon::stWeaponUpgradeLevel& clWeapon::mLevelEntry(int metaWeapon, int 
 
 const clWeapon::stWeaponDef& clWeapon::mWeaponDef(int weaponIdx) {
     if (weaponIdx < 0 || weaponIdx >= cWEAPON_COUNT) {
-        platform::log().warning("clWeapon: unknown weapon " + std::to_string(weaponIdx) + ", using the pistol");
+        engine::log().warning("clWeapon: unknown weapon " + std::to_string(weaponIdx) + ", using the pistol");
         return cWD_PISTOL;
     }
     return cWeaponDefs[static_cast<std::size_t>(weaponIdx)];
@@ -204,7 +205,7 @@ void clWeapon::AddAmmo(int ammoType, int amount) {
         case cMETA_ID_AMMO_MACHINEGUN: stock = &ammoBuffer.machineGunAmmo; metaWeapon = cMETA_ID_WEAPON_MACHINEGUN; break;
         case cMETA_ID_AMMO_GRENADE: stock = &ammoBuffer.grenadesAmmo; metaWeapon = cMETA_ID_WEAPON_GRENADE; break;
         default:
-            platform::log().warning("clWeapon.AddAmmo: unknown ammunition kind " + std::to_string(ammoType));
+            engine::log().warning("clWeapon.AddAmmo: unknown ammunition kind " + std::to_string(ammoType));
             return;
     }
     const int capacity = mLevelEntry(metaWeapon, levelOfMeta(weaponLevel, metaWeapon)).capacity;
@@ -277,7 +278,7 @@ void clWeapon::UpdateCurrentWeaponAmmoCount() {
     shownAmmoCount = ammo ? *ammo : -1;
 }
 
-void clWeapon::GenerateRadialDamageBlast(const platform::Vec3& source, float range, float damageValue, int sourceType,
+void clWeapon::GenerateRadialDamageBlast(const engine::Vec3& source, float range, float damageValue, int sourceType,
                                          int sourceID) {
     clRoadManager* road = clRoadManager::GetInstance();
     if (!road) return;
@@ -310,7 +311,7 @@ void clWeapon::GenerateRadialDamageBlast(const platform::Vec3& source, float ran
 
 void clWeapon::mRelaxArm(float aFactor) {
     if (engine::Node* root = armRoot.get()) {
-        root->transform().setLocalRotation(nlerp(root->transform().localRotation(), platform::Quat{}, aFactor));
+        root->transform().setLocalRotation(nlerp(root->transform().localRotation(), engine::Quat{}, aFactor));
     }
 }
 
@@ -349,7 +350,7 @@ void clWeapon::mPlayShotSound() {
     float lo = 0.0f, hi = 0.0f;
     int every = 1;
     const int clip = mShotSound(currentWeaponIndex, lo, hi, every);
-    const float pitch = 1.0f + (hi > lo ? platform::random().range(lo, hi) : 0.0f);
+    const float pitch = 1.0f + (hi > lo ? engine::random().range(lo, hi) : 0.0f);
     if (clSoundManager* s = clGameRefs::pSoundManager.get()) {
         s->mPlaySound(clip, false, 0.0f, s->pSound.pVolume, pitch, clSoundManager::enFade::None, 0, 0);
     }
@@ -386,23 +387,23 @@ void clWeapon::Process() {
     engine::Node* gun = currentWeapon.modelIndex >= 0 && currentWeapon.modelIndex < static_cast<int>(weaponModels.size())
                             ? weaponModels[static_cast<std::size_t>(currentWeapon.modelIndex)].get()
                             : nullptr;
-    const platform::Vec3 muzzle =
-        (gun ? gun->transform().position() : runner->transform().position() + platform::Vec3{0, 1.2f, 0.5f}) +
+    const engine::Vec3 muzzle =
+        (gun ? gun->transform().position() : runner->transform().position() + engine::Vec3{0, 1.2f, 0.5f}) +
         currentWeapon.muzzleOffset;
-    const platform::Vec3 runnerPos = runner->transform().position();
+    const engine::Vec3 runnerPos = runner->transform().position();
     const int targetIndex = factory->GetNearestZombieAhead_Z(runnerPos.z, runnerPos.x);
     clEnemyBase* target = factory->GetEnemy(targetIndex);
     if (!target) {
         mRelaxArm(0.1f);
         return;
     }
-    const platform::Vec3 t = target->node().transform().position();
+    const engine::Vec3 t = target->node().transform().position();
     const float ahead = t.z - muzzle.z;
     const float side = std::fabs(t.x - muzzle.x);
     const bool mayFire = ahead > 0.0f && side < currentWeapon.detectX && ahead < currentWeapon.detectZ;
     if (engine::Node* root = armRoot.get()) {
         if (ahead > 0.0f && side < 3.0f && ahead < 20.0f) {
-            const platform::Vec3 from = root->transform().position();
+            const engine::Vec3 from = root->transform().position();
             root->transform().setLocalRotation(
                 nlerp(root->transform().localRotation(), lookAlong((t - from).normalized()), 0.2f));
         } else {
@@ -417,12 +418,12 @@ void clWeapon::Process() {
     const int bulletIndex = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cBULLET) : -1;
     clEnemyBase* pooled = factory->GetEnemy(bulletIndex);
     if (!pooled) {
-        platform::log().info("WARINING: No bullets on cache? Maybe we need to increase the factory value");
+        engine::log().info("WARINING: No bullets on cache? Maybe we need to increase the factory value");
         return;
     }
     auto* bullet = dynamic_cast<clBullet*>(pooled);
     if (!bullet) {
-        platform::log().error("Unable to retrieve bullet script?!");
+        engine::log().error("Unable to retrieve bullet script?!");
         // Handed out but never started: back to the pool, so the live count stays true.
         pooled->Kill();
         return;
@@ -450,14 +451,14 @@ void clWeapon::Process() {
     if (autoAim && !runner->isCrouching) {
         engine::Node* zone = target->aimZone.get();
         engine::Node* root = target->enemyRoot.get();
-        const platform::Vec3 aim = zone ? zone->transform().position() : root ? root->transform().position() : t;
-        const platform::Vec3 direction = (aim - muzzle).normalized();
+        const engine::Vec3 aim = zone ? zone->transform().position() : root ? root->transform().position() : t;
+        const engine::Vec3 direction = (aim - muzzle).normalized();
         bullet->StartBullet(muzzle, currentWeaponIndex, direction, true);
         runner->requestedWeaponPointingDirection = direction;
     } else {
-        platform::Random& random = platform::random();
+        engine::Random& random = engine::random();
         const bool low = runner->isCrouching;
-        const platform::Vec3 spread{random.range(low ? -0.85f : -1.25f, low ? 0.85f : 1.25f),
+        const engine::Vec3 spread{random.range(low ? -0.85f : -1.25f, low ? 0.85f : 1.25f),
                                     random.range(low ? -0.15f : -0.35f, low ? 0.15f : 0.35f), 0.0f};
         bullet->StartBullet(muzzle, currentWeaponIndex, spread, false);
         runner->requestedWeaponPointingDirection = {};

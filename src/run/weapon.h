@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
 #include "progression/profile_manager_defs.h"
 
 class clEnemyDispenser;
@@ -57,13 +57,13 @@ public:
         int modelIndex = 0;
         int weaponAnimationParameter = 0;
         bool fullAuto = false;
-        platform::Vec3 muzzleOffset;
+        engine::Vec3 muzzleOffset;
         int bulletType = 0;
         float blastRadius = 0.0f;
         float rangeModZ = 0.0f;
         float detectZ = 0.0f;
         float detectX = 0.0f;
-        platform::Vec3 bulletColliderSize;
+        engine::Vec3 bulletColliderSize;
     };
     struct stWeaponUpgradeLevel {
         float damage = 0.0f;
@@ -110,7 +110,7 @@ public:
     static float GetWeaponRateOfFireValueForCurrentLevel(int weaponIndex);
     static int GetMaxAmmoForCurrentWeaponLevel(int ammoMetaID);
     static int GetShopConsumableIdFromAmmoMetaDataId(int lootMetaId);
-    static void GenerateRadialDamageBlast(const platform::Vec3& source, float range, float damageValue, int sourceType,
+    static void GenerateRadialDamageBlast(const engine::Vec3& source, float range, float damageValue, int sourceType,
                                           int sourceID);
     // A weapon's shot sound, its pitch offset range and every how many shots it plays.
     static int mShotSound(int weaponIdx, float& pitchLo, float& pitchHi, int& every);

@@ -2,7 +2,7 @@
 // yet, so no interstitial is ever loaded; the local network arrives with the ads work.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class clAdManager final : public engine::Component {
 public:

@@ -1,6 +1,6 @@
 // The news feed's manager: created at boot; the download and the offer arrive with the news work.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class clNewsManager final : public engine::Component {};

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <sstream>
 
-#include "frame/aux_functions.h"
-#include "frame/game_data.h"
-#include "platform/clock_random_log.h"
-#include "platform/resources.h"
-#include "platform/storage.h"
-#include "platform/time.h"
+#include "core/aux_functions.h"
+#include "core/game_data.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/storage.h"
+#include "engine/time.h"
 
 namespace {
 constexpr std::string_view cWAV = ".wav";
@@ -31,7 +31,7 @@ void clSoundManager::onDestroy() {
     mStopSound();
     mStopMusic();
     for (stClip& clip : pSoundList) {
-        if (clip.pHandle != platform::kNoClip) platform::audio().releaseClip(clip.pHandle);
+        if (clip.pHandle != engine::backends::kNoClip) engine::backends::audio().releaseClip(clip.pHandle);
     }
     pSoundList.clear();
 }
@@ -70,19 +70,19 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
     aList.assign(static_cast<std::size_t>(aExpected), stClip{});
     const std::string folder(aFolder);
     std::vector<std::string> files;
-    for (const std::string& name : platform::resources().list(folder)) {
+    for (const std::string& name : engine::resources().list(folder)) {
         if (endsWith(name, cWAV)) files.push_back(name);
     }
     std::vector<bool> named(files.size(), false);
     std::string text;
-    if (!platform::resources().readText(folder + "/manifest.txt", text)) {
+    if (!engine::resources().readText(folder + "/manifest.txt", text)) {
         // Without the manifest the sorted file names still carry their positions.
-        platform::log().warning("SoundManager: no manifest in \"" + folder + "\", loading by file name order");
+        engine::log().warning("SoundManager: no manifest in \"" + folder + "\", loading by file name order");
         for (std::size_t i = 0; i < files.size(); ++i) {
             std::string stem = files[i].substr(0, files[i].size() - cWAV.size());
             int id = static_cast<int>(i);
             if (id >= aExpected) {
-                platform::log().warning("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
+                engine::log().warning("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
                 continue;
             }
             aList[i].pName = stem;
@@ -100,18 +100,18 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
             std::string constant, file;
             int loop = -1;
             if (!(fields >> id >> constant >> file >> loop) || (loop != 0 && loop != 1)) {
-                platform::log().warning("SoundManager: bad manifest line " + std::to_string(lineNumber) + " in \"" +
+                engine::log().warning("SoundManager: bad manifest line " + std::to_string(lineNumber) + " in \"" +
                                         folder + "\"");
                 continue;
             }
             if (id < 0 || id >= aExpected) {
-                platform::log().warning("SoundManager: manifest id " + std::to_string(id) + " out of range in \"" +
+                engine::log().warning("SoundManager: manifest id " + std::to_string(id) + " out of range in \"" +
                                         folder + "\"");
                 continue;
             }
             stClip& clip = aList[static_cast<std::size_t>(id)];
             if (!clip.pName.empty()) {
-                platform::log().warning("SoundManager: manifest id " + std::to_string(id) + " twice in \"" +
+                engine::log().warning("SoundManager: manifest id " + std::to_string(id) + " twice in \"" +
                                         folder + "\"");
                 continue;
             }
@@ -119,30 +119,30 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
             while (at < files.size() && files[at] != file) ++at;
             if (at == files.size() || !endsWith(file, cWAV)) {
                 // A missing clip stays silent rather than shifting every later id.
-                platform::log().warning("SoundManager: missing file \"" + folder + "/" + file + "\" for " + constant);
+                engine::log().warning("SoundManager: missing file \"" + folder + "/" + file + "\" for " + constant);
                 continue;
             }
             named[at] = true;
             clip.pName = file.substr(0, file.size() - cWAV.size());
         }
         for (std::size_t i = 0; i < files.size(); ++i) {
-            if (!named[i]) platform::log().warning("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
+            if (!named[i]) engine::log().warning("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
         }
     }
     for (std::size_t i = 0; i < aList.size(); ++i) {
         stClip& clip = aList[i];
         if (clip.pName.empty()) {
-            platform::log().warning("SoundManager: no clip for position " + std::to_string(i) + " in \"" + folder + "\"");
+            engine::log().warning("SoundManager: no clip for position " + std::to_string(i) + " in \"" + folder + "\"");
             continue;
         }
         clip.pPath = folder + "/" + clip.pName;
         // Music streams at play time; effects are decoded once here.
-        if (!aStreamed) clip.pHandle = platform::audio().loadClip(clip.pPath);
+        if (!aStreamed) clip.pHandle = engine::backends::audio().loadClip(clip.pPath);
     }
 }
 
 void clSoundManager::mInitiate() {
-    if (platform::fileExists(pFilePath)) {
+    if (engine::fileExists(pFilePath)) {
         mLoadData();
     } else {
         mSaveData();
@@ -152,13 +152,13 @@ void clSoundManager::mInitiate() {
 bool clSoundManager::mLoadData() {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!platform::readWholeFile(pFilePath, bytes, &error)) {
-        platform::log().error("clSoundManager::mLoadData -> Exception: " + error);
+    if (!engine::readWholeFile(pFilePath, bytes, &error)) {
+        engine::log().error("clSoundManager::mLoadData -> Exception: " + error);
         return false;
     }
     if (bytes.size() < 2) {
         // Half a file must not switch anything: keep the values the player has.
-        platform::log().error("clSoundManager::mLoadData -> Exception: file of " + std::to_string(bytes.size()) +
+        engine::log().error("clSoundManager::mLoadData -> Exception: file of " + std::to_string(bytes.size()) +
                               " bytes instead of 2");
         return false;
     }
@@ -171,8 +171,8 @@ bool clSoundManager::mSaveData() {
     const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(pMusic.pCanPlay ? 1 : 0),
                                             static_cast<std::uint8_t>(pSound.pCanPlay ? 1 : 0)};
     std::string error;
-    if (!platform::atomicWrite(pFilePath, bytes, &error)) {
-        platform::log().error("clSoundManager::mSaveData -> Exception: " + error);
+    if (!engine::atomicWrite(pFilePath, bytes, &error)) {
+        engine::log().error("clSoundManager::mSaveData -> Exception: " + error);
         return false;
     }
     return true;
@@ -182,7 +182,7 @@ void clSoundManager::mPlayMusic(int aIdx, bool aLoop, int aTimeSamples) {
     (void)aTimeSamples;  // the streamed track always starts at its beginning
     if (aIdx < 0 || aIdx >= mMusicCount() || !pMusic.pCanPlay) return;
     const stClip& clip = pMusicList[static_cast<std::size_t>(aIdx)];
-    platform::Audio& audio = platform::audio();
+    engine::backends::Audio& audio = engine::backends::audio();
     if (pMusicClip >= 0) mStopMusic();
     if (clip.pPath.empty()) return;
     pAudio[0].pPaused = false;
@@ -195,12 +195,12 @@ void clSoundManager::mPlayMusic(int aIdx, bool aLoop, int aTimeSamples) {
 }
 
 bool clSoundManager::mIsMusicPlaying(std::string_view aName) const {
-    if (pMusicClip < 0 || !platform::audio().musicPlaying()) return false;
+    if (pMusicClip < 0 || !engine::backends::audio().musicPlaying()) return false;
     return pMusicList[static_cast<std::size_t>(pMusicClip)].pName == aName;
 }
 
 void clSoundManager::mStopMusic() {
-    platform::audio().stopMusic();
+    engine::backends::audio().stopMusic();
     pMusicClip = -1;
     pAudio[0].pClip = -1;
     pAudio[0].pPaused = false;
@@ -210,18 +210,18 @@ void clSoundManager::mPauseMusic(bool aPause) {
     if (pMusicClip < 0) return;
     stAudioEntry& music = pAudio[0];
     if (aPause) {
-        if (!platform::audio().musicPlaying()) return;
-        platform::audio().pauseMusic();
+        if (!engine::backends::audio().musicPlaying()) return;
+        engine::backends::audio().pauseMusic();
         music.pPaused = true;
     } else if (music.pPaused) {
-        platform::audio().resumeMusic();
+        engine::backends::audio().resumeMusic();
         music.pPaused = false;
     }
 }
 
 bool clSoundManager::mIsBusy(const stAudioEntry& aEntry) const {
-    if (aEntry.pSource == platform::kNoSource) return false;
-    return platform::audio().state(aEntry.pSource) != platform::SourceState::Stopped;
+    if (aEntry.pSource == engine::backends::kNoSource) return false;
+    return engine::backends::audio().state(aEntry.pSource) != engine::backends::SourceState::Stopped;
 }
 
 int clSoundManager::mTakeEffectEntry() {
@@ -242,8 +242,8 @@ int clSoundManager::mTakeEffectEntry() {
 }
 
 void clSoundManager::mStopEntry(stAudioEntry& aEntry) {
-    if (aEntry.pSource != platform::kNoSource) platform::audio().stop(aEntry.pSource);
-    aEntry.pSource = platform::kNoSource;
+    if (aEntry.pSource != engine::backends::kNoSource) engine::backends::audio().stop(aEntry.pSource);
+    aEntry.pSource = engine::backends::kNoSource;
     aEntry.pClip = -1;
     aEntry.pPaused = false;
     aEntry.pFade = enFade::None;
@@ -253,26 +253,26 @@ int clSoundManager::mPlaySound(int aIdx, bool aLoop, float aDelay, float aVolume
                                float aFadeFrequency, float aFadeAmount) {
     if (aIdx < 0 || aIdx >= mSoundCount() || !pSound.pCanPlay) return -1;
     const stClip& clip = pSoundList[static_cast<std::size_t>(aIdx)];
-    if (clip.pHandle == platform::kNoClip) return -1;  // its file was missing: stay silent
+    if (clip.pHandle == engine::backends::kNoClip) return -1;  // its file was missing: stay silent
     int index = mTakeEffectEntry();
-    platform::SourceId source = platform::kNoSource;
+    engine::backends::SourceId source = engine::backends::kNoSource;
     if (index > 0) {
         stAudioEntry& entry = pAudio[static_cast<std::size_t>(index)];
         mStopEntry(entry);
-        platform::PlayParams params;
+        engine::backends::PlayParams params;
         params.gain = aVolume;
         params.pitch = aPitch;
         params.loop = aLoop;
         params.delay = aDelay > 0.0f ? aDelay : 0.0f;
-        source = platform::audio().play(clip.pHandle, params);
+        source = engine::backends::audio().play(clip.pHandle, params);
     }
-    if (source == platform::kNoSource) {
-        platform::log().info("SoundManager: Need More AudioSource!!!");
+    if (source == engine::backends::kNoSource) {
+        engine::log().info("SoundManager: Need More AudioSource!!!");
         return -1;
     }
     // The backend hands a source out again only once it has stopped: whoever held it is done.
     for (stAudioEntry& other : pAudio) {
-        if (other.pSource == source) other.pSource = platform::kNoSource;
+        if (other.pSource == source) other.pSource = engine::backends::kNoSource;
     }
     stAudioEntry& entry = pAudio[static_cast<std::size_t>(index)];
     pSoundID = pSoundID >= INT_MAX ? 1 : pSoundID + 1;
@@ -325,24 +325,24 @@ void clSoundManager::mStopSound(int aIdx, int aSoundID) {
 void clSoundManager::mStopSound() {
     for (int i = 1; i < mEntryCount(); ++i) {
         stAudioEntry& entry = pAudio[static_cast<std::size_t>(i)];
-        if (entry.pClip < 0 && entry.pSource == platform::kNoSource) continue;
+        if (entry.pClip < 0 && entry.pSource == engine::backends::kNoSource) continue;
         mStopEntry(entry);
         entry.pID = 0;
     }
 }
 
 void clSoundManager::mPauseSound(bool aPause) {
-    platform::Audio& audio = platform::audio();
+    engine::backends::Audio& audio = engine::backends::audio();
     for (int i = 1; i < mEntryCount(); ++i) {
         stAudioEntry& entry = pAudio[static_cast<std::size_t>(i)];
         if (aPause) {
             if (entry.pPaused || !mIsBusy(entry)) continue;
-            platform::SourceState state = audio.state(entry.pSource);
-            if (state != platform::SourceState::Playing && state != platform::SourceState::Delayed) continue;
+            engine::backends::SourceState state = audio.state(entry.pSource);
+            if (state != engine::backends::SourceState::Playing && state != engine::backends::SourceState::Delayed) continue;
             audio.pause(entry.pSource);
             entry.pPaused = true;
         } else if (entry.pPaused) {
-            if (entry.pSource != platform::kNoSource) audio.resume(entry.pSource);
+            if (entry.pSource != engine::backends::kNoSource) audio.resume(entry.pSource);
             entry.pPaused = false;
         }
     }
@@ -375,7 +375,7 @@ void clSoundManager::mRunFade(stAudioEntry& aEntry, float aSeconds) {
             aEntry.pVolume = 1.0f;
             aEntry.pFade = enFade::None;
         }
-        platform::audio().setGain(aEntry.pSource, aEntry.pVolume);
+        engine::backends::audio().setGain(aEntry.pSource, aEntry.pVolume);
         return;
     }
     aEntry.pVolume -= aEntry.pFadeAmount;
@@ -385,5 +385,5 @@ void clSoundManager::mRunFade(stAudioEntry& aEntry, float aSeconds) {
         mStopEntry(aEntry);
         return;
     }
-    platform::audio().setGain(aEntry.pSource, aEntry.pVolume);
+    engine::backends::audio().setGain(aEntry.pSource, aEntry.pVolume);
 }

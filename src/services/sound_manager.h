@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/audio.h"
-#include "platform/scene.h"
+#include "engine/backends/audio.h"
+#include "engine/scene.h"
 
 class clSoundManagerDefs {
 public:
@@ -36,7 +36,7 @@ public:
 
     struct stAudioEntry {
         int pID = -1;                                  // effect id handed out, -1 none
-        platform::SourceId pSource = platform::kNoSource;  // backend source while it sounds
+        engine::backends::SourceId pSource = engine::backends::kNoSource;  // backend source while it sounds
         int pClip = -1;                                // position in pSoundList, -1 none
         bool pPaused = false;                          // paused by this manager
         bool pLoop = false;
@@ -96,7 +96,7 @@ private:
     struct stClip {
         std::string pName;  // file name without ".wav"; empty when the file is missing
         std::string pPath;  // resource path
-        platform::ClipHandle pHandle = platform::kNoClip;
+        engine::backends::ClipHandle pHandle = engine::backends::kNoClip;
     };
     // Reads "<folder>/manifest.txt" and loads the clips it names in id order; files the
     // manifest and the folder disagree on are warned about and left silent.

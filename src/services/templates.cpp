@@ -1,14 +1,14 @@
 // Templates of the services: sound, news and ad managers.
-#include "frame/templates.h"
+#include "services/templates.h"
 
-#include "platform/resources.h"
+#include "engine/resources.h"
 #include "services/ad_manager.h"
 #include "services/news_manager.h"
 #include "services/sound_manager.h"
 
 namespace {
 template <class T>
-void addManager(platform::TemplateRegistry& aRegistry, const char* aName) {
+void addManager(engine::TemplateRegistry& aRegistry, const char* aName) {
     std::string name(aName);
     aRegistry.add("Managers/" + name, [name](engine::Scene& scene) {
         engine::Node* node = scene.createNode(name);
@@ -18,7 +18,7 @@ void addManager(platform::TemplateRegistry& aRegistry, const char* aName) {
 }
 }  // namespace
 
-void registerServicesTemplates(platform::TemplateRegistry& aRegistry) {
+void registerServicesTemplates(engine::TemplateRegistry& aRegistry) {
     addManager<clSoundManager>(aRegistry, "SoundManager");
     addManager<clNewsManager>(aRegistry, "NewsManager");
     addManager<clAdManager>(aRegistry, "AdManager");

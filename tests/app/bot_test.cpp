@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "enemies/enemy_base.h"
+#include "run/enemies/enemy_base.h"
 #include "run/run_fixture.h"
 #include "run/weapon.h"
 
@@ -28,7 +28,7 @@ protected:
         clEngine::targetDistance = 100;
         buildRoad();
         buildEngine();
-        runtime.setInputSource([this](platform::Input& input) { bot(input); });
+        runtime.setInputSource([this](engine::Input& input) { bot(input); });
         frames(40);
         // The default profile's stock, the pistol in hand.
         clWeapon::ammoBuffer = {12, 4, 50, 2};
@@ -46,7 +46,7 @@ protected:
     clEnemyBase* place(int slot, float x, float z) {
         farthestBlockSpawns();
         clEnemyBase* e = factory()->GetEnemy(dispenser()->SpawnEnemy(slot));
-        e->StartEnemy(platform::Vec3{x, 0, z}, 0);
+        e->StartEnemy(engine::Vec3{x, 0, z}, 0);
         return e;
     }
     float runnerX() const { return runner()->transform().position().x; }
@@ -58,7 +58,7 @@ protected:
             if (std::find(gaps.begin(), gaps.end(), lane) != gaps.end()) continue;
             const int id = dispenser()->SpawnEnemy(slot);
             clEnemyBase* e = factory()->GetEnemy(id);
-            e->StartEnemy(platform::Vec3{clMaestro::GetLaneX(lane), 0, z}, 0);
+            e->StartEnemy(engine::Vec3{clMaestro::GetLaneX(lane), 0, z}, 0);
             if (!e->node().getComponent<Hits>()) hits.push_back(e->node().addComponent<Hits>());
         }
     }
@@ -141,7 +141,7 @@ TEST_F(BotPlays, WantsOnlyAGunWithAmmunition) {
         }
         clWeapon::ammoBuffer = c.ammo;
         runtime.setInputSource({});
-        platform::Input& input = runtime.input();
+        engine::Input& input = runtime.input();
         bot(input);  // reads the road
         EXPECT_EQ(bot.wantedWeapon(*runner()), c.wanted) << "pistol " << c.ammo.pistolAmmo << " shotgun " << c.ammo.shotgunAmmo
                                                           << " machine gun " << c.ammo.machineGunAmmo << " pack " << c.pack;
@@ -200,7 +200,7 @@ TEST_F(BotPlays, NeverCrouchesWithAZombieWalkingUpOnIt) {
     for (int i = 0; i < 120; ++i) {
         frames(1);
         if (runner()->currentState != clJumper::ePlayerState::CROUCH || zombie->willDie) continue;
-        const platform::Vec3 p = zombie->node().transform().position();
+        const engine::Vec3 p = zombie->node().transform().position();
         crouchedUnderIt = crouchedUnderIt || (p.z > -1.0f && p.z < 15.0f);
     }
     EXPECT_FALSE(crouchedUnderIt);

@@ -88,12 +88,12 @@ TEST(Headless, ProgressNumbersAreShownInBootOrder) {
     options.saveFolder = save.path();
     options.echoLog = false;
     app::GameSession session(std::move(options));
-    auto& renderer = static_cast<engine::headless::NullRenderer&>(session.runtime().renderer());
+    auto& renderer = static_cast<engine::backends::headless::NullRenderer&>(session.runtime().renderer());
     std::vector<std::string> shown;
     for (int f = 0; f < 600; ++f) {
         session.step();
         for (const auto& draw : renderer.lastFrame()) {
-            if (draw.kind != engine::headless::RecordedDraw::Kind::Text) continue;
+            if (draw.kind != engine::backends::headless::RecordedDraw::Kind::Text) continue;
             if (shown.empty() || shown.back() != draw.text.text) shown.push_back(draw.text.text);
         }
     }

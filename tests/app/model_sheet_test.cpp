@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "art/models/palette.h"
-#include "engine/gl/gl_scene_fixture.h"
+#include "engine/backends/gl/gl_scene_fixture.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ TEST_F(ModelSheet, GridAndBothRunnerViewsShowTheModels) {
     ASSERT_EQ(shot.height, 960);
     const art::Palette& p = art::duskRoad();
     // The barrel's red in the grid and down the road in each runner's view.
-    for (platform::Rect box : {platform::Rect{0.0f, 0.5f, 1.0f, 0.5f}, platform::Rect{0.0f, 0.0f, 0.5f, 0.5f},
-                               platform::Rect{0.5f, 0.0f, 0.5f, 0.5f}}) {
+    for (engine::Rect box : {engine::Rect{0.0f, 0.5f, 1.0f, 0.5f}, engine::Rect{0.0f, 0.0f, 0.5f, 0.5f},
+                               engine::Rect{0.5f, 0.0f, 0.5f, 0.5f}}) {
         EXPECT_GT(shot.countHue(box, picture::toRgb(p.barrelRed), 30), 40) << box.x << ", " << box.y;
     }
     // The tank's green makes a patch of the grid.

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "app/game_session.h"
-#include "engine/gl/picture_support.h"
-#include "frame/game_refs.h"
-#include "frame/loader.h"
+#include "core/game_refs.h"
+#include "engine/backends/gl/picture_support.h"
+#include "flow/loader.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ using picture::Rgb;
 
 // The progress number's colour and place, as the first scene and the boot set them.
 constexpr Rgb kProgressColour{245, 237, 217};
-constexpr platform::Rect kProgressBox{0.35f, 0.19f, 0.30f, 0.12f};
+constexpr engine::Rect kProgressBox{0.35f, 0.19f, 0.30f, 0.12f};
 
 struct RunResult {
     int exitCode = -1;
@@ -83,8 +83,8 @@ TEST_F(WindowBoot, SplashAndProgressNumberShowWhereTheBootPutsThem) {
     EXPECT_GT(boot.brightnessSpread(), 20.0);
 
     // Away from the number, the screen is the splash picture, scaled to the window.
-    for (platform::Rect box : {platform::Rect{0.1f, 0.85f, 0.1f, 0.05f}, platform::Rect{0.45f, 0.5f, 0.1f, 0.05f},
-                               platform::Rect{0.7f, 0.05f, 0.1f, 0.05f}, platform::Rect{0.4f, 0.75f, 0.2f, 0.1f}}) {
+    for (engine::Rect box : {engine::Rect{0.1f, 0.85f, 0.1f, 0.05f}, engine::Rect{0.45f, 0.5f, 0.1f, 0.05f},
+                               engine::Rect{0.7f, 0.05f, 0.1f, 0.05f}, engine::Rect{0.4f, 0.75f, 0.2f, 0.1f}}) {
         Rgb shown = boot.mean(box), authored = splash.mean(box);
         EXPECT_NEAR(shown.r, authored.r, 6) << box.x << "," << box.y;
         EXPECT_NEAR(shown.g, authored.g, 6) << box.x << "," << box.y;

@@ -5,7 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/window_loop.h"
-#include "engine/gl/gl_scene_fixture.h"
+#include "engine/backends/gl/gl_scene_fixture.h"
 
 namespace {
 

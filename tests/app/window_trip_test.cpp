@@ -7,7 +7,7 @@
 #include <string>
 
 #include "art/models/palette.h"
-#include "engine/gl/picture_support.h"
+#include "engine/backends/gl/picture_support.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST_F(WindowTrip, ShowsTheRoadTheSkyAndObjectsComingCloser) {
     EXPECT_LT(road.r + road.g + road.b, sky.r + sky.g + sky.b - 150);
     // Things on the road: the band around the horizon is not one flat colour, and it changes
     // from one picture to the next as the road brings them closer.
-    platform::Rect horizon{0.0f, 0.44f, 1.0f, 0.14f};
+    engine::Rect horizon{0.0f, 0.44f, 1.0f, 0.14f};
     EXPECT_LT(b.countNear(horizon, b.mean(horizon), 6), 540 * 960 * 0.14 * 0.9);
     int changed = 0;
     for (int y = 0; y < 20; ++y) {

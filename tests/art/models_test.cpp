@@ -21,8 +21,8 @@ namespace {
 
 using art::CatalogueEntry;
 using art::ModelGroup;
-using platform::MeshData;
-using platform::Vec3;
+using engine::MeshData;
+using engine::Vec3;
 
 const art::Palette* const kPalettes[] = {&art::duskRoad(), &art::nightRoad()};
 
@@ -267,7 +267,7 @@ TEST(ModelKinds, ZombieKindsHaveDifferentShapes) {
 }
 
 // The colour covering most of a mesh's faces, by area: what reads from far off.
-platform::Color mainColour(const MeshData& m) {
+engine::Color mainColour(const MeshData& m) {
     std::map<std::tuple<float, float, float>, float> area;
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         const auto& a = m.vertices[m.indices[t]];
@@ -340,7 +340,7 @@ TEST(Palettes, ThemesDifferAndKeepAmmoColoursApart) {
         EXPECT_NE(p->shotgunAmmo, p->machineGunAmmo);
         EXPECT_NE(p->pistolAmmo, p->machineGunAmmo);
         EXPECT_FALSE(p->contains({0.123f, 0.456f, 0.789f, 1.0f}));
-        for (const platform::Color& c : p->all()) EXPECT_TRUE(c.a == 1.0f && c.r >= 0.0f && c.r <= 1.0f) << p->name;
+        for (const engine::Color& c : p->all()) EXPECT_TRUE(c.a == 1.0f && c.r >= 0.0f && c.r <= 1.0f) << p->name;
     }
 }
 

@@ -14,15 +14,15 @@
 #include "art/run_meshes.h"
 #include "art/tank_clips.h"
 #include "art/zombie_clips.h"
-#include "enemies/coin.h"
-#include "enemies/enemy_a.h"
-#include "enemies/enemy_j.h"
-#include "enemies/power_up.h"
-#include "enemies/templates.h"
-#include "platform/anim.h"
-#include "platform/physics.h"
+#include "engine/anim.h"
+#include "engine/physics.h"
 #include "run/bullet.h"
 #include "run/combat_fixture.h"
+#include "run/enemies/coin.h"
+#include "run/enemies/enemy_a.h"
+#include "run/enemies/enemy_j.h"
+#include "run/enemies/power_up.h"
+#include "run/enemies/templates.h"
 #include "run/left_arm.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
@@ -30,7 +30,7 @@
 namespace {
 
 using Src = clEnemyFactory;
-using platform::Vec3;
+using engine::Vec3;
 
 class PoolModels : public testing_run::CombatFixture {
 protected:
@@ -40,7 +40,7 @@ protected:
 bool near(const Vec3& a, const Vec3& b, float tolerance = 1e-4f) { return (a - b).length() <= tolerance; }
 
 bool drawsSomething(const engine::Node& node) {
-    if (auto* mesh = node.getComponent<engine::MeshRenderer>(); mesh && mesh->mesh != platform::kNoMesh) return true;
+    if (auto* mesh = node.getComponent<engine::MeshRenderer>(); mesh && mesh->mesh != engine::kNoMesh) return true;
     for (const engine::Node* child : node.children()) {
         if (drawsSomething(*child)) return true;
     }
@@ -124,7 +124,7 @@ TEST_F(PoolModels, EverySlotKeepsItsRootsItsGameSizedBoxAndDrawsItsModel) {
             ASSERT_NE(mesh, nullptr) << path;
             // A parked shot has no look yet: it takes its kind's when fired.
             if (c.slot != Src::cBULLET) {
-                EXPECT_NE(mesh->mesh, platform::kNoMesh) << path;
+                EXPECT_NE(mesh->mesh, engine::kNoMesh) << path;
             }
         }
     }
@@ -206,9 +206,9 @@ TEST_F(PoolModels, TheTanksRideAsksForMissilesThroughItsClip) {
 
 TEST_F(PoolModels, LookArraysAreFilledWithDistinctMeshes) {
     auto distinct = [](const auto& meshes) {
-        std::set<platform::MeshId> seen;
-        for (platform::MeshId m : meshes) {
-            if (m == platform::kNoMesh) return false;
+        std::set<engine::MeshId> seen;
+        for (engine::MeshId m : meshes) {
+            if (m == engine::kNoMesh) return false;
             seen.insert(m);
         }
         return seen.size() == meshes.size();
@@ -230,11 +230,11 @@ TEST_F(PoolModels, LookArraysAreFilledWithDistinctMeshes) {
     EXPECT_EQ(box->powerupMesh[clPowerUp::cPOWERUP_TYPE_MACHINE_GUN_AMMO], art::ammoBoxMesh(art::AmmoKind::MachineGun));
     auto* shot = dynamic_cast<clBullet*>(first(Src::cBULLET));
     ASSERT_NE(shot, nullptr);
-    EXPECT_TRUE(distinct(std::vector<platform::MeshId>{shot->ammoMeshArray[clBullet::cBULLET_REGULAR],
+    EXPECT_TRUE(distinct(std::vector<engine::MeshId>{shot->ammoMeshArray[clBullet::cBULLET_REGULAR],
                                                        shot->ammoMeshArray[clBullet::cBULLET_ROCKETS],
                                                        shot->ammoMeshArray[clBullet::cBULLET_SHOTGUN],
                                                        shot->ammoMeshArray[clBullet::cBULLET_PIERCING]}));
-    EXPECT_NE(shot->ammoMeshArray[clBullet::cBULLET_EXPLOSIVE], platform::kNoMesh);
+    EXPECT_NE(shot->ammoMeshArray[clBullet::cBULLET_EXPLOSIVE], engine::kNoMesh);
     EXPECT_TRUE(shot->node().getComponent<engine::TrailRenderer>());
     auto* thrown = dynamic_cast<clThrowable*>(first(Src::cTHROWABLE));
     ASSERT_NE(thrown, nullptr);
@@ -298,7 +298,7 @@ TEST_F(PoolModels, TheFreeHandHoldsTheGrenadeAndThrowsItFromInFrontOfTheEye) {
     engine::Node* grenade = arm->handProps[0].get();
     ASSERT_NE(grenade, nullptr);
     EXPECT_EQ(grenade->parent(), arm->handTransform.get());
-    EXPECT_NE(grenade->getComponent<engine::MeshRenderer>()->mesh, platform::kNoMesh);
+    EXPECT_NE(grenade->getComponent<engine::MeshRenderer>()->mesh, engine::kNoMesh);
     runner()->LaunchThrowable(0);
     frames(27);  // just before the release
     const Vec3 hand = arm->handTransform->transform().position() - runner()->transform().position();

@@ -13,9 +13,9 @@
 namespace {
 
 using art::shapes::Bounds;
-using platform::Color;
-using platform::MeshData;
-using platform::Vec3;
+using engine::Color;
+using engine::MeshData;
+using engine::Vec3;
 
 constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
 

@@ -1,11 +1,11 @@
-#include "platform/anim.h"
+#include "engine/anim.h"
 
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
-#include "frame/game_statics.h"
+#include "flow/game_statics.h"
 
 namespace {
 

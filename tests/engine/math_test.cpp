@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace {
 
-using platform::Quat;
-using platform::Vec3;
+using engine::Quat;
+using engine::Vec3;
 
 // Roll about z, then pitch about x, then yaw about y, every axis through cos and sin.
 Quat turnsMultiplied(float pitch, float yaw, float roll) {

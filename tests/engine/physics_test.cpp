@@ -1,9 +1,9 @@
-#include "platform/physics.h"
+#include "engine/physics.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
-#include "frame/game_statics.h"
+#include "flow/game_statics.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ protected:
         resetGameStatics();
         runtime.physics().setLayersCollide(1, 2, true);
     }
-    engine::Node* box(const std::string& name, int layer, platform::Vec3 at) {
+    engine::Node* box(const std::string& name, int layer, engine::Vec3 at) {
         engine::Node* n = runtime.scene().createNode(name);
         n->transform().setLocalPosition(at);
         auto* c = n->addComponent<engine::BoxCollider>();
@@ -119,7 +119,7 @@ TEST_F(PhysicsTest, ACrowdMeetsExactlyTheOverlappingPairs) {
     struct Placed {
         std::string name;
         int layer;
-        platform::Vec3 at;
+        engine::Vec3 at;
         float depth;
     };
     std::vector<Placed> placed;

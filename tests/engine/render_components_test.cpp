@@ -136,22 +136,22 @@ TEST_F(RenderComponents, CamerasConvertBetweenScreenAndWorld) {
     auto* camera = eye->addComponent<engine::Camera>();
     EXPECT_NEAR(camera->aspect(), 540.0f / 960.0f, 1e-5f);
     // The screen centre at depth 10 is 10 units straight ahead.
-    platform::Vec3 ahead = camera->screenToWorld({270.0f, 480.0f}, 10.0f);
+    engine::Vec3 ahead = camera->screenToWorld({270.0f, 480.0f}, 10.0f);
     EXPECT_NEAR(ahead.x, 5.0f, 1e-4f);
     EXPECT_NEAR(ahead.y, 3.84f, 1e-4f);
     EXPECT_NEAR(ahead.z, 1.7f, 1e-4f);
-    for (platform::Vec2 screen : {platform::Vec2{0, 0}, platform::Vec2{540, 960}, platform::Vec2{100, 700}}) {
+    for (engine::Vec2 screen : {engine::Vec2{0, 0}, engine::Vec2{540, 960}, engine::Vec2{100, 700}}) {
         for (auto projection : {engine::Camera::Projection::Perspective, engine::Camera::Projection::Orthographic}) {
             camera->projection = projection;
-            platform::Vec3 world = camera->screenToWorld(screen, 12.0f);
-            platform::Vec3 back = camera->worldToScreen(world);
+            engine::Vec3 world = camera->screenToWorld(screen, 12.0f);
+            engine::Vec3 back = camera->worldToScreen(world);
             EXPECT_NEAR(back.x, screen.x, 0.05f);
             EXPECT_NEAR(back.y, screen.y, 0.05f);
             EXPECT_NEAR(back.z, 12.0f, 1e-3f);
         }
     }
     // Turned half round, ahead is behind.
-    eye->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 180, 0));
+    eye->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0, 180, 0));
     camera->projection = engine::Camera::Projection::Perspective;
     EXPECT_NEAR(camera->screenToWorld({270.0f, 480.0f}, 10.0f).z, -18.3f, 1e-3f);
 }
@@ -160,8 +160,8 @@ TEST_F(RenderComponents, OrthographicSizeIsHalfTheViewHeight) {
     auto* camera = node("Menu")->addComponent<engine::Camera>();
     camera->projection = engine::Camera::Projection::Orthographic;
     camera->orthographicSize = 5.6f;
-    platform::Vec3 top = camera->screenToWorld({270.0f, 960.0f}, 1.0f);
-    platform::Vec3 right = camera->screenToWorld({540.0f, 480.0f}, 1.0f);
+    engine::Vec3 top = camera->screenToWorld({270.0f, 960.0f}, 1.0f);
+    engine::Vec3 right = camera->screenToWorld({540.0f, 480.0f}, 1.0f);
     EXPECT_NEAR(top.y, 5.6f, 1e-4f);
     EXPECT_NEAR(right.x, 5.6f * 540.0f / 960.0f, 1e-4f);
 }

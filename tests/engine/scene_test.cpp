@@ -1,5 +1,5 @@
 // Scene graph: hierarchy, transforms, lookups, callback order, deferred destroy, weak handles.
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -88,7 +88,7 @@ TEST_F(SceneTest, WorldTransformFollowsParents) {
     parent->transform().setLocalPosition({10, 0, 0});
     parent->transform().setLocalScale({2, 2, 2});
     child->transform().setLocalPosition({1, 2, 3});
-    platform::Vec3 world = child->transform().position();
+    engine::Vec3 world = child->transform().position();
     EXPECT_FLOAT_EQ(world.x, 12.0f);
     EXPECT_FLOAT_EQ(world.y, 4.0f);
     EXPECT_FLOAT_EQ(world.z, 6.0f);
@@ -104,9 +104,9 @@ TEST_F(SceneTest, WorldTransformFollowsParents) {
 TEST_F(SceneTest, RotatedParentRotatesChildren) {
     Node* parent = scene().createNode("parent");
     Node* child = scene().createNode("child", parent);
-    parent->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 90, 0));
+    parent->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0, 90, 0));
     child->transform().setLocalPosition({0, 0, 1});
-    platform::Vec3 world = child->transform().position();
+    engine::Vec3 world = child->transform().position();
     EXPECT_NEAR(world.x, 1.0f, 1e-5);
     EXPECT_NEAR(world.z, 0.0f, 1e-5);
 }
@@ -122,7 +122,7 @@ TEST_F(SceneTest, AChildsOwnMoveCountsAfterItsParentMoved) {
     child->transform().setLocalPosition({2, 0, 0});
     EXPECT_FLOAT_EQ(child->transform().position().x, 12.0f);
     EXPECT_FLOAT_EQ(child->transform().worldMatrix().m[5], 3.0f);
-    parent->transform().setLocalRotation(platform::Quat::fromEulerDegrees(0, 0, 90));
+    parent->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0, 0, 90));
     EXPECT_NEAR(child->transform().position().y, 2.0f, 1e-5);
 }
 

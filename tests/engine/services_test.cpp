@@ -4,8 +4,10 @@
 #include <fstream>
 #include <set>
 
-#include "platform/clock_random_log.h"
-#include "platform/resources.h"
+#include "engine/backends/clock.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/resources.h"
 #include "test_support.h"
 
 namespace {
@@ -32,7 +34,7 @@ TEST_F(ServicesTest, ResourcesStayInsideTheAssetFolder) {
     test::TempFolder assets;
     std::filesystem::create_directories(assets.path() + "/Data");
     std::ofstream(assets.file("Data/thing.txt")) << "hello";
-    platform::Resources resources(assets.path());
+    engine::Resources resources(assets.path());
     std::string text;
     EXPECT_TRUE(resources.readText("Data/thing.txt", text));
     EXPECT_EQ(text, "hello");
@@ -44,7 +46,7 @@ TEST_F(ServicesTest, ResourcesStayInsideTheAssetFolder) {
 }
 
 TEST(Random, SameSeedSameSequenceAndHalfOpenRanges) {
-    platform::Random a(42), b(42), c(43);
+    engine::Random a(42), b(42), c(43);
     bool differs = false;
     for (int i = 0; i < 100; ++i) {
         std::uint32_t x = a.nextU32();
@@ -53,7 +55,7 @@ TEST(Random, SameSeedSameSequenceAndHalfOpenRanges) {
     }
     EXPECT_TRUE(differs);
 
-    platform::Random r(7);
+    engine::Random r(7);
     std::set<int> seen;
     for (int i = 0; i < 2000; ++i) {
         int v = r.range(-2, 3);
@@ -72,21 +74,21 @@ TEST(Random, SameSeedSameSequenceAndHalfOpenRanges) {
 }
 
 TEST(Clock, SystemClockIsLocalTicksSinceYearOne) {
-    platform::SystemClock clock;
+    engine::backends::SystemClock clock;
     std::int64_t ticks = clock.localTicks();
     // Between 2020 and 2100, whatever the time zone.
-    std::int64_t year2020 = platform::Clock::kUnixEpochTicks + 1577836800LL * platform::Clock::kTicksPerSecond;
-    std::int64_t year2100 = platform::Clock::kUnixEpochTicks + 4102444800LL * platform::Clock::kTicksPerSecond;
+    std::int64_t year2020 = engine::backends::Clock::kUnixEpochTicks + 1577836800LL * engine::backends::Clock::kTicksPerSecond;
+    std::int64_t year2100 = engine::backends::Clock::kUnixEpochTicks + 4102444800LL * engine::backends::Clock::kTicksPerSecond;
     EXPECT_GT(ticks, year2020);
     EXPECT_LT(ticks, year2100);
-    platform::ManualClock manual(100);
+    engine::backends::ManualClock manual(100);
     manual.advanceSeconds(1.5);
     EXPECT_EQ(manual.localTicks(), 100 + 15'000'000);
 }
 
 TEST(Log, PrefixesCountsAndFile) {
     test::TempFolder folder;
-    platform::Log log;
+    engine::Log log;
     log.setEchoToStderr(false);
     log.setCapture(true);
     ASSERT_TRUE(log.openFile(folder.file("shamble.log")));

@@ -1,5 +1,5 @@
 // The atomic write every save goes through: a write that fails at any step leaves the old file.
-#include "platform/storage.h"
+#include "engine/storage.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 
 std::string readBack(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(platform::readWholeFile(path, bytes));
+    EXPECT_TRUE(engine::readWholeFile(path, bytes));
     return {bytes.begin(), bytes.end()};
 }
 
@@ -29,7 +29,7 @@ int failingOpen(const char* path, int flags, int mode) {
         errno = EACCES;
         return -1;
     }
-    return platform::posixFileOps().open(path, flags, mode);
+    return engine::posixFileOps().open(path, flags, mode);
 }
 long failingWrite(int fd, const void* data, unsigned long size) {
     if (gFailure == Failure::DiskFull) {
@@ -39,19 +39,19 @@ long failingWrite(int fd, const void* data, unsigned long size) {
     if (gFailure == Failure::WriteStopsHalfway) {
         // Half goes out, then the disk is full.
         gFailure = Failure::DiskFull;
-        return platform::posixFileOps().write(fd, data, size / 2);
+        return engine::posixFileOps().write(fd, data, size / 2);
     }
-    return platform::posixFileOps().write(fd, data, size);
+    return engine::posixFileOps().write(fd, data, size);
 }
 int failingSync(int fd) {
     if (gFailure == Failure::SyncFails) {
         errno = EIO;
         return -1;
     }
-    return platform::posixFileOps().fsync(fd);
+    return engine::posixFileOps().fsync(fd);
 }
 int failingClose(int fd) {
-    int result = platform::posixFileOps().close(fd);
+    int result = engine::posixFileOps().close(fd);
     if (gFailure == Failure::CloseFails) {
         errno = EIO;
         return -1;
@@ -63,15 +63,15 @@ int failingRename(const char* from, const char* to) {
         errno = EXDEV;
         return -1;
     }
-    return platform::posixFileOps().rename(from, to);
+    return engine::posixFileOps().rename(from, to);
 }
-const platform::FileOps kFailingOps{failingOpen, failingWrite, failingSync, failingClose, failingRename};
+const engine::FileOps kFailingOps{failingOpen, failingWrite, failingSync, failingClose, failingRename};
 
 class AtomicWriteTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::setFileOpsForTesting(&kFailingOps); }
+    void SetUp() override { engine::setFileOpsForTesting(&kFailingOps); }
     void TearDown() override {
-        platform::setFileOpsForTesting(nullptr);
+        engine::setFileOpsForTesting(nullptr);
         gFailure = Failure::None;
     }
     test::TempFolder folder_;
@@ -79,8 +79,8 @@ protected:
 
 TEST_F(AtomicWriteTest, WritesWholeFileAndReplacesTheOld) {
     std::string path = folder_.file("profiles.dat");
-    ASSERT_TRUE(platform::atomicWrite(path, bytesOf("old contents")));
-    ASSERT_TRUE(platform::atomicWrite(path, bytesOf("new")));
+    ASSERT_TRUE(engine::atomicWrite(path, bytesOf("old contents")));
+    ASSERT_TRUE(engine::atomicWrite(path, bytesOf("new")));
     EXPECT_EQ(readBack(path), "new");
     // No temp file is left behind.
     int files = 0;
@@ -101,10 +101,10 @@ TEST_F(AtomicWriteTest, EveryFailureKeepsTheOldFileAndSaysWhy) {
                                            {Failure::RenameFails, "cannot replace"}}) {
         std::string path = folder_.file("save.dat");
         gFailure = Failure::None;
-        ASSERT_TRUE(platform::atomicWrite(path, bytesOf("the player's progress")));
+        ASSERT_TRUE(engine::atomicWrite(path, bytesOf("the player's progress")));
         gFailure = c.failure;
         std::string error;
-        EXPECT_FALSE(platform::atomicWrite(path, bytesOf("half of a newer save that never lands"), &error));
+        EXPECT_FALSE(engine::atomicWrite(path, bytesOf("half of a newer save that never lands"), &error));
         gFailure = Failure::None;
         EXPECT_EQ(readBack(path), "the player's progress");
         EXPECT_NE(error.find(c.expectInError), std::string::npos) << error;
@@ -116,14 +116,14 @@ TEST_F(AtomicWriteTest, EveryFailureKeepsTheOldFileAndSaysWhy) {
 
 TEST_F(AtomicWriteTest, MissingFolderFailsCleanly) {
     std::string error;
-    EXPECT_FALSE(platform::atomicWrite(folder_.file("no/such/folder/file.dat"), bytesOf("x"), &error));
+    EXPECT_FALSE(engine::atomicWrite(folder_.file("no/such/folder/file.dat"), bytesOf("x"), &error));
     EXPECT_FALSE(error.empty());
     std::vector<std::uint8_t> out;
-    EXPECT_FALSE(platform::readWholeFile(folder_.file("absent.dat"), out, &error));
+    EXPECT_FALSE(engine::readWholeFile(folder_.file("absent.dat"), out, &error));
 }
 
 TEST(Storage, SaveFolderAlwaysEndsWithSlash) {
-    platform::Storage storage("/tmp/somewhere");
+    engine::Storage storage("/tmp/somewhere");
     EXPECT_EQ(storage.saveFolder(), "/tmp/somewhere/");
     EXPECT_EQ(storage.pathOf("profiles.dat"), "/tmp/somewhere/profiles.dat");
     storage.setSaveFolder("/already/");

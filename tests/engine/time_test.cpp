@@ -1,5 +1,5 @@
 // Frame time: scaling, the paused step, the stall clamp.
-#include "platform/time.h"
+#include "engine/time.h"
 
 #include <gtest/gtest.h>
 

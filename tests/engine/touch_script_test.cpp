@@ -1,33 +1,33 @@
-#include "engine/headless/touch_script.h"
+#include "engine/backends/headless/touch_script.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/runtime.h"
-#include "frame/game_statics.h"
+#include "flow/game_statics.h"
 
 namespace {
 
 TEST(TouchScript, FeedsPhasesThroughTheRuntime) {
     resetGameStatics();
     engine::Runtime runtime;
-    engine::headless::TouchScript script;
+    engine::backends::headless::TouchScript script;
     std::string error;
     ASSERT_TRUE(script.parse("# drag right\n1 down 100 200\n3 move 150 200\n5 up\n", &error)) << error;
-    std::vector<std::pair<int, platform::TouchPhase>> seen;
-    runtime.setInputSource([&](platform::Input& input) { script(input); });
+    std::vector<std::pair<int, engine::TouchPhase>> seen;
+    runtime.setInputSource([&](engine::Input& input) { script(input); });
     for (int frame = 0; frame < 7; ++frame) {
         runtime.step(1.0 / 60);
         const auto& in = runtime.input();
         if (in.touchCount() > 0) seen.emplace_back(frame, in.touch(0).phase);
     }
-    using P = platform::TouchPhase;
+    using P = engine::TouchPhase;
     std::vector<std::pair<int, P>> expected{{1, P::Began}, {2, P::Stationary}, {3, P::Moved},
                                             {4, P::Stationary}, {5, P::Ended}};
     EXPECT_EQ(seen, expected);
 }
 
 TEST(TouchScript, RejectsBadLines) {
-    engine::headless::TouchScript script;
+    engine::backends::headless::TouchScript script;
     std::string error;
     for (const char* bad : {"x down 1 2", "5 down 1", "5 wave 1 2", "5 up\n3 up"}) {
         EXPECT_FALSE(script.parse(bad, &error)) << bad;

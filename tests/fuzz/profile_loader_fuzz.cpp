@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "core/game_refs.h"
 #include "engine/runtime.h"
-#include "frame/game_refs.h"
-#include "frame/game_statics.h"
-#include "platform/storage.h"
+#include "engine/storage.h"
+#include "flow/game_statics.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (loaded != (size >= clProfileManagerDefs::cDATA_FILE_SIZE && validDate)) fail("load result does not match the file");
     if (!profile->mSaveData()) fail("save after a load failed");
     std::vector<std::uint8_t> saved;
-    if (!platform::readWholeFile(path, saved) || saved.size() != clProfileManagerDefs::cDATA_FILE_SIZE) fail("saved file is not whole");
+    if (!engine::readWholeFile(path, saved) || saved.size() != clProfileManagerDefs::cDATA_FILE_SIZE) fail("saved file is not whole");
     if (loaded && saved != canonical(data)) fail("a loaded file does not save back as the same record");
 
     // Nothing but the profile and its damaged copy was written.

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
 #include "progression/profile_fixture.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
@@ -29,7 +29,7 @@ TEST_F(Loot, EachDrawOfTwelveMapsToItsKind) {
     const int kindOf[12] = {10, 11, 12, 12, 13, 13, 14, 14, 15, 15, 10, 10};
     std::map<int, int> counts;
     for (int i = 0; i < 1200; ++i) {
-        platform::Random mirror = rt().random();  // the draw the rule is about to make
+        engine::Random mirror = rt().random();  // the draw the rule is about to make
         int r = mirror.range(0, 12);
         int kind = clLootManager::GenerateRandomLootType();
         ASSERT_EQ(kind, kindOf[r]) << "r = " << r;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "app/game_session.h"
-#include "frame/game_refs.h"
-#include "frame/game_statics.h"
+#include "core/game_refs.h"
+#include "flow/game_statics.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "test_support.h"

@@ -11,12 +11,12 @@
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
-#include "enemies/enemy_a.h"
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
 #include "progression/loot_manager.h"
+#include "run/enemies/enemy_a.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "test_support.h"
@@ -101,7 +101,7 @@ TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
     {
         app::GameSession session(std::move(options));
         auto bot = std::make_shared<app::Bot>();
-        session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+        session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
         app::RunDriver driver(50);
         bool crateOpened = false;
         for (int i = 0; i < 60 * 120 && !driver.decided(); ++i) {
@@ -117,7 +117,7 @@ TEST(ProfileCarry, LootFromACrateIsInTheNextSessionsInventory) {
                 const int id = run->enemyDispenser->SpawnEnemy(clEnemyFactory::cCOIN);
                 clEnemyBase* crate = run->enemyFactory->GetEnemy(id);
                 ASSERT_NE(crate, nullptr);
-                crate->StartEnemy(runner->transform().position() + platform::Vec3{0, 0, 2}, 0);
+                crate->StartEnemy(runner->transform().position() + engine::Vec3{0, 0, 2}, 0);
                 ASSERT_TRUE(runner->OpenObject(id));
                 crateOpened = true;
             }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/game_refs.h"
 #include "engine/runtime.h"
-#include "frame/game_refs.h"
-#include "platform/storage.h"
+#include "engine/storage.h"
 #include "progression/profile_fixture.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
@@ -181,26 +181,26 @@ enum class SaveFault { Open, Write, Sync, Close, Rename };
 SaveFault gFault = SaveFault::Open;
 int faultOpen(const char* path, int flags, int mode) {
     if (gFault == SaveFault::Open) return errno = EACCES, -1;
-    return platform::posixFileOps().open(path, flags, mode);
+    return engine::posixFileOps().open(path, flags, mode);
 }
 long faultWrite(int fd, const void* data, unsigned long size) {
     if (gFault == SaveFault::Write) return errno = ENOSPC, -1;
-    return platform::posixFileOps().write(fd, data, size);
+    return engine::posixFileOps().write(fd, data, size);
 }
 int faultSync(int fd) {
     if (gFault == SaveFault::Sync) return errno = EIO, -1;
-    return platform::posixFileOps().fsync(fd);
+    return engine::posixFileOps().fsync(fd);
 }
 int faultClose(int fd) {
-    int result = platform::posixFileOps().close(fd);
+    int result = engine::posixFileOps().close(fd);
     if (gFault == SaveFault::Close) return errno = EIO, -1;
     return result;
 }
 int faultRename(const char* from, const char* to) {
     if (gFault == SaveFault::Rename) return errno = EXDEV, -1;
-    return platform::posixFileOps().rename(from, to);
+    return engine::posixFileOps().rename(from, to);
 }
-const platform::FileOps kFaultOps{faultOpen, faultWrite, faultSync, faultClose, faultRename};
+const engine::FileOps kFaultOps{faultOpen, faultWrite, faultSync, faultClose, faultRename};
 
 TEST_F(ProfileFile, FailedSaveKeepsTheOldFileAndSaysWhy) {
     clProfileManager& profile = makeProfile();
@@ -210,9 +210,9 @@ TEST_F(ProfileFile, FailedSaveKeepsTheOldFileAndSaysWhy) {
         gFault = fault;
         log().clear();
         profile.mAddShopTokens(5);
-        platform::setFileOpsForTesting(&kFaultOps);
+        engine::setFileOpsForTesting(&kFaultOps);
         bool saved = profile.mSaveData();
-        platform::setFileOpsForTesting(nullptr);
+        engine::setFileOpsForTesting(nullptr);
         EXPECT_FALSE(saved);
         EXPECT_EQ(log().countContaining("ERROR: clProfileManager::mSaveData -> Exception: "), 1);
         EXPECT_EQ(readFile(profilePath()), before);

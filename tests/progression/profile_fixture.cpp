@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "frame/game_refs.h"
-#include "platform/storage.h"
+#include "core/game_refs.h"
+#include "engine/storage.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 
@@ -34,7 +34,7 @@ clProfileManager& ProfileFixture::relaunch() {
 
 std::vector<std::uint8_t> ProfileFixture::readFile(const std::string& path) const {
     std::vector<std::uint8_t> bytes;
-    EXPECT_TRUE(platform::readWholeFile(path, bytes)) << path;
+    EXPECT_TRUE(engine::readWholeFile(path, bytes)) << path;
     return bytes;
 }
 
@@ -47,7 +47,7 @@ void ProfileFixture::writeFile(const std::string& path, const std::vector<std::u
 std::vector<std::uint8_t> ProfileFixture::fixture(const std::string& name) {
     std::vector<std::uint8_t> bytes;
     std::string path = std::string(SHAMBLE_TEST_FIXTURES) + "/" + name;
-    EXPECT_TRUE(platform::readWholeFile(path, bytes)) << path;
+    EXPECT_TRUE(engine::readWholeFile(path, bytes)) << path;
     return bytes;
 }
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <thread>
 
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
 #include "progression/profile_fixture.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

@@ -7,7 +7,7 @@
 #include <functional>
 #include <limits>
 
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
 #include "progression/profile_fixture.h"
 
 namespace {

@@ -5,18 +5,18 @@
 
 #include <memory>
 
-#include "engine/headless/touch_script.h"
-#include "frame/game_data.h"
-#include "frame/notification_center.h"
-#include "menus/menu_position_component.h"
-#include "menus/menu_touch_component.h"
-#include "platform/render.h"
+#include "core/game_data.h"
+#include "core/notification_center.h"
+#include "engine/backends/headless/touch_script.h"
+#include "engine/render_components.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"
 #include "progression/shop.h"
-#include "progression/sub_map.h"
+#include "progression/trip_state.h"
 #include "run/run_fixture.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ protected:
         clGameRefs::pShop = std::make_unique<clShop>();
         buildRoad();
         buildEngine();
-        runtime.setInputSource([this](platform::Input& input) { finger.write(input); });
+        runtime.setInputSource([this](engine::Input& input) { finger.write(input); });
         frames(40);
         ASSERT_EQ(runner()->currentState, State::RUN);
         loot()->pumpBoost = 0.3f;
@@ -52,7 +52,7 @@ protected:
     }
     void openCrate() {
         const int id = dispenser()->SpawnEnemy(clEnemyFactory::cCOIN);
-        factory()->GetEnemy(id)->StartEnemy(platform::Vec3{5, 0, 8}, 0);
+        factory()->GetEnemy(id)->StartEnemy(engine::Vec3{5, 0, 8}, 0);
         lastCrate = id;
         ASSERT_TRUE(runner()->OpenObject(id));
     }
@@ -63,7 +63,7 @@ protected:
     }
     int lastCrate = -1;
     // Press for a frame, lift for a frame, somewhere off the panel's buttons.
-    void tap(platform::Vec2 at = {270.0f, 900.0f}) {
+    void tap(engine::Vec2 at = {270.0f, 900.0f}) {
         finger.press(at);
         frames(1);
         finger.release();
@@ -76,12 +76,12 @@ protected:
         ASSERT_TRUE(loot()->pivotMain->IsIdle());
     }
     // Where the menu camera shows a button.
-    platform::Vec2 screenOf(const clMenuTouchComponent* button) {
+    engine::Vec2 screenOf(const clMenuTouchComponent* button) {
         engine::Node* eye = clGameRefs::pMenuCamera.pObject.get();
-        const platform::Vec3 p = eye->getComponent<engine::Camera>()->worldToScreen(button->node().transform().position());
+        const engine::Vec3 p = eye->getComponent<engine::Camera>()->worldToScreen(button->node().transform().position());
         return {p.x, p.y};
     }
-    engine::headless::FingerFeed finger;
+    engine::backends::headless::FingerFeed finger;
 };
 
 TEST_F(RunPanels, TapsPumpTheGaugeOnlyAfterTheCrateTouchIsLifted) {
@@ -197,7 +197,7 @@ TEST_F(RunPanels, GiveUpButtonTappedLeavesTheCrateWithNothing) {
     openCrate();
     waitForPanel();
     const int before = lootTotal() + stock(Defs::cSHOP_PRODUCT_CROWBAR);
-    const platform::Vec2 at = screenOf(loot()->tcBtnGiveUp.get());
+    const engine::Vec2 at = screenOf(loot()->tcBtnGiveUp.get());
     tap(at);  // also one pump: the tap lands on the screen too
     frames(2);
     EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_NOT_ACTIVE);
@@ -235,7 +235,7 @@ TEST_F(RunPanels, TheLootStripGivesEachCrateItsFullTime) {
     frames(35);
     EXPECT_EQ(loot()->lootDisplayState, clLootManager::cLOOT_DISPLAY_HIDDEN);
     // A slot that is no loot changes neither icon nor text.
-    const platform::TextureId icon = loot()->srLootDispalyIco->texture;
+    const engine::TextureId icon = loot()->srLootDispalyIco->texture;
     loot()->ShowLootDisaplay(Defs::cSHOP_PRODUCT_PISTOL_AMMO, 3);
     EXPECT_EQ(loot()->srLootDispalyIco->texture, icon);
     EXPECT_EQ(loot()->txtLootDesc->text, "");
@@ -251,8 +251,8 @@ protected:
             clGameRefs::pEngine.mClear();
             frames(1);
         }
-        clSubMap::onMission = onMission;
-        clSubMap::missionType = clSubMap::cMISSION_TYPE_HELP;
+        clTripState::onMission = onMission;
+        clTripState::missionType = clTripState::cMISSION_TYPE_HELP;
         buildEngine();
         frames(40);
         ASSERT_EQ(runner()->currentState, State::RUN);
@@ -284,7 +284,7 @@ TEST_F(Prompt, AnswersReachTheEngineAsTheNextScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUpFresh(c.onMission);
-        clSubMap::riskFactor = 17;
+        clTripState::riskFactor = 17;
         prompt()->decision = clRiskDecisionManager::cDECISION_YES;  // an earlier trip's answer
         reachPrompt();
         EXPECT_EQ(prompt()->decision, clRiskDecisionManager::cDECISION_UNKNOWN);

@@ -5,8 +5,8 @@
 
 #include <limits>
 
+#include "core/game_refs.h"
 #include "progression/category_consumables_defs.h"
-#include "frame/game_refs.h"
 #include "progression/profile_fixture.h"
 #include "progression/profile_manager.h"
 

@@ -2,10 +2,10 @@
 // barrels and shots on the road themselves.
 #pragma once
 
+#include "engine/backends/headless/recording_audio.h"
+#include "run/enemies/enemy_a.h"
 #include "run/run_fixture.h"
 #include "services/sound_manager.h"
-#include "enemies/enemy_a.h"
-#include "engine/headless/recording_audio.h"
 
 namespace testing_run {
 
@@ -31,7 +31,7 @@ protected:
     }
     // A pooled object of a slot started on the road block that is spawning, then put at a
     // world position.
-    clEnemyBase* place(int slot, const platform::Vec3& at) {
+    clEnemyBase* place(int slot, const engine::Vec3& at) {
         const int id = dispenser()->SpawnEnemy(slot);
         clEnemyBase* e = factory()->GetEnemy(id);
         if (!e) return nullptr;
@@ -49,12 +49,12 @@ protected:
         }
         return e;
     }
-    platform::Vec3 ahead(float z, float dx = 0.0f) {
-        platform::Vec3 p = runner()->transform().position();
+    engine::Vec3 ahead(float z, float dx = 0.0f) {
+        engine::Vec3 p = runner()->transform().position();
         return {p.x + dx, 0.0f, p.z + z};
     }
-    engine::headless::RecordingAudio& audio() {
-        return static_cast<engine::headless::RecordingAudio&>(runtime.audio());
+    engine::backends::headless::RecordingAudio& audio() {
+        return static_cast<engine::backends::headless::RecordingAudio&>(runtime.audio());
     }
     int plays(std::string_view clipPrefix) {
         int n = 0;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/game_data.h"
-#include "frame/notification_center.h"
+#include "core/game_data.h"
+#include "core/notification_center.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_F(RunEngine, DeathFinishesEverythingAndSendsTheRoadObjectsUnder) {
     frames(40);
     clRoadManager::spawningRoadBlockIndex = 2;
     const int id = dispenser()->SpawnEnemy(clEnemyFactory::cENEMY_A);
-    factory()->GetEnemy(id)->StartEnemy(platform::Vec3{5, 0, 60}, 0);
+    factory()->GetEnemy(id)->StartEnemy(engine::Vec3{5, 0, 60}, 0);
     runner()->NotifyEnemyOfContact(1, 3);
     frames(130);
     EXPECT_EQ(run()->currentState, clEngine::STATE_DEAD);

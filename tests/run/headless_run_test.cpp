@@ -3,15 +3,15 @@
 
 #include "app/game_session.h"
 #include "app/run_driver.h"
-#include "enemies/enemy_dispenser.h"
-#include "frame/game_manager.h"
-#include "frame/game_refs.h"
-#include "frame/notification_center.h"
-#include "platform/physics.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "engine/physics.h"
+#include "flow/game_manager.h"
+#include "run/enemies/enemy_dispenser.h"
 #include "run/engine.h"
 #include "run/jumper.h"
-#include "run/road_block.h"
-#include "run/road_manager.h"
+#include "run/road/road_block.h"
+#include "run/road/road_manager.h"
 #include "test_support.h"
 
 namespace {
@@ -79,7 +79,7 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     ASSERT_NE(run, nullptr);
     ASSERT_EQ(run->currentState, clEngine::STATE_IDLE);
     ASSERT_GT(run->enemyDispenser->enemyCount, 0);
-    clGameManager* game = clGameRefs::pGameManager.get();
+    clGameManager* game = clGameManager::mRegistered();
     game->mSetPause(true);
     session.step();
     game->mEventBtRetry();

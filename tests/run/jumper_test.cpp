@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "enemies/enemy_base.h"
-#include "engine/headless/touch_script.h"
+#include "engine/backends/headless/touch_script.h"
+#include "run/enemies/enemy_base.h"
 #include "run/input_manager.h"
 #include "run/left_arm.h"
 #include "run/run_fixture.h"
@@ -26,7 +26,7 @@ protected:
         clEngine::targetDistance = 50;
         buildRoad();
         buildEngine();
-        runtime.setInputSource([this](platform::Input& input) { finger.write(input); });
+        runtime.setInputSource([this](engine::Input& input) { finger.write(input); });
         frames(40);  // past the engine's half-second start
         ASSERT_EQ(runner()->currentState, State::RUN);
     }
@@ -35,7 +35,7 @@ protected:
     void enter(State s) {
         switch (s) {
             case State::CROUCH: runner()->Crouch(); break;
-            case State::TRIP: runner()->NotifyStaticCollision(runner()->transform().position() + platform::Vec3{1, 0, 0}); break;
+            case State::TRIP: runner()->NotifyStaticCollision(runner()->transform().position() + engine::Vec3{1, 0, 0}); break;
             case State::OPEN_OBJECT: runner()->OpenObject(crate()); break;
             case State::WAIT_DECISION: runner()->WaitDecision(); break;
             case State::DYING: runner()->NotifyEnemyOfContact(1, 3); break;
@@ -45,10 +45,10 @@ protected:
     }
     int crate() {
         const int id = dispenser()->SpawnEnemy(clEnemyFactory::cCOIN);
-        factory()->GetEnemy(id)->StartEnemy(platform::Vec3{12, 0, 8}, 0);
+        factory()->GetEnemy(id)->StartEnemy(engine::Vec3{12, 0, 8}, 0);
         return id;
     }
-    engine::headless::FingerFeed finger;
+    engine::backends::headless::FingerFeed finger;
 };
 
 TEST_F(Runner, TripsOnlyWhileRunningOrAlreadyTripping) {
@@ -65,7 +65,7 @@ TEST_F(Runner, TripsOnlyWhileRunningOrAlreadyTripping) {
         runner()->isCrouching = runner()->isOpeningObject = runner()->isTripping = false;
         runner()->RequestState(State::RUN);
         enter(c.from);
-        runner()->NotifyStaticCollision(runner()->transform().position() + platform::Vec3{-1, 0, 0});
+        runner()->NotifyStaticCollision(runner()->transform().position() + engine::Vec3{-1, 0, 0});
         EXPECT_EQ(runner()->currentState == State::TRIP, c.trips);
         EXPECT_EQ(runner()->isTripping, c.trips || c.from == State::TRIP);
     }
@@ -73,7 +73,7 @@ TEST_F(Runner, TripsOnlyWhileRunningOrAlreadyTripping) {
 
 TEST_F(Runner, TripPushesAwayFromTheObstacleAndEndsBackInRun) {
     const float start = x();
-    runner()->NotifyStaticCollision(runner()->transform().position() + platform::Vec3{1, 0, 0});
+    runner()->NotifyStaticCollision(runner()->transform().position() + engine::Vec3{1, 0, 0});
     EXPECT_EQ(runner()->tripDogeDirection, -1.0f);
     frames(40);  // 0.5 s / 1.2 is 25 frames
     EXPECT_EQ(runner()->currentState, State::RUN);
@@ -151,7 +151,7 @@ TEST_F(Runner, SidewaysStepsFollowTheFingerAndStayInsideTheRoad) {
     }
     // Trips near the kerb and drifting to a crate beyond it keep inside too.
     runner()->transform().setLocalPosition({clJumper::cPLAYER_MAX_X - 0.5f, 0, 0});
-    runner()->NotifyStaticCollision(runner()->transform().position() - platform::Vec3{1, 0, 0});
+    runner()->NotifyStaticCollision(runner()->transform().position() - engine::Vec3{1, 0, 0});
     frames(40);
     EXPECT_LE(x(), clJumper::cPLAYER_MAX_X);
 }
@@ -182,10 +182,10 @@ TEST_F(Runner, ContactDuringATripKillsOnceAndExplosionsStayFinite) {
 }
 
 TEST_F(Runner, ABlastRightOnTheRunnerStillHasADirection) {
-    const platform::Vec3 at = runner()->thePlayer->transform().position();
+    const engine::Vec3 at = runner()->thePlayer->transform().position();
     runner()->NotifyExplosion(at, 1, 4);
     EXPECT_EQ(runner()->currentState, State::EXPLOSION);
-    const platform::Vec3 v = runner()->explosionVector;
+    const engine::Vec3 v = runner()->explosionVector;
     EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z));
     EXPECT_NEAR(v.length(), 1.0f, 1e-4f);
     frames(30);  // halfway up the flight
@@ -212,7 +212,7 @@ TEST_F(Runner, BodyContactReportsToTheObjectTouched) {
         int contacts = 0;
     };
     auto* probe = zombie->node().addComponent<Probe>();
-    zombie->StartEnemy(runner()->transform().position() + platform::Vec3{0, 0, 3}, 0);
+    zombie->StartEnemy(runner()->transform().position() + engine::Vec3{0, 0, 3}, 0);
     frames(30);
     EXPECT_EQ(probe->contacts, 1);
 }
@@ -221,10 +221,10 @@ TEST_F(Runner, DesktopKeysSteerAndCrouch) {
     struct KeySource {
         bool left = false, right = false, crouch = false;
     } keys;
-    runtime.setInputSource([&](platform::Input& input) {
-        input.setKey(platform::Key::Left, keys.left);
-        input.setKey(platform::Key::Right, keys.right);
-        input.setKey(platform::Key::Crouch, keys.crouch);
+    runtime.setInputSource([&](engine::Input& input) {
+        input.setKey(engine::Key::Left, keys.left);
+        input.setKey(engine::Key::Right, keys.right);
+        input.setKey(engine::Key::Crouch, keys.crouch);
     });
     keys.right = true;
     frames(10);
@@ -242,13 +242,13 @@ TEST_F(Runner, DesktopKeysSteerAndCrouch) {
 // Gestures: finger positions frame by frame (x, y; a negative x lifts the finger).
 struct Gesture {
     const char* name;
-    std::vector<platform::Vec2> path;
+    std::vector<engine::Vec2> path;
     clInputManager::eAction expected;
 };
 
 TEST_F(Runner, TapsAndSwipesComeOutOfTheInputManager) {
     using A = clInputManager::eAction;
-    const platform::Vec2 up{-1, -1};
+    const engine::Vec2 up{-1, -1};
     const Gesture gestures[] = {
         {"tap", {{300, 300}, {305, 302}, up}, A::TAP},
         {"swipe right early", {{300, 300}, {330, 300}}, A::SWIPE_RIGHT},
@@ -264,7 +264,7 @@ TEST_F(Runner, TapsAndSwipesComeOutOfTheInputManager) {
         finger.release();
         frames(30);  // old gestures expire
         input->ConsumeAction();
-        for (const platform::Vec2& p : g.path) {
+        for (const engine::Vec2& p : g.path) {
             if (p.x < 0) {
                 finger.release();
             } else {

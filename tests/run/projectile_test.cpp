@@ -2,9 +2,9 @@
 // grenades and their radius per level.
 #include "run/bullet.h"
 
-#include "enemies/enemy_a.h"
-#include "enemies/enemy_b.h"
 #include "run/combat_fixture.h"
+#include "run/enemies/enemy_a.h"
+#include "run/enemies/enemy_b.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
 
@@ -17,12 +17,12 @@ protected:
         calm = true;
         runner()->weapon.get()->StopFiring();  // only the shots a test starts
     }
-    clBullet* shoot(int weapon, const platform::Vec3& from, const platform::Vec3& direction, bool aimed = true) {
+    clBullet* shoot(int weapon, const engine::Vec3& from, const engine::Vec3& direction, bool aimed = true) {
         auto* b = dynamic_cast<clBullet*>(factory()->GetEnemy(dispenser()->SpawnEnemy(clEnemyFactory::cBULLET)));
         if (b) b->StartBullet(from, weapon, direction, aimed);
         return b;
     }
-    platform::Vec3 muzzle() { return ahead(1.0f) + platform::Vec3{0, 1.2f, 0}; }
+    engine::Vec3 muzzle() { return ahead(1.0f) + engine::Vec3{0, 1.2f, 0}; }
 };
 
 TEST_F(Projectiles, PelletsPierceAndBulletsAreConsumed) {
@@ -81,7 +81,7 @@ TEST_F(Projectiles, RocketsBlowUpOnAHitAndOnTheGround) {
     EXPECT_FLOAT_EQ(far->currentLife, 1000.0f);
     // Pointed down it meets the ground before anything.
     clEnemyBase* below = place(clEnemyFactory::cENEMY_A, ahead(8));
-    clBullet* down = shoot(clWeapon::cWEAPON_ID_RPG, ahead(6) + platform::Vec3{0, 1.0f, 0}, platform::Vec3{0, -1, 1}.normalized());
+    clBullet* down = shoot(clWeapon::cWEAPON_ID_RPG, ahead(6) + engine::Vec3{0, 1.0f, 0}, engine::Vec3{0, -1, 1}.normalized());
     ASSERT_TRUE(below && down);
     frames(3);
     EXPECT_NE(down->currentState, clBullet::STATE_FLYING);
@@ -100,7 +100,7 @@ TEST_F(Projectiles, AGrenadeLands45AheadAndItsRadiusFollowsTheLevel) {
         SCOPED_TRACE(c.level * 100 + static_cast<int>(c.side));
         clWeapon::weaponLevel.grenadeLevel = c.level;
         clRoadManager::GetInstance()->StopScrolling();
-        const platform::Vec3 hand = ahead(0) + platform::Vec3{0, 1.5f, 0};
+        const engine::Vec3 hand = ahead(0) + engine::Vec3{0, 1.5f, 0};
         clEnemyBase* target = place(clEnemyFactory::cENEMY_A, {hand.x + c.side, 0.0f, hand.z + 45.0f});
         auto* grenade = dynamic_cast<clThrowable*>(factory()->GetEnemy(dispenser()->SpawnEnemy(clEnemyFactory::cTHROWABLE)));
         ASSERT_TRUE(grenade && target);

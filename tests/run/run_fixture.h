@@ -7,23 +7,23 @@
 #include <memory>
 #include <string>
 
+#include "core/game_refs.h"
+#include "engine/render_components.h"
+#include "engine/resources.h"
 #include "engine/runtime.h"
-#include "enemies/enemy_base.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "enemies/pattern_reader.h"
-#include "frame/game_refs.h"
-#include "frame/game_statics.h"
-#include "frame/templates.h"
-#include "platform/resources.h"
-#include "menus/menu_touch_component.h"
-#include "platform/render.h"
+#include "flow/game_statics.h"
+#include "flow/templates.h"
+#include "run/enemies/enemy_base.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
+#include "run/enemies/pattern_reader.h"
 #include "run/engine.h"
-#include "run/menu_camera.h"
 #include "run/jumper.h"
-#include "run/maestro.h"
-#include "run/road_block.h"
-#include "run/road_manager.h"
+#include "run/road/maestro.h"
+#include "run/road/road_block.h"
+#include "run/road/road_manager.h"
+#include "ui/menu_camera.h"
+#include "ui/menu_touch_component.h"
 
 namespace testing_run {
 
@@ -52,7 +52,7 @@ protected:
         resetGameStatics();
         registerGameTemplates(runtime.templates());
     }
-    void buildRoad() { road = platform::templates().instantiate("Run/RoadManager"); }
+    void buildRoad() { road = engine::templates().instantiate("Run/RoadManager"); }
     // The engine as the game flow creates it.
     clEngine* buildEngine() {
         // The run's panels face the menu camera, as in the game's first scene.
@@ -64,7 +64,7 @@ protected:
             camera->cullingMask = 1u << clMenuTouchComponent::cMENU_LAYER;
             eye->addComponent<clMenuCamera>();
         }
-        engine::Node* node = platform::templates().instantiate("Engine");
+        engine::Node* node = engine::templates().instantiate("Engine");
         clGameRefs::pEngine.mAssign(node);
         return clGameRefs::pEngine.pScript.get();
     }
@@ -76,7 +76,7 @@ protected:
     clEnemyDispenser* dispenser() const { return run()->enemyDispenser.get(); }
     clEnemyFactory* factory() const { return run()->enemyFactory.get(); }
     clMaestro* ladder() const { return run()->maestro.get(); }
-    platform::Log& log() { return runtime.log(); }
+    engine::Log& log() { return runtime.log(); }
 
     engine::Runtime runtime;
     engine::Node* road = nullptr;

@@ -1,9 +1,9 @@
 // The gun: tables, ammunition, the every-n-th-shot sound, aiming and firing in a run.
 #include "run/weapon.h"
 
+#include "progression/shop.h"
 #include "run/bullet.h"
 #include "run/combat_fixture.h"
-#include "progression/shop.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 #include <cerrno>
 #include <fstream>
 
-#include "engine/headless/recording_audio.h"
-#include "frame/game_data.h"
-#include "platform/storage.h"
+#include "core/game_data.h"
+#include "engine/backends/headless/recording_audio.h"
+#include "engine/storage.h"
 #include "services/sound_manager.h"
 #include "test_support.h"
 
 namespace {
 
-using platform::SourceState;
+using engine::backends::SourceState;
 using Fade = clSoundManager::enFade;
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
-    platform::readWholeFile(path, bytes);
+    engine::readWholeFile(path, bytes);
     return bytes;
 }
 void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
@@ -35,11 +35,11 @@ protected:
         }
         return *sound_;
     }
-    engine::headless::RecordingAudio& audio() { return static_cast<engine::headless::RecordingAudio&>(rt().audio()); }
+    engine::backends::headless::RecordingAudio& audio() { return static_cast<engine::backends::headless::RecordingAudio&>(rt().audio()); }
     SourceState stateOf(int id) {
         for (int i = 1; i < sound_->mEntryCount(); ++i) {
             const clSoundManager::stAudioEntry& e = sound_->mEntry(i);
-            if (e.pID == id && e.pSource != platform::kNoSource) return audio().state(e.pSource);
+            if (e.pID == id && e.pSource != engine::backends::kNoSource) return audio().state(e.pSource);
         }
         return SourceState::Stopped;
     }
@@ -123,7 +123,7 @@ TEST_F(SoundManager, SettingsFileCases) {
 int gFailRename = 0;
 int failingRename(const char* from, const char* to) {
     if (gFailRename) return errno = EXDEV, -1;
-    return platform::posixFileOps().rename(from, to);
+    return engine::posixFileOps().rename(from, to);
 }
 
 TEST_F(SoundManager, SavingGoesThroughTheAtomicWriteAndAFailureKeepsTheOldFile) {
@@ -131,13 +131,13 @@ TEST_F(SoundManager, SavingGoesThroughTheAtomicWriteAndAFailureKeepsTheOldFile) 
     sound.pMusic.pCanPlay = false;
     ASSERT_TRUE(sound.mSaveData());
     EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{0, 1}));
-    static const platform::FileOps ops{platform::posixFileOps().open, platform::posixFileOps().write,
-                                       platform::posixFileOps().fsync, platform::posixFileOps().close, failingRename};
+    static const engine::FileOps ops{engine::posixFileOps().open, engine::posixFileOps().write,
+                                       engine::posixFileOps().fsync, engine::posixFileOps().close, failingRename};
     gFailRename = 1;
-    platform::setFileOpsForTesting(&ops);
+    engine::setFileOpsForTesting(&ops);
     sound.pSound.pCanPlay = false;
     bool saved = sound.mSaveData();
-    platform::setFileOpsForTesting(nullptr);
+    engine::setFileOpsForTesting(nullptr);
     gFailRename = 0;
     EXPECT_FALSE(saved);
     EXPECT_EQ(log().countContaining("ERROR: clSoundManager::mSaveData -> Exception: "), 1);

@@ -3,8 +3,8 @@
 // pattern alone and at its phase's speed.
 #include <gtest/gtest.h>
 
-#include "enemies/pattern_reader.h"
 #include "patterns/live_trial.h"
+#include "run/enemies/pattern_reader.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/game_data.h"
+#include "core/game_data.h"
 #include "sfx/catalogue.h"
 #include "sfx/music.h"
 #include "sfx/synth.h"

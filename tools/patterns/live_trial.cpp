@@ -9,10 +9,10 @@
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
-#include "enemies/enemy_dispenser.h"
-#include "enemies/enemy_factory.h"
-#include "enemies/pattern_check.h"
-#include "frame/game_refs.h"
+#include "core/game_refs.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
+#include "run/enemies/pattern_check.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 
@@ -79,7 +79,7 @@ Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsign
     clEnemyDispenser::soloPatternType = type;
     clEnemyDispenser::soloPatternIndex = index;
     auto bot = std::make_shared<app::Bot>();
-    session.runtime().setInputSource([bot](platform::Input& input) { (*bot)(input); });
+    session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     app::RunDriver driver(kTripMeters);
     bool installed = false, sped = false;
     std::uint64_t placedAt = 0;

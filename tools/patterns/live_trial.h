@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "enemies/pattern_defs.h"
+#include "run/enemies/pattern_defs.h"
 
 namespace patterns {
 

@@ -9,9 +9,9 @@
 #include <sstream>
 #include <string>
 
-#include "enemies/pattern_check.h"
-#include "enemies/pattern_reader.h"
 #include "patterns/live_trial.h"
+#include "run/enemies/pattern_check.h"
+#include "run/enemies/pattern_reader.h"
 
 int main(int argc, char** argv) {
     bool live = true;

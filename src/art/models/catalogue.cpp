@@ -13,7 +13,7 @@
 namespace art {
 
 namespace {
-PartModel single(platform::MeshData mesh, platform::Vec3 at = {}) {
+PartModel single(engine::MeshData mesh, engine::Vec3 at = {}) {
     PartModel model;
     model.parts.push_back({"body", std::move(mesh), at, -1});
     return model;

@@ -4,7 +4,7 @@
 
 namespace art {
 
-using platform::MeshData;
+using engine::MeshData;
 
 MeshData blobShadow(const Palette& p) {
     MeshData m;
@@ -35,7 +35,7 @@ MeshData muzzleFlash(const Palette& p) {
     // Seen from behind the gun, as the eye sees it, the core is a hot yellow disc in a star.
     shapes::cone(m, {{0.0f, 0.0f, -0.1f}, shapes::aboutX(90.0f)}, 0.05f, 0.2f, 6, p.flame, p.hazardYellow);
     for (int i = 0; i < 4; ++i) {
-        const platform::Quat fan = shapes::aboutZ(45.0f + 90.0f * static_cast<float>(i)) * shapes::aboutX(70.0f);
+        const engine::Quat fan = shapes::aboutZ(45.0f + 90.0f * static_cast<float>(i)) * shapes::aboutX(70.0f);
         shapes::cone(m, {{0.0f, 0.0f, -0.08f}, fan}, 0.03f, 0.13f, 3, p.flame, p.flame);
     }
     return m;

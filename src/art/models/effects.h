@@ -4,17 +4,17 @@
 #pragma once
 
 #include "art/models/palette.h"
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 // A dark disc on y = 0, about 1.2 across.
-platform::MeshData blobShadow(const Palette& palette);
+engine::MeshData blobShadow(const Palette& palette);
 // Uneven splashes of blood on y = 0, about 1.9 across.
-platform::MeshData bloodPool(const Palette& palette);
+engine::MeshData bloodPool(const Palette& palette);
 // A yellow arrow pointing down, built round its middle; about 0.8 tall.
-platform::MeshData lootMarker(const Palette& palette);
+engine::MeshData lootMarker(const Palette& palette);
 // A star of flame opening along +z from a gun's muzzle, built round its middle; about 0.2 long.
-platform::MeshData muzzleFlash(const Palette& palette);
+engine::MeshData muzzleFlash(const Palette& palette);
 
 }  // namespace art

@@ -7,9 +7,9 @@
 
 namespace art {
 
-using platform::Color;
-using platform::MeshData;
-using platform::Vec3;
+using engine::Color;
+using engine::MeshData;
+using engine::Vec3;
 using shapes::Pose;
 
 namespace {
@@ -109,7 +109,7 @@ MeshData landMine(const Palette& p) {
 PartModel cableSpool(const Palette& p) {
     MeshData m;
     constexpr int kSides = 12;
-    const platform::Quat alongX = shapes::aboutZ(90.0f);
+    const engine::Quat alongX = shapes::aboutZ(90.0f);
     for (float x : {-0.55f, 0.55f}) {
         // Sized so a flat side rests on the road, kSpoolRadius under the axle.
         shapes::prism(m, {{x, 0.0f, 0.0f}, alongX}, kSpoolRadius / std::cos(kPi / kSides), 0.1f, kSides, p.woodLight,
@@ -136,7 +136,7 @@ MeshData sawBlade(const Palette& p) {
     MeshData m;
     constexpr int kTeeth = 14;
     constexpr float kRadius = 0.55f;
-    const platform::Quat facing = shapes::aboutX(90.0f);  // axis along z
+    const engine::Quat facing = shapes::aboutX(90.0f);  // axis along z
     shapes::prism(m, {{}, facing}, kRadius, 0.04f, kTeeth * 2, p.blade, p.blade);
     shapes::prism(m, {{}, facing}, 0.16f, 0.1f, 8, p.steelDark, p.steelDark);
     shapes::prism(m, {{}, facing}, 0.07f, 0.14f, 6, p.hazardYellow, p.hazardYellow);
@@ -174,7 +174,7 @@ PartModel tank(const Palette& p) {
     model.parts.push_back({"hull", std::move(hull), {}, -1});
 
     MeshData tracks;
-    const platform::Quat alongX = shapes::aboutZ(90.0f);
+    const engine::Quat alongX = shapes::aboutZ(90.0f);
     for (float side : {-1.0f, 1.0f}) {
         float x = side * 1.22f;
         shapes::bevelBox(tracks, {{x, 0.55f, 0.0f}}, {0.6f, 1.1f, 4.9f}, 0.25f, p.track);
@@ -197,7 +197,7 @@ PartModel tank(const Palette& p) {
 
     MeshData gun;
     shapes::bevelBox(gun, {{0.0f, 0.0f, 0.05f}}, {0.6f, 0.36f, 0.3f}, 0.05f, p.tankDark);
-    const platform::Quat alongZ = shapes::aboutX(90.0f);
+    const engine::Quat alongZ = shapes::aboutX(90.0f);
     shapes::prism(gun, {{0.0f, 0.0f, 1.3f}, alongZ}, 0.09f, 2.4f, 8, p.tankGreen, p.steelDark);
     shapes::prism(gun, {{0.0f, 0.0f, 2.45f}, alongZ}, 0.14f, 0.22f, 8, p.steelDark, p.gunMetal);
     model.parts.push_back({"gun", std::move(gun), {0.0f, 0.38f, 0.95f}, 2});

@@ -5,21 +5,21 @@
 
 #include "art/models/palette.h"
 #include "art/models/parts.h"
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 // Red drum with steel rims and a yellow-black band; about 1.15 tall, 0.9 across.
-platform::MeshData explosiveBarrel(const Palette& palette);
+engine::MeshData explosiveBarrel(const Palette& palette);
 // Flat olive disc with a red light on top; about 0.9 across, 0.22 tall.
-platform::MeshData landMine(const Palette& palette);
+engine::MeshData landMine(const Palette& palette);
 
 // What a pattern puts across a stretch of road: three yellow fuel drums in a huddle (about
 // 1.9 wide, 1.6 deep), two red barrels lying end to end (about 2.4 wide, 0.95 tall), and
 // three mines side by side (about 2.8 wide).
-platform::MeshData drumHuddle(const Palette& palette);
-platform::MeshData lyingBarrels(const Palette& palette);
-platform::MeshData mineRow(const Palette& palette);
+engine::MeshData drumHuddle(const Palette& palette);
+engine::MeshData lyingBarrels(const Palette& palette);
+engine::MeshData mineRow(const Palette& palette);
 
 // One part, "drum": a wooden drum wound with cable, its axle along x; pivot on the axle at
 // y = kSpoolRadius, so turning the part about x rolls it along the road.
@@ -28,7 +28,7 @@ PartModel cableSpool(const Palette& palette);
 
 // A toothed saw blade, about 1.4 across, facing -z (towards the runner) and built round its
 // hub at the origin: it spins about z.
-platform::MeshData sawBlade(const Palette& palette);
+engine::MeshData sawBlade(const Palette& palette);
 
 // The tank, facing +z, about 3.1 wide, 2.1 tall and 5.8 long with its gun.
 // Parts (pivots relative to the parent's pivot):

@@ -5,12 +5,12 @@
 namespace art {
 
 namespace {
-constexpr platform::Color rgb(int r, int g, int b) {
+constexpr engine::Color rgb(int r, int g, int b) {
     return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1.0f};
 }
 }  // namespace
 
-std::vector<platform::Color> Palette::all() const {
+std::vector<engine::Color> Palette::all() const {
     return {skinSickly, skinGrey, skinBruised, wound, eye, hair,
             shirtRust, shirtDenim, shirtBone, shirtOchre, trousersDark, trousersOlive, boot,
             sleeve, glove,
@@ -23,8 +23,8 @@ std::vector<platform::Color> Palette::all() const {
             asphalt, roadLine, verge, sky};
 }
 
-bool Palette::contains(const platform::Color& color) const {
-    std::vector<platform::Color> colors = all();
+bool Palette::contains(const engine::Color& color) const {
+    std::vector<engine::Color> colors = all();
     return std::find(colors.begin(), colors.end(), color) != colors.end();
 }
 

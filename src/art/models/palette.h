@@ -5,33 +5,33 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace art {
 
 struct Palette {
     std::string_view name;
     // Zombies: sickly skins, wounds, torn clothes.
-    platform::Color skinSickly, skinGrey, skinBruised, wound, eye, hair;
-    platform::Color shirtRust, shirtDenim, shirtBone, shirtOchre, trousersDark, trousersOlive, boot;
+    engine::Color skinSickly, skinGrey, skinBruised, wound, eye, hair;
+    engine::Color shirtRust, shirtDenim, shirtBone, shirtOchre, trousersDark, trousersOlive, boot;
     // The runner's arms.
-    platform::Color sleeve, glove;
+    engine::Color sleeve, glove;
     // Hazards.
-    platform::Color barrelRed, barrelDark, steel, steelDark, hazardYellow, hazardBlack;
-    platform::Color mineOlive, warningLight, woodLight, woodDark, cable, blade;
-    platform::Color tankGreen, tankDark, track;
+    engine::Color barrelRed, barrelDark, steel, steelDark, hazardYellow, hazardBlack;
+    engine::Color mineOlive, warningLight, woodLight, woodDark, cable, blade;
+    engine::Color tankGreen, tankDark, track;
     // Loot and ammunition.
-    platform::Color crateWood, crateBand, caseMetal, caseTrim, supplyOlive, supplyMark;
-    platform::Color brass, pistolAmmo, shotgunAmmo, machineGunAmmo, ammoLabel;
+    engine::Color crateWood, crateBand, caseMetal, caseTrim, supplyOlive, supplyMark;
+    engine::Color brass, pistolAmmo, shotgunAmmo, machineGunAmmo, ammoLabel;
     // Guns and projectiles.
-    platform::Color gunMetal, gunGrip, grenadeGreen, rocketBody, flame;
+    engine::Color gunMetal, gunGrip, grenadeGreen, rocketBody, flame;
     // The road itself, for scenes that lay one.
-    platform::Color asphalt, roadLine, verge, sky;
+    engine::Color asphalt, roadLine, verge, sky;
 
     // Every colour above, in order.
-    std::vector<platform::Color> all() const;
+    std::vector<engine::Color> all() const;
     // Whether `color` is one of them exactly.
-    bool contains(const platform::Color& color) const;
+    bool contains(const engine::Color& color) const;
 };
 
 // Warm low sun over grey asphalt: the game's first look.

@@ -11,8 +11,8 @@ int PartModel::find(const std::string& name) const {
     return -1;
 }
 
-platform::Vec3 PartModel::restPivot(int index) const {
-    platform::Vec3 at{};
+engine::Vec3 PartModel::restPivot(int index) const {
+    engine::Vec3 at{};
     // Parents come before their children, so the walk up always ends.
     while (index >= 0 && index < static_cast<int>(parts.size())) {
         const ModelPart& part = parts[static_cast<std::size_t>(index)];
@@ -22,8 +22,8 @@ platform::Vec3 PartModel::restPivot(int index) const {
     return at;
 }
 
-platform::MeshData PartModel::assembled() const {
-    platform::MeshData out;
+engine::MeshData PartModel::assembled() const {
+    engine::MeshData out;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         shapes::append(out, parts[i].mesh, {restPivot(static_cast<int>(i)), {}});
     }

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/render.h"
+#include "engine/math.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 struct ModelPart {
     std::string name;
-    platform::MeshData mesh;  // round the pivot
-    platform::Vec3 pivot;     // relative to the parent's pivot
+    engine::MeshData mesh;  // round the pivot
+    engine::Vec3 pivot;     // relative to the parent's pivot
     int parent = -1;          // index of an earlier part, or -1 for the model's origin
 };
 
@@ -24,9 +24,9 @@ struct PartModel {
     // The index of the part called `name`, or -1.
     int find(const std::string& name) const;
     // A part's pivot in the model's space, at rest.
-    platform::Vec3 restPivot(int index) const;
+    engine::Vec3 restPivot(int index) const;
     // Every part at rest in one mesh (the model sheet and the tests look at it whole).
-    platform::MeshData assembled() const;
+    engine::MeshData assembled() const;
 };
 
 }  // namespace art

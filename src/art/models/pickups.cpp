@@ -4,8 +4,8 @@
 
 namespace art {
 
-using platform::MeshData;
-using platform::Vec3;
+using engine::MeshData;
+using engine::Vec3;
 
 std::string_view crateName(CrateLook look) {
     switch (look) {

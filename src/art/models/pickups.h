@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "art/models/palette.h"
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace art {
 
@@ -15,13 +15,13 @@ enum class CrateLook {
 };
 inline constexpr CrateLook kCrateLooks[] = {CrateLook::Wooden, CrateLook::MetalCase, CrateLook::SupplyBox};
 std::string_view crateName(CrateLook look);
-platform::MeshData lootCrate(CrateLook look, const Palette& palette);
+engine::MeshData lootCrate(CrateLook look, const Palette& palette);
 
 // Told apart by colour and by shape: a small yellow carton with cartridges on top, a red box of
 // shells standing up, a long green can with a belt of rounds hanging out.
 enum class AmmoKind { Pistol, Shotgun, MachineGun };
 inline constexpr AmmoKind kAmmoKinds[] = {AmmoKind::Pistol, AmmoKind::Shotgun, AmmoKind::MachineGun};
 std::string_view ammoName(AmmoKind kind);
-platform::MeshData ammoBox(AmmoKind kind, const Palette& palette);
+engine::MeshData ammoBox(AmmoKind kind, const Palette& palette);
 
 }  // namespace art

@@ -4,11 +4,11 @@
 
 namespace art {
 
-using platform::MeshData;
-using platform::Vec3;
+using engine::MeshData;
+using engine::Vec3;
 
 namespace {
-const platform::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
+const engine::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
 }
 
 MeshData bullet(const Palette& p) {

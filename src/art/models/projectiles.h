@@ -3,15 +3,15 @@
 #pragma once
 
 #include "art/models/palette.h"
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 // A brass round with a glowing tracer tail, 0.3 long (drawn larger than life to be seen).
-platform::MeshData bullet(const Palette& palette);
+engine::MeshData bullet(const Palette& palette);
 // A white rocket with fins and a flame at the tail, about 0.95 long.
-platform::MeshData rocket(const Palette& palette);
+engine::MeshData rocket(const Palette& palette);
 // A ribbed green grenade with its lever and pin ring, about 0.2 tall.
-platform::MeshData grenade(const Palette& palette);
+engine::MeshData grenade(const Palette& palette);
 
 }  // namespace art

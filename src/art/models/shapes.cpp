@@ -6,7 +6,7 @@
 
 namespace art::shapes {
 
-using platform::Vec2;
+using engine::Vec2;
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
@@ -166,7 +166,7 @@ void disc(MeshData& mesh, const Pose& pose, float radius, int sides, const Color
 
 void append(MeshData& mesh, const MeshData& part, const Pose& pose) {
     auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const platform::MeshVertex& v : part.vertices) {
+    for (const engine::MeshVertex& v : part.vertices) {
         mesh.vertices.push_back({place(pose, v.position), pose.turn.rotate(v.normal), v.color});
     }
     for (std::uint32_t i : part.indices) mesh.indices.push_back(base + i);
@@ -175,7 +175,7 @@ void append(MeshData& mesh, const MeshData& part, const Pose& pose) {
 Bounds bounds(const MeshData& mesh) {
     if (mesh.vertices.empty()) return {};
     Bounds b{mesh.vertices[0].position, mesh.vertices[0].position};
-    for (const platform::MeshVertex& v : mesh.vertices) {
+    for (const engine::MeshVertex& v : mesh.vertices) {
         b.min = {std::min(b.min.x, v.position.x), std::min(b.min.y, v.position.y), std::min(b.min.z, v.position.z)};
         b.max = {std::max(b.max.x, v.position.x), std::max(b.max.y, v.position.y), std::max(b.max.z, v.position.z)};
     }

@@ -6,15 +6,15 @@
 
 #include <span>
 
-#include "platform/math.h"
-#include "platform/render.h"
+#include "engine/math.h"
+#include "engine/render_components.h"
 
 namespace art::shapes {
 
-using platform::Color;
-using platform::MeshData;
-using platform::Quat;
-using platform::Vec3;
+using engine::Color;
+using engine::MeshData;
+using engine::Quat;
+using engine::Vec3;
 
 // Where a shape goes in its mesh: a turn about its own centre, then a move.
 struct Pose {
@@ -36,7 +36,7 @@ void face(MeshData& mesh, std::span<const Vec3> points, const Vec3& inside, cons
 void box(MeshData& mesh, const Pose& pose, const Vec3& size, const Color& color);
 // A box whose top is a different size from its bottom (x and z of each; y is the height).
 // Centred on the pose; good for torsos, limbs and hulls that narrow.
-void taperBox(MeshData& mesh, const Pose& pose, platform::Vec2 bottom, platform::Vec2 top, float height,
+void taperBox(MeshData& mesh, const Pose& pose, engine::Vec2 bottom, engine::Vec2 top, float height,
               const Color& color);
 // A box with its edges and corners cut at `bevel`; reads as solid, machined or worn.
 void bevelBox(MeshData& mesh, const Pose& pose, const Vec3& size, float bevel, const Color& color);

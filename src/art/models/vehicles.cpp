@@ -4,11 +4,11 @@
 
 namespace art {
 
-using platform::MeshData;
+using engine::MeshData;
 
 namespace {
-const platform::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
-const platform::Quat kAlongX = shapes::aboutZ(90.0f);  // +y onto -x: wheels and axles
+const engine::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
+const engine::Quat kAlongX = shapes::aboutZ(90.0f);  // +y onto -x: wheels and axles
 }  // namespace
 
 MeshData attackPlane(const Palette& p) {

@@ -3,15 +3,15 @@
 #pragma once
 
 #include "art/models/palette.h"
-#include "platform/render.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 // Olive attack plane with swept wings and rockets under them, built round its middle; about
 // 3 across the wings and 5.6 long.
-platform::MeshData attackPlane(const Palette& palette);
+engine::MeshData attackPlane(const Palette& palette);
 // A heavy truck with a plated cab, a cargo box and six wheels, on y = 0; about 4.6 wide, 3.9
 // tall and 8.6 long.
-platform::MeshData armouredTruck(const Palette& palette);
+engine::MeshData armouredTruck(const Palette& palette);
 
 }  // namespace art

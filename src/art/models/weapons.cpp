@@ -5,11 +5,11 @@
 
 namespace art {
 
-using platform::MeshData;
-using platform::Vec3;
+using engine::MeshData;
+using engine::Vec3;
 
 namespace {
-const platform::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
+const engine::Quat kAlongZ = shapes::aboutX(90.0f);  // +y onto +z
 
 MeshData pistol(const Palette& p) {
     MeshData m;
@@ -73,7 +73,7 @@ MeshData grenadeInHand(const Palette& p) {
 }
 
 // A limb segment along y from its pivot towards `to`, tapered, in one colour.
-MeshData limb(const Vec3& to, float startWidth, float endWidth, const platform::Color& color) {
+MeshData limb(const Vec3& to, float startWidth, float endWidth, const engine::Color& color) {
     MeshData part;
     float length = to.length();
     shapes::taperBox(part, {{0.0f, length * 0.5f, 0.0f}}, {startWidth, startWidth}, {endWidth, endWidth}, length, color);
@@ -103,7 +103,7 @@ MeshData heldGun(Gun gun, const Palette& palette) {
     return {};
 }
 
-platform::Vec3 muzzleOf(Gun gun) {
+engine::Vec3 muzzleOf(Gun gun) {
     switch (gun) {
         case Gun::Pistol: return {0.0f, 0.045f, 0.17f};
         case Gun::Shotgun: return {0.0f, 0.06f, 0.47f};

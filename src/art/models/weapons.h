@@ -14,20 +14,20 @@
 
 #include "art/models/palette.h"
 #include "art/models/parts.h"
-#include "platform/math.h"
-#include "platform/render.h"
+#include "engine/math.h"
+#include "engine/render_components.h"
 
 namespace art {
 
 // Low and a little right of the middle, so a narrow portrait view still shows the gun whole.
-inline constexpr platform::Vec3 kGripInView{0.1f, -0.2f, 0.6f};
+inline constexpr engine::Vec3 kGripInView{0.1f, -0.2f, 0.6f};
 
 enum class Gun { Pistol, Shotgun, MachineGun, Grenade };
 inline constexpr Gun kGuns[] = {Gun::Pistol, Gun::Shotgun, Gun::MachineGun, Gun::Grenade};
 std::string_view gunName(Gun gun);
-platform::MeshData heldGun(Gun gun, const Palette& palette);
+engine::MeshData heldGun(Gun gun, const Palette& palette);
 // Where the barrel of a held gun ends, from its grip.
-platform::Vec3 muzzleOf(Gun gun);
+engine::Vec3 muzzleOf(Gun gun);
 
 enum class Side { Left, Right };
 PartModel armRig(Side side, const Palette& palette);

@@ -6,10 +6,10 @@
 
 namespace art {
 
-using platform::Color;
-using platform::MeshData;
-using platform::Vec2;
-using platform::Vec3;
+using engine::Color;
+using engine::MeshData;
+using engine::Vec2;
+using engine::Vec3;
 using shapes::Pose;
 
 namespace {
@@ -154,7 +154,7 @@ std::string_view zombieName(ZombieKind kind) {
 
 PartModel zombie(ZombieKind kind, const Palette& palette) {
     Build b = buildFor(kind, palette);
-    platform::Quat lean = shapes::aboutX(-b.lean);
+    engine::Quat lean = shapes::aboutX(-b.lean);
     PartModel model;
     model.parts.push_back({"torso", torso(b, palette), {0.0f, b.hipHeight, 0.0f}, -1});
     model.parts.push_back({"head", head(b, palette, kind), lean.rotate({0.0f, b.torsoHeight - 0.02f, 0.0f}), 0});

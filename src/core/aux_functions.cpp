@@ -1,0 +1,68 @@
+#include "core/aux_functions.h"
+
+#include "engine/storage.h"
+
+std::string clAuxFunctions::mGetApplicationSavePath() {
+    std::string folder = engine::storage().saveFolder();
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+bool clAuxFunctions::mIsMobile() {
+#if defined(__ANDROID__) || (defined(__APPLE__) && defined(TARGET_OS_IPHONE) && TARGET_OS_IPHONE)
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::string clAuxFunctions::mFormatValue(long long aValue) {
+    bool negative = aValue < 0;
+    unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(aValue) : static_cast<unsigned long long>(aValue);
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (negative) out += '-';
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string clAuxFunctions::mWrap(int aCharCount, std::string_view aString, bool aReturnAtEnd) {
+    std::string out;
+    out.reserve(aString.size() + aString.size() / 4 + 2);
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = aString.find('\n', start);
+        std::string_view line = aString.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        int count = 0;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            out += line[i];
+            ++count;
+            if (line[i] == ' ' && count >= aCharCount - 1 && i + 1 < line.size()) {
+                out += '\n';
+                count = 0;
+            }
+        }
+        if (aReturnAtEnd) out += '\n';
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string clAuxFunctions::mBoxStringAtCharCount(int aCharCount, std::string_view aString) {
+    return mWrap(aCharCount, aString, true);
+}
+
+std::string clAuxFunctions::mBoxStringAtCharCountNoReturnAtTheEnd(int aCharCount, std::string_view aString) {
+    return mWrap(aCharCount, aString, false);
+}
+
+bool clGeoFunctions::mPointInRect(engine::Vec2 aPoint, engine::Rect aRect) {
+    return aPoint.x > aRect.x && aPoint.x < aRect.x + aRect.width && aPoint.y > aRect.y &&
+           aPoint.y < aRect.y + aRect.height;
+}

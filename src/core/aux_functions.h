@@ -1,0 +1,35 @@
+// Platform and text helpers without state of their own.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/math.h"
+
+namespace engine {
+class Component;
+}
+
+class clAuxFunctions {
+public:
+    // The folder of every save file, ending in "/".
+    static std::string mGetApplicationSavePath();
+    // True on phones and tablets; false on the desktop.
+    static bool mIsMobile();
+    // Grouped thousands, no decimals: 1234567 -> "1,234,567".
+    static std::string mFormatValue(long long aValue);
+    // Word wrap: breaks after a space once a line has at least aCharCount - 1 characters;
+    // words are never split; every input line ends with "\n".
+    static std::string mBoxStringAtCharCount(int aCharCount, std::string_view aString);
+    // The same without the "\n" after each input line.
+    static std::string mBoxStringAtCharCountNoReturnAtTheEnd(int aCharCount, std::string_view aString);
+
+private:
+    static std::string mWrap(int aCharCount, std::string_view aString, bool aReturnAtEnd);
+};
+
+class clGeoFunctions {
+public:
+    // Strictly inside: a point on an edge is outside.
+    static bool mPointInRect(engine::Vec2 aPoint, engine::Rect aRect);
+};

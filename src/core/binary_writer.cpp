@@ -1,0 +1,11 @@
+#include "core/binary_writer.h"
+
+void clBinaryWriter::Write(std::int32_t aValue) {
+    auto v = static_cast<std::uint32_t>(aValue);
+    for (int i = 0; i < 4; ++i) pBytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void clBinaryWriter::Write(std::int64_t aValue) {
+    auto v = static_cast<std::uint64_t>(aValue);
+    for (int i = 0; i < 8; ++i) pBytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}

@@ -1,0 +1,156 @@
+#include "engine/backends/al/sound_decoder.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wunused-value"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#define STB_VORBIS_NO_STDIO
+#include <stb_vorbis.h>
+#pragma GCC diagnostic pop
+
+namespace engine::backends::al {
+
+namespace {
+bool isOgg(const std::vector<std::uint8_t>& b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
+
+bool decodeWav(const std::vector<std::uint8_t>& bytes, Pcm& out, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
+        error = SDL_GetError();
+        return false;
+    }
+    int channels = std::min<int>(spec.channels, 2);
+    SDL_AudioCVT cvt;
+    if (spec.channels < 1 || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
+                                               spec.freq) < 0) {
+        SDL_FreeWAV(data);
+        error = "unsupported sample format";
+        return false;
+    }
+    double seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(spec.format) / 8) / spec.channels / spec.freq;
+    if (seconds > kMaxClipSeconds) {
+        SDL_FreeWAV(data);
+        error = "longer than " + std::to_string(static_cast<int>(kMaxClipSeconds)) + " s";
+        return false;
+    }
+    std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
+    std::memcpy(work.data(), data, length);
+    SDL_FreeWAV(data);
+    cvt.buf = work.data();
+    cvt.len = static_cast<int>(length);
+    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
+        error = SDL_GetError();
+        return false;
+    }
+    std::size_t converted = static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : static_cast<int>(length));
+    out.channels = channels;
+    out.rate = spec.freq;
+    out.samples.resize(converted / 2);
+    std::memcpy(out.samples.data(), work.data(), out.samples.size() * 2);
+    return true;
+}
+
+class OggStream final : public MusicStream {
+public:
+    OggStream(std::vector<std::uint8_t> bytes, stb_vorbis* vorbis) : bytes_(std::move(bytes)), vorbis_(vorbis) {
+        info_ = stb_vorbis_get_info(vorbis_);
+    }
+    ~OggStream() override { stb_vorbis_close(vorbis_); }
+    int channels() const override { return std::min(info_.channels, 2); }
+    int rate() const override { return static_cast<int>(info_.sample_rate); }
+    int read(std::int16_t* out, int maxSamples) override {
+        int frames = stb_vorbis_get_samples_short_interleaved(vorbis_, channels(), out, maxSamples);
+        return frames * channels();
+    }
+    void rewind() override { stb_vorbis_seek_start(vorbis_); }
+
+private:
+    std::vector<std::uint8_t> bytes_;  // stb_vorbis reads from these for the stream's life
+    stb_vorbis* vorbis_;
+    stb_vorbis_info info_{};
+};
+
+class PcmStream final : public MusicStream {
+public:
+    explicit PcmStream(Pcm pcm) : pcm_(std::move(pcm)) {}
+    int channels() const override { return pcm_.channels; }
+    int rate() const override { return pcm_.rate; }
+    int read(std::int16_t* out, int maxSamples) override {
+        std::size_t n = std::min(static_cast<std::size_t>(maxSamples), pcm_.samples.size() - at_);
+        n -= n % static_cast<std::size_t>(pcm_.channels);
+        std::memcpy(out, pcm_.samples.data() + at_, n * sizeof(std::int16_t));
+        at_ += n;
+        return static_cast<int>(n);
+    }
+    void rewind() override { at_ = 0; }
+
+private:
+    Pcm pcm_;
+    std::size_t at_ = 0;
+};
+}  // namespace
+
+bool decodeSound(const std::vector<std::uint8_t>& bytes, Pcm& out, std::string& error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = "empty or oversized file";
+        return false;
+    }
+    if (!isOgg(bytes)) return decodeWav(bytes, out, error);
+    int vorbisError = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &vorbisError, nullptr);
+    if (!vorbis) {
+        error = "not a readable Ogg Vorbis file (" + std::to_string(vorbisError) + ")";
+        return false;
+    }
+    stb_vorbis_info info = stb_vorbis_get_info(vorbis);
+    unsigned int frames = stb_vorbis_stream_length_in_samples(vorbis);
+    if (info.channels < 1 || info.sample_rate == 0 ||
+        static_cast<float>(frames) / static_cast<float>(info.sample_rate) > kMaxClipSeconds) {
+        stb_vorbis_close(vorbis);
+        error = "an Ogg clip too long or without channels";
+        return false;
+    }
+    out.channels = std::min(info.channels, 2);
+    out.rate = static_cast<int>(info.sample_rate);
+    out.samples.resize(static_cast<std::size_t>(frames) * static_cast<std::size_t>(out.channels));
+    int got = stb_vorbis_get_samples_short_interleaved(vorbis, out.channels, out.samples.data(),
+                                                       static_cast<int>(out.samples.size()));
+    out.samples.resize(static_cast<std::size_t>(got) * static_cast<std::size_t>(out.channels));
+    stb_vorbis_close(vorbis);
+    return true;
+}
+
+std::unique_ptr<MusicStream> openMusic(std::vector<std::uint8_t> bytes, std::string& error) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        error = "empty or oversized file";
+        return nullptr;
+    }
+    if (isOgg(bytes)) {
+        int vorbisError = 0;
+        stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &vorbisError, nullptr);
+        if (!vorbis) {
+            error = "not a readable Ogg Vorbis file (" + std::to_string(vorbisError) + ")";
+            return nullptr;
+        }
+        // The vector's buffer does not move when the vector itself is moved into the stream.
+        return std::make_unique<OggStream>(std::move(bytes), vorbis);
+    }
+    Pcm pcm;
+    if (!decodeWav(bytes, pcm, error)) return nullptr;
+    return std::make_unique<PcmStream>(std::move(pcm));
+}
+
+}  // namespace engine::backends::al

@@ -1,0 +1,152 @@
+#include "engine/backends/curl/curl_web.h"
+
+#include <curl/curl.h>
+
+#include "engine/log.h"
+
+namespace engine::backends::curl {
+
+namespace {
+struct Transfer {
+    engine::backends::WebResponse* response;
+    std::size_t maxBytes;
+    bool tooLarge = false;
+    const std::atomic<bool>* cancel;
+};
+
+std::size_t onBytes(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    std::size_t n = size * count;
+    if (t->response->body.size() + n > t->maxBytes) {
+        t->tooLarge = true;
+        return 0;  // stops the transfer
+    }
+    t->response->body.insert(t->response->body.end(), data, data + n);
+    return n;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* t = static_cast<Transfer*>(user);
+    return t->cancel && t->cancel->load() ? 1 : 0;
+}
+
+bool allowedUrl(const std::string& url) {
+    auto starts = [&](const char* scheme) { return url.rfind(scheme, 0) == 0; };
+    return (starts("http://") || starts("https://")) && url.find_first_of(" \t\r\n") == std::string::npos;
+}
+
+// curl_global_init is not thread-safe: done once, before the first worker starts.
+void initCurlOnce() {
+    static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)done;
+}
+}  // namespace
+
+engine::backends::WebResponse CurlWeb::fetch(const engine::backends::WebRequest& request, const std::atomic<bool>* cancel) {
+    engine::backends::WebResponse response;
+    if (!allowedUrl(request.url)) {
+        response.error = "not an http: or https: link";
+        return response;
+    }
+    initCurlOnce();
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        response.error = "no transfer handle";
+        return response;
+    }
+    Transfer transfer{&response, request.maxBytes, false, cancel};
+    char errorText[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no signals on a worker thread
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, request.connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, request.totalTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBytes);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_USERAGENT, "shamble-road");
+    CURLcode code = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    char* type = nullptr;
+    if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type) response.contentType = type;
+    curl_easy_cleanup(curl);
+
+    if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.error = "answer larger than " + std::to_string(request.maxBytes) + " bytes";
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        response.error = "no answer within " + std::to_string(request.totalTimeoutMs) + " ms";
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        response.error = "cancelled";
+    } else if (code != CURLE_OK) {
+        response.error = errorText[0] ? std::string(errorText) : std::string(curl_easy_strerror(code));
+    } else if (status < 200 || status > 299) {
+        response.error = "HTTP status " + std::to_string(status);
+    }
+    response.ok = response.error.empty();
+    if (!response.ok) response.body.clear();
+    return response;
+}
+
+CurlWeb::CurlWeb() {
+    initCurlOnce();
+    worker_ = std::thread([this] { work(); });
+}
+
+CurlWeb::~CurlWeb() {
+    alive_->store(false);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    worker_.join();
+}
+
+void CurlWeb::get(const engine::backends::WebRequest& request, engine::backends::WebCallback done) {
+    ++*pending_;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        jobs_.push_back({request, std::move(done), &engine::mainThreadQueue()});
+    }
+    wake_.notify_one();
+}
+
+void CurlWeb::work() {
+    while (true) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        engine::backends::WebResponse response = fetch(job.request, &stopping_);
+        if (stopping_) return;
+        // The game sees it on the main thread, at the start of the next frame.
+        job.queue->post([alive = alive_, pending = pending_, url = job.request.url, done = std::move(job.done),
+                         response = std::move(response)] {
+            if (!alive->load()) return;
+            --*pending;
+            if (response.ok) {
+                engine::log().info("Web request: " + url + ": " + std::to_string(response.status) + " " +
+                                     response.contentType + ", " + std::to_string(response.body.size()) + " bytes");
+            } else {
+                engine::log().warning("Web request failed: " + url + ": " + response.error);
+            }
+            if (done) done(response);
+        });
+    }
+}
+
+}  // namespace engine::backends::curl

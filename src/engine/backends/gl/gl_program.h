@@ -1,0 +1,26 @@
+// Compiling and linking the renderer's GLSL ES 3.00 programs, and their sources.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <string>
+
+namespace engine::backends::gl {
+
+// Zero (and one WARNING line with the driver's log) when a stage does not compile or link.
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& name);
+
+// Screen-space quads and GUI text: positions in normalised screen coordinates.
+extern const char* const kGuiVertex;
+extern const char* const kGuiFragment;
+// Instanced, flat-shaded meshes with vertex colours, one directional light, fog and the bend.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Small meshes merged on the CPU: already in world space and lit, so only the view, the bend
+// and the fog are left (a software GPU's vertex stage is the cost here).
+extern const char* const kMergedVertex;
+// World-space textured triangles (sprites, world text, trails, particles) with fog and the bend.
+extern const char* const kWorldVertex;
+extern const char* const kWorldFragment;
+
+}  // namespace engine::backends::gl

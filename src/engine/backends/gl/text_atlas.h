@@ -1,0 +1,75 @@
+// Text for the GL renderer: glyphs rasterised once with SDL2_ttf into atlas pages (GL
+// textures), and lines laid out from UTF-8 with "\n" breaks and left, centre or right alignment.
+// Faces: "Fonts/Display.otf" for titles and numbers, "Fonts/Body.ttf" for body text and
+// "Fonts/Chinese.ttc" as the fallback for glyphs the others lack (Chinese texts).
+// Limits: no kerning, no shaping beyond one glyph per code point; invalid UTF-8 shows as "?".
+// Depends on: SDL2_ttf, OpenGL ES 3.0, the asset folder.
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render_components.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine::backends::gl {
+
+// One glyph's rectangle in layout units (y up, the text block centred vertically on 0) and its
+// place in an atlas page.
+struct GlyphQuad {
+    float x0, y0, x1, y1;
+    float u0, v0, u1, v1;
+    GLuint texture;
+};
+
+// Code points of a UTF-8 string; a broken sequence becomes U+FFFD and reading goes on.
+std::u32string decodeUtf8(std::string_view text);
+
+class TextAtlas {
+public:
+    TextAtlas() = default;
+    ~TextAtlas();
+    TextAtlas(const TextAtlas&) = delete;
+    TextAtlas& operator=(const TextAtlas&) = delete;
+
+    // Opens the faces from the asset folder; false (one WARNING line) when none opens.
+    bool open();
+    bool isOpen() const { return !faces_.empty(); }
+
+    // Lays `text` out with lines `lineHeight` units apart, horizontally by `align` around x = 0.
+    void layout(std::string_view text, engine::TextFont font, engine::TextAlign align, float lineHeight,
+                std::vector<GlyphQuad>& out);
+    // Width of the widest line in the same units.
+    float measure(std::string_view text, engine::TextFont font, float lineHeight);
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+
+private:
+    struct Glyph {
+        GLuint texture = 0;
+        int width = 0;   // rasterised size in atlas pixels
+        int height = 0;
+        int advance = 0;
+        float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+        float scale = 1.0f;  // fallback faces differ in height: brought to the primary's line
+    };
+    struct Page {
+        GLuint texture = 0;
+        int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    };
+    const Glyph& glyph(engine::TextFont font, char32_t code);
+    bool place(int width, int height, Page*& page, int& x, int& y);
+
+    std::vector<TTF_Font*> faces_;  // Display, Body, Chinese (missing ones are null)
+    std::map<std::pair<int, char32_t>, Glyph> glyphs_;
+    std::vector<Page> pages_;
+    bool ttfStarted_ = false;
+    bool warnedFull_ = false;
+};
+
+}  // namespace engine::backends::gl

@@ -1,0 +1,61 @@
+// Touches and keys as the game reads them. A backend (the window's events, a headless script,
+// the bot) writes each frame's state before the scene updates; the game only reads.
+//
+// Positions are in screen pixels with the origin at the bottom-left corner, y up. On a desktop
+// the left mouse button acts as one finger.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;  // since the previous frame
+};
+
+// Desktop alternatives to touches.
+enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Count };
+
+class Input {
+public:
+    // Called by the backend at the start of every frame, before it adds this frame's state.
+    // Keeps which keys are held; forgets touches that ended last frame.
+    void beginFrame();
+    // The backend's view of the fingers this frame (replaces what was there).
+    void setTouches(const std::vector<Touch>& touches) { touches_ = touches; }
+    void setKey(Key key, bool down);
+    void setScreenSize(int width, int height) {
+        screenWidth_ = width;
+        screenHeight_ = height;
+    }
+    void reset();
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
+    bool keyHeld(Key key) const { return held_[index(key)]; }
+    // Went down this frame.
+    bool keyPressed(Key key) const { return held_[index(key)] && !heldBefore_[index(key)]; }
+    int screenWidth() const { return screenWidth_; }
+    int screenHeight() const { return screenHeight_; }
+
+private:
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    std::vector<Touch> touches_;
+    std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> heldBefore_{};
+    int screenWidth_ = 540;
+    int screenHeight_ = 960;
+};
+
+Input& input();
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+// The log: counted lines to stderr, a file and, for tests, memory.
+#include "engine/log.h"
+
+
+namespace engine {
+
+Log::~Log() { closeFile(); }
+
+void Log::error(std::string_view text) {
+    ++errors_;
+    write("ERROR: ", text);
+}
+
+void Log::warning(std::string_view text) {
+    ++warnings_;
+    write("WARNING: ", text);
+}
+
+void Log::info(std::string_view text) { write("", text); }
+
+void Log::write(std::string_view prefix, std::string_view text) {
+    // The pieces go out as they are: a line said every frame costs no allocation.
+    const int prefixSize = static_cast<int>(prefix.size());
+    const int textSize = static_cast<int>(text.size());
+    if (echo_) std::fprintf(stderr, "%.*s%.*s\n", prefixSize, prefix.data(), textSize, text.data());
+    if (file_) {
+        std::fprintf(file_, "%.*s%.*s\n", prefixSize, prefix.data(), textSize, text.data());
+        std::fflush(file_);
+    }
+    if (capture_) {
+        std::string line;
+        line.reserve(prefix.size() + text.size());
+        line.append(prefix).append(text);
+        lines_.push_back(std::move(line));
+    }
+}
+
+bool Log::openFile(const std::string& path) {
+    closeFile();
+    file_ = std::fopen(path.c_str(), "a");
+    return file_ != nullptr;
+}
+
+void Log::closeFile() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+bool Log::contains(std::string_view fragment) const { return countContaining(fragment) > 0; }
+
+int Log::countContaining(std::string_view fragment) const {
+    int count = 0;
+    for (const auto& line : lines_) {
+        if (line.find(fragment) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+void Log::clear() {
+    lines_.clear();
+    errors_ = warnings_ = 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// The log: "ERROR: ..." and "WARNING: ..." lines with their fixed texts, to stderr and to a file,
+// counted so tests and the headless summary can assert on them.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// One line per problem: "ERROR: ..." and "WARNING: ..." lines, others plain.
+class Log {
+public:
+    ~Log();
+    void error(std::string_view text);
+    void warning(std::string_view text);
+    void info(std::string_view text);
+
+    int errorCount() const { return errors_; }
+    int warningCount() const { return warnings_; }
+
+    void setEchoToStderr(bool echo) { echo_ = echo; }
+    // Appends to this file from now on; false if it cannot be opened.
+    bool openFile(const std::string& path);
+    void closeFile();
+    // Keeps every line in memory, for tests.
+    void setCapture(bool capture) { capture_ = capture; }
+    const std::vector<std::string>& lines() const { return lines_; }
+    bool contains(std::string_view fragment) const;
+    int countContaining(std::string_view fragment) const;
+    void clear();
+
+private:
+    void write(std::string_view prefix, std::string_view text);
+
+    int errors_ = 0;
+    int warnings_ = 0;
+    bool echo_ = true;
+    bool capture_ = false;
+    std::FILE* file_ = nullptr;
+    std::vector<std::string> lines_;
+};
+
+Log& log();
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// The save folder and the one way every save file is written: whole, to a temp file that is
+// flushed, synced and renamed over the old one, so a crash or a full disk leaves the old file
+// or the new one, never half of one.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Storage {
+public:
+    explicit Storage(std::string saveFolder = {});
+    // Always ends in "/" (empty when no folder is set).
+    const std::string& saveFolder() const { return folder_; }
+    void setSaveFolder(std::string folder);
+    std::string pathOf(std::string_view fileName) const { return folder_ + std::string(fileName); }
+
+private:
+    std::string folder_;
+};
+
+// Creates the folder and its parents; false if that fails.
+bool makeFolders(const std::string& path, std::string* error = nullptr);
+bool fileExists(const std::string& path);
+// Reads the whole file; on failure `out` holds what was read and `error` says why.
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::string* error = nullptr);
+// Writes the whole file atomically; on failure the old file is untouched and `error` says why.
+bool atomicWrite(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// Copies a file (used to keep a damaged save aside before it is overwritten).
+bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+
+// The system calls atomicWrite makes, so tests can fail any of them part-way.
+struct FileOps {
+    int (*open)(const char* path, int flags, int mode);
+    long (*write)(int fd, const void* data, unsigned long size);
+    int (*fsync)(int fd);
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+};
+const FileOps& posixFileOps();
+// Null restores the real ones.
+void setFileOpsForTesting(const FileOps* ops);
+
+Storage& storage();
+
+}  // namespace engine

@@ -1,0 +1,343 @@
+#include "flow/game_manager.h"
+
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "engine/backends/focus.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/time.h"
+#include "progression/mission_system.h"
+#include "progression/profile_manager.h"
+#include "run/engine.h"
+#include "run/main_camera.h"
+#include "run/road/curved_manager.h"
+#include "services/ad_manager.h"
+#include "services/sound_manager.h"
+#include "ui/menu_manager.h"
+#include "ui/screen_fader.h"
+#include "ui/theme_manager.h"
+
+namespace {
+clMenuManager* menuManager() { return clGameRefs::pMenuManager.pScript.get(); }
+}  // namespace
+
+bool clGameManager::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+    static const engine::MessageTable<clGameManager> table{
+        engine::MessageTable<clGameManager>::on("NTF_PAUSE", &clGameManager::NTF_PAUSE),
+    };
+    return table.dispatch(*this, aName, aMessage);
+}
+
+void clGameManager::onCreate() {
+    clNotificationCenter::AddObserver(this, "NTF_PAUSE");
+    engine::ComponentRef<clGameManager> self = this;
+    pFocusHandler = engine::backends::addFocusHandler([self](bool aHasFocus) {
+        if (clGameManager* game = self.get(); game && !aHasFocus) game->mFocusLost();
+    });
+}
+
+void clGameManager::onDestroy() {
+    clNotificationCenter::RemoveObserver(this, "NTF_PAUSE");
+    engine::backends::removeFocusHandler(pFocusHandler);
+}
+
+void clGameManager::mFocusLost() {
+    // Sent to the background mid-run, as a phone does: the run waits on the pause screen.
+    if (pPrgCtrl == enPrgCtrl::Game && !pPaused) mSetPause(true);
+}
+
+void clGameManager::onFirstFrame() {
+    clGameRefs::pGameManager = this;
+    pEnabled = true;
+    pPrgCtrl = enPrgCtrl::Null;
+}
+
+void clGameManager::onUpdate() {
+    if (!pEnabled || clGameData::pPaused) return;
+    switch (pPrgCtrl) {
+        case enPrgCtrl::Start:
+            mStartSequence();
+            break;
+        case enPrgCtrl::MainMenu:
+            mMainMenuPhase();
+            break;
+        case enPrgCtrl::GameOver:
+            mGameOverStep();
+            break;
+        case enPrgCtrl::Idle:
+            mIdleStep();
+            break;
+        case enPrgCtrl::Reset:
+            mResetSequence();
+            break;
+        case enPrgCtrl::Null:
+        case enPrgCtrl::Game:
+            break;
+    }
+}
+
+bool clGameManager::mFade(float aBegin, float aEnd, bool aKillWhenDone) {
+    return clScreenFader::mFade(cFADE_DEPTH, engine::Color::white(), aBegin, aEnd, cFADE_TIME, aKillWhenDone);
+}
+
+void clGameManager::mCreateMainMenu() {
+    if (clMenuManager* menus = menuManager()) {
+        clThemeManager::NextTheme();
+        menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
+        return;
+    }
+    engine::Scene* scene = engine::Scene::current();
+    engine::Node* node = scene ? scene->find("MenuManager") : nullptr;
+    clGameRefs::pMenuManager.mAssign(node);
+    if (clMenuManager* menus = menuManager()) {
+        menus->Initialize();
+    } else {
+        engine::log().error("MenuManager not found: no menu can be shown");
+    }
+}
+
+void clGameManager::mMainMenuPhase() {
+    switch (pMainMenu) {
+        case enMenuCtrl::FadeIn:
+            if (!mFade(1.0f, 0.0f, true)) pMainMenu = enMenuCtrl::Idle;
+            break;
+        case enMenuCtrl::FadeOut:
+            if (!mFade(0.0f, 1.0f, false)) {
+                pMainMenu = enMenuCtrl::Null;
+                mPlayGame();
+            }
+            break;
+        case enMenuCtrl::Idle:
+        case enMenuCtrl::Null:
+            break;
+    }
+}
+
+void clGameManager::mMenuPlay() {
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    pTutorial = profile && profile->mGetTutorial();
+    clGameData::pGame.pStart = pTutorial ? clGameData::enGameStart::Tutorial : clGameData::enGameStart::Normal;
+    if (pTutorial) {
+        profile->mSetTutorial(false);
+        profile->mSaveData();
+        clEngine::tutorialModeActive = true;
+    }
+    if (clMenuManager* menus = menuManager()) menus->RequestClearMenu();
+    pMainMenu = enMenuCtrl::FadeOut;
+}
+
+bool clGameManager::mCreateEngine() {
+    engine::Node* node = engine::templates().instantiate(clGameDefs::cNAME_ENGINE);
+    if (!node) return false;
+    node->setName(std::string(clGameDefs::cNAME_ENGINE));
+    clGameRefs::pEngine.mAssign(node);
+    if (!clGameRefs::pEngine.pScript) {
+        engine::log().error("The template \"Engine\" has no engine component");
+        node->destroy();
+        clGameRefs::pEngine.mClear();
+        return false;
+    }
+    return true;
+}
+
+void clGameManager::mPlayGame() {
+    clGameData::mReset();
+    clGameData::pGame.pStart = pTutorial ? clGameData::enGameStart::Tutorial : clGameData::enGameStart::Normal;
+    if (!mCreateEngine()) {
+        // No run can start: go back to the menus rather than hang on a white screen.
+        mResetFrom(enResetGame::MainMenu);
+        return;
+    }
+    clMissionSystem::ResetMissionSlotsForNewRun();
+    clMissionSystem::NotifyMissionEvent(clMissionSystem::MISSION_EVENT_PLAY_GAME, 1, nullptr);
+    pPrgCtrl = enPrgCtrl::Start;
+    pStartSeq = enStartSeq::FadeIn;
+}
+
+void clGameManager::mStartSequence() {
+    switch (pStartSeq) {
+        case enStartSeq::FadeIn:
+            if (!mFade(1.0f, 0.0f, true)) {
+                clGameData::pGame.pRunning = true;
+                pStartSeq = enStartSeq::PlayerControl;
+            }
+            break;
+        case enStartSeq::PlayerControl:
+            pPrgCtrl = enPrgCtrl::Game;
+            pStartSeq = enStartSeq::Null;
+            break;
+        case enStartSeq::Null:
+        case enStartSeq::Enter:
+            break;
+    }
+}
+
+void clGameManager::mEventPlayerGameOver() {
+    clMissionSystem::NotifyMissionEvent(clMissionSystem::MISSION_EVENT_SCORE, clGameData::pProperties.pScore, nullptr);
+    clMissionSystem::EvaluateMissionSlotsCompletion();
+    clGameData::pGame.pRunning = false;
+    // A death never reopens the screen of an earlier trip's decision (a trade or a robbery).
+    pResetCustom = clMenuManager::SUB_IDX_MAIN_MENU;
+    if (clGameData::pGame.pStart == clGameData::enGameStart::Tutorial) {
+        mResetFrom(enResetGame::PlayLevel);
+        return;
+    }
+    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
+    pPrgCtrl = enPrgCtrl::GameOver;
+}
+
+void clGameManager::mEventPlayerCustom(int aValue) {
+    pResetCustom = aValue;
+    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
+    pPrgCtrl = enPrgCtrl::GameOver;
+}
+
+void clGameManager::mGameOverStep() {
+    clAdManager* ads = clGameRefs::pAdManager.get();
+    if (ads && ads->pRequest.pInterstitial && ads->mIsInterstitialLoaded()) {
+        ads->mShowInterstitial();
+        pInterstitialWait = 0.0f;
+        pPrgCtrl = enPrgCtrl::Idle;
+        return;
+    }
+    mRequestGameOverMenu();
+}
+
+void clGameManager::mIdleStep() {
+    // Ads run on real time; the game's own time may be scaled.
+    pInterstitialWait += engine::time().unscaledFrameTime();
+    if (pInterstitialWait >= cGAMEOVER_TIMEOUT_INTERSTITIAL) {
+        engine::log().warning("The interstitial did not close in time; going on without it");
+        mRequestGameOverMenu();
+    }
+}
+
+void clGameManager::mShowGameResults() {
+    // Only while waiting: a close that arrives after the timeout has nothing left to resume.
+    if (pPrgCtrl != enPrgCtrl::Idle) return;
+    mRequestGameOverMenu();
+}
+
+void clGameManager::mRequestGameOverMenu() {
+    pInterstitialWait = 0.0f;
+    mResetFrom(enResetGame::Custom);
+}
+
+void clGameManager::mResetFrom(enResetGame aTarget) {
+    pResetGame = enResetGame::FadeOut;
+    pResetTarget = aTarget;
+    pPrgCtrl = enPrgCtrl::Reset;
+}
+
+void clGameManager::mHoldersDestroy() {
+    if (engine::Node* node = clGameRefs::pEngine.pObject.get()) {
+        if (clEngine* run = clGameRefs::pEngine.pScript.get()) run->mTeardownRun();
+        node->destroy();
+    }
+    clGameRefs::pEngine.mClear();
+}
+
+void clGameManager::mResetSequence() {
+    switch (pResetGame) {
+        case enResetGame::FadeOut:
+            if (!mFade(0.0f, 1.0f, false)) {
+                if (clMainCamera* camera = clGameRefs::pMainCamera.pScript.get()) camera->SetDeathBackgroundState(false);
+                if (clMenuManager* menus = menuManager()) menus->RequestClearMenu();
+                pResetGame = enResetGame::ResetData;
+            }
+            break;
+        case enResetGame::ResetData:
+            clGameData::mReset();
+            if (clCurvedManager* curved = clGameRefs::pCurvedManager.get()) curved->mReset();
+            pResetGame = enResetGame::DestroyObjs;
+            break;
+        case enResetGame::DestroyObjs:
+            mHoldersDestroy();
+            if (engine::Scene* scene = engine::Scene::current()) scene->requestCollection();
+            pResetGame = pResetTarget;
+            break;
+        case enResetGame::MainMenu:
+            pResetGame = enResetGame::Null;
+            pMainMenu = enMenuCtrl::Null;
+            pPrgCtrl = enPrgCtrl::Null;
+            pStartSeq = enStartSeq::Null;
+            mCreateMainMenu();
+            pMainMenu = enMenuCtrl::FadeIn;
+            pPrgCtrl = enPrgCtrl::MainMenu;
+            break;
+        case enResetGame::PlayLevel:
+            pResetGame = enResetGame::Null;
+            pMainMenu = enMenuCtrl::Null;
+            pPrgCtrl = enPrgCtrl::Null;
+            pStartSeq = enStartSeq::Null;
+            mPlayGame();
+            break;
+        case enResetGame::Custom:
+            if (clMenuManager* menus = menuManager()) menus->RequestMenuIndex(pResetCustom);
+            pMainMenu = enMenuCtrl::FadeIn;
+            pPrgCtrl = enPrgCtrl::MainMenu;
+            break;
+        case enResetGame::Null:
+        case enResetGame::Shop:
+            break;
+    }
+}
+
+void clGameManager::mSetPause(bool aPaused) {
+    pPaused = aPaused;
+    clGameData::pPaused = aPaused;
+    engine::time().setTimeScale(aPaused ? 0.0f : 1.0f);
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPause(aPaused);
+    if (clMenuManager* menus = menuManager()) {
+        if (aPaused) {
+            menus->RequestMenuIndex(clMenuManager::SUB_IDX_PAUSE);
+        } else {
+            menus->RequestClearMenu();
+        }
+    }
+}
+
+void clGameManager::NTF_PAUSE(const clNotification&) { mSetPause(!pPaused); }
+
+void clGameManager::mAbandonRun(enResetGame aTarget) {
+    mSetPause(false);
+    // Abandoned runs skip the engine's own finish: tear it down so nothing of it stays behind.
+    if (clEngine* run = clGameRefs::pEngine.pScript.get()) {
+        run->mEnabled(false);
+        run->mTeardownRun();
+    }
+    mResetFrom(aTarget);
+}
+
+void clGameManager::mEventBtMenu() { mAbandonRun(enResetGame::MainMenu); }
+
+void clGameManager::mEventBtRetry() { mAbandonRun(enResetGame::PlayLevel); }
+
+void clGameManager::mEventBtContinue() { mSetPause(false); }
+
+void clGameManager::mEventBtPlayAgain() {
+    clEngine::tutorialModeActive = false;
+    mResetFrom(enResetGame::PlayLevel);
+}
+
+void clGameManager::mEventTutorialEnd() {
+    clGameData::pGame.pRunning = false;
+    clEngine::tutorialModeActive = false;
+    pTutorial = false;
+    mResetFrom(enResetGame::PlayLevel);
+}
+
+std::string_view clGameManager::mStateName(enPrgCtrl aState) {
+    switch (aState) {
+        case enPrgCtrl::Null: return "Null";
+        case enPrgCtrl::Idle: return "Idle";
+        case enPrgCtrl::Start: return "Start";
+        case enPrgCtrl::MainMenu: return "MainMenu";
+        case enPrgCtrl::Game: return "Game";
+        case enPrgCtrl::GameOver: return "GameOver";
+        case enPrgCtrl::Reset: return "Reset";
+    }
+    return "Null";
+}

@@ -1,0 +1,45 @@
+#include "flow/game_statics.h"
+
+#include "art/road_pieces.h"
+#include "art/run_meshes.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "core/particle_pool.h"
+#include "progression/shop.h"
+#include "progression/trip_state.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/pattern_defs.h"
+#include "run/enemies/templates.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+#include "run/road/maestro.h"
+#include "run/road/road_manager.h"
+#include "run/weapon.h"
+#include "ui/quality_manager.h"
+#include "ui/screen_fader.h"
+#include "ui/theme_manager.h"
+
+void resetGameStatics() {
+    clGameData::mResetStatics();
+    clGameRefs::mResetStatics();
+    clGameRefs::pShop.reset();
+    clNotificationCenter::mResetStatics();
+    clParticlePool::mResetStatics();
+    clScreenFader::mResetStatics();
+    clEngine::mResetStatics();
+    clQualityManager::mResetStatics();
+    clThemeManager::mResetStatics();
+    clPatternDefs::mResetStatics();
+    clTripState::mResetStatics();
+    clRobbedState::mResetStatics();
+    clHelpState::mResetStatics();
+    clEnemyDispenser::mResetStatics();
+    clMaestro::mResetStatics();
+    clRoadManager::mResetStatics();
+    clJumper::mResetStatics();
+    clWeapon::mResetStatics();
+    resetEnemyKindStatics();
+    art::resetMeshCache();
+    art::resetRoadPieceCache();
+}

@@ -1,3 +1,0 @@
-#include "menus/quality_manager.h"
-
-int clQualityManager::pUpdates = 0;

@@ -1,3 +1,0 @@
-#include "menus/theme_manager.h"
-
-int clThemeManager::pCurrentTheme = 0;

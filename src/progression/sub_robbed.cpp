@@ -1,3 +1,0 @@
-#include "progression/sub_robbed.h"
-
-int clSubRobbed::consumableProductToSteal = -1;

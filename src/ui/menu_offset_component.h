@@ -1,0 +1,13 @@
+// Moves an element once, along its own axes, on tall-notch phones.
+#pragma once
+
+#include "engine/math.h"
+#include "engine/scene.h"
+
+class clMenuOffsetComponent final : public engine::Component {
+public:
+    engine::Vec3 iPhoneX;
+
+protected:
+    void onFirstFrame() override;
+};

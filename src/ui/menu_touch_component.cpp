@@ -1,0 +1,120 @@
+#include "ui/menu_touch_component.h"
+
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "engine/log.h"
+#include "services/sound_manager.h"
+
+const std::string clMenuTouchComponent::HASHTABLE_STR = "dataStr";
+const std::string clMenuTouchComponent::HASHTABLE_STR2 = "dataStr2";
+
+namespace {
+engine::Camera* cameraOf(const engine::NodeRef& aNode) {
+    engine::Node* node = aNode.get();
+    return node ? node->getComponent<engine::Camera>() : nullptr;
+}
+}  // namespace
+
+void clMenuTouchComponent::mSetUp() {
+    if (pSetUp) return;
+    pSetUp = true;
+    pCamera = cameraOf(useGameCamera ? clGameRefs::pMainCamera.pObject : clGameRefs::pMenuCamera.pObject);
+    if (!pCamera) engine::log().error("No Menu Camera Found!");
+    pCollider = node().getComponent<engine::BoxCollider>();
+    baseScale = transform().localScale();
+    rollOverScale = baseScale * 1.1f;
+    lastTouchPosition = {-5000.0f, 5000.0f};
+    previousInputEnableState = isInputEnabled;
+    mApplyCollider();
+}
+
+void clMenuTouchComponent::mApplyCollider() {
+    if (engine::BoxCollider* collider = pCollider.get()) collider->setEnabled(isInputEnabled);
+}
+
+void clMenuTouchComponent::SetInputEnabled(bool state) {
+    mSetUp();
+    previousInputEnableState = isInputEnabled;
+    isInputEnabled = state;
+    mApplyCollider();
+    // Disabled under a finger: the press is dropped without a release, so nothing stale posts
+    // a touch-up once input comes back.
+    if (!state && isRollOverStateOn) mLeaveRollOver();
+}
+
+void clMenuTouchComponent::RestorePreviousInputState() { SetInputEnabled(previousInputEnableState); }
+
+bool clMenuTouchComponent::mHitTest(const engine::Camera& aCamera, const engine::BoxCollider& aCollider,
+                                    engine::Vec2 aScreen, engine::Vec2& aWorld) {
+    // Depth of the element in front of the camera: a perspective camera needs it, an
+    // orthographic one ignores it.
+    const float depth = aCamera.worldToScreen(aCollider.node().transform().position()).z;
+    const engine::Vec3 world = aCamera.screenToWorld(aScreen, depth);
+    aWorld = {world.x, world.y};
+    return engine::physics().overlapPoint2D(aWorld, aCollider.layer) == &aCollider;
+}
+
+void clMenuTouchComponent::mPost(const std::string& aName) {
+    if (aName.empty()) return;
+    if (touchNotificationHash.empty()) {
+        clNotificationCenter::PostNotification(this, aName);
+        return;
+    }
+    clNotificationData data;
+    data[HASHTABLE_STR] = touchNotificationHash;
+    data[HASHTABLE_STR2] = touchNotificationHash2;
+    clNotificationCenter::PostNotification(this, aName, std::move(data));
+}
+
+void clMenuTouchComponent::mLeaveRollOver() {
+    isRollOverStateOn = false;
+    requestWasByMouseClick = false;
+    if (rolloverEnabled && rollOverType == SCALE) transform().setLocalScale(baseScale);
+}
+
+void clMenuTouchComponent::onUpdate() {
+    mSetUp();
+    if (!isInputEnabled) {
+        if (isRollOverStateOn) mLeaveRollOver();
+        return;
+    }
+    const engine::Camera* camera = pCamera.get();
+    const engine::BoxCollider* collider = pCollider.get();
+    if (!camera || !collider) return;  // nothing to test with: the element stays inert
+
+    const engine::Input& in = engine::input();
+    bool hit = false;
+    bool released = false;
+    if (in.touchCount() > 0) {
+        const engine::Touch& touch = in.touch(0);
+        engine::Vec2 world;
+        if (touch.phase != engine::TouchPhase::Canceled && mHitTest(*camera, *collider, touch.position, world)) {
+            hit = true;
+            lastTouchPosition = world;
+            released = touch.phase == engine::TouchPhase::Ended;
+        }
+    }
+
+    if (hit && !isRollOverStateOn) {
+        isRollOverStateOn = true;
+        if (rolloverEnabled && rollOverType == SCALE) transform().setLocalScale(rollOverScale);
+        if (touchEventsEnabled) {
+            mPost(touchDownNotification);
+            if (soundOnTouchDown) {
+                if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlaySound(touchDownSoundID);
+            }
+            // A tap that began and ended within one frame: its release belongs right after
+            // its press, not to a later frame that no longer sees the finger.
+            if (released && isInputEnabled && touchEventsEnabled) mPost(touchUpNotification);
+        }
+    } else if (hit) {
+        if (released && touchEventsEnabled) mPost(touchUpNotification);
+    } else if (isRollOverStateOn) {
+        const bool byMouse = requestWasByMouseClick;
+        mLeaveRollOver();
+        if (byMouse && touchEventsEnabled) {
+            engine::Vec2 world = lastTouchPosition;
+            if (engine::physics().overlapPoint2D(world, collider->layer) == collider) mPost(touchUpNotification);
+        }
+    }
+}

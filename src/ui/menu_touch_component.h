@@ -1,0 +1,60 @@
+// A touchable element: while the first finger rests on its 2D box it is "rolled over" (drawn
+// a tenth larger) and it posts its named notifications on press and on release. The camera
+// turns the finger's screen point into the world point that is tested.
+#pragma once
+
+#include <string>
+
+#include "engine/input.h"
+#include "engine/math.h"
+#include "engine/physics.h"
+#include "engine/render_components.h"
+#include "engine/scene.h"
+
+class clMenuTouchComponent final : public engine::Component {
+public:
+    enum RollOverType { SCALE = 0, TEXTURE = 1 };
+    static const std::string HASHTABLE_STR;
+    static const std::string HASHTABLE_STR2;
+    // Collider layer and node layer of everything the menu camera shows and hit-tests.
+    static constexpr int cMENU_LAYER = 8;
+
+    void SetInputEnabled(bool state);
+    void RestorePreviousInputState();
+
+    // The world point under a finger for a collider seen by `aCamera`, and whether the
+    // collider there is `aCollider`. Shared by the other touch controls.
+    static bool mHitTest(const engine::Camera& aCamera, const engine::BoxCollider& aCollider, engine::Vec2 aScreen,
+                         engine::Vec2& aWorld);
+
+    bool useGameCamera = false;
+    bool isInputEnabled = true;
+    bool previousInputEnableState = true;
+    bool rolloverEnabled = true;
+    RollOverType rollOverType = SCALE;
+    bool isRollOverStateOn = false;
+    bool touchEventsEnabled = true;
+    std::string touchDownNotification;
+    std::string touchUpNotification;
+    std::string touchNotificationHash;
+    std::string touchNotificationHash2;
+    bool soundOnTouchDown = true;
+    int touchDownSoundID = 0;
+    bool requestWasByMouseClick = false;
+    engine::Vec2 lastTouchPosition{-5000.0f, 5000.0f};
+    engine::Vec3 baseScale{1.0f, 1.0f, 1.0f};
+    engine::Vec3 rollOverScale{1.1f, 1.1f, 1.1f};
+
+protected:
+    void onFirstFrame() override { mSetUp(); }
+    void onUpdate() override;
+
+private:
+    void mSetUp();
+    void mApplyCollider();
+    void mPost(const std::string& aName);
+    void mLeaveRollOver();
+    engine::ComponentRef<engine::Camera> pCamera;
+    engine::ComponentRef<engine::BoxCollider> pCollider;
+    bool pSetUp = false;
+};

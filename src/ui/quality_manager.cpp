@@ -1,0 +1,3 @@
+#include "ui/quality_manager.h"
+
+int clQualityManager::pUpdates = 0;

@@ -1,0 +1,3 @@
+#include "ui/theme_manager.h"
+
+int clThemeManager::pCurrentTheme = 0;

@@ -1,0 +1,54 @@
+// Text: UTF-8 read safely, glyph pages that stop growing.
+#include <gtest/gtest.h>
+
+#include "engine/backends/gl/gl_scene_fixture.h"
+#include "engine/backends/gl/text_atlas.h"
+
+namespace {
+
+TEST(Utf8, DecodesAndReplacesBrokenSequences) {
+    struct Case {
+        std::string text;
+        std::u32string expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"ROAD 40", U"ROAD 40"},
+             {"\xE7\x94\xBB\xE5\xBB\x8A", U"\u753B\u5ECA"},             // two Chinese characters
+             {"caf\xC3\xA9\n2", U"caf\u00E9\n2"},
+             {"\xF0\x9F\x98\x80", U"\U0001F600"},                        // four bytes
+             {"\xC3", U"\uFFFD"},                                         // cut short
+             {"\xE7\x94", U"\uFFFD\uFFFD"},
+             {"\x80" "A", U"\uFFFDA"},                                    // a stray continuation byte
+             {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},                     // a surrogate
+             {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},           // past U+10FFFF
+             {"\xFF\xFE", U"\uFFFD\uFFFD"},
+             {"", U""},
+         }) {
+        EXPECT_EQ(engine::backends::gl::decodeUtf8(c.text), c.expected) << c.text;
+    }
+}
+
+class TextAtlasPages : public picture::GlSceneTest {};
+
+TEST_F(TextAtlasPages, AFloodOfGlyphsStopsAtTheLastPageWithOneWarning) {
+    engine::backends::gl::TextAtlas atlas;
+    ASSERT_TRUE(atlas.open());
+    std::string flood;
+    for (char32_t c = 0x4E00; c < 0x4E00 + 4000; ++c) {
+        // UTF-8 of a three-byte code point.
+        flood += static_cast<char>(0xE0 | (c >> 12));
+        flood += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        flood += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    int before = runtime().log().warningCount();
+    std::vector<engine::backends::gl::GlyphQuad> quads;
+    atlas.layout(flood, engine::TextFont::Body, engine::TextAlign::Left, 20.0f, quads);
+    atlas.layout(flood, engine::TextFont::Body, engine::TextAlign::Left, 20.0f, quads);
+    EXPECT_EQ(atlas.pageCount(), 16);
+    EXPECT_EQ(runtime().log().warningCount() - before, 1);
+    // What fitted is still drawn.
+    EXPECT_GT(quads.size(), 1000u);
+    EXPECT_LT(quads.size(), 8000u);
+}
+
+}  // namespace

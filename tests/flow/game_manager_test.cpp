@@ -1,0 +1,296 @@
+// The game flow: a full trace from the menus into a run and back, for each way a run ends,
+// with pause, the interstitial wait and its timeout, the tutorial, and abandoning a run.
+#include "flow/game_manager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "engine/backends/focus.h"
+#include "progression/profile_manager.h"
+#include "run/engine.h"
+#include "run/main_camera.h"
+#include "run/road/curved_manager.h"
+#include "services/ad_manager.h"
+#include "services/sound_manager.h"
+#include "test_support.h"
+#include "ui/menu_manager.h"
+
+namespace {
+
+using Prg = clGameManager::enPrgCtrl;
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    GameFlowTest() {
+        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
+        // Boot to the menus and let the menu fade in.
+        for (int f = 0; f < 1000 && !(game() && game()->pPrgCtrl == Prg::MainMenu &&
+                                       game()->pMainMenu == clGameManager::enMenuCtrl::Idle);
+             ++f) {
+            session_->step();
+        }
+    }
+
+    clGameManager* game() { return clGameManager::mRegistered(); }
+    clMenuManager* menus() { return clGameRefs::pMenuManager.pScript.get(); }
+    clProfileManager* profile() { return clGameRefs::pProfileManager.get(); }
+    clAdManager* ads() { return clGameRefs::pAdManager.get(); }
+    engine::Log& log() { return session_->runtime().log(); }
+
+    // The controller's state and its active sub-phase, as one word.
+    std::string phase() {
+        clGameManager* g = game();
+        std::string name(clGameManager::mStateName(g->pPrgCtrl));
+        switch (g->pPrgCtrl) {
+            case Prg::MainMenu: {
+                static const char* names[] = {"Null", "FadeIn", "Idle", "FadeOut"};
+                return name + "/" + names[static_cast<int>(g->pMainMenu)];
+            }
+            case Prg::Start: {
+                static const char* names[] = {"Null", "FadeIn", "Enter", "PlayerControl"};
+                return name + "/" + names[static_cast<int>(g->pStartSeq)];
+            }
+            case Prg::Reset: {
+                static const char* names[] = {"Null",     "FadeOut",   "ResetData", "DestroyObjs",
+                                              "MainMenu", "PlayLevel", "Shop",      "Custom"};
+                return name + "/" + names[static_cast<int>(g->pResetGame)];
+            }
+            default:
+                return name;
+        }
+    }
+
+    // Steps until `until` holds (or a bound), recording each new phase.
+    std::vector<std::string> traceUntil(const std::function<bool()>& until, int maxFrames = 2000) {
+        std::vector<std::string> trace{phase()};
+        for (int f = 0; f < maxFrames && !until(); ++f) {
+            session_->step();
+            if (trace.back() != phase()) trace.push_back(phase());
+        }
+        return trace;
+    }
+    bool menuIdle() { return game()->pPrgCtrl == Prg::MainMenu && game()->pMainMenu == clGameManager::enMenuCtrl::Idle; }
+    bool inGame() { return game()->pPrgCtrl == Prg::Game; }
+    void startRun() {
+        game()->mMenuPlay();
+        traceUntil([&] { return inGame(); });
+    }
+
+    test::TempFolder save_;
+    std::unique_ptr<app::GameSession> session_;
+};
+
+TEST_F(GameFlowTest, BootEndsInTheMenus) {
+    ASSERT_NE(game(), nullptr);
+    EXPECT_TRUE(menuIdle());
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU);
+    EXPECT_EQ(log().errorCount(), 0);
+}
+
+TEST_F(GameFlowTest, FullCycleThroughADeath) {
+    game()->mMenuPlay();
+    EXPECT_TRUE(menus()->requestedClearMenus);
+    auto toGame = traceUntil([&] { return inGame(); });
+    EXPECT_THAT(toGame, testing::ElementsAre("MainMenu/FadeOut", "Start/FadeIn", "Start/PlayerControl", "Game"));
+    ASSERT_TRUE(clGameRefs::pEngine.pScript);
+    EXPECT_TRUE(clGameData::pGame.pRunning);
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+    engine::NodeRef engineObject = clGameRefs::pEngine.pObject;
+    int savesBefore = profile()->mSaveRequests();
+
+    game()->mEventPlayerGameOver();
+    EXPECT_FALSE(clGameData::pGame.pRunning);
+    EXPECT_EQ(profile()->mSaveRequests(), savesBefore + 1);
+    auto back = traceUntil([&] { return menuIdle(); });
+    EXPECT_THAT(back, testing::ElementsAre("GameOver", "Reset/FadeOut", "Reset/ResetData", "Reset/DestroyObjs",
+                                           "Reset/Custom", "MainMenu/FadeIn", "MainMenu/Idle"));
+    EXPECT_FALSE(engineObject);
+    EXPECT_TRUE(clGameRefs::pEngine.mIsEmpty());
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU);
+    // The reset straightened the world and took the death backdrop away.
+    EXPECT_EQ(clGameRefs::pCurvedManager->pBendX.pStart, 0.0f);
+    EXPECT_EQ(clGameRefs::pCurvedManager->pController->values, (engine::backends::BendValues{0.0f, 0.0f}));
+    EXPECT_FALSE(clGameRefs::pMainCamera.pScript->deathBackground->activeSelf());
+}
+
+TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathDoesNot) {
+    startRun();
+    game()->mEventPlayerCustom(clMenuManager::SUB_IDX_TRADE);
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_TRADE);
+
+    // A death must not reopen the trader's screen (and take stock again).
+    startRun();
+    game()->mEventPlayerGameOver();
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU);
+    EXPECT_EQ(game()->pResetCustom, 0);
+}
+
+TEST_F(GameFlowTest, InterstitialWaitEndsWhenTheAdCloses) {
+    startRun();
+    ads()->pInterstitialLoaded = true;
+    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;  // this game over makes it due
+    game()->mEventPlayerGameOver();
+    session_->step();
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Idle);
+    EXPECT_EQ(ads()->pInterstitialsShown, 1);
+    session_->run(60);
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Idle);  // still waiting for the ad
+    game()->mShowGameResults();
+    auto back = traceUntil([&] { return menuIdle(); });
+    EXPECT_EQ(back.front(), "Reset/FadeOut");
+    EXPECT_EQ(back.back(), "MainMenu/Idle");
+}
+
+TEST_F(GameFlowTest, InterstitialThatNeverClosesTimesOutAndALateCloseIsIgnored) {
+    startRun();
+    ads()->pInterstitialLoaded = true;
+    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;
+    game()->mEventPlayerGameOver();
+    session_->step();
+    ASSERT_EQ(game()->pPrgCtrl, Prg::Idle);
+    int framesWaiting = 0;
+    while (game()->pPrgCtrl == Prg::Idle && framesWaiting < 1000) {
+        session_->step();
+        ++framesWaiting;
+    }
+    // Five seconds at 60 frames a second, give or take a frame.
+    EXPECT_NEAR(framesWaiting, 300, 2);
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
+    EXPECT_TRUE(log().contains("WARNING: The interstitial did not close in time"));
+    traceUntil([&] { return menuIdle(); });
+    // The ad finally reports closed: nothing happens.
+    game()->mShowGameResults();
+    session_->step();
+    EXPECT_TRUE(menuIdle());
+}
+
+TEST_F(GameFlowTest, NoInterstitialWhenNoneIsLoaded) {
+    startRun();
+    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;
+    game()->mEventPlayerGameOver();
+    EXPECT_TRUE(ads()->pRequest.pInterstitial);
+    session_->step();
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
+    EXPECT_EQ(ads()->pInterstitialsShown, 0);
+}
+
+TEST_F(GameFlowTest, PauseStopsTimeAndTheFlowAndOpensThePauseScreen) {
+    startRun();
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    EXPECT_TRUE(game()->pPaused);
+    EXPECT_TRUE(clGameData::pPaused);
+    EXPECT_EQ(session_->runtime().time().timeScale(), 0.0f);
+    EXPECT_TRUE(clGameRefs::pSoundManager->mIsPaused());
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_PAUSE);
+    // Paused: a game over is taken but the flow does not move on.
+    game()->mEventPlayerGameOver();
+    session_->run(30);
+    EXPECT_EQ(game()->pPrgCtrl, Prg::GameOver);
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    EXPECT_FALSE(game()->pPaused);
+    EXPECT_EQ(session_->runtime().time().timeScale(), 1.0f);
+    EXPECT_TRUE(menus()->requestedClearMenus);
+    session_->step();
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
+}
+
+TEST_F(GameFlowTest, LosingFocusPausesARunButNotTheMenus) {
+    engine::backends::reportFocus(false);
+    EXPECT_FALSE(game()->pPaused);  // in the menus nothing is paused
+    engine::backends::reportFocus(true);
+    startRun();
+    engine::backends::reportFocus(false);
+    EXPECT_TRUE(game()->pPaused);
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_PAUSE);
+    // Coming back leaves the run paused until the player continues.
+    engine::backends::reportFocus(true);
+    EXPECT_TRUE(game()->pPaused);
+    game()->mEventBtContinue();
+    EXPECT_FALSE(game()->pPaused);
+}
+
+TEST_F(GameFlowTest, AbandonAndRetryFromPauseTearTheRunDown) {
+    struct Case {
+        const char* button;
+        std::function<void(clGameManager&)> press;
+        bool expectRunAgain;
+    };
+    for (const Case& c : std::vector<Case>{{"menu", [](clGameManager& g) { g.mEventBtMenu(); }, false},
+                                           {"retry", [](clGameManager& g) { g.mEventBtRetry(); }, true}}) {
+        startRun();
+        clEngine* run = clGameRefs::pEngine.pScript.get();
+        engine::NodeRef oldEngine = clGameRefs::pEngine.pObject;
+        game()->mSetPause(true);
+        c.press(*game());
+        EXPECT_FALSE(game()->pPaused) << c.button;
+        EXPECT_EQ(session_->runtime().time().timeScale(), 1.0f) << c.button;
+        EXPECT_TRUE(run->mIsTornDown()) << c.button;
+        EXPECT_FALSE(run->pEnabled) << c.button;
+        traceUntil([&] { return menuIdle() || (inGame() && clGameRefs::pEngine.pObject != oldEngine); });
+        EXPECT_FALSE(oldEngine) << c.button;
+        EXPECT_EQ(inGame(), c.expectRunAgain) << c.button;
+        if (c.expectRunAgain) {
+            ASSERT_TRUE(clGameRefs::pEngine.pScript) << c.button;
+            EXPECT_FALSE(clGameRefs::pEngine.pScript->mIsTornDown()) << c.button;
+            game()->mEventPlayerGameOver();
+            traceUntil([&] { return menuIdle(); });
+        }
+    }
+}
+
+TEST_F(GameFlowTest, TutorialIsOfferedOnceAndItsDeathRestartsWithoutSaving) {
+    profile()->mSetTutorial(true);
+    int saves = profile()->mSaveRequests();
+    game()->mMenuPlay();
+    EXPECT_FALSE(profile()->mGetTutorial());
+    EXPECT_EQ(profile()->mSaveRequests(), saves + 1);
+    EXPECT_TRUE(clEngine::tutorialModeActive);
+    traceUntil([&] { return inGame(); });
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
+
+    engine::NodeRef firstEngine = clGameRefs::pEngine.pObject;
+    int gameOvers = ads()->pCounter.pInterstitial;
+    game()->mEventPlayerGameOver();
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
+    auto trace = traceUntil([&] { return inGame() && clGameRefs::pEngine.pObject != firstEngine; });
+    EXPECT_THAT(trace, testing::ElementsAre("Reset/FadeOut", "Reset/ResetData", "Reset/DestroyObjs",
+                                            "Reset/PlayLevel", "Start/FadeIn", "Start/PlayerControl", "Game"));
+    EXPECT_EQ(profile()->mSaveRequests(), saves + 1);  // nothing saved by the death
+    EXPECT_EQ(ads()->pCounter.pInterstitial, gameOvers);  // and no ad considered
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
+
+    game()->mEventTutorialEnd();
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning; });
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+}
+
+TEST_F(GameFlowTest, MissingEngineTemplateGoesBackToTheMenus) {
+    session_->runtime().templates().add("Engine", [](engine::Scene& s) { return s.createNode("NotAnEngine"); });
+    game()->mMenuPlay();
+    traceUntil([&] { return game()->pPrgCtrl == Prg::Reset; });
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_TRUE(menuIdle());
+    EXPECT_TRUE(clGameRefs::pEngine.mIsEmpty());
+    EXPECT_TRUE(log().contains("ERROR: The template \"Engine\" has no engine component"));
+}
+
+TEST_F(GameFlowTest, ButtonsWithTheEngineAlreadyGoneDoNotCrash) {
+    startRun();
+    clGameRefs::pEngine.pObject->destroy();
+    session_->step();
+    game()->mEventBtMenu();
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_TRUE(menuIdle());
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+// The layer check run on small trees: a clean one passes, and each tree with one fault (an
+// include that goes up, one written relative to its file, a third-party header in game code)
+// fails with a line naming that fault.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace {
+
+struct CheckResult {
+    int status = -1;
+    std::string output;
+};
+
+CheckResult runCheck(const std::string& tree) {
+    const std::string command = std::string(SHAMBLE_SOURCE_DIR) + "/tools/check_layers " + SHAMBLE_TEST_FIXTURES +
+                                "/layers/" + tree + " 2>&1";
+    CheckResult result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    std::array<char, 512> buffer{};
+    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    const int raw = pclose(pipe);
+    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return result;
+}
+
+struct FaultCase {
+    const char* tree;
+    const char* expected;
+};
+
+class LayerCheckFault : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(LayerCheckFault, FailsAndNamesTheFault) {
+    const CheckResult result = runCheck(GetParam().tree);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find(GetParam().expected), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("layers: ok"), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Trees, LayerCheckFault,
+    testing::Values(FaultCase{"upward", "core/data.h:3: #include \"run/runner.h\": core/ includes run/, a layer above it"},
+                    FaultCase{"relative", "ui/button.cpp:1: #include \"../core/data.h\": relative include"},
+                    FaultCase{"stb", "progression/shop.cpp:1: #include <stb_image.h>: stb header outside its backend"}),
+    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.tree); });
+
+TEST(LayerCheck, ACleanTreePasses) {
+    const CheckResult result = runCheck("clean");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("layers: ok"), std::string::npos) << result.output;
+}
+
+}  // namespace

@@ -16,6 +16,9 @@
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_manager.h"
+#include "ui/popup_manager.h"
 #include "ui/quality_manager.h"
 #include "ui/screen_fader.h"
 #include "ui/theme_manager.h"
@@ -30,6 +33,9 @@ void resetGameStatics() {
     clEngine::mResetStatics();
     clQualityManager::mResetStatics();
     clThemeManager::mResetStatics();
+    clMenuManager::mResetStatics();
+    clPopupManager::mResetStatics();
+    clMenuKit::mResetStatics();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

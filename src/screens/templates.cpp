@@ -1,0 +1,5 @@
+#include "screens/templates.h"
+
+#include "engine/resources.h"
+
+void registerScreenTemplates(engine::TemplateRegistry& aRegistry) { (void)aRegistry; }

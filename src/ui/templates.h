@@ -1,0 +1,8 @@
+// Templates of the interface layer: the dimming shadow behind screens and popups.
+#pragma once
+
+namespace engine {
+class TemplateRegistry;
+}
+
+void registerUiTemplates(engine::TemplateRegistry& aRegistry);

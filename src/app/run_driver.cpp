@@ -4,6 +4,7 @@
 
 #include "core/game_refs.h"
 #include "flow/game_manager.h"
+#include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/templates.h"
 #include "run/engine.h"
@@ -20,7 +21,9 @@ void RunDriver::beforeFrame() {
         game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
         return;
     }
-    clEngine::targetDistance = tripMeters_;
+    // As the map's trip buttons do.
+    clTripState::targetDistance = tripMeters_;
+    clTripState::metaRunLength = tripMeters_ >= 100 ? 2 : tripMeters_ >= 75 ? 1 : 0;
     game->mMenuPlay();
     started_ = true;
 }
@@ -125,6 +128,19 @@ std::string toJson(const RunSummary& run) {
 
 namespace app {
 
+std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog) {
+    auto script = std::make_shared<engine::backends::headless::TouchScript>();
+    std::ifstream in(aFile);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (!in || !script->parse(text.str(), &error)) {
+        aLog.error("Touch script " + aFile + ": " + (in ? error : "cannot be read"));
+        return nullptr;
+    }
+    return script;
+}
+
 Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
                    std::vector<std::string>* trace) {
     constexpr std::uint64_t kDefaultFrames = 600;
@@ -137,14 +153,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         auto bot = std::make_shared<Bot>();
         session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     } else if (!options.touchScript.empty()) {
-        auto script = std::make_shared<engine::backends::headless::TouchScript>();
-        std::ifstream in(options.touchScript);
-        std::ostringstream text;
-        text << in.rdbuf();
-        std::string error;
-        if (!in || !script->parse(text.str(), &error)) {
-            session.runtime().log().error("Touch script " + options.touchScript + ": " + (in ? error : "cannot be read"));
-        } else {
+        if (auto script = loadTouchScript(options.touchScript, session.runtime().log())) {
             session.runtime().setInputSource([script](engine::Input& input) { (*script)(input); });
         }
     }

@@ -9,9 +9,11 @@
 #include "run/road/curved_manager.h"
 #include "ui/menu_camera.h"
 #include "ui/menu_manager.h"
+#include "ui/background_manager.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_touch_component.h"
 #include "ui/popup_manager.h"
+#include "ui/quality_manager.h"
 #include "ui/theme_manager.h"
 
 namespace {
@@ -120,12 +122,22 @@ void buildMenus(engine::Scene& aScene) {
     menus->pPopupManager = popups;
 }
 
+// The background scenes stand far below the road, out of the game camera's way.
+void buildBackgrounds(engine::Scene& aScene) {
+    engine::Node* node = aScene.createNode("BackgroundManager");
+    node->transform().setLocalPosition({0.0f, -500.0f, 0.0f});
+    auto* backgrounds = node->addComponent<clBackgroundManager>();
+    backgrounds->backgroundPrefabs = {"Camp", "Trade", "Robbed", "Help", "Map", "Market"};
+    aScene.createNode("QualityManager")->addComponent<clQualityManager>();
+}
+
 }  // namespace
 
 void buildFirstScene(engine::Scene& aScene) {
     buildCameras(aScene);
     buildThemes(aScene);
     buildMenus(aScene);
+    buildBackgrounds(aScene);
     engine::Node* curvedNode = aScene.createNode("CurvedManager");
     auto* bend = curvedNode->addComponent<engine::WorldBend>();
     curvedNode->addComponent<clCurvedManager>()->pController = bend;

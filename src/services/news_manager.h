@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/render_types.h"
 #include "engine/scene.h"
 
 class clNewsManager final : public engine::Component {
@@ -17,4 +18,5 @@ public:
     bool pDone = true;
     bool pCanShow = false;
     std::string pStoreURL;
+    engine::TextureId pPicture = engine::kNoTexture;  // the downloaded picture, once there is one
 };

@@ -73,3 +73,7 @@ bool tap(clMenuTouchComponent* aButton) {
 
 bool clPopup::mOnBackKey() { return tap(pBackButton.get()); }
 bool clPopup::mOnAcceptKey() { return tap(pAcceptButton.get()); }
+
+void clPopup::mCheckParts(bool aAllSet) const {
+    if (!aAllSet) engine::log().error("Null components found on popup: " + node().name());
+}

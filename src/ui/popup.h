@@ -55,6 +55,8 @@ public:
     int mLayerBase() const;
     bool mOnBackKey();
     bool mOnAcceptKey();
+    // Every popup kind checks on its first frame that its template parts are set (logged when not).
+    void mCheckParts(bool aAllSet) const;
 
 private:
     int pLayerShift = 0;  // how far SetZorder has moved the popup's sorting layers

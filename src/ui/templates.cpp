@@ -2,12 +2,14 @@
 
 #include "engine/physics.h"
 #include "engine/resources.h"
+#include "ui/background_templates.h"
 #include "ui/fade_shadow.h"
 #include "ui/menu_color_fader.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_touch_component.h"
 
 void registerUiTemplates(engine::TemplateRegistry& aRegistry) {
+    registerBackgroundTemplates(aRegistry);
     // A dark veil over the whole frame, in the theme's fader colour; its collider stops a finger
     // reaching what lies behind it.
     aRegistry.add(std::string(clMenuKit::cSHADOW_TEMPLATE), [](engine::Scene& scene) {

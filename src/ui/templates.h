@@ -1,4 +1,5 @@
-// Templates of the interface layer: the dimming shadow behind screens and popups.
+// Templates of the interface layer: the dimming shadow behind screens and popups, and the
+// background scenes.
 #pragma once
 
 namespace engine {

@@ -13,6 +13,7 @@
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
+#include "progression/trip_state.h"
 #include "ui/menu_manager.h"
 
 namespace app {
@@ -49,6 +50,8 @@ std::string toJson(const Summary& s) {
     json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings);
     if (!s.runJson.empty()) json += ", \"run\": " + s.runJson;
     if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
+    json += ", \"screens\": " + s.screensJson;
+    if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
     json += "}";
     return json;
 }
@@ -105,7 +108,19 @@ Summary GameSession::summary() const {
     if (const auto* game = clGameManager::mRegistered()) {
         s.flow = std::string(clGameManager::mStateName(game->pPrgCtrl));
     }
-    if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) s.screen = menus->pLastRequestedIndex;
+    if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) {
+        s.screen = menus->pLastRequestedIndex;
+        std::string shown;
+        for (std::size_t i = 0; i < menus->pShownCounts.size(); ++i) {
+            if (menus->pShownCounts[i] == 0) continue;
+            shown += (shown.empty() ? "\"" : ", \"") + std::to_string(i) + "\": " + std::to_string(menus->pShownCounts[i]);
+        }
+        s.screensJson = "{" + shown + "}";
+    }
+    s.tripsJson = "{\"started\": {\"50\": " + std::to_string(clTripState::pTripsStarted[0]) +
+                  ", \"75\": " + std::to_string(clTripState::pTripsStarted[1]) +
+                  ", \"100\": " + std::to_string(clTripState::pTripsStarted[2]) +
+                  "}, \"finished\": " + std::to_string(clTripState::pTripsFinished) + "}";
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;
     if (loader) s.bootFailure = loader->mFailure();

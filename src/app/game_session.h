@@ -39,6 +39,8 @@ struct Summary {
     int warnings = 0;
     std::string runJson;  // the "run" object when a trip was played, else empty
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
+    std::string screensJson = "{}";  // times each screen was shown, by index
+    std::string tripsJson;           // trips started by length, and finished
 };
 
 std::string toJson(const Summary& summary);

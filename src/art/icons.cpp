@@ -275,6 +275,17 @@ void paint(Canvas& c, Icon icon) {
             c.fill(ring(39, 13, 6, 3), kGold, 1.0f);
             break;
         }
+        case Icon::Globe: {
+            // The world, with its meridians and parallels.
+            c.fill(circle(32, 32, 24), kBlue);
+            c.fill(cut(ring(32, 32, 24, 3), box(0, 0, 0, 0)), kCream, 0.0f);
+            c.fill(box(32, 32, 24, 1.5f), kCream, 0.0f);
+            c.fill(box(32, 32, 1.5f, 24), kCream, 0.0f);
+            c.fill(cut(ring(32, 32 + 30, 33, 3), box(32, 67, 40, 12)), kCream, 0.0f);
+            c.fill(cut(ring(32, 32 - 30, 33, 3), box(32, -3, 40, 12)), kCream, 0.0f);
+            c.fill(cut(cut(ring(32, 32, 12, 3), box(32, 32, 24, 0.1f)), box(32, 32, 0.1f, 24)), kCream, 0.0f);
+            break;
+        }
         case Icon::Count: break;
     }
 }

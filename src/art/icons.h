@@ -31,6 +31,7 @@ enum class Icon {
     Skull,
     Boot,
     Gift,
+    Globe,
     Count
 };
 

@@ -8,6 +8,7 @@
 #include "engine/time.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
+#include "progression/trip_state.h"
 #include "run/engine.h"
 #include "run/main_camera.h"
 #include "run/road/curved_manager.h"
@@ -150,6 +151,7 @@ void clGameManager::mPlayGame() {
     }
     clMissionSystem::ResetMissionSlotsForNewRun();
     clMissionSystem::NotifyMissionEvent(clMissionSystem::MISSION_EVENT_PLAY_GAME, 1, nullptr);
+    clTripState::mCountTripStart();
     pPrgCtrl = enPrgCtrl::Start;
     pStartSeq = enStartSeq::FadeIn;
 }
@@ -194,6 +196,7 @@ void clGameManager::mEventPlayerGameOver() {
 
 void clGameManager::mEventPlayerCustom(int aValue) {
     pResetCustom = aValue;
+    ++clTripState::pTripsFinished;
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mStopMusic();
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();

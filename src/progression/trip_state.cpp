@@ -22,6 +22,13 @@ int clTripState::missionType = clTripState::cMISSION_TYPE_HELP;
 int clTripState::riskFactor = 0;
 int clTripState::lastActivityType = clTripState::cACTIVITY_NONE;
 int clTripState::debugForceActivity = -1;
+int clTripState::pTripsStarted[3] = {0, 0, 0};
+int clTripState::pTripsFinished = 0;
+
+void clTripState::mCountTripStart() {
+    const int index = targetDistance == 50 ? 0 : targetDistance == 75 ? 1 : targetDistance == 100 ? 2 : -1;
+    if (index >= 0) ++pTripsStarted[index];
+}
 
 void clTripState::mResetStatics() {
     metaRunLength = 0;
@@ -31,6 +38,8 @@ void clTripState::mResetStatics() {
     riskFactor = 0;
     lastActivityType = cACTIVITY_NONE;
     debugForceActivity = -1;
+    pTripsStarted[0] = pTripsStarted[1] = pTripsStarted[2] = 0;
+    pTripsFinished = 0;
 }
 
 void clTripState::CalculateRiskForCurrentRun() { riskFactor = engine::random().range(0, 25); }

@@ -36,6 +36,11 @@ public:
     // robbery (10), or the main screen (0) for an unknown mission type.
     static int GetDecisionTargetSubMenuID();
 
+    // Trips started by length (50, 75, 100 m) and trips that reached their end, since start.
+    static int pTripsStarted[3];
+    static int pTripsFinished;
+    static void mCountTripStart();
+
     static void mResetStatics();
 };
 

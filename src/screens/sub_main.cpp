@@ -554,7 +554,7 @@ engine::Node* clSubMain::mBuildTemplate(engine::Scene& aScene) {
         std::pair{&L::cLST_SUB_MAIN_TAB_WEAPONS, "NTF_BTN_WEAPONS"}, std::pair{&L::cLST_SUB_MAIN_TAB_STATS, "NTF_BTN_STATS"},
         std::pair{&L::cLST_SUB_MAIN_TAB_STASH, "NTF_BTN_STASH"},
         std::pair{&L::cLST_SUB_OPTIONS_SETTINGS_TITLE, "NTF_BTN_OPTIONS"}};
-    screen->sprTabActive = screen->sprTabInactive = K::mRoundedTexture(b.row("Tab0").size.x / b.row("Tab0").size.y);
+    screen->sprTabActive = screen->sprTabInactive = K::mRoundedTexture(b.size("Tab0"));
     for (int i = 0; i < 4; ++i) {
         const std::string row = "Tab" + std::to_string(i);
         clMenuTouchComponent* tab =

@@ -178,7 +178,7 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     row("Sound", "NTF_SOUND_BTN", art::Icon::Sound, &screen->btnSfx, &screen->txtLocSound);
     row("Music", "NTF_MUSIC_BTN", art::Icon::Music, &screen->btnMusic, &screen->txtLocMusic);
     row("Quality", "NTF_QUALITY_BTN", art::Icon::Star, &screen->btnQuality, &screen->txtLocQuality);
-    clMenuTouchComponent* language = row("Language", "NTF_LANGUAGE_BTN", art::Icon::Boot, nullptr, &screen->txtLocLanguageButton);
+    clMenuTouchComponent* language = row("Language", "NTF_LANGUAGE_BTN", art::Icon::Globe, nullptr, &screen->txtLocLanguageButton);
     screen->themedSprites.emplace_back(K::mFaceOf(language));
     clMenuTouchComponent* tutorial = K::mButton(aScene, "Tutorial", main, at("Tutorial", -0.02f), size("Tutorial"), "",
                                                 K::mButtonColor(), "NTF_RESET_TUTORIAL_BTN", face);

@@ -205,12 +205,13 @@ engine::Node* help(engine::Scene& s) {
 engine::Node* map(engine::Scene& s) {
     engine::Node* node = nullptr;
     auto* script = root<clBackgroundBase>(s, "BackgroundMap", node);
-    eye(s, node, {0.0f, 9.0f, -4.2f}, {0.0f, 0.0f, 0.4f}, 46.0f, 0.35f);
-    piece(s, node, Backdrop::Table, {0.0f, 0.0f, 0.5f});
-    piece(s, node, Backdrop::MapSheet, {0.0f, 0.0f, 0.6f}, 0.0f, 0.95f);
-    piece(s, node, Backdrop::Lantern, {3.1f, 0.0f, 2.7f}, 0.0f, 1.4f);
-    mesh(s, node, art::ammoBoxMesh(art::AmmoKind::Pistol), {-3.2f, 0.0f, 2.6f}, 25.0f, 1.2f);
-    mesh(s, node, art::heldGunMesh(art::Gun::Pistol), {-3.0f, 0.15f, -1.6f}, 70.0f, 2.2f);
+    // Seen from above, the sheet turned to fill the portrait frame.
+    eye(s, node, {0.0f, 13.0f, -3.0f}, {0.0f, 0.0f, 0.8f}, 46.0f, 0.35f);
+    piece(s, node, Backdrop::Table, {0.0f, 0.0f, 0.5f}, 90.0f, 1.3f);
+    piece(s, node, Backdrop::MapSheet, {0.0f, 0.0f, 0.8f}, -90.0f, 1.45f);
+    piece(s, node, Backdrop::Lantern, {3.6f, 0.0f, 5.2f}, 0.0f, 1.6f);
+    mesh(s, node, art::ammoBoxMesh(art::AmmoKind::Pistol), {-3.7f, 0.0f, 5.0f}, 25.0f, 1.4f);
+    mesh(s, node, art::heldGunMesh(art::Gun::Pistol), {3.6f, 0.15f, -3.0f}, 110.0f, 2.6f);
     script->randomCharacter = nullptr;
     return node;
 }

@@ -20,9 +20,13 @@ constexpr int kLayer = clMenuTouchComponent::cMENU_LAYER;
 // down by this part of their height so they sit in the middle of their box.
 constexpr float kTextDrop = 0.06f;
 
-// Rounded pictures already made, by width in pixels (their height is fixed).
-std::map<int, engine::TextureId>& roundedCache() {
-    static std::map<int, engine::TextureId> cache;
+// Rounded pictures already made, by size and corner (they belong to one renderer).
+struct RoundedCache {
+    const engine::backends::Renderer* renderer = nullptr;
+    std::map<std::uint64_t, engine::TextureId> textures;
+};
+RoundedCache& roundedCache() {
+    static RoundedCache cache;
     return cache;
 }
 
@@ -56,34 +60,44 @@ engine::Color clMenuKit::mTextColor() { return clThemeManager::themeMenuTextColo
 engine::Color clMenuKit::mFaderColor() { return clThemeManager::themeMenuFaderColor; }
 engine::Color clMenuKit::mAccentColor() { return clThemeManager::themeMenuCurrencyColor; }
 
-void clMenuKit::mResetStatics() { roundedCache().clear(); }
+void clMenuKit::mResetStatics() { roundedCache() = {}; }
 
-engine::TextureId clMenuKit::mRoundedTexture(float aAspect) {
-    // 48 pixels high; the corner radius is a quarter of the height, whatever the width.
-    constexpr int kHeight = 48;
-    const int width = std::clamp(static_cast<int>(std::lround(static_cast<float>(kHeight) * aAspect)), 8, 1024);
+engine::TextureId clMenuKit::mRoundedTexture(engine::Vec2 aSize) {
+    // Corners of the same size on every panel, big or small: a fixed radius in world units,
+    // never more than a quarter of the short side; about 64 pixels a unit, 512 at most.
+    const float w = std::max(aSize.x, 0.05f), h = std::max(aSize.y, 0.05f);
+    const float perUnit = std::min(64.0f, 512.0f / std::max(w, h));
+    const int width = std::clamp(static_cast<int>(std::lround(w * perUnit)), 8, 512);
+    const int height = std::clamp(static_cast<int>(std::lround(h * perUnit)), 8, 512);
+    const float radius = std::min(cCORNER_RADIUS * perUnit, 0.25f * static_cast<float>(std::min(width, height)));
+    const std::uint64_t key = (static_cast<std::uint64_t>(width) << 32) | (static_cast<std::uint64_t>(height) << 16) |
+                              static_cast<std::uint64_t>(std::lround(radius * 4.0f));
     auto& cache = roundedCache();
-    if (auto it = cache.find(width); it != cache.end()) return it->second;
-    const float radius = kHeight * 0.25f;
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * kHeight));
-    for (int y = 0; y < kHeight; ++y) {
+    if (cache.renderer != &engine::backends::renderer()) {
+        cache.textures.clear();
+        cache.renderer = &engine::backends::renderer();
+    }
+    if (auto it = cache.textures.find(key); it != cache.textures.end()) return it->second;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height));
+    const float rim = std::max(1.5f, 0.035f * perUnit);
+    for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
             // Distance outside the rounded rectangle (negative inside).
             const float cx = std::clamp(px, radius, static_cast<float>(width) - radius);
-            const float cy = std::clamp(py, radius, static_cast<float>(kHeight) - radius);
+            const float cy = std::clamp(py, radius, static_cast<float>(height) - radius);
             const float d = std::hypot(px - cx, py - cy) - radius;
             const float coverage = std::clamp(0.5f - d, 0.0f, 1.0f);
             // A darker rim and a lighter top half: the face reads as a raised button.
-            const float rim = d > -2.0f ? 0.78f : 1.0f;
-            const float shade = py < static_cast<float>(kHeight) * 0.5f ? 1.0f : 0.9f;
-            const auto level = static_cast<std::uint32_t>(std::lround(255.0f * rim * shade));
+            const float edge = d > -rim ? 0.78f : 1.0f;
+            const float shade = py < static_cast<float>(height) * 0.5f ? 1.0f : 0.9f;
+            const auto level = static_cast<std::uint32_t>(std::lround(255.0f * edge * shade));
             const auto alpha = static_cast<std::uint32_t>(std::lround(255.0f * coverage));
             pixels[static_cast<std::size_t>(y * width + x)] = (alpha << 24) | (level << 16) | (level << 8) | level;
         }
     }
-    const engine::TextureId id = engine::backends::renderer().createTexture(width, kHeight, pixels);
-    cache[width] = id;
+    const engine::TextureId id = engine::backends::renderer().createTexture(width, height, pixels);
+    cache.textures[key] = id;
     return id;
 }
 
@@ -106,7 +120,7 @@ engine::SpriteRenderer* clMenuKit::mRect(engine::Scene& aScene, const std::strin
 engine::SpriteRenderer* clMenuKit::mPanel(engine::Scene& aScene, const std::string& aName, engine::Node* aParent,
                                           engine::Vec3 aAt, engine::Vec2 aSize, engine::Color aColor, int aLayer) {
     engine::SpriteRenderer* sprite = mRect(aScene, aName, aParent, aAt, aSize, aColor, aLayer);
-    sprite->texture = mRoundedTexture(aSize.y > 0.0f ? aSize.x / aSize.y : 1.0f);
+    sprite->texture = mRoundedTexture(aSize);
     return sprite;
 }
 
@@ -166,7 +180,7 @@ clMenuTouchComponent* clMenuKit::mButton(engine::Scene& aScene, const std::strin
     face->size = aSize;
     face->color = aFace;
     face->sortingLayer = aLayer;
-    face->texture = mRoundedTexture(aSize.y > 0.0f ? aSize.x / aSize.y : 1.0f);
+    face->texture = mRoundedTexture(aSize);
     const float height = std::min(aSize.y * 0.5f, 0.5f);
     mText(aScene, "Label", node, {0.0f, 0.0f, -0.01f}, aLabel, height, cPAPER, aLayer + 1,
           {aSize.x * 0.86f, aSize.y * 0.8f});

@@ -83,8 +83,10 @@ public:
     // Adds `aDelta` to the sorting layer of every sprite, text and mesh under `aRoot`.
     static void mShiftLayers(engine::Node& aRoot, int aDelta);
 
-    // The rounded picture used for panels of this width over height.
-    static engine::TextureId mRoundedTexture(float aAspect);
+    // Corner radius of panels and buttons, in world units.
+    static constexpr float cCORNER_RADIUS = 0.16f;
+    // The rounded picture for a panel of this size (world units).
+    static engine::TextureId mRoundedTexture(engine::Vec2 aSize);
     // Forgets the pictures made so far (they belong to the renderer of the current runtime).
     static void mResetStatics();
 };

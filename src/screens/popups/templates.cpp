@@ -228,7 +228,7 @@ engine::Node* unlockPopup(engine::Scene& scene) {
     Frame f = frame(scene, "PopupUnlockChar", kUnlock, popup);
     popup->caption = f.text("Caption", 0.85f);
     K::mSetText(popup->caption.get(), clLocStrings::mGet(clLocStrings::cLST_POPUP_TITLE_CONGRATULATIONS));
-    popup->baseSprite = K::mIcon(scene, "Base", f.body, f.at("Base", -0.01f), f.size("Base"), K::mRoundedTexture(1.0f), kFace);
+    popup->baseSprite = K::mIcon(scene, "Base", f.body, f.at("Base", -0.01f), f.size("Base"), K::mRoundedTexture(f.size("Base")), kFace);
     popup->playerSprite = K::mIcon(scene, "Player", f.body, f.at("Player", -0.03f), f.size("Player"),
                                    art::iconTexture(art::Icon::Star), kMark);
     popup->trailRenderer = popup->playerSprite->node().addComponent<engine::TrailRenderer>();

@@ -33,6 +33,9 @@ void RunDriver::note(std::uint64_t frame, const std::string& what) {
 }
 
 void RunDriver::afterFrame(std::uint64_t frame) {
+    // The summary is the asked-for trip's: what the game goes on to (a help mission after it)
+    // is not.
+    if (decided()) return;
     clEngine* run = clGameRefs::pEngine.pScript.get();
     if (!run) return;
     const clJumper* runner = run->jumper.get();

@@ -12,8 +12,10 @@
 #include "run/engine.h"
 #include "run/main_camera.h"
 #include "run/road/curved_manager.h"
+#include "run/road/road_manager.h"
 #include "services/ad_manager.h"
 #include "services/sound_manager.h"
+#include "ui/background_manager.h"
 #include "ui/menu_manager.h"
 #include "ui/screen_fader.h"
 #include "ui/theme_manager.h"
@@ -143,6 +145,12 @@ bool clGameManager::mCreateEngine() {
 
 void clGameManager::mPlayGame() {
     clGameData::mReset();
+    // A run has its road and the game camera, whoever started it (the map does this already;
+    // a restart, the tutorial and the command line's trip come here straight).
+    if (clBackgroundManager::currentBgID != clBackgroundManager::BG_ID_NONE) {
+        clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_NONE);
+    }
+    clRoadManager::Show();
     clGameData::pGame.pStart = pTutorial ? clGameData::enGameStart::Tutorial : clGameData::enGameStart::Normal;
     if (!mCreateEngine()) {
         // No run can start: go back to the menus rather than hang on a white screen.

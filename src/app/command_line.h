@@ -19,6 +19,7 @@ struct CommandLine {
     std::optional<int> trip;
     bool bot = false;
     std::string touchScript;
+    std::string ads = "house";  // "house" (the desktop's own cards) or "off"
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

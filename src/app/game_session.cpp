@@ -14,6 +14,7 @@
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
+#include "services/ad_manager.h"
 #include "ui/menu_manager.h"
 
 namespace app {
@@ -67,6 +68,7 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.clock = std::move(options.clock);
     runtimeOptions.audio = std::move(options.audio);
     runtimeOptions.web = std::move(options.web);
+    runtimeOptions.ads = std::move(options.ads);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
     // The pattern mixer reseeds the game's generator from the local time: a headless clock that
     // starts at the same date for every seed would play the same trip whatever the seed. It
@@ -78,6 +80,7 @@ GameSession::GameSession(SessionOptions options) {
                    static_cast<std::int64_t>(options.seed % kSecondsPerYear) * engine::backends::Clock::kTicksPerSecond);
     }
     resetGameStatics();
+    clAdManager::settings.pNetworkOn = options.adsOn;
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
         return;

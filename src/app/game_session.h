@@ -24,6 +24,8 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::Ads> ads;            // null: the house network
+    bool adsOn = true;                                     // --ads off: no network at all
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
 };
 

@@ -131,6 +131,9 @@ public:
     static constexpr std::string_view cQUILLFERN_GOOGLE_PLUS = "https://plus.google.com/+quillferngames";
     static constexpr std::string_view cQUILLFERN_TWITTER = "https://twitter.com/quillferngames";
     static constexpr std::string_view cQUILLFERN_WEB_SITE = "https://www.quillferngames.com";
+    // The ad network's application key (48 hexadecimal digits) and its privacy-policy page.
+    static constexpr std::string_view cAD_NETWORK_APP_KEY = "5c2e8f41a07b93d6e15f4a28c9b0376d2e81f5a94c03b7e6";
+    static constexpr std::string_view cAD_NETWORK_PRIVACY_POLICY_URL = "https://www.quillferngames.com/privacy";
 
     // Sound effects: each is the position of its clip in the sound list the sound manager loads.
     enum : int {

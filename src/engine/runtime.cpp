@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/backends/headless/null_renderer.h"
+#include "engine/backends/house/house_ads.h"
 #include "engine/backends/headless/offline_web.h"
 #include "engine/backends/headless/recording_audio.h"
 
@@ -23,6 +24,7 @@ struct Fallbacks {
     backends::headless::NullRenderer renderer;
     backends::headless::RecordingAudio audio;
     backends::headless::OfflineWeb web;
+    backends::house::HouseAds ads;
     MainThreadQueue queue;
     engine::Input input;
 };
@@ -39,7 +41,8 @@ Runtime::Runtime(RuntimeOptions options)
       storage_(options.saveFolder),
       renderer_(std::move(options.renderer)),
       audio_(std::move(options.audio)),
-      web_(std::move(options.web)) {
+      web_(std::move(options.web)),
+      ads_(std::move(options.ads)) {
     if (!clock_) {
         auto manual = std::make_unique<engine::backends::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
@@ -48,6 +51,7 @@ Runtime::Runtime(RuntimeOptions options)
     if (!renderer_) renderer_ = std::make_unique<backends::headless::NullRenderer>();
     if (!audio_) audio_ = std::make_unique<backends::headless::RecordingAudio>();
     if (!web_) web_ = std::make_unique<backends::headless::OfflineWeb>();
+    if (!ads_) ads_ = std::make_unique<backends::house::HouseAds>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
@@ -111,5 +115,6 @@ Clock& clock() { return gCurrent ? gCurrent->clock() : fallbacks().clock; }
 Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks().renderer; }
 Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks().audio; }
 Web& web() { return gCurrent ? gCurrent->web() : fallbacks().web; }
+Ads& ads() { return gCurrent ? gCurrent->ads() : fallbacks().ads; }
 
 }  // namespace engine::backends

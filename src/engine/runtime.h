@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/backends/ads.h"
 #include "engine/backends/audio.h"
 #include "engine/backends/clock.h"
 #include "engine/backends/web.h"
@@ -37,6 +38,7 @@ struct RuntimeOptions {
     std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::Ads> ads;            // null: the house network
 };
 
 class Runtime {
@@ -73,6 +75,7 @@ public:
     engine::Input& input() { return input_; }
     engine::backends::Audio& audio() { return *audio_; }
     engine::backends::Web& web() { return *web_; }
+    engine::backends::Ads& ads() { return *ads_; }
     Physics& physics() { return physics_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
@@ -95,6 +98,7 @@ private:
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
     std::unique_ptr<engine::backends::Web> web_;  // after the queue: it goes first, with its worker
+    std::unique_ptr<engine::backends::Ads> ads_;  // after the queue, as the web
     InputSource inputSource_;
     std::unique_ptr<Scene> scene_;
     Runtime* previous_ = nullptr;

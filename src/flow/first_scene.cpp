@@ -10,6 +10,7 @@
 #include "ui/menu_camera.h"
 #include "ui/menu_manager.h"
 #include "ui/background_manager.h"
+#include "ui/house_ad_card.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_touch_component.h"
 #include "ui/popup_manager.h"
@@ -120,6 +121,8 @@ void buildMenus(engine::Scene& aScene) {
                                  "AmmoInfo"};
     popups->pShadowTemplate = std::string(clMenuKit::cSHADOW_TEMPLATE);
     menus->pPopupManager = popups;
+    // The house network's cards, in front of every popup.
+    aScene.createNode("HouseAd", node)->addComponent<clHouseAdCard>();
 }
 
 // The background scenes stand far below the road, out of the game camera's way.

@@ -214,9 +214,10 @@ void clGameManager::mEventPlayerCustom(int aValue) {
 void clGameManager::mGameOverStep() {
     clAdManager* ads = clGameRefs::pAdManager.get();
     if (ads && ads->pRequest.pInterstitial && ads->mIsInterstitialLoaded()) {
-        ads->mShowInterstitial();
+        // Waiting before the show: a close (or a failure) reported inside the call resumes the flow.
         pInterstitialWait = 0.0f;
         pPrgCtrl = enPrgCtrl::Idle;
+        ads->mShowInterstitial();
         return;
     }
     mRequestGameOverMenu();
@@ -295,7 +296,7 @@ void clGameManager::mResetSequence() {
             clMenuManager* menus = menuManager();
             int screen = pResetCustom;
             if (menus && !menus->mHasScreen(screen)) {
-                // The trader, the robbers and the market have no screen in this build yet.
+                // A screen this build has no template for: the camp rather than nothing.
                 engine::log().warning("No screen for index " + std::to_string(screen) + " yet: back to the camp");
                 screen = clMenuManager::SUB_IDX_MAIN_MENU;
             }

@@ -1,6 +1,7 @@
 #include "flow/game_statics.h"
 
 #include "art/icons.h"
+#include "art/posters.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
 #include "core/game_data.h"
@@ -23,7 +24,9 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "services/ad_manager.h"
 #include "ui/background_manager.h"
+#include "ui/house_ad_card.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
 #include "ui/popup_manager.h"
@@ -45,6 +48,8 @@ void resetGameStatics() {
     clPopupManager::mResetStatics();
     clMenuKit::mResetStatics();
     clBackgroundManager::mResetStatics();
+    clAdManager::mResetStatics();
+    clHouseAdCard::mResetStatics();
     clPopupLootInfo::iconToDisplay = -1;
     clPopupAmmoInfo::iconToDisplay = -1;
     clPopupWeaponUpgrade::weaponToDisplay = 0;
@@ -64,5 +69,6 @@ void resetGameStatics() {
     art::resetMeshCache();
     art::resetRoadPieceCache();
     art::resetIconCache();
+    art::resetPosterCache();
     art::resetBackdropCache();
 }

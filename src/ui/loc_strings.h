@@ -137,6 +137,53 @@ public:
     static const clLocText cLST_TIP_G;
     static const clLocText cLST_TIP_H;
 
+    // The market, the trader, the robbers and the house ad card (loc_strings_trade.cpp).
+    static const clLocText cLST_SUB_MARKET_TITLE;
+    static const clLocText cLST_SUB_MARKET_GREETING;
+    static const clLocText cLST_SUB_MARKET_TAB_BUY;
+    static const clLocText cLST_SUB_MARKET_TAB_SELL;
+    static const clLocText cLST_SUB_MARKET_BTN_LEAVE;
+    static const clLocText cLST_SUB_MARKET_BTN_DONE;
+    static const clLocText cLST_SUB_MARKET_BTN_RELOAD;
+    static const clLocText cLST_SUB_MARKET_BTN_NO_STOCK;
+    static const clLocText cLST_SUB_MARKET_FULL;
+    static const clLocText cLST_SUB_MARKET_BTN_SELL;
+    static const clLocText cLST_SUB_MARKET_REFILL;
+    // "{0}" is the price
+    static const clLocText cLST_SUB_MARKET_EACH;
+    static const clLocText cLST_POPUP_MSG_NOT_ENOUGH_GOLD;
+    static const clLocText cLST_POPUP_MSG_NONE_TO_SELL;
+    static const clLocText cLST_SUB_TRADE_MSG_DEAL;
+    static const clLocText cLST_SUB_TRADE_MSG_VIDEO;
+    static const clLocText cLST_SUB_TRADE_MSG_DONE;
+    // "{0}" is a stock count
+    static const clLocText cLST_SUB_TRADE_YOU_HAVE;
+    static const clLocText cLST_SUB_TRADE_YOU_GIVE;
+    static const clLocText cLST_SUB_TRADE_YOU_GET;
+    static const clLocText cLST_SUB_TRADE_GIFT;
+    static const clLocText cLST_SUB_TRADE_BTN_DEAL;
+    static const clLocText cLST_SUB_TRADE_BTN_WATCH;
+    static const clLocText cLST_SUB_TRADE_BTN_NO_THANKS;
+    static const clLocText cLST_SUB_TRADE_STAMP_DONE;
+    static const clLocText cLST_POPUP_MSG_DEAL_GONE;
+    static const clLocText cLST_SUB_ROBBED_MSG;
+    static const clLocText cLST_SUB_ROBBED_MSG_NOTHING;
+    static const clLocText cLST_SUB_ROBBED_ASK_VIDEO;
+    static const clLocText cLST_SUB_ROBBED_BTN_GET_BACK;
+    static const clLocText cLST_HOUSE_AD_LABEL;
+    static const clLocText cLST_HOUSE_AD_TITLE_A;
+    static const clLocText cLST_HOUSE_AD_TITLE_B;
+    static const clLocText cLST_HOUSE_AD_TITLE_C;
+    // "{0}" is the seconds left
+    static const clLocText cLST_HOUSE_AD_REWARD_IN;
+    static const clLocText cLST_HOUSE_AD_CLOSES_IN;
+    static const clLocText cLST_HOUSE_AD_REWARD_EARNED;
+    static const clLocText cLST_HOUSE_AD_BTN_CLOSE;
+    // The house cards' headlines, by design.
+    static const std::array<const clLocText*, 3> cLST_HOUSE_AD_TITLES;
+    // Every table above, for the tests that walk them all.
+    static const std::array<const clLocText*, 38> cTRADE_TABLES;
+
     // Loot names by meta id (0 crowbar, 1 gold, 2 parts, 3 tools, 4 food, 5 clothes).
     static const std::array<const clLocText*, 6> cLST_LOOT_NAMES;
     // The map's tips, A to H.

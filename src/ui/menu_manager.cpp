@@ -11,6 +11,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "services/news_manager.h"
+#include "ui/house_ad_card.h"
 #include "ui/popup_manager.h"
 #include "ui/sub_menu.h"
 
@@ -247,6 +248,11 @@ void clMenuManager::mDesktopKeys() {
     const bool back = in.keyPressed(engine::Key::Back);
     const bool accept = in.keyPressed(engine::Key::Accept);
     if (!back && !accept) return;
+    // A house ad on show takes the keys.
+    if (clHouseAdCard* card = clHouseAdCard::mShowing()) {
+        card->mOnKey(back);
+        return;
+    }
     clPopupManager* popups = pPopupManager.get();
     if (popups && (back ? popups->mOnBackKey() : popups->mOnAcceptKey())) return;
     if (pCurrentState == IDLE && requestedMenuIndexBuffer == SUB_IDX_NONE && !requestedClearMenus) {

@@ -13,6 +13,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/backends/focus.h"
+#include "engine/backends/headless/scripted_ads.h"
 #include "progression/profile_manager.h"
 #include "run/engine.h"
 #include "run/main_camera.h"
@@ -29,7 +30,11 @@ using Prg = clGameManager::enPrgCtrl;
 class GameFlowTest : public ::testing::Test {
 protected:
     GameFlowTest() {
-        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
+        app::SessionOptions options = test::sessionOptions(save_.path());
+        auto network = std::make_unique<engine::backends::headless::ScriptedAds>();
+        network_ = network.get();
+        options.ads = std::move(network);
+        session_ = std::make_unique<app::GameSession>(std::move(options));
         // Boot to the menus and let the menu fade in.
         for (int f = 0; f < 1000 && !(game() && game()->pPrgCtrl == Prg::MainMenu &&
                                        game()->pMainMenu == clGameManager::enMenuCtrl::Idle);
@@ -83,8 +88,11 @@ protected:
         traceUntil([&] { return inGame(); });
     }
 
+    void interstitialDue();
+
     test::TempFolder save_;
     std::unique_ptr<app::GameSession> session_;
+    engine::backends::headless::ScriptedAds* network_ = nullptr;  // owned by the session's runtime
 };
 
 TEST_F(GameFlowTest, BootEndsInTheMenus) {
@@ -135,38 +143,67 @@ TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathOpensGameOver) {
     EXPECT_EQ(game()->pResetCustom, clMenuManager::SUB_IDX_GAME_OVER);
 }
 
-TEST_F(GameFlowTest, ATripEndChoosingAScreenNotBuiltYetShowsTheCampWithAWarning) {
-    for (int screen : {clMenuManager::SUB_IDX_TRADE, clMenuManager::SUB_IDX_ROBBED, clMenuManager::SUB_IDX_MARKET}) {
+TEST_F(GameFlowTest, ATripEndChoosingTheTraderOrTheRobbersOpensThatScreen) {
+    for (int screen : {clMenuManager::SUB_IDX_TRADE, clMenuManager::SUB_IDX_ROBBED}) {
         startRun();
         const int warnings = log().warningCount();
         game()->mEventPlayerCustom(screen);
         traceUntil([&] { return menuIdle(); });
-        EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU) << screen;
-        EXPECT_EQ(log().warningCount(), warnings + 1) << screen;
-        EXPECT_TRUE(log().contains("No screen for index " + std::to_string(screen))) << screen;
+        EXPECT_EQ(menus()->pLastRequestedIndex, screen);
+        EXPECT_FALSE(log().contains("No screen for index " + std::to_string(screen))) << screen;
+        EXPECT_EQ(log().warningCount(), warnings) << screen;
     }
+}
+
+// On a phone, with an interstitial loaded: this game over makes one due.
+void GameFlowTest::interstitialDue() {
+    ads()->pMobileDevice = true;
+    network_->deliver();  // the interstitial loads by itself after start-up
+    session_->step();
+    ASSERT_TRUE(ads()->mIsInterstitialLoaded());
+    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;
 }
 
 TEST_F(GameFlowTest, InterstitialWaitEndsWhenTheAdCloses) {
     startRun();
-    ads()->pInterstitialLoaded = true;
-    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;  // this game over makes it due
+    interstitialDue();
     game()->mEventPlayerGameOver();
     session_->step();
     EXPECT_EQ(game()->pPrgCtrl, Prg::Idle);
     EXPECT_EQ(ads()->pInterstitialsShown, 1);
     session_->run(60);
     EXPECT_EQ(game()->pPrgCtrl, Prg::Idle);  // still waiting for the ad
-    game()->mShowGameResults();
+    network_->deliver();                      // shown, then closed, from the network's thread
     auto back = traceUntil([&] { return menuIdle(); });
-    EXPECT_EQ(back.front(), "Reset/FadeOut");
+    EXPECT_EQ(back.at(1), "Reset/FadeOut");
     EXPECT_EQ(back.back(), "MainMenu/Idle");
+    EXPECT_FALSE(ads()->pRequest.pInterstitial);
+}
+
+TEST_F(GameFlowTest, AFailedOrExpiredInterstitialLetsTheFlowGoOnAtOnce) {
+    using End = engine::backends::headless::ScriptedAds::InterstitialEnd;
+    for (End end : {End::FailToShow, End::Expire, End::RefuseAtOnce}) {
+        startRun();
+        interstitialDue();
+        network_->scriptInterstitials({end});
+        game()->mEventPlayerGameOver();
+        session_->step();
+        if (end != End::RefuseAtOnce) {
+            EXPECT_EQ(game()->pPrgCtrl, Prg::Idle);
+            network_->deliver();
+        }
+        // The report reaches the flow on the next frame: no five-second wait on a white screen.
+        session_->run(2);
+        EXPECT_EQ(game()->pPrgCtrl, Prg::Reset) << static_cast<int>(end);
+        EXPECT_FALSE(ads()->pRequest.pInterstitial);
+        traceUntil([&] { return menuIdle(); });
+        EXPECT_FALSE(log().contains("did not close in time"));
+    }
 }
 
 TEST_F(GameFlowTest, InterstitialThatNeverClosesTimesOutAndALateCloseIsIgnored) {
     startRun();
-    ads()->pInterstitialLoaded = true;
-    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;
+    interstitialDue();
     game()->mEventPlayerGameOver();
     session_->step();
     ASSERT_EQ(game()->pPrgCtrl, Prg::Idle);
@@ -181,13 +218,26 @@ TEST_F(GameFlowTest, InterstitialThatNeverClosesTimesOutAndALateCloseIsIgnored) 
     EXPECT_TRUE(log().contains("WARNING: The interstitial did not close in time"));
     traceUntil([&] { return menuIdle(); });
     // The ad finally reports closed: nothing happens.
-    game()->mShowGameResults();
-    session_->step();
+    network_->deliver();
+    session_->run(2);
     EXPECT_TRUE(menuIdle());
 }
 
 TEST_F(GameFlowTest, NoInterstitialWhenNoneIsLoaded) {
     startRun();
+    ads()->pMobileDevice = true;
+    ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;
+    game()->mEventPlayerGameOver();
+    EXPECT_TRUE(ads()->pRequest.pInterstitial);
+    session_->step();
+    EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
+    EXPECT_EQ(ads()->pInterstitialsShown, 0);
+}
+
+TEST_F(GameFlowTest, NoInterstitialOnTheDesktop) {
+    startRun();
+    network_->deliver();
+    session_->step();
     ads()->pCounter.pInterstitial = clAdManager::cREQUEST_COUNT_INTER - 1;
     game()->mEventPlayerGameOver();
     EXPECT_TRUE(ads()->pRequest.pInterstitial);

@@ -116,9 +116,10 @@ void road(Canvas& c) {
     c.gradient(0, 104, {0.36f, 0.18f, 0.36f, 1}, {0.98f, 0.55f, 0.24f, 1});
     c.glow(72, 98, 60, {1.0f, 0.80f, 0.40f, 0.8f});
     c.fill(circle(72, 98, 20), {1.0f, 0.86f, 0.52f, 1});
-    c.gradient(104, H, {0.20f, 0.16f, 0.14f, 1}, {0.10f, 0.08f, 0.07f, 1});
-    c.fill(triangle(66, 104, 78, 104, 132, static_cast<float>(H)), {0.30f, 0.29f, 0.30f, 1});
-    c.fill(triangle(66, 104, 132, static_cast<float>(H), 12, static_cast<float>(H)), {0.30f, 0.29f, 0.30f, 1});
+    c.gradient(104, H, {0.24f, 0.17f, 0.12f, 1}, {0.12f, 0.09f, 0.06f, 1});
+    constexpr Color kTarmac{0.40f, 0.39f, 0.41f, 1};
+    c.fill(triangle(66, 104, 78, 104, 132, static_cast<float>(H)), kTarmac);
+    c.fill(triangle(66, 104, 132, static_cast<float>(H), 12, static_cast<float>(H)), kTarmac);
     // The centre line, dashes growing as they come nearer.
     for (float y = 108.0f, len = 4.0f; y < static_cast<float>(H); y += len * 2.2f, len *= 1.35f) {
         const float half = 0.5f + (y - 104.0f) * 0.03f;

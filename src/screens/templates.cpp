@@ -8,8 +8,11 @@
 #include "screens/sub_help.h"
 #include "screens/sub_main.h"
 #include "screens/sub_map.h"
+#include "screens/sub_market.h"
 #include "screens/sub_options.h"
 #include "screens/sub_pause.h"
+#include "screens/sub_robbed.h"
+#include "screens/sub_trade.h"
 
 void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Menus/SubMenus/Main", [](engine::Scene& s) { return clSubMain::mBuildTemplate(s); });
@@ -18,5 +21,8 @@ void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Menus/SubMenus/Pause", [](engine::Scene& s) { return clSubPause::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Map", [](engine::Scene& s) { return clSubMap::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Help", [](engine::Scene& s) { return clSubHelp::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Trade", [](engine::Scene& s) { return clSubTrade::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Robbed", [](engine::Scene& s) { return clSubRobbed::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Market", [](engine::Scene& s) { return clSubMarket::mBuildTemplate(s); });
     registerPopupTemplates(aRegistry);
 }

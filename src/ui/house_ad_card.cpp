@@ -24,11 +24,11 @@ constexpr stWidgetLayout kLayout[] = {
     {"Poster", {0.5f, 1.0f, 0.0f, -5.4f}, {7.2f, 9.6f}},
     {"Frame", {0.5f, 1.0f, 0.0f, -5.4f}, {7.6f, 10.0f}},
     {"Label", {0.5f, 1.0f, -2.95f, -1.0f}, {1.3f, 0.6f}},
-    {"Headline", {0.5f, 0.0f, 0.0f, 5.05f}, {8.4f, 0.9f}},
-    {"Tip", {0.5f, 0.0f, 0.0f, 3.55f}, {8.2f, 1.9f}},
-    {"Progress", {0.5f, 0.0f, 0.0f, 2.35f}, {7.2f, 0.2f}},
-    {"Countdown", {0.5f, 0.0f, 0.0f, 1.3f}, {7.0f, 0.8f}},
-    {"Close", {0.5f, 0.0f, 0.0f, 1.3f}, {3.8f, 1.3f}},
+    {"Headline", {0.5f, 0.0f, 0.0f, 5.1f}, {8.4f, 0.9f}},
+    {"Tip", {0.5f, 0.0f, 0.0f, 3.75f}, {8.2f, 1.6f}},
+    {"Progress", {0.5f, 0.0f, 0.0f, 2.75f}, {7.2f, 0.18f}},
+    {"Countdown", {0.5f, 0.0f, 0.0f, 1.15f}, {7.0f, 0.8f}},
+    {"Close", {0.5f, 0.0f, 0.0f, 1.15f}, {3.8f, 1.25f}},
 };
 
 constexpr int kBack = clHouseAdCard::cLAYER_CARD;
@@ -115,7 +115,7 @@ void clHouseAdCard::mRefresh() {
         if (engine::WorldText* countdown = txtCountdown.get()) {
             const clMenuLayout f = clMenuLayout::mCurrent();
             const engine::Vec3 at = f.mPoint(clMenuLayout::mFind(kLayout, "Countdown").at);
-            if (auto* fit = countdown->node().getComponent<clTextFit>()) fit->pAt = {at.x, at.y + f.mLength(1.05f), -0.03f};
+            if (auto* fit = countdown->node().getComponent<clTextFit>()) fit->pAt = {at.x, at.y + f.mLength(0.95f), -0.03f};
             K::mSetText(countdown, L::mGet(L::cLST_HOUSE_AD_REWARD_EARNED));
         }
     }
@@ -157,7 +157,7 @@ void clHouseAdCard::mBuild() {
     engine::Node* card = K::mNode(*scene, "HouseAdCard", &node(), {0.0f, 0.0f, cCARD_DEPTH});
     pCard = card->ref();
     // The whole screen, and a blocker so no finger reaches what lies behind.
-    K::mRect(*scene, "Backdrop", card, {0.0f, 0.0f, 0.2f}, {f.width * 3.0f, f.height * 3.0f}, {0.05f, 0.05f, 0.06f, 0.97f},
+    K::mRect(*scene, "Backdrop", card, {0.0f, 0.0f, 0.2f}, {f.width * 3.0f, f.height * 3.0f}, {0.05f, 0.05f, 0.06f, 1.0f},
              kBack);
     auto* blocker = card->addComponent<engine::BoxCollider>();
     blocker->size = {f.width * 3.0f, f.height * 3.0f, 0.1f};

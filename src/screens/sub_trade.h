@@ -1,0 +1,76 @@
+// A trader met on the road (screen 9): one deal drawn from the player's stock (gold for a part
+// or a crowbar, goods for gold), made at most once; or, with nothing to trade, a free gift for
+// watching a rewarded video.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render_components.h"
+#include "engine/render_types.h"
+#include "progression/loot_manager.h"
+#include "screens/video_reward_requester.h"
+#include "ui/sub_menu.h"
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
+class clRandomCharacter;
+
+class clSubTrade final : public clSubMenu, public clVideoRewardRequester {
+public:
+    // What the trader gives for a watched video, by the slot drawn.
+    static constexpr int cVIDEO_DEAL_GOLD = 100;
+    static constexpr int cVIDEO_DEAL_CROWBAR = 1;
+    static constexpr int cVIDEO_DEAL_PARTS = 1;
+    static constexpr int cVIDEO_DEAL_CLOTHES = 51;
+    static constexpr int cVIDEO_DEAL_TOOLS = 4;
+    static constexpr int cVIDEO_DEAL_FOOD = 7;
+    static int mVideoDealAmount(int aShopSlot);
+
+    // Draws the visit's deal (or the video gift) and shows it.
+    void GenerateDeal();
+    // Makes the deal: once a visit, and only while the player still has what it asks.
+    bool mMakeDeal();
+    void mGiveVideoReward();
+
+    void SpringInComponents() override;
+    void SpringOutComponents() override;
+    void RegisterObservers() override;
+    void UnRegisterObservers() override;
+    bool mOnBackKey() override;
+    void NTF_BTN_DECISION_YES();
+    void NTF_BTN_DECISION_NO();
+    void NTF_VIDEO_REWARD_SHOWN() { mVideoShown(); }
+    void NTF_VIDEO_REWARD_COMPLETE() { mVideoComplete(); }
+    void NTF_VIDEO_REWARD_LOADED() { mVideoLoaded(); }
+    void NTF_VIDEO_REWARD_FAILED() { mVideoFailed(); }
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+    // Set on the template.
+    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
+    engine::ComponentRef<clMenuTouchComponent> tcBtnYes, tcBtnNo;
+    engine::ComponentRef<engine::WorldText> txtMessage, txtPlayerAmount, txtTraderAmount, txtPlayerStockNow,
+        txtPlayerStockDeal;
+    engine::ComponentRef<engine::SpriteRenderer> srPlayerItem, srTraderItem;
+    std::vector<engine::TextureId> lootIconSprites;  // by loot meta id
+    engine::NodeRef dealPivot, videoDealPivot, beforeDealPivot, afterDealPivot;
+
+    // Run-time.
+    engine::ComponentRef<clRandomCharacter> randomCharInstance;
+    bool gotDeal = false;
+    clLootManager::stTradeDeal deal;
+    bool pDealDone = false;  // the deal (or the gift) has been given this visit
+    bool pLeaving = false;
+
+    static engine::Node* mBuildTemplate(engine::Scene& aScene);
+
+protected:
+    void onCreate() override;
+    void onFirstFrame() override;
+    void onUpdate() override;
+
+private:
+    void mShowDone();
+    void mSetIcon(engine::SpriteRenderer* aSprite, int aShopSlot) const;
+    bool pObserving = false;
+};

@@ -183,8 +183,10 @@ void clSubTrade::mShowDone() {
     K::mSetText(txtPlayerStockDeal.get(), L::mFormat(L::cLST_SUB_TRADE_YOU_HAVE, stockOf(deal.traderProductID)));
     if (gotDeal) K::mSetText(txtPlayerStockNow.get(), L::mFormat(L::cLST_SUB_TRADE_YOU_HAVE, stockOf(deal.playerProductID)));
     if (clMenuTouchComponent* no = tcBtnNo.get()) {
-        // The one way left: back to camp.
+        // The one way left, in the middle: back to camp.
         K::mSetText(K::mLabelOf(no), L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE));
+        const engine::Vec3 at = no->node().transform().localPosition();
+        no->node().transform().setLocalPosition({0.0f, at.y, at.z});
         pDefaultButton = no;
     }
 }

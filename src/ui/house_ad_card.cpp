@@ -85,6 +85,10 @@ bool clHouseAdCard::presentCard(const engine::backends::AdCard& aCard, std::func
 float clHouseAdCard::mSecondsLeft() const { return std::max(0.0f, pSeconds - pElapsed); }
 
 void clHouseAdCard::onUpdate() {
+    if (pLingerFrames > 0 && --pLingerFrames == 0) {
+        if (engine::Node* blocker = pBlocker.get()) blocker->destroy();
+        pBlocker = {};
+    }
     if (!mIsShowing()) return;
     // The card runs on real time, as a video would, whatever the game's time scale.
     pElapsed += engine::time().unscaledFrameTime();
@@ -138,6 +142,9 @@ void clHouseAdCard::mOnKey(bool aBack) {
 void clHouseAdCard::mClose(bool aRanToEnd) {
     if (engine::Node* card = pCard.get()) card->destroy();
     pCard = {};
+    // The finger that closed the card lifts over whatever lies behind it: the blocker stays a
+    // little longer, so that lift reaches nothing.
+    pLingerFrames = cLINGER_FRAMES;
     pCloseButton = {};
     txtCountdown = {};
     srProgress = {};
@@ -154,14 +161,18 @@ void clHouseAdCard::mBuild() {
     auto at = [&](std::string_view name, float z) { return f.mPoint(row(name).at, z); };
     auto size = [&](std::string_view name) { return f.mSize(row(name).size); };
 
-    engine::Node* card = K::mNode(*scene, "HouseAdCard", &node(), {0.0f, 0.0f, cCARD_DEPTH});
-    pCard = card->ref();
-    // The whole screen, and a blocker so no finger reaches what lies behind.
-    K::mRect(*scene, "Backdrop", card, {0.0f, 0.0f, 0.2f}, {f.width * 3.0f, f.height * 3.0f}, {0.05f, 0.05f, 0.06f, 1.0f},
-             kBack);
-    auto* blocker = card->addComponent<engine::BoxCollider>();
+    // A blocker over the whole screen, so no finger reaches what lies behind.
+    if (engine::Node* old = pBlocker.get()) old->destroy();
+    pLingerFrames = 0;
+    engine::Node* blockerNode = K::mNode(*scene, "HouseAdBlocker", &node(), {0.0f, 0.0f, cCARD_DEPTH + 0.3f});
+    pBlocker = blockerNode->ref();
+    auto* blocker = blockerNode->addComponent<engine::BoxCollider>();
     blocker->size = {f.width * 3.0f, f.height * 3.0f, 0.1f};
     blocker->layer = clMenuTouchComponent::cMENU_LAYER;
+    engine::Node* card = K::mNode(*scene, "HouseAdCard", &node(), {0.0f, 0.0f, cCARD_DEPTH});
+    pCard = card->ref();
+    K::mRect(*scene, "Backdrop", card, {0.0f, 0.0f, 0.2f}, {f.width * 3.0f, f.height * 3.0f}, {0.05f, 0.05f, 0.06f, 1.0f},
+             kBack);
 
     K::mPanel(*scene, "Frame", card, at("Frame", 0.1f), size("Frame"), K::cPANEL_LIGHT, kPanel);
     K::mIcon(*scene, "Poster", card, at("Poster", 0.0f), size("Poster"), art::posterTexture(pDesign), kPicture);

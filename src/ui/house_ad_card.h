@@ -21,6 +21,8 @@ public:
     static constexpr int cLAYER_CARD = 200;
     // Nearer the menu camera than any popup stack (local depth under the menu manager).
     static constexpr float cCARD_DEPTH = -6.5f;
+    // Frames the blocker outlives a closed card (the closing finger's lift).
+    static constexpr int cLINGER_FRAMES = 2;
 
     bool presentCard(const engine::backends::AdCard& aCard, std::function<void(bool ranToEnd)> aClosed) override;
 
@@ -37,6 +39,8 @@ public:
 
     // Parts of the card on show (null between cards).
     engine::NodeRef pCard;
+    engine::NodeRef pBlocker;
+    int pLingerFrames = 0;
     engine::ComponentRef<clMenuTouchComponent> pCloseButton;
     engine::ComponentRef<engine::WorldText> txtCountdown;
     engine::ComponentRef<engine::SpriteRenderer> srProgress;

@@ -24,6 +24,7 @@
 #include "ui/house_ad_card.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -81,8 +82,10 @@ protected:
     void stock(int slot, int value) { clGameRefs::pShop->mSetProductStock(0, slot, value); }
     // Opens a screen and lets it settle.
     void open(int screen) {
-        clMenuManager::GetInstance()->RequestMenuIndex(screen);
-        steps(90);
+        clMenuManager* menus = clMenuManager::GetInstance();
+        menus->RequestMenuIndex(screen);
+        for (int f = 0; f < 120 && !(menus->IsMenuIdle() && menus->activeSubMenuIndex == screen); ++f) step();
+        steps(50);  // the springs settle
     }
     // The picture of the next frame, kept when asked for.
     Picture shoot(const std::string& name) {
@@ -146,6 +149,14 @@ TEST_P(TradePictures, TraderWithAndWithoutADeal) {
     open(clMenuManager::SUB_IDX_TRADE);
     Picture deal = shoot("trade-deal");
     EXPECT_GT(count(deal, kBottom, clMenuKit::cMOSS), 500);  // the deal button
+    clMenuManager::GetInstance()->mCurrentSubMenu()->mOnAcceptKey();
+    steps(40);
+    shoot("trade-done-popup");
+    clPopupManager::GetInstance()->mOnAcceptKey();  // ok
+    steps(40);
+    Picture done = shoot("trade-done");
+    EXPECT_LT(count(done, kBottom, clMenuKit::cMOSS), 200) << "the deal button went";
+    EXPECT_GT(count(done, kMiddle, clMenuKit::cMOSS), 500) << "the stamp";
     open(clMenuManager::SUB_IDX_MAIN_MENU);
     for (int slot : {D::cSHOP_PRODUCT_GOLD, D::cSHOP_PRODUCT_CLOTHES, D::cSHOP_PRODUCT_FOOD, D::cSHOP_PRODUCT_TOOLS}) stock(slot, 0);
     open(clMenuManager::SUB_IDX_TRADE);

@@ -3,12 +3,19 @@
 #include <algorithm>
 
 #include "core/game_refs.h"
-#include "progression/trip_state.h"
 #include "engine/render_components.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/profile_manager.h"
+#include "progression/shop.h"
+#include "progression/trip_state.h"
 #include "screens/sub_game_over.h"
 #include "screens/sub_help.h"
 #include "screens/sub_main.h"
 #include "screens/sub_map.h"
+#include "screens/sub_market.h"
+#include "screens/sub_robbed.h"
+#include "screens/sub_trade.h"
+#include "ui/house_ad_card.h"
 #include "ui/menu_manager.h"
 #include "ui/menu_touch_component.h"
 #include "ui/popup.h"
@@ -27,7 +34,92 @@ clMenuTouchComponent* touchOf(const engine::NodeRef& aNode) {
     engine::Node* node = aNode.get();
     return node ? node->getComponent<clMenuTouchComponent>() : nullptr;
 }
+
+int stockOf(int aSlot) {
+    const clShop* shop = clGameRefs::pShop.get();
+    return shop ? std::max(0, shop->mGetProductStock(0, aSlot)) : 0;
+}
+
+int tripsStarted() { return clTripState::pTripsStarted[0] + clTripState::pTripsStarted[1] + clTripState::pTripsStarted[2]; }
+
+using D = clCategoryConsumablesDefs;
+constexpr int kGoods[] = {D::cSHOP_PRODUCT_CLOTHES, D::cSHOP_PRODUCT_TOOLS, D::cSHOP_PRODUCT_FOOD};
+
+// A weapon (meta id) below capacity whose refill the gold pays for, cheapest first; -1 when none.
+int refillToBuy() {
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (!profile) return -1;
+    const clProfileManagerDefs::stWeaponLevel levels = profile->mGetWeaponLevels();
+    const int level[] = {levels.machineGunLevel, levels.shotGunLevel, levels.pistolLevel, levels.grenadeLevel};
+    int best = -1, bestPrice = 0;
+    for (int w = 0; w < clSubMarket::cWEAPON_COUNT; ++w) {
+        const clSubMarket::stRefill refill = clSubMarket::mRefillOf(w, level[w]);
+        if (stockOf(refill.slot) >= refill.capacity || refill.price > stockOf(D::cSHOP_PRODUCT_GOLD)) continue;
+        if (best < 0 || refill.price < bestPrice) {
+            best = w;
+            bestPrice = refill.price;
+        }
+    }
+    return best;
+}
 }  // namespace
+
+bool BotMenus::wantsMarket() {
+    for (int slot : kGoods) {
+        if (stockOf(slot) > 0) return true;
+    }
+    return refillToBuy() >= 0;
+}
+
+bool BotMenus::market(clSubMarket& aMarket, engine::Input& input) {
+    const bool sell = std::any_of(std::begin(kGoods), std::end(kGoods), [](int slot) { return stockOf(slot) > 0; });
+    const int refill = sell ? -1 : refillToBuy();
+    if (aMarket.activeTab == clSubMarket::cTAB_MAIN) {
+        // From the front: into the tab with something to do, else away.
+        if (sell) return tap(aMarket.tcBtnTabSell.get(), input);
+        if (refill >= 0) return tap(aMarket.tcBtnTabBuy.get(), input);
+        return tap(aMarket.tcBtnBack.get(), input);
+    }
+    if (aMarket.activeTab == clSubMarket::cTAB_SELL && sell) {
+        const engine::NodeRef* buttons[] = {&aMarket.tcBtnSellClothes, &aMarket.tcBtnSellTools, &aMarket.tcBtnSellFood};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (stockOf(kGoods[i]) > 0) return tap(touchOf(*buttons[i]), input);
+        }
+    }
+    if (aMarket.activeTab == clSubMarket::cTAB_BUY && refill >= 0) {
+        const engine::NodeRef* buttons[] = {&aMarket.tcBtnReloadMachineGun, &aMarket.tcBtnReloadShotGun,
+                                            &aMarket.tcBtnReloadPistol, &aMarket.tcBtnReloadGrenade};
+        return tap(touchOf(*buttons[refill]), input);
+    }
+    // Done on this tab: back to the front.
+    return tap(aMarket.tcBtnBack.get(), input);
+}
+
+bool BotMenus::trader(clSubTrade& aTrader, engine::Input& input) {
+    // A video on its way (or on show): wait for it.
+    if (aTrader.pVideoRequestPending || aTrader.videoRewardWaitPopup_ID > 0) return true;
+    clMenuTouchComponent* yes = aTrader.tcBtnYes.get();
+    const bool yesLive = yes && yes->isInputEnabled && yes->node().activeInHierarchy();
+    if (!aTrader.pDealDone && yesLive) {
+        bool good = true;
+        if (aTrader.gotDeal) {
+            // Parts and gold are always worth it; a crowbar only with gold to spare and none in hand.
+            if (aTrader.deal.traderProductID == D::cSHOP_PRODUCT_CROWBAR) {
+                good = stockOf(D::cSHOP_PRODUCT_CROWBAR) == 0 &&
+                       stockOf(D::cSHOP_PRODUCT_GOLD) - aTrader.deal.playerAmount >= clSubMarket::mRefillOf(0, 0).price;
+            }
+        }
+        if (good) return tap(yes, input);
+    }
+    return tap(aTrader.tcBtnNo.get(), input);
+}
+
+bool BotMenus::robbers(clSubRobbed& aRobbed, engine::Input& input) {
+    if (aRobbed.pVideoRequestPending || aRobbed.videoRewardWaitPopup_ID > 0) return true;
+    clMenuTouchComponent* yes = aRobbed.tcBtnYes.get();
+    if (aRobbed.amountToSteal > 0 && yes && yes->isInputEnabled && yes->node().activeInHierarchy()) return tap(yes, input);
+    return tap(aRobbed.tcBtnNo.get(), input);
+}
 
 bool BotMenus::tap(const clMenuTouchComponent* aButton, engine::Input& input) {
     const engine::Camera* camera = menuCamera();
@@ -59,6 +151,11 @@ void BotMenus::choose(engine::Input& input) {
         menus->requestedClearMenus) {
         return;
     }
+    // A house ad card: watched to its end, then closed.
+    if (clHouseAdCard* card = clHouseAdCard::mShowing()) {
+        if (card->mHasRun()) tap(card->pCloseButton.get(), input);
+        return;
+    }
     // A popup first: its first button (ok, yes, get now).
     if (clPopupManager* popups = clPopupManager::GetInstance()) {
         if (clPopup* top = popups->mTopPopup()) {
@@ -81,10 +178,21 @@ void BotMenus::choose(engine::Input& input) {
             }
             return;
         }
+        // The free loot, whenever it is there.
+        if (const clMenuTouchComponent* loot = camp->btnVideoRewardTouchComponent.get();
+            loot && !camp->doProcessVideoRewardTimer && !camp->pVideoRequestPending && camp->videoRewardWaitPopup_ID == 0) {
+            if (tap(loot, input)) return;
+        }
         tap(camp->pDefaultButton.get(), input);
         return;
     }
     if (auto* map = dynamic_cast<clSubMap*>(screen)) {
+        // Once between trips, the market when there is business there.
+        const clMenuTouchComponent* marketButton = map->tcBtnTrade.get();
+        if (marketVisitTrips_ != tripsStarted() && marketButton && marketButton->node().activeInHierarchy() && wantsMarket()) {
+            if (tap(marketButton, input)) marketVisitTrips_ = tripsStarted();
+            return;
+        }
         const clMenuTouchComponent* trips[] = {map->tcBtnShort.get(), map->tcBtnMedium.get(), map->tcBtnLong.get()};
         auto open = [](const clMenuTouchComponent* b) { return b && b->node().activeInHierarchy(); };
         const int choice = tripChoice(open(trips[1]), open(trips[2]));
@@ -97,6 +205,18 @@ void BotMenus::choose(engine::Input& input) {
     }
     if (auto* over = dynamic_cast<clSubGameOver*>(screen)) {
         if (over->hasEnabledButton) tap(over->pDefaultButton.get(), input);
+        return;
+    }
+    if (auto* stall = dynamic_cast<clSubMarket*>(screen)) {
+        market(*stall, input);
+        return;
+    }
+    if (auto* trade = dynamic_cast<clSubTrade*>(screen)) {
+        trader(*trade, input);
+        return;
+    }
+    if (auto* robbed = dynamic_cast<clSubRobbed*>(screen)) {
+        robbers(*robbed, input);
         return;
     }
     // Help (yes, or ok when thanked), options (back), pause (continue): the screen's own default.

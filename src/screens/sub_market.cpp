@@ -47,9 +47,10 @@ constexpr stWidgetLayout kLayout[] = {
     {"Title", {0.5f, 1.0f, 0.0f, -1.25f}, {6.0f, 1.3f}},
     {"Gold", {0.5f, 1.0f, 0.0f, -2.5f}, {3.6f, 0.95f}},
     {"Frame", {0.5f, 0.0f, 0.0f, 7.85f}, {8.8f, 10.1f}},
-    {"Greeting", {0.5f, 0.0f, 0.0f, 11.2f}, {7.8f, 2.4f}},
-    {"TabBuy", {0.5f, 0.0f, 0.0f, 8.2f}, {6.4f, 1.7f}},
-    {"TabSell", {0.5f, 0.0f, 0.0f, 5.9f}, {6.4f, 1.7f}},
+    // The front leaves the middle to the trader between the stalls.
+    {"Greeting", {0.5f, 1.0f, 0.0f, -4.3f}, {7.8f, 2.0f}},
+    {"TabBuy", {0.5f, 0.0f, 0.0f, 5.15f}, {6.4f, 1.5f}},
+    {"TabSell", {0.5f, 0.0f, 0.0f, 3.35f}, {6.4f, 1.5f}},
     {"Back", {0.5f, 0.0f, 0.0f, 1.55f}, {4.4f, 1.45f}},
     // Ammunition rows (the first; the others follow kBuyStep below).
     {"BuyRow", {0.5f, 0.0f, 0.0f, 11.5f}, {8.5f, 2.25f}},
@@ -362,7 +363,7 @@ engine::Node* clSubMarket::mBuildTemplate(engine::Scene& aScene) {
                               {greeting.x * 0.9f, greeting.y * 0.8f});
     screen->tcBtnTabBuy = K::mButton(aScene, "TabBuy", front, at("TabBuy", 0.0f, -0.02f), size("TabBuy"),
                                      L::mGet(L::cLST_SUB_MARKET_TAB_BUY), K::mButtonColor(), "NTF_BTN_TAB_BUY", kFace);
-    K::mButton(aScene, "TabSell", front, at("TabSell", 0.0f, -0.02f), size("TabSell"), L::mGet(L::cLST_SUB_MARKET_TAB_SELL),
+    screen->tcBtnTabSell = K::mButton(aScene, "TabSell", front, at("TabSell", 0.0f, -0.02f), size("TabSell"), L::mGet(L::cLST_SUB_MARKET_TAB_SELL),
                K::cMOSS, "NTF_BTN_TAB_SELL", kFace);
 
     // Ammunition: one row a weapon.

@@ -78,7 +78,7 @@ public:
     engine::ComponentRef<engine::WorldText> txtValueClothes, txtValueTools, txtValueFood;
     engine::NodeRef tcBtnSellClothes, tcBtnSellTools, tcBtnSellFood;
     engine::ComponentRef<engine::WorldText> txtBtnSellClothes, txtBtnSellTools, txtBtnSellFood;
-    engine::ComponentRef<clMenuTouchComponent> tcBtnTabBuy;
+    engine::ComponentRef<clMenuTouchComponent> tcBtnTabBuy, tcBtnTabSell;
 
     // Run-time.
     engine::ComponentRef<clRandomCharacter> randomCharInstance;

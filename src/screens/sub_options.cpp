@@ -6,6 +6,7 @@
 #include "core/notification_center.h"
 #include "progression/profile_manager.h"
 #include "screens/sound_switches.h"
+#include "services/privacy_policy.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -31,6 +32,7 @@ constexpr stWidgetLayout kLayout[] = {
     {"Language", {0.5f, 0.5f, 0.0f, -0.75f}, {7.0f, 1.35f}},
     {"Tutorial", {0.5f, 0.5f, 0.0f, -2.45f}, {7.0f, 1.7f}},
     {"Info", {0.5f, 0.5f, 0.0f, -4.15f}, {7.4f, 0.6f}},
+    {"Privacy", {0.5f, 0.5f, 0.0f, -5.1f}, {4.6f, 0.75f}},
     {"Back", {0.5f, 0.0f, 0.0f, 1.6f}, {4.6f, 1.45f}},
 };
 
@@ -187,6 +189,10 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     screen->themedTexts.emplace_back(K::mLabelOf(tutorial));
     screen->txtInfo = K::mText(aScene, "Info", main, at("Info"), "", f.mLength(0.42f), {0.7f, 0.68f, 0.64f, 1.0f},
                                K::cLAYER_SCREEN + 3, size("Info"));
+    // The ad network's privacy page; the button carries the component that opens it.
+    clMenuTouchComponent* privacy = K::mButton(aScene, "Privacy", main, at("Privacy", -0.02f), size("Privacy"),
+                                               L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY), K::cPANEL_LIGHT, "NTF_PRIVACY_POLICY", face);
+    privacy->node().addComponent<clPrivacyPolicy>();
     clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.02f), size("Back"), "", K::cSLATE,
                                             "NTF_BACK_BTN_PRESSED", face);
     screen->txtLocBack = K::mLabelOf(back);

@@ -253,6 +253,8 @@ engine::Node* market(engine::Scene& s) {
     script->characterAnimators.emplace_back(person(s, node, 2, {-2.6f, 0.0f, 5.3f}, 12.0f));
     script->characterAnimators.emplace_back(person(s, node, 4, {2.8f, 0.0f, 5.9f}, -15.0f));
     piece(s, node, Backdrop::Cart, {0.3f, 0.0f, 8.0f}, 80.0f);
+    // The one who deals with the player, between the stalls.
+    script->randomCharacter = strangers(s, node, {0.2f, 0.0f, 3.4f}, {1, 3});
     trees(s, node, 8.0f);
     return node;
 }

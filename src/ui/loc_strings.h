@@ -137,7 +137,7 @@ public:
     static const clLocText cLST_TIP_G;
     static const clLocText cLST_TIP_H;
 
-    // The market, the trader, the robbers and the house ad card (loc_strings_trade.cpp).
+    // The market, the trader, the robbers, the house ad card, the privacy button (loc_strings_trade.cpp).
     static const clLocText cLST_SUB_MARKET_TITLE;
     static const clLocText cLST_SUB_MARKET_GREETING;
     static const clLocText cLST_SUB_MARKET_TAB_BUY;
@@ -179,10 +179,11 @@ public:
     static const clLocText cLST_HOUSE_AD_CLOSES_IN;
     static const clLocText cLST_HOUSE_AD_REWARD_EARNED;
     static const clLocText cLST_HOUSE_AD_BTN_CLOSE;
+    static const clLocText cLST_SUB_OPTIONS_BTN_PRIVACY;
     // The house cards' headlines, by design.
     static const std::array<const clLocText*, 3> cLST_HOUSE_AD_TITLES;
     // Every table above, for the tests that walk them all.
-    static const std::array<const clLocText*, 38> cTRADE_TABLES;
+    static const std::array<const clLocText*, 39> cTRADE_TABLES;
 
     // Loot names by meta id (0 crowbar, 1 gold, 2 parts, 3 tools, 4 food, 5 clothes).
     static const std::array<const clLocText*, 6> cLST_LOOT_NAMES;

@@ -1,4 +1,4 @@
-// The texts of the market, the trader, the robbers and the house ad card.
+// The texts of the market, the trader, the robbers, the house ad card and the privacy button.
 #include "ui/loc_strings.h"
 
 using L = clLocStrings;
@@ -61,11 +61,13 @@ const clLocText L::cLST_HOUSE_AD_REWARD_IN = {"reward in {0}", "recompensa em {0
 const clLocText L::cLST_HOUSE_AD_CLOSES_IN = {"closes in {0}", "fecha em {0}", "fecha em {0}", "se ferme dans {0}", "{0} 秒后关闭"};
 const clLocText L::cLST_HOUSE_AD_REWARD_EARNED = {"reward earned!", "recompensa ganha!", "recompensa conquistada!",
                                                   "récompense gagnée !", "已获得奖励！"};
+const clLocText L::cLST_SUB_OPTIONS_BTN_PRIVACY = {"privacy policy", "política de privacidade", "política de privacidade",
+                                                   "confidentialité", "隐私政策"};
 const clLocText L::cLST_HOUSE_AD_BTN_CLOSE = {"close", "fechar", "fechar", "fermer", "关闭"};
 
 const std::array<const clLocText*, 3> L::cLST_HOUSE_AD_TITLES = {&cLST_HOUSE_AD_TITLE_A, &cLST_HOUSE_AD_TITLE_B,
                                                                  &cLST_HOUSE_AD_TITLE_C};
-const std::array<const clLocText*, 38> L::cTRADE_TABLES = {
+const std::array<const clLocText*, 39> L::cTRADE_TABLES = {
     &cLST_SUB_MARKET_TITLE,      &cLST_SUB_MARKET_GREETING,    &cLST_SUB_MARKET_TAB_BUY,       &cLST_SUB_MARKET_TAB_SELL,
     &cLST_SUB_MARKET_BTN_LEAVE,  &cLST_SUB_MARKET_BTN_DONE,    &cLST_SUB_MARKET_BTN_RELOAD,    &cLST_SUB_MARKET_BTN_NO_STOCK,
     &cLST_SUB_MARKET_FULL,       &cLST_SUB_MARKET_BTN_SELL,    &cLST_SUB_MARKET_REFILL,        &cLST_SUB_MARKET_EACH,
@@ -75,4 +77,4 @@ const std::array<const clLocText*, 38> L::cTRADE_TABLES = {
     &cLST_SUB_TRADE_STAMP_DONE,  &cLST_POPUP_MSG_DEAL_GONE,    &cLST_SUB_ROBBED_MSG,           &cLST_SUB_ROBBED_MSG_NOTHING,
     &cLST_SUB_ROBBED_ASK_VIDEO,  &cLST_SUB_ROBBED_BTN_GET_BACK, &cLST_HOUSE_AD_LABEL,          &cLST_HOUSE_AD_TITLE_A,
     &cLST_HOUSE_AD_TITLE_B,      &cLST_HOUSE_AD_TITLE_C,       &cLST_HOUSE_AD_REWARD_IN,       &cLST_HOUSE_AD_CLOSES_IN,
-    &cLST_HOUSE_AD_REWARD_EARNED, &cLST_HOUSE_AD_BTN_CLOSE};
+    &cLST_HOUSE_AD_REWARD_EARNED, &cLST_HOUSE_AD_BTN_CLOSE,    &cLST_SUB_OPTIONS_BTN_PRIVACY};

@@ -53,6 +53,18 @@ fuzz-short: fuzz
 
 test: unit asan fuzz-short
 
+# `make soak`: SOAK_TRIPS headless bot trips over seeds and the three lengths, and a campaign of
+# SOAK_CAMPAIGN trips on one save folder, in one table; ASAN=1 plays them on the sanitizer build.
+SOAK_TRIPS ?= 300
+SOAK_CAMPAIGN ?= 100
+SOAK_BUILD = $(if $(ASAN),$(ASAN_BUILD),$(BUILD))
+.PHONY: soak
+soak: $(if $(ASAN),build-asan,build)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
+	  tools/soak --binary $(SOAK_BUILD)/shamble --assets $(SOAK_BUILD)/assets --trips $(SOAK_TRIPS) \
+	  --campaign $(SOAK_CAMPAIGN) --jobs $(JOBS) $(if $(ASAN),--label asan --timeout 600)
+
 bench: build
 	./$(BUILD)/bench/bench_notifications
 	./$(BUILD)/bench/bench_frame

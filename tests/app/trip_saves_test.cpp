@@ -119,4 +119,22 @@ TEST(TripSaves, TripAfterTripOnOneFolderKeepsEveryKillAndMetre) {
     EXPECT_NE(std::find(outcomes.begin(), outcomes.end(), "decision"), outcomes.end());
 }
 
+TEST(TripSaves, WithTheTutorialFlagSetTheTripIsPlayedAndSaved) {
+    // The profile asks for the tutorial, which this game does not have: the run must not wait
+    // for it at the first metre, and the flag is used up as a skipped tutorial uses it.
+    test::TempFolder save;
+    test::runGame({"--headless", "--frames", "10", "--save-dir", save.path(), "--assets", SHAMBLE_TEST_ASSETS});
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(engine::readWholeFile(save.file("profiles.dat"), bytes));
+    bytes[4] = 1;  // pTutorial
+    ASSERT_TRUE(engine::atomicWrite(save.file("profiles.dat"), bytes));
+    const test::ProgramRun run = trip(save.path(), 3, 50);
+    EXPECT_EQ(outcome(run.out), "decision") << run.out;
+    EXPECT_EQ(number(run.out, "meters_left", 0), 0);
+    EXPECT_EQ(fromFile(save.file("profiles.dat")).distance, 50);
+    ASSERT_TRUE(engine::readWholeFile(save.file("profiles.dat"), bytes));
+    EXPECT_EQ(bytes[4], 0);
+    EXPECT_NE(run.err.find("WARNING: ENGINE: this run has no tutorial; playing a normal trip"), std::string::npos);
+}
+
 }  // namespace

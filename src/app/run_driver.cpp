@@ -30,6 +30,12 @@ void RunDriver::note(std::uint64_t frame, const std::string& what) {
 }
 
 void RunDriver::afterFrame(std::uint64_t frame) {
+    // The game flow has the run's end once it leaves play: it saves the profile as it does.
+    if (decided() && !ended_) {
+        const auto* game = clGameManager::mRegistered();
+        ended_ = !game || (game->pPrgCtrl != clGameManager::enPrgCtrl::Game &&
+                           game->pPrgCtrl != clGameManager::enPrgCtrl::Start);
+    }
     clEngine* run = clGameRefs::pEngine.pScript.get();
     if (!run) return;
     const clJumper* runner = run->jumper.get();
@@ -121,6 +127,7 @@ std::string toJson(const RunSummary& run) {
 
 #include "app/bot.h"
 #include "app/game_session.h"
+#include "app/startup_checks.h"
 #include "engine/backends/headless/touch_script.h"
 
 namespace app {
@@ -138,12 +145,9 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     } else if (!options.touchScript.empty()) {
         auto script = std::make_shared<engine::backends::headless::TouchScript>();
-        std::ifstream in(options.touchScript);
-        std::ostringstream text;
-        text << in.rdbuf();
         std::string error;
-        if (!in || !script->parse(text.str(), &error)) {
-            session.runtime().log().error("Touch script " + options.touchScript + ": " + (in ? error : "cannot be read"));
+        if (!loadTouchScript(options.touchScript, *script, &error)) {
+            session.runtime().log().error("Touch script " + error);
         } else {
             session.runtime().setInputSource([script](engine::Input& input) { (*script)(input); });
         }
@@ -156,7 +160,9 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         session.step();
         if (driver) {
             driver->afterFrame(i);
-            if (!frames && driver->decided() && ++afterDecision > kAfterDecision) break;
+            // Not before the game flow has taken the end (a death reaches it after the runner's
+            // fall): its save must land before the program stops.
+            if (!frames && driver->ended() && ++afterDecision > kAfterDecision) break;
             if (!frames && driver->waiting() && ++waited > kUnanswered) break;
         }
     }

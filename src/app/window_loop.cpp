@@ -35,7 +35,14 @@ int takeScreenshots(engine::backends::Renderer& renderer, const engine::Input& i
     for (const ScreenshotRequest& shot : requests) {
         if (shot.frame == frame && renderer.capture(shot.file)) ++written;
     }
-    if (input.keyPressed(engine::Key::Screenshot) && renderer.capture(screenshotPath(saveFolder, frame))) ++written;
+    if (input.keyPressed(engine::Key::Screenshot)) {
+        // Without a save folder there is nowhere to put it: never the working folder.
+        if (saveFolder.empty()) {
+            engine::log().warning("F12: no save folder, so no screenshot");
+        } else if (renderer.capture(screenshotPath(saveFolder, frame))) {
+            ++written;
+        }
+    }
     return written;
 }
 

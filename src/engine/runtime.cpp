@@ -52,10 +52,15 @@ Runtime::Runtime(RuntimeOptions options)
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
         std::string error;
-        if (engine::makeFolders(options.saveFolder, &error)) {
+        if (engine::makeFolders(options.saveFolder, &error) && engine::folderWritable(options.saveFolder, &error)) {
             if (options.logToFile) log_.openFile(storage_.pathOf("shamble.log"));
+            for (const std::string& name : engine::removeStaleTempFiles(options.saveFolder)) {
+                log_.warning("Removed \"" + name + "\", left by a save that was cut short");
+            }
         } else {
-            log_.warning("Save folder unavailable: " + error);
+            // Whatever is there may still be read; nothing is written anywhere else instead.
+            storage_.setWritable(false);
+            log_.error("Save folder unavailable: " + error + "; playing without saving");
         }
     }
     previous_ = gCurrent;

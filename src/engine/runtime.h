@@ -28,7 +28,7 @@ namespace engine {
 
 struct RuntimeOptions {
     std::filesystem::path assetFolder;
-    std::string saveFolder;  // empty: no save folder (tests that never save)
+    std::string saveFolder;  // empty: no save folder, nothing is saved (tests that never save)
     std::uint64_t seed = 0;
     bool echoLog = true;
     bool captureLog = false;

@@ -112,6 +112,10 @@ void clEngine::onUpdate() {
             if (ladder) ladder->Process();
             if (elapsedTime >= cSTART_GAME_DELAY && ladder && ladder->currentState == clMaestro::STATE_IDLE) {
                 elapsedTime = 0.0f;
+                if (tutorialModeActive && !node().findChild(cNAME_TUTORIAL)) {
+                    mNoTutorial();
+                    break;
+                }
                 if (dispenser) {
                     if (tutorialModeActive) {
                         dispenser->StartTutorialMode();
@@ -139,6 +143,15 @@ void clEngine::onUpdate() {
         default:
             break;
     }
+}
+
+void clEngine::mNoTutorial() {
+    // Tutorial mode with nothing to lead its lessons would wait on the first one for ever: go
+    // on as a skipped tutorial does, with a normal run.
+    engine::log().warning("ENGINE: this run has no tutorial; playing a normal trip");
+    pEnabled = false;
+    tutorialModeActive = false;
+    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
 }
 
 void clEngine::mEndChecks() {

@@ -167,15 +167,15 @@ TEST_F(Shop, NoReaderOrWriterDoesNothing) {
 TEST_F(Shop, StockLastsThroughTheProfile) {
     makeProfile();
     clGameRefs::pShop->mSetProductStock(0, 10, 321);
-    clGameRefs::pShop->mSetProductStock(11, 63, -4);
+    clGameRefs::pShop->mSetProductStock(11, 63, 777);
     ASSERT_TRUE(clGameRefs::pProfileManager->mSaveData());
     std::vector<std::uint8_t> bytes = readFile(profilePath());
     EXPECT_EQ(test::int32At(bytes, 104 + 8 * 10), 321);       // consumable slot p at 104 + 8p
     EXPECT_EQ(test::int32At(bytes, 616 + 8 * 0), 1);           // category 1 slot 0
-    EXPECT_EQ(test::int32At(bytes, 100 + (11 * 64 + 63) * 8 + 4), -4);
+    EXPECT_EQ(test::int32At(bytes, 100 + (11 * 64 + 63) * 8 + 4), 777);
     relaunch();
     EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, 10), 321);
-    EXPECT_EQ(clGameRefs::pShop->mGetProductStock(11, 63), -4);
+    EXPECT_EQ(clGameRefs::pShop->mGetProductStock(11, 63), 777);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The sound manager: clips by manifest, sources, pause, stale ids, fades and "sound.dat".
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "core/game_data.h"
@@ -142,6 +143,40 @@ TEST_F(SoundManager, SavingGoesThroughTheAtomicWriteAndAFailureKeepsTheOldFile) 
     EXPECT_FALSE(saved);
     EXPECT_EQ(log().countContaining("ERROR: clSoundManager::mSaveData -> Exception: "), 1);
     EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{0, 1}));
+}
+
+TEST_F(SoundManager, AFileThatDoesNotLoadIsWrittenBackWithTheSwitchesInUse) {
+    // Said once, then mended: the next boot finds a whole file and says nothing.
+    for (const std::vector<std::uint8_t>& damaged : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{0}}) {
+        SCOPED_TRACE(damaged.size());
+        writeFile(datPath(), damaged);
+        log().clear();
+        clSoundManager& first = make();
+        EXPECT_EQ(log().countContaining("ERROR: clSoundManager::mLoadData -> Exception: "), 1);
+        EXPECT_TRUE(first.pMusic.pCanPlay);  // half a file switched nothing
+        EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{1, 1}));
+        first.node().destroy();
+        scene().flushDestroyed();
+        log().clear();
+        make();
+        EXPECT_EQ(log().errorCount(), 0);
+        sound_->node().destroy();
+        scene().flushDestroyed();
+    }
+}
+
+TEST_F(SoundManager, WithoutASaveFolderNothingIsWrittenAnywhere) {
+    rt().storage().setSaveFolder("");
+    test::TempFolder cwd;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path());
+    clSoundManager& sound = make();
+    sound.pMusic.pCanPlay = false;
+    EXPECT_FALSE(sound.mSaveData());
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+    EXPECT_FALSE(std::filesystem::exists(datPath()));
+    EXPECT_EQ(log().errorCount(), 0);  // the one line about it is the session's, at start
 }
 
 TEST_F(SoundManager, AnExistingFileIsReadAtStartNotOverwritten) {

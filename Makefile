@@ -2,13 +2,14 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+RELEASE_BUILD ?= build-release
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Tests that open windows run on a virtual display with Mesa's software GL.
 XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: play test setup build build-asan unit asan fuzz fuzz-short bench clean
+.PHONY: play test setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean
 
 setup:
 	@bash scripts/setup
@@ -23,11 +24,22 @@ $(FUZZ_BUILD)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DSHAMBLE_FUZZ=ON -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
 
+# Release with clang, building only: the day-to-day builds are GCC's, so this keeps the other
+# compiler and the optimiser's own warnings (-O3) from breaking the build unseen.
+$(RELEASE_BUILD)/build.ninja:
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
+
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+build-release: setup $(RELEASE_BUILD)/build.ninja
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+release-check: build-release
 
 play: build
 	./$(BUILD)/shamble
@@ -67,7 +79,7 @@ fuzz: fuzz-build
 fuzz-short: fuzz-build
 	$(foreach target,$(FUZZ_TARGETS),$(call run_fuzz,$(target),$(FUZZ_SECONDS)))
 
-test: unit asan fuzz-short
+test: unit asan fuzz-short release-check
 
 # `make soak`: SOAK_TRIPS headless bot trips over seeds and the three lengths, and a campaign of
 # SOAK_CAMPAIGN trips on one save folder, in one table; ASAN=1 plays them on the sanitizer build.
@@ -93,4 +105,4 @@ package: build
 	cd $(BUILD) && cpack
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)

@@ -11,6 +11,23 @@
 
 namespace test {
 
+namespace {
+// Fails the test in which any engine accessor was reached with no runtime: the fixture, the
+// code under test and the fixture's teardown all count.
+class MissingRuntimeCheck : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::Runtime::takeMissingCalls(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (int calls = engine::Runtime::takeMissingCalls()) {
+            ADD_FAILURE() << calls << " engine accessor call(s) found no runtime (see the ERROR lines above)";
+        }
+    }
+};
+const bool kMissingRuntimeChecked = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MissingRuntimeCheck);
+    return true;
+}();
+}  // namespace
+
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
     auto base = std::filesystem::temp_directory_path() /

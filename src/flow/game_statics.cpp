@@ -16,6 +16,7 @@
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
+#include "ui/menu_camera.h"
 #include "ui/quality_manager.h"
 #include "ui/screen_fader.h"
 #include "ui/theme_manager.h"
@@ -29,6 +30,7 @@ void resetGameStatics() {
     clScreenFader::mResetStatics();
     clEngine::mResetStatics();
     clQualityManager::mResetStatics();
+    clMenuCamera::mResetStatics();
     clThemeManager::mResetStatics();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();

@@ -35,7 +35,7 @@ int clEngine::targetDistance = 50;
 clEngine::stRunTally clEngine::runTally{};
 
 bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clEngine> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clEngine>::on("NTF_SKIP_TUTORIAL", &clEngine::NTF_SKIP_TUTORIAL),
     };
     return table.dispatch(*this, aName, nullptr);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
+#include "core/binary_writer.h"
 #include "core/game_refs.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_fixture.h"
@@ -159,9 +161,22 @@ TEST_F(Shop, BuyingAddsAPackPastTheCapButNeverWraps) {
 TEST_F(Shop, NoReaderOrWriterDoesNothing) {
     clShop shop;
     shop.mSetProductStock(3, 3, 33);
+    shop.pShop.pCategories[1].pProducts[2].pLevel = 4;
+    // The whole table as a save writes it: level and stock of every slot.
+    auto table = [&shop] {
+        clBinaryWriter writer;
+        shop.mSaveData(&writer);
+        return writer.mBytes();
+    };
+    const std::vector<std::uint8_t> before = table();
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(clShop::cSHOP_CATEGORY_COUNT * clShop::cSHOP_PRODUCT_COUNT * 8));
     shop.mLoadData(nullptr);
+    EXPECT_EQ(table(), before);
+    // A save with nowhere to write returns at once, and the next real save is whole.
     shop.mSaveData(nullptr);
+    EXPECT_EQ(table(), before);
     EXPECT_EQ(shop.mGetProductStock(3, 3), 33);
+    EXPECT_EQ(shop.mGetProductLevel(1, 2), 4);
 }
 
 TEST_F(Shop, StockLastsThroughTheProfile) {

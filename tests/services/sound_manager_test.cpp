@@ -285,14 +285,26 @@ TEST_F(SoundManager, FadesEndAndBelongToTheirEffect) {
     int next = sound.mPlaySound(clGameDefs::cSOUND_TANK_LOOP, true, 0, 1, 1, Fade::None, 0, 0);
     steps(120);
     EXPECT_EQ(stateOf(next), SourceState::Playing);
-    // Fading in stops at full volume.
+    // Fading in stops at full volume: from 0.2 by 0.3 a step to 0.5, 0.8 and then 1 (not 1.1),
+    // and no step after that.
     int in = sound.mPlaySound(clGameDefs::cSOUND_TRUCK_LOOP, true, 0, 0.2f, 1, Fade::In, 0.05f, 0.3f);
-    steps(60);
+    int entry = -1;
     for (int i = 1; i < sound.mEntryCount(); ++i) {
-        if (sound.mEntry(i).pID == in) {
-            EXPECT_FLOAT_EQ(sound.mEntry(i).pVolume, 1.0f);
-        }
+        if (sound.mEntry(i).pID == in) entry = i;
     }
+    ASSERT_GT(entry, 0);
+    const engine::backends::SourceId source = sound.mEntry(entry).pSource;
+    const std::size_t callsBefore = audio().calls().size();
+    steps(60);
+    EXPECT_EQ(sound.mEntry(entry).pID, in);
+    EXPECT_FLOAT_EQ(sound.mEntry(entry).pVolume, 1.0f);
+    EXPECT_EQ(sound.mEntry(entry).pFade, Fade::None);
+    EXPECT_EQ(stateOf(in), SourceState::Playing);
+    int gainSteps = 0;
+    for (std::size_t i = callsBefore; i < audio().calls().size(); ++i) {
+        gainSteps += audio().calls()[i].what == "gain" && audio().calls()[i].source == source;
+    }
+    EXPECT_EQ(gainSteps, 3);
 }
 
 TEST_F(SoundManager, PauseEntryPointsByNameFollowTheGame) {

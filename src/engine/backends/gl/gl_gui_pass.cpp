@@ -6,9 +6,10 @@
 
 namespace engine::backends::gl {
 
-GuiPass::GuiPass(const Viewport& viewport, FrameClear& clear, FrameStats& stats, GLuint white)
+GuiPass::GuiPass(const Viewport& viewport, FrameClear& clear, FrameStats& stats, GLuint white,
+                 std::string& problems)
     : viewport_(viewport), clear_(clear), stats_(stats), white_(white) {
-    program_ = buildProgram(kGuiVertex, kGuiFragment, "gui");
+    program_ = buildProgram(kGuiVertex, kGuiFragment, "gui", problems);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);

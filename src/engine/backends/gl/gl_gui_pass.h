@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/backends/gl/gl_frame.h"
@@ -20,8 +21,9 @@ class FrameClear;
 class GuiPass {
 public:
     // Draws into the viewport, clears through the frame's clear and counts into its stats;
-    // `white` is the texture of untextured quads.
-    GuiPass(const Viewport& viewport, FrameClear& clear, FrameStats& stats, GLuint white);
+    // `white` is the texture of untextured quads. Why its program does not build goes to
+    // `problems`.
+    GuiPass(const Viewport& viewport, FrameClear& clear, FrameStats& stats, GLuint white, std::string& problems);
     ~GuiPass();
     GuiPass(const GuiPass&) = delete;
     GuiPass& operator=(const GuiPass&) = delete;

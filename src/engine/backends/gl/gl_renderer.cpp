@@ -5,8 +5,11 @@
 namespace engine::backends::gl {
 
 GlRenderer::GlRenderer()
-    : clear_(viewport_), gui_(viewport_, clear_, stats_, resources_.white()), world_(resources_, stats_) {
+    : clear_(viewport_),
+      gui_(viewport_, clear_, stats_, resources_.white(), problem_),
+      world_(resources_, stats_, problem_) {
     ok_ = gui_.ok() && world_.ok();
+    if (!problem_.empty() && problem_.back() == '\n') problem_.pop_back();
 }
 
 GlRenderer::~GlRenderer() = default;

@@ -25,10 +25,12 @@ class GlRenderer final : public engine::backends::Renderer {
 public:
     using PixelRect = gl::PixelRect;
 
-    // Builds programs and buffers in the current context; check ok() after.
+    // Builds programs and buffers in the current context; check ok() after. It is made before
+    // the runtime that will hold it, so problem() rather than the log tells why it is not ok.
     GlRenderer();
     ~GlRenderer() override;
     bool ok() const { return ok_; }
+    const std::string& problem() const { return problem_; }
 
     void setViewport(const Viewport& viewport) { viewport_ = viewport; }
 
@@ -63,6 +65,7 @@ private:
     TextAtlas* text();
 
     bool ok_ = false;
+    std::string problem_;
     Viewport viewport_;
     FrameStats stats_;
     FrameStats lastStats_;

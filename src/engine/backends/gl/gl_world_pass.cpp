@@ -9,10 +9,11 @@ namespace engine::backends::gl {
 
 using engine::Color;
 
-WorldPass::WorldPass(const GlResources& resources, FrameStats& stats) : resources_(resources), stats_(stats) {
-    meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, "mesh");
-    mergedProgram_ = buildProgram(kMergedVertex, kMeshFragment, "merged mesh");
-    worldProgram_ = buildProgram(kWorldVertex, kWorldFragment, "world");
+WorldPass::WorldPass(const GlResources& resources, FrameStats& stats, std::string& problems)
+    : resources_(resources), stats_(stats) {
+    meshProgram_ = buildProgram(kMeshVertex, kMeshFragment, "mesh", problems);
+    mergedProgram_ = buildProgram(kMergedVertex, kMeshFragment, "merged mesh", problems);
+    worldProgram_ = buildProgram(kWorldVertex, kWorldFragment, "world", problems);
 
     glGenVertexArrays(1, &worldVao_);
     glGenBuffers(1, &worldVbo_);

@@ -9,6 +9,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/backends/gl/gl_frame.h"
@@ -21,8 +22,9 @@ namespace engine::backends::gl {
 
 class WorldPass {
 public:
-    // Draws the resources' meshes and textures and counts into the frame's stats.
-    WorldPass(const GlResources& resources, FrameStats& stats);
+    // Draws the resources' meshes and textures and counts into the frame's stats. Why its
+    // programs do not build goes to `problems`.
+    WorldPass(const GlResources& resources, FrameStats& stats, std::string& problems);
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;

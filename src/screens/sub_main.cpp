@@ -364,9 +364,11 @@ int clSubMain::mFreeLootAmount(int aShopSlot) {
 
 std::string clSubMain::mCountdownText(std::int64_t aTicksLeft) {
     const std::int64_t seconds = std::max<std::int64_t>(0, aTicksLeft / engine::backends::Clock::kTicksPerSecond);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
+    // At most 99:59 on the button (the wait is a minute; a clock set back shows the most).
+    const int minutes = static_cast<int>(std::min<std::int64_t>(seconds / 60, 99));
+    const int rest = minutes == 99 && seconds / 60 > 99 ? 59 : static_cast<int>(seconds % 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
     return text;
 }
 

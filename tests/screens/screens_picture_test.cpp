@@ -224,8 +224,6 @@ TEST_P(ScreenPictures, PauseOverTheRoad) {
 }
 
 TEST_P(ScreenPictures, OnePopupOfEachKind) {
-    // The phone's size is enough for the popups: they are laid out on the same frame.
-    if (GetParam().width != 540) GTEST_SKIP() << "popups at the phone's size only";
     clPopupManager* popups = clPopupManager::GetInstance();
     clPopupLootInfo::iconToDisplay = 1;
     clPopupAmmoInfo::iconToDisplay = 1;
@@ -266,7 +264,7 @@ TEST_P(ScreenPictures, OnePopupOfEachKind) {
             ASSERT_TRUE(picture::load(file, shot));
             EXPECT_GT(shot.brightnessSpread(), 10.0) << name;
             if (const char* keep = std::getenv("SHAMBLE_SHOT_DIR")) {
-                std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + "_540.png"),
+                std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + "_" + std::to_string(GetParam().width) + ".png"),
                                            std::filesystem::copy_options::overwrite_existing);
             }
         }

@@ -385,6 +385,11 @@ void Bot::operator()(engine::Input& input) {
         actCrouched(*runner);
         return;
     }
+    if (!run) {
+        // No trip on: the camp, the map and the screens after a trip.
+        menus_(input);
+        return;
+    }
     if (!runner || runner->currentState != clJumper::ePlayerState::RUN) {
         finger_.release();
         finger_.write(input);

@@ -6,6 +6,7 @@
 // while it opens one.
 #pragma once
 
+#include "app/bot_menus.h"
 #include "app/bot_road_view.h"
 #include "engine/backends/headless/touch_script.h"
 #include "engine/input.h"
@@ -64,6 +65,7 @@ private:
     void answerPrompt(engine::Input& input);
     void steer(clJumper& runner, engine::Input& input);
     engine::backends::headless::FingerFeed finger_;
+    BotMenus menus_;  // between trips
     RoadView view_;
     std::array<engine::Vec3, 512> landings_{};
     std::size_t landingCount_ = 0;

@@ -41,6 +41,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({50, 75, 100}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
     cli.add_option("--touches", out.touchScript, "Feed scripted touches from this file (FRAME down|move X Y, FRAME up)");
+    cli.add_option("--lang", out.language, "Language of the menus: en, pt, br, fr or cn (default: the system's)")
+        ->check(CLI::IsMember({"en", "pt", "br", "fr", "cn"}));
     cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
         ->check([](const std::string& text) {
             auto x = text.find_first_of("xX");

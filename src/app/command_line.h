@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<int> trip;
     bool bot = false;
     std::string touchScript;
+    // The menus' language for this launch ("en", "pt", "br", "fr", "cn"); empty: the system's.
+    std::string language;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

@@ -4,6 +4,7 @@
 
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "flow/first_scene.h"
 #include "flow/game_manager.h"
@@ -13,6 +14,7 @@
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
+#include "progression/trip_state.h"
 #include "ui/menu_manager.h"
 
 namespace app {
@@ -49,6 +51,8 @@ std::string toJson(const Summary& s) {
     json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings);
     if (!s.runJson.empty()) json += ", \"run\": " + s.runJson;
     if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
+    json += ", \"screens\": " + s.screensJson;
+    if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
     json += "}";
     return json;
 }
@@ -88,6 +92,9 @@ GameSession::GameSession(SessionOptions options) {
         buildModelSheetScene(runtime_->scene(), runtime_->renderer());
         return;
     }
+    clGameData::pLocalization.pLanguage = options.localeLanguage;
+    clGameData::pLocalization.pCountry = options.localeCountry;
+    clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
 }
@@ -110,7 +117,19 @@ Summary GameSession::summary() const {
     if (const auto* game = clGameManager::mRegistered()) {
         s.flow = std::string(clGameManager::mStateName(game->pPrgCtrl));
     }
-    if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) s.screen = menus->pLastRequestedIndex;
+    if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) {
+        s.screen = menus->pLastRequestedIndex;
+        std::string shown;
+        for (std::size_t i = 0; i < menus->pShownCounts.size(); ++i) {
+            if (menus->pShownCounts[i] == 0) continue;
+            shown += (shown.empty() ? "\"" : ", \"") + std::to_string(i) + "\": " + std::to_string(menus->pShownCounts[i]);
+        }
+        s.screensJson = "{" + shown + "}";
+    }
+    s.tripsJson = "{\"started\": {\"50\": " + std::to_string(clTripState::pTripsStarted[0]) +
+                  ", \"75\": " + std::to_string(clTripState::pTripsStarted[1]) +
+                  ", \"100\": " + std::to_string(clTripState::pTripsStarted[2]) +
+                  "}, \"finished\": " + std::to_string(clTripState::pTripsFinished) + "}";
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;
     if (loader) s.bootFailure = loader->mFailure();

@@ -28,6 +28,11 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
+    // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
+    // this launch (-1: none).
+    std::string localeLanguage;
+    std::string localeCountry;
+    int languageOverride = -1;
 };
 
 // What a run of the game reports at exit, as one JSON line.
@@ -42,6 +47,8 @@ struct Summary {
     int warnings = 0;
     std::string runJson;  // the "run" object when a trip was played, else empty
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
+    std::string screensJson = "{}";  // times each screen was shown, by index
+    std::string tripsJson;           // trips started by length, and finished
 };
 
 std::string toJson(const Summary& summary);

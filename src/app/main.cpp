@@ -10,6 +10,8 @@
 #include "app/run_driver.h"
 #include "app/save_folder.h"
 #include "app/startup_checks.h"
+#include "app/system_locale.h"
+#include "core/game_data.h"
 #include "app/window_loop.h"
 #include "engine/backends/sdl/pref_path.h"
 
@@ -36,6 +38,10 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     options.saveFolderProblem = save.problem;
     options.startWarnings = app::droppedScreenshots(cli, window);
     options.scene = cli.scene;
+    const app::Locale locale = app::systemLocale();
+    options.localeLanguage = locale.language;
+    options.localeCountry = locale.country;
+    if (!cli.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(cli.language);
     return options;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/game_refs.h"
 #include "flow/game_manager.h"
+#include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/templates.h"
 #include "run/engine.h"
@@ -20,7 +21,9 @@ void RunDriver::beforeFrame() {
         game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
         return;
     }
-    clEngine::targetDistance = tripMeters_;
+    // As the map's trip buttons do.
+    clTripState::targetDistance = tripMeters_;
+    clTripState::metaRunLength = tripMeters_ >= 100 ? 2 : tripMeters_ >= 75 ? 1 : 0;
     game->mMenuPlay();
     started_ = true;
 }
@@ -36,6 +39,9 @@ void RunDriver::afterFrame(std::uint64_t frame) {
         ended_ = !game || (game->pPrgCtrl != clGameManager::enPrgCtrl::Game &&
                            game->pPrgCtrl != clGameManager::enPrgCtrl::Start);
     }
+    // The summary is the asked-for trip's: what the game goes on to (a help mission after it)
+    // is not.
+    if (decided()) return;
     clEngine* run = clGameRefs::pEngine.pScript.get();
     if (!run) return;
     const clJumper* runner = run->jumper.get();
@@ -128,9 +134,20 @@ std::string toJson(const RunSummary& run) {
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/startup_checks.h"
+#include "app/startup_checks.h"
 #include "engine/backends/headless/touch_script.h"
 
 namespace app {
+
+std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog) {
+    auto script = std::make_shared<engine::backends::headless::TouchScript>();
+    std::string error;
+    if (!loadTouchScript(aFile, *script, &error)) {
+        aLog.error("Touch script " + error);
+        return nullptr;
+    }
+    return script;
+}
 
 Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
                    std::vector<std::string>* trace) {
@@ -144,11 +161,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         auto bot = std::make_shared<Bot>();
         session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     } else if (!options.touchScript.empty()) {
-        auto script = std::make_shared<engine::backends::headless::TouchScript>();
-        std::string error;
-        if (!loadTouchScript(options.touchScript, *script, &error)) {
-            session.runtime().log().error("Touch script " + error);
-        } else {
+        if (auto script = loadTouchScript(options.touchScript, session.runtime().log())) {
             session.runtime().setInputSource([script](engine::Input& input) { (*script)(input); });
         }
     }

@@ -61,9 +61,21 @@ std::string toJson(const RunSummary& run);
 
 }  // namespace app
 
+#include <memory>
 #include <optional>
 
+namespace engine {
+class Log;
+}
+namespace engine::backends::headless {
+class TouchScript;
+}
+
 namespace app {
+
+// A file of scripted touches ("FRAME down X Y", "FRAME up"); null (and an ERROR) when it cannot
+// be read or parsed.
+std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog);
 
 class GameSession;
 struct Summary;

@@ -9,6 +9,7 @@
 
 #include "app/bot.h"
 #include "app/run_driver.h"
+#include "engine/backends/headless/touch_script.h"
 #include "engine/backends/al/openal_audio.h"
 #include "engine/backends/clock.h"
 #include "engine/backends/curl/curl_web.h"
@@ -88,11 +89,15 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         GameSession session(std::move(options));
         if (!windowNote.empty()) session.runtime().log().info(windowNote);
         if (!audioWarning.empty()) session.runtime().log().warning(audioWarning);
-        // The window's fingers and keys; with --bot the bot steers, on top of the window's keys.
+        // The window's fingers and keys; with --bot the bot steers, with --touches a script
+        // taps, on top of the window's keys.
         Bot bot;
-        session.runtime().setInputSource([&window, &bot, &cli](engine::Input& input) {
+        std::shared_ptr<engine::backends::headless::TouchScript> script;
+        if (!cli.touchScript.empty()) script = loadTouchScript(cli.touchScript, session.runtime().log());
+        session.runtime().setInputSource([&window, &bot, &cli, script](engine::Input& input) {
             window->writeInput(input);
             if (cli.bot) bot(input);
+            if (script) (*script)(input);
         });
         // --trip: straight into a trip once the menu is up, as the headless runs do.
         std::optional<RunDriver> trip;

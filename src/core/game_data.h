@@ -49,11 +49,21 @@ public:
     static stProperties pProperties;
     static stGame pGame;
     static stLocalization pLocalization;
+    // A language index chosen on the command line for this launch (-1: none).
+    static int pLanguageOverride;
 
     // Run state back to a fresh run's: before every run and in every reset.
     static void mReset();
-    // Locale detection, once at boot.
+    // Locale detection, once at boot: the language index follows the device's language when
+    // the game has it, and the command line's choice over that.
     static void mInitiate();
+    // The language index of a device language and country ("pt" in "BR" is Brazilian
+    // Portuguese), or of a language index's own code ("en", "pt", "br", "fr", "cn"); -1 when
+    // the game has no such language.
+    static int mLanguageIndexOf(std::string_view aLanguage, std::string_view aCountry = {});
+    // The language a player's profile asks for, applied after mInitiate: a language the player
+    // chose earlier wins over the device's, the command line over both. True when it was taken.
+    static bool mApplyProfileLanguage(int aProfileLanguage);
     // Every static back to its value at process start.
     static void mResetStatics();
 };

@@ -23,6 +23,7 @@ void Input::reset() {
     touches_.clear();
     held_.fill(false);
     heldBefore_.fill(false);
+    hasPointer_ = false;
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ struct Touch {
 };
 
 // Desktop alternatives to touches.
-enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Count };
+// Accept: Enter, the screen's default button.
+enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Accept, Count };
 
 class Input {
 public:
@@ -33,6 +34,11 @@ public:
     // The backend's view of the fingers this frame (replaces what was there).
     void setTouches(const std::vector<Touch>& touches) { touches_ = touches; }
     void setKey(Key key, bool down);
+    // Where a mouse rests over the game with no button down (hover), or none.
+    void setPointer(bool present, Vec2 position = {}) {
+        hasPointer_ = present;
+        pointer_ = position;
+    }
     void setScreenSize(int width, int height) {
         screenWidth_ = width;
         screenHeight_ = height;
@@ -44,6 +50,8 @@ public:
     bool keyHeld(Key key) const { return held_[index(key)]; }
     // Went down this frame.
     bool keyPressed(Key key) const { return held_[index(key)] && !heldBefore_[index(key)]; }
+    bool hasPointer() const { return hasPointer_; }
+    Vec2 pointer() const { return pointer_; }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
 
@@ -52,6 +60,8 @@ private:
     std::vector<Touch> touches_;
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> heldBefore_{};
+    bool hasPointer_ = false;
+    Vec2 pointer_;
     int screenWidth_ = 540;
     int screenHeight_ = 960;
 };

@@ -83,12 +83,16 @@ std::size_t Physics::colliderCount() const { return colliders_.size(); }
 
 BoxCollider* Physics::overlapPoint2D(engine::Vec2 point, int layer) const {
     BoxCollider* best = nullptr;
+    float bestZ = 0.0f;
     for (BoxCollider* c : colliders_) {
         if (c->layer != layer || !c->isActiveAndEnabled()) continue;
-        if (best && best->order_ < c->order_) continue;
         Vec3 min, max;
         c->worldBounds(min, max);
-        if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y) best = c;
+        if (point.x < min.x || point.x > max.x || point.y < min.y || point.y > max.y) continue;
+        const float z = 0.5f * (min.z + max.z);
+        if (best && (z > bestZ || (z == bestZ && best->order_ < c->order_))) continue;
+        best = c;
+        bestZ = z;
     }
     return best;
 }

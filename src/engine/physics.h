@@ -61,9 +61,10 @@ public:
     void remove(BoxCollider* collider);
     std::size_t colliderCount() const;
 
-    // The collider on `layer` whose box holds the point in the x-y plane (depth ignored), the
-    // earliest created when several do; null when none. Inactive or disabled colliders are
-    // not there. Touch controls hit-test with it.
+    // The collider on `layer` whose box holds the point in the x-y plane; when several do, the
+    // front one (the smallest z: cameras look along +z, so a popup's button laid over a
+    // screen's answers), then the earliest created. Null when none. Inactive or disabled
+    // colliders are not there. Touch controls hit-test with it.
     BoxCollider* overlapPoint2D(engine::Vec2 point, int layer) const;
 
     // Finds this frame's new contacts and delivers them through the scene.

@@ -10,7 +10,12 @@
 #include "run/road/curved_manager.h"
 #include "ui/menu_camera.h"
 #include "ui/menu_manager.h"
+#include "ui/background_manager.h"
+#include "ui/menu_kit.h"
 #include "ui/menu_touch_component.h"
+#include "ui/popup_manager.h"
+#include "ui/quality_manager.h"
+#include "ui/theme_manager.h"
 
 namespace {
 
@@ -53,11 +58,87 @@ void buildCameras(engine::Scene& aScene) {
     menuNode->addComponent<clMenuCamera>();
 }
 
+// The menus' colour themes: each return to the camp shows the next one.
+void buildThemes(engine::Scene& aScene) {
+    struct Look {
+        const char* name;
+        engine::Color button, text, fader, currency, tutorial, background;
+    };
+    static constexpr Look kLooks[] = {
+        {"Ember", {0.74f, 0.32f, 0.14f, 1}, {0.96f, 0.93f, 0.85f, 1}, {0.08f, 0.05f, 0.04f, 1}, {0.96f, 0.78f, 0.25f, 1},
+         {0.98f, 0.55f, 0.20f, 1}, {0.86f, 0.56f, 0.36f, 1}},
+        {"Moss", {0.30f, 0.50f, 0.24f, 1}, {0.94f, 0.96f, 0.86f, 1}, {0.04f, 0.07f, 0.04f, 1}, {0.92f, 0.80f, 0.30f, 1},
+         {0.75f, 0.90f, 0.35f, 1}, {0.56f, 0.68f, 0.46f, 1}},
+        {"Slate", {0.24f, 0.40f, 0.58f, 1}, {0.90f, 0.94f, 0.98f, 1}, {0.03f, 0.05f, 0.09f, 1}, {0.95f, 0.80f, 0.35f, 1},
+         {0.45f, 0.75f, 0.98f, 1}, {0.36f, 0.46f, 0.66f, 1}},
+        {"Sand", {0.62f, 0.47f, 0.20f, 1}, {0.98f, 0.95f, 0.86f, 1}, {0.08f, 0.06f, 0.03f, 1}, {0.98f, 0.85f, 0.40f, 1},
+         {0.98f, 0.70f, 0.30f, 1}, {0.80f, 0.70f, 0.46f, 1}},
+    };
+    engine::Node* node = aScene.createNode("ThemeManager");
+    std::vector<engine::ComponentRef<clTheme>> themes;
+    for (const Look& look : kLooks) {
+        auto* theme = aScene.createNode(look.name, node)->addComponent<clTheme>();
+        theme->pName = look.name;
+        theme->menuButtonColor = look.button;
+        theme->menuTextColor = look.text;
+        theme->menuFaderColor = look.fader;
+        theme->menuCurrencyColor = look.currency;
+        theme->menuTutorialColor = look.tutorial;
+        theme->BackgroundColor = look.background;
+        theme->TrailColor = look.tutorial;
+        theme->PlayerColor = look.text;
+        theme->BombColor = look.button;
+        themes.emplace_back(theme);
+    }
+    // The scene sets the list after the manager is made: the default theme applies right after.
+    auto* manager = node->addComponent<clThemeManager>();
+    manager->themes = std::move(themes);
+    manager->defaultTheme = 0;
+    manager->playerMaterials = {{{0.96f, 0.93f, 0.85f, 1}}, {{0.98f, 0.55f, 0.20f, 1}}};
+    manager->ApplyThemeID(manager->defaultTheme);
+}
+
+// The menus stand in front of the menu camera, a little nearer than the run's panels, so a
+// screen's button laid over a panel's answers first.
+void buildMenus(engine::Scene& aScene) {
+    engine::Node* node = aScene.createNode("MenuManager");
+    node->setLayer(clMenuTouchComponent::cMENU_LAYER);
+    node->transform().setLocalPosition({0.0f, 500.0f, 8.0f});
+    auto* menus = node->addComponent<clMenuManager>();
+    menus->pSubMenus = {"Main", "Options", "GameOver", "Tutorial", "Pause", "Store", "Missions",
+                        "Map",  "Help",    "Trade",    "Robbed",   "",      "Market"};
+    menus->pSubMenuShadowTemplate = std::string(clMenuKit::cSHADOW_TEMPLATE);
+    menus->initializationMenuIndex = clMenuManager::SUB_IDX_MAIN_MENU;
+    if (engine::Node* eye = aScene.find("MenuCamera")) menus->pMenuCameraObject = eye->ref();
+    // Popups stand in front of the screens; each one stacks a unit nearer.
+    engine::Node* popupNode = aScene.createNode("PopupManager", node);
+    popupNode->setLayer(clMenuTouchComponent::cMENU_LAYER);
+    popupNode->transform().setLocalPosition({0.0f, 0.0f, 4.5f});
+    auto* popups = popupNode->addComponent<clPopupManager>();
+    popups->pPopupDefinitions = {"OkA",        "YesNoA",      "YesNoCancelA", "NoButtons",   "OkPitch",
+                                 "NoButtonsSpinner", "UnlockChar", "EarnedStars", "JustSpinner", "SocialShare",
+                                 "Newsfeed",   "Hint",        "MissionReward", "LootInfo",   "WeaponUpgraded",
+                                 "AmmoInfo"};
+    popups->pShadowTemplate = std::string(clMenuKit::cSHADOW_TEMPLATE);
+    menus->pPopupManager = popups;
+}
+
+// The background scenes stand far below the road, out of the game camera's way.
+void buildBackgrounds(engine::Scene& aScene) {
+    engine::Node* node = aScene.createNode("BackgroundManager");
+    node->transform().setLocalPosition({0.0f, -500.0f, 0.0f});
+    auto* backgrounds = node->addComponent<clBackgroundManager>();
+    backgrounds->backgroundPrefabs = {"Camp", "Trade", "Robbed", "Help", "Map", "Market"};
+    aScene.createNode("QualityManager")->addComponent<clQualityManager>();
+}
+
 }  // namespace
 
 void buildFirstScene(engine::Scene& aScene) {
     buildCameras(aScene);
-    aScene.createNode("MenuManager")->addComponent<clMenuManager>();
+    buildThemes(aScene);
+    buildMenus(aScene);
+    buildBackgrounds(aScene);
     engine::Node* curvedNode = aScene.createNode("CurvedManager");
     auto* bend = curvedNode->addComponent<engine::WorldBend>();
     curvedNode->addComponent<clCurvedManager>()->pController = bend;

@@ -8,11 +8,14 @@
 #include "engine/time.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
+#include "progression/trip_state.h"
 #include "run/engine.h"
 #include "run/main_camera.h"
 #include "run/road/curved_manager.h"
+#include "run/road/road_manager.h"
 #include "services/ad_manager.h"
 #include "services/sound_manager.h"
+#include "ui/background_manager.h"
 #include "ui/menu_manager.h"
 #include "ui/screen_fader.h"
 #include "ui/theme_manager.h"
@@ -142,6 +145,12 @@ bool clGameManager::mCreateEngine() {
 
 void clGameManager::mPlayGame() {
     clGameData::mReset();
+    // A run has its road and the game camera, whoever started it (the map does this already;
+    // a restart, the tutorial and the command line's trip come here straight).
+    if (clBackgroundManager::currentBgID != clBackgroundManager::BG_ID_NONE) {
+        clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_NONE);
+    }
+    clRoadManager::Show();
     clGameData::pGame.pStart = pTutorial ? clGameData::enGameStart::Tutorial : clGameData::enGameStart::Normal;
     if (!mCreateEngine()) {
         // No run can start: go back to the menus rather than hang on a white screen.
@@ -150,6 +159,7 @@ void clGameManager::mPlayGame() {
     }
     clMissionSystem::ResetMissionSlotsForNewRun();
     clMissionSystem::NotifyMissionEvent(clMissionSystem::MISSION_EVENT_PLAY_GAME, 1, nullptr);
+    clTripState::mCountTripStart();
     pPrgCtrl = enPrgCtrl::Start;
     pStartSeq = enStartSeq::FadeIn;
 }
@@ -176,19 +186,26 @@ void clGameManager::mEventPlayerGameOver() {
     clMissionSystem::NotifyMissionEvent(clMissionSystem::MISSION_EVENT_SCORE, clGameData::pProperties.pScore, nullptr);
     clMissionSystem::EvaluateMissionSlotsCompletion();
     clGameData::pGame.pRunning = false;
-    // A death never reopens the screen of an earlier trip's decision (a trade or a robbery).
-    pResetCustom = clMenuManager::SUB_IDX_MAIN_MENU;
+    // A death opens the game-over screen, never the screen of an earlier trip's decision.
+    pResetCustom = clMenuManager::SUB_IDX_GAME_OVER;
     if (clGameData::pGame.pStart == clGameData::enGameStart::Tutorial) {
         mResetFrom(enResetGame::PlayLevel);
         return;
     }
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
+    // The road's music ends with the run; the game-over screen brings the menu's back.
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) {
+        sound->mStopMusic();
+        sound->mPlaySound(clGameDefs::cSOUND_GAME_OVER);
+    }
     pPrgCtrl = enPrgCtrl::GameOver;
 }
 
 void clGameManager::mEventPlayerCustom(int aValue) {
     pResetCustom = aValue;
+    ++clTripState::pTripsFinished;
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mStopMusic();
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
     pPrgCtrl = enPrgCtrl::GameOver;
@@ -274,11 +291,24 @@ void clGameManager::mResetSequence() {
             pStartSeq = enStartSeq::Null;
             mPlayGame();
             break;
-        case enResetGame::Custom:
-            if (clMenuManager* menus = menuManager()) menus->RequestMenuIndex(pResetCustom);
+        case enResetGame::Custom: {
+            clMenuManager* menus = menuManager();
+            int screen = pResetCustom;
+            if (menus && !menus->mHasScreen(screen)) {
+                // The trader, the robbers and the market have no screen in this build yet.
+                engine::log().warning("No screen for index " + std::to_string(screen) + " yet: back to the camp");
+                screen = clMenuManager::SUB_IDX_MAIN_MENU;
+            }
+            if (screen == clMenuManager::SUB_IDX_MAIN_MENU) {
+                // Every return to the camp shows the next theme.
+                mCreateMainMenu();
+            } else if (menus) {
+                menus->RequestMenuIndex(screen);
+            }
             pMainMenu = enMenuCtrl::FadeIn;
             pPrgCtrl = enPrgCtrl::MainMenu;
             break;
+        }
         case enResetGame::Null:
         case enResetGame::Shop:
             break;
@@ -299,7 +329,12 @@ void clGameManager::mSetPause(bool aPaused) {
     }
 }
 
-void clGameManager::NTF_PAUSE(const clNotification&) { mSetPause(!pPaused); }
+void clGameManager::NTF_PAUSE(const clNotification&) {
+    // Only a run that plays pauses: a pause asked for during the fades after a run's end
+    // would send the reset somewhere else.
+    if (!pPaused && (pPrgCtrl != enPrgCtrl::Game || !clGameData::pGame.pRunning)) return;
+    mSetPause(!pPaused);
+}
 
 void clGameManager::mAbandonRun(enResetGame aTarget) {
     mSetPause(false);

@@ -1,5 +1,6 @@
 #include "flow/game_statics.h"
 
+#include "art/icons.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
 #include "core/game_data.h"
@@ -16,7 +17,17 @@
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
+#include "art/models/backdrops.h"
+#include "screens/popups/popup_earned_stars.h"
+#include "screens/popups/popup_funny_unlock.h"
+#include "screens/popups/popup_info.h"
+#include "screens/popups/popup_weapon_upgrade.h"
+#include "screens/sub_missions.h"
+#include "ui/background_manager.h"
 #include "ui/menu_camera.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_manager.h"
+#include "ui/popup_manager.h"
 #include "ui/quality_manager.h"
 #include "ui/screen_fader.h"
 #include "ui/theme_manager.h"
@@ -32,6 +43,16 @@ void resetGameStatics() {
     clQualityManager::mResetStatics();
     clMenuCamera::mResetStatics();
     clThemeManager::mResetStatics();
+    clMenuManager::mResetStatics();
+    clPopupManager::mResetStatics();
+    clMenuKit::mResetStatics();
+    clBackgroundManager::mResetStatics();
+    clPopupLootInfo::iconToDisplay = -1;
+    clPopupAmmoInfo::iconToDisplay = -1;
+    clPopupWeaponUpgrade::weaponToDisplay = 0;
+    clPopupEarnedStars::rewardAmount = 0;
+    clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
+    clSubMissions::jumpToLastUnlockedMission = -1;
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();
@@ -44,4 +65,6 @@ void resetGameStatics() {
     resetEnemyKindStatics();
     art::resetMeshCache();
     art::resetRoadPieceCache();
+    art::resetIconCache();
+    art::resetBackdropCache();
 }

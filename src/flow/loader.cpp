@@ -108,6 +108,7 @@ void clLoader::mLoad() {
             break;
         case 4:
             clGameData::mInitiate();
+            mApplyLanguage();
             ok = mCreateAdManager();
             if (ok) {
                 ++pLoadStep.pOuter;
@@ -211,6 +212,17 @@ void clLoader::mFireParticle(std::string_view aParticle) {
         node->setParent(folder);
     }
     node->transform().setPosition({0.0f, 0.0f, -50.0f});
+}
+
+void clLoader::mApplyLanguage() {
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (!profile) return;
+    // A profile that was there at start keeps the language its player chose; a new one starts
+    // with the device's and keeps it from then on. The command line's choice is for this launch.
+    if (profile->pDataExists && clGameData::mApplyProfileLanguage(profile->mGetPrefsLanguage())) return;
+    if (!profile->pDataExists && clGameData::pLanguageOverride < 0) {
+        profile->mSetPrefsLanguage(clGameData::pLocalization.pLanguageIdx);
+    }
 }
 
 void clLoader::mFail(const std::string& aReason) {

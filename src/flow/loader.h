@@ -59,6 +59,8 @@ private:
     bool mCreateManager(std::string_view aName, engine::ComponentRef<T>& aSlot);
     void mFail(const std::string& aReason);
     void mFinishBoot();
+    // After the locale: the language of the player's profile.
+    void mApplyLanguage();
 
     std::string pFailure;
 };

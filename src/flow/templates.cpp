@@ -7,6 +7,8 @@
 #include "progression/templates.h"
 #include "run/templates.h"
 #include "services/templates.h"
+#include "screens/templates.h"
+#include "ui/templates.h"
 
 void registerFlowTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Managers/GameManager", [](engine::Scene& scene) {
@@ -22,4 +24,6 @@ void registerGameTemplates(engine::TemplateRegistry& aRegistry) {
     registerRunTemplates(aRegistry);
     registerProgressionTemplates(aRegistry);
     registerServicesTemplates(aRegistry);
+    registerUiTemplates(aRegistry);
+    registerScreenTemplates(aRegistry);
 }

@@ -17,12 +17,20 @@
 #include "engine/storage.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
+#include "ui/quality_manager.h"
 
 namespace {
 
 
 void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
 
+// The quality manager (below this layer) reads the player's graphics setting through this.
+[[maybe_unused]] const bool kQualityInstalled = (clQualityManager::pProfileHighQuality =
+                                                     [] {
+                                                         const clProfileManager* profile = clGameRefs::pProfileManager.get();
+                                                         return profile ? profile->mGetHighQuality() : true;
+                                                     },
+                                                 true);
 }  // namespace
 
 void clProfileManager::onCreate() {

@@ -12,6 +12,7 @@
 
 int clHelpState::mode = clHelpState::cMODE_IDLE;
 int clHelpState::lastCharacterIdx = 0;
+bool clHelpState::rewardPending = false;
 int clRobbedState::consumableProductToSteal = -1;
 
 int clTripState::metaRunLength = 0;
@@ -21,6 +22,13 @@ int clTripState::missionType = clTripState::cMISSION_TYPE_HELP;
 int clTripState::riskFactor = 0;
 int clTripState::lastActivityType = clTripState::cACTIVITY_NONE;
 int clTripState::debugForceActivity = -1;
+int clTripState::pTripsStarted[3] = {0, 0, 0};
+int clTripState::pTripsFinished = 0;
+
+void clTripState::mCountTripStart() {
+    const int index = targetDistance == 50 ? 0 : targetDistance == 75 ? 1 : targetDistance == 100 ? 2 : -1;
+    if (index >= 0) ++pTripsStarted[index];
+}
 
 void clTripState::mResetStatics() {
     metaRunLength = 0;
@@ -30,14 +38,28 @@ void clTripState::mResetStatics() {
     riskFactor = 0;
     lastActivityType = cACTIVITY_NONE;
     debugForceActivity = -1;
+    pTripsStarted[0] = pTripsStarted[1] = pTripsStarted[2] = 0;
+    pTripsFinished = 0;
 }
 
 void clTripState::CalculateRiskForCurrentRun() { riskFactor = engine::random().range(0, 25); }
 
+void clTripState::EvaluateMapUnlockDistanceOption() {
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (!profile) return;
+    if (metaRunLength == 1 && profile->mGetIsLockedLongDistance()) profile->mSetLockedLongDistance(false);
+    if (metaRunLength == 0 && profile->mGetIsLockedMediumDistance()) profile->mSetLockedMediumDistance(false);
+}
+
+void clTripState::EvaluateMapUnlockTradeOption() {
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (profile && profile->mGetIsLockedTrade() && profile->mGetStatHelped() > 0) profile->mSetLockedTrade(false);
+}
+
 namespace {
 
 int askForHelp() {
-    clHelpState::mode = clHelpState::cMODE_ASK_HELP;
+    clHelpState::mEnterMode(clHelpState::cMODE_ASK_HELP);
     return clMenuManager::SUB_IDX_HELP;
 }
 
@@ -46,7 +68,7 @@ int askForHelp() {
 int clTripState::GetDecisionTargetSubMenuID() {
     if (onMission) {
         if (missionType == cMISSION_TYPE_HELP) {
-            clHelpState::mode = clHelpState::cMODE_MISSION_COMPLETED;
+            clHelpState::mEnterMode(clHelpState::cMODE_MISSION_COMPLETED);
             return clMenuManager::SUB_IDX_HELP;
         }
         engine::log().error("no sub menu defined for mission type: " + std::to_string(missionType));

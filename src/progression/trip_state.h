@@ -26,9 +26,20 @@ public:
 
     // riskFactor = uniform 0..24.
     static void CalculateRiskForCurrentRun();
+    // A finished trip unlocks the next length: a short one the medium, a medium one the long.
+    static void EvaluateMapUnlockDistanceOption();
+    // Having helped a survivor once unlocks trade (the market, and traders after trips).
+    static void EvaluateMapUnlockTradeOption();
+    // The help mission is over (the player died, or was thanked).
+    static void ClearMission() { onMission = false; }
     // The screen that follows a trip the player chose to go on with: help (8), trade (9),
     // robbery (10), or the main screen (0) for an unknown mission type.
     static int GetDecisionTargetSubMenuID();
+
+    // Trips started by length (50, 75, 100 m) and trips that reached their end, since start.
+    static int pTripsStarted[3];
+    static int pTripsFinished;
+    static void mCountTripStart();
 
     static void mResetStatics();
 };
@@ -43,10 +54,18 @@ public:
 
     static int mode;
     static int lastCharacterIdx;  // the stranger shown when help was asked
+    // A finished help mission's reward is still to be given: once per entry into the
+    // mission-completed mode, however often the screen is made.
+    static bool rewardPending;
 
+    static void mEnterMode(int aMode) {
+        mode = aMode;
+        rewardPending = aMode == cMODE_MISSION_COMPLETED;
+    }
     static void mResetStatics() {
         mode = cMODE_IDLE;
         lastCharacterIdx = 0;
+        rewardPending = false;
     }
 };
 

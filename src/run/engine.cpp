@@ -1,5 +1,7 @@
 #include "run/engine.h"
 
+#include <algorithm>
+
 #include "core/game_data.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
@@ -31,7 +33,6 @@ bool clEngine::MOD_Magnet = false;
 bool clEngine::MOD_DoubleDamage = false;
 bool clEngine::MOD_AmmoCrate = false;
 bool clEngine::MOD_HeadStartLv1 = false;
-int clEngine::targetDistance = 50;
 clEngine::stRunTally clEngine::runTally{};
 
 bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
@@ -166,7 +167,13 @@ void clEngine::mEndChecks() {
         FinishObjects();
         currentState = STATE_DEAD;
         if (dispenser) dispenser->SendEnemiesUnder();
-        if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatTimesKilled();
+        if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
+            profile->mIncStatTimesKilled();
+            // The run's metres are its score: the game-over screen shows them beside the best.
+            profile->mSetScore(std::max(0, clTripState::targetDistance - clJumper::metersCount));
+        }
+        // A death ends a help mission too.
+        clTripState::ClearMission();
         if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
         if (game) game->mEventPlayerGameOver();
         return;
@@ -177,7 +184,12 @@ void clEngine::mEndChecks() {
         currentState = STATE_DEAD;
         if (dispenser) dispenser->SendEnemiesUnder();
         if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
-        if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatDist(targetDistance);
+        if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
+            profile->mIncStatDist(clTripState::targetDistance);
+            profile->mSetScore(clTripState::targetDistance);
+        }
+        // A finished trip opens the next length on the map (the flow saves it right after).
+        clTripState::EvaluateMapUnlockDistanceOption();
         // NO (or no prompt at all) goes back to the main menu; YES lets the map choose.
         const clRiskDecisionManager* prompt = riskDecisionManager.get();
         const bool yes = prompt && prompt->decision == clRiskDecisionManager::cDECISION_YES;
@@ -232,6 +244,5 @@ void clEngine::mResetStatics() {
     scrollFactor = DEFAULT_SCROLL_FACTOR;
     tutorialModeActive = false;
     MOD_CoinX2 = MOD_Magnet = MOD_DoubleDamage = MOD_AmmoCrate = MOD_HeadStartLv1 = false;
-    targetDistance = 50;
     runTally = {};
 }

@@ -37,9 +37,6 @@ public:
     static float scrollFactor;
     static bool tutorialModeActive;
     static bool MOD_CoinX2, MOD_Magnet, MOD_DoubleDamage, MOD_AmmoCrate, MOD_HeadStartLv1;
-    // The chosen trip length in metres, written before a run by whoever picks the trip (the
-    // map screen; `--trip` on the command line). The runner counts it down.
-    static int targetDistance;
     // What this run's fight came to, for the headless summary and the soak tests.
     struct stRunTally {
         int kills = 0;   // zombies killed

@@ -1,5 +1,7 @@
 #include "run/jumper.h"
 
+#include "progression/trip_state.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +53,7 @@ bool clJumper::receiveMessage(std::string_view aName, const engine::Message*) {
 
 void clJumper::onCreate() {
     inputManager = node().getComponent<clInputManager>();
-    metersCount = clEngine::targetDistance;
+    metersCount = clTripState::targetDistance;
 }
 
 void clJumper::onFirstFrame() {

@@ -1,5 +1,7 @@
 #include "services/ad_manager.h"
 
+#include "core/notification_center.h"
+
 void clAdManager::mAvaliate() {
     pRequest.pInterstitial = false;
     pRequest.pVideoReward = false;
@@ -9,3 +11,10 @@ void clAdManager::mAvaliate() {
         pRequest.pInterstitial = true;
     }
 }
+
+void clAdManager::mRequestVideoReward() {
+    // Without a network there is no video to load: the requester hears so at once.
+    clNotificationCenter::PostNotification(this, "NTF_VIDEO_REWARD_FAILED");
+}
+
+void clAdManager::mShowVideoReward() { clNotificationCenter::PostNotification(this, "NTF_VIDEO_REWARD_FAILED"); }

@@ -1,5 +1,6 @@
-// Ads as the game flow sees them: interstitial pacing across runs. No ad network is reached
-// yet, so no interstitial is ever loaded; the local network arrives with the ads work.
+// Ads as the game flow sees them: interstitial pacing across runs, and rewarded videos. No ad
+// network is reached yet, so no interstitial is ever loaded and every rewarded video is
+// refused at once ("NTF_VIDEO_REWARD_FAILED"); the local network arrives with the ads work.
 #pragma once
 
 #include "engine/scene.h"
@@ -20,6 +21,9 @@ public:
     void mAvaliate();
     bool mIsInterstitialLoaded() const { return pInterstitialLoaded; }
     void mShowInterstitial() { ++pInterstitialsShown; }
+    // Asks for a rewarded video; the answer comes as a notification (today always FAILED).
+    void mRequestVideoReward();
+    void mShowVideoReward();
 
     stCounter pCounter;
     stRequest pRequest;

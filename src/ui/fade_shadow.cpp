@@ -1,6 +1,7 @@
 #include "ui/fade_shadow.h"
 
 #include "core/game_refs.h"
+#include "engine/physics.h"
 #include "engine/time.h"
 #include "ui/menu_color_fader.h"
 
@@ -8,6 +9,11 @@ void clFadeShadow::onFirstFrame() {
     if (engine::Node* menus = clGameRefs::pMenuManager.pObject.get()) node().setParent(menus, true);
     currentState = STATE_FADE_IN;
     if (clMenuColorFader* f = fader.get()) f->FadeIn(false);
+}
+
+void clFadeShadow::RequestfadeOut() {
+    fadeOutRequested = true;
+    if (engine::BoxCollider* blocker = node().getComponent<engine::BoxCollider>()) blocker->setEnabled(false);
 }
 
 // Without a fader there is nothing to wait for.

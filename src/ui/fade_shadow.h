@@ -12,7 +12,8 @@ public:
     static constexpr float cDIE_DELAY = 0.1f;
 
     // Honoured once the fade-in has finished.
-    void RequestfadeOut() { fadeOutRequested = true; }
+    // Its collider (if any) lets fingers through from now on.
+    void RequestfadeOut();
 
     engine::ComponentRef<clMenuColorFader> fader;  // set on the template
     STATE currentState = STATE_FADE_IN;

@@ -69,18 +69,44 @@ void clMenuTouchComponent::mPost(const std::string& aName) {
 void clMenuTouchComponent::mLeaveRollOver() {
     isRollOverStateOn = false;
     requestWasByMouseClick = false;
-    if (rolloverEnabled && rollOverType == SCALE) transform().setLocalScale(baseScale);
+    if (rolloverEnabled && rollOverType == SCALE && !isHoverOn) transform().setLocalScale(baseScale);
+}
+
+void clMenuTouchComponent::mUpdateHover(const engine::Camera& aCamera, const engine::BoxCollider& aCollider) {
+    const engine::Input& in = engine::input();
+    engine::Vec2 world;
+    const bool over = in.touchCount() == 0 && in.hasPointer() && mHitTest(aCamera, aCollider, in.pointer(), world);
+    if (over == isHoverOn) return;
+    isHoverOn = over;
+    if (rolloverEnabled && rollOverType == SCALE && !isRollOverStateOn) {
+        transform().setLocalScale(over ? rollOverScale : baseScale);
+    }
+}
+
+void clMenuTouchComponent::mTap() {
+    mSetUp();
+    if (!isInputEnabled || !touchEventsEnabled) return;
+    mPost(touchDownNotification);
+    if (soundOnTouchDown) {
+        if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlaySound(touchDownSoundID);
+    }
+    mPost(touchUpNotification);
 }
 
 void clMenuTouchComponent::onUpdate() {
     mSetUp();
     if (!isInputEnabled) {
         if (isRollOverStateOn) mLeaveRollOver();
+        if (isHoverOn) {
+            isHoverOn = false;
+            if (rolloverEnabled && rollOverType == SCALE) transform().setLocalScale(baseScale);
+        }
         return;
     }
     const engine::Camera* camera = pCamera.get();
     const engine::BoxCollider* collider = pCollider.get();
     if (!camera || !collider) return;  // nothing to test with: the element stays inert
+    mUpdateHover(*camera, *collider);
 
     const engine::Input& in = engine::input();
     bool hit = false;

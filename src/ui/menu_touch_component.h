@@ -20,6 +20,9 @@ public:
     static constexpr int cMENU_LAYER = 8;
 
     void SetInputEnabled(bool state);
+    // What a tap on the element does (Enter on a screen's default button): the press and the
+    // release, with the press sound; nothing while input is off.
+    void mTap();
     void RestorePreviousInputState();
 
     // The world point under a finger for a collider seen by `aCamera`, and whether the
@@ -33,6 +36,8 @@ public:
     bool rolloverEnabled = true;
     RollOverType rollOverType = SCALE;
     bool isRollOverStateOn = false;
+    // The desktop's resting mouse is over the element: drawn as rolled over, posts nothing.
+    bool isHoverOn = false;
     bool touchEventsEnabled = true;
     std::string touchDownNotification;
     std::string touchUpNotification;
@@ -54,6 +59,7 @@ private:
     void mApplyCollider();
     void mPost(const std::string& aName);
     void mLeaveRollOver();
+    void mUpdateHover(const engine::Camera& aCamera, const engine::BoxCollider& aCollider);
     engine::ComponentRef<engine::Camera> pCamera;
     engine::ComponentRef<engine::BoxCollider> pCollider;
     bool pSetUp = false;

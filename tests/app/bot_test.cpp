@@ -1,3 +1,4 @@
+#include "progression/trip_state.h"
 #include "app/bot.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ class BotPlays : public testing_run::RunFixture {
 protected:
     void SetUp() override {
         clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
-        clEngine::targetDistance = 100;
+        clTripState::targetDistance = 100;
         buildRoad();
         buildEngine();
         runtime.setInputSource([this](engine::Input& input) { bot(input); });

@@ -115,25 +115,38 @@ TEST_F(GameFlowTest, FullCycleThroughADeath) {
                                            "Reset/Custom", "MainMenu/FadeIn", "MainMenu/Idle"));
     EXPECT_FALSE(engineObject);
     EXPECT_TRUE(clGameRefs::pEngine.mIsEmpty());
-    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU);
+    // A death ends on the game-over screen.
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_GAME_OVER);
     // The reset straightened the world and took the death backdrop away.
     EXPECT_EQ(clGameRefs::pCurvedManager->pBendX.pStart, 0.0f);
     EXPECT_EQ(clGameRefs::pCurvedManager->pController->values, (engine::backends::BendValues{0.0f, 0.0f}));
     EXPECT_FALSE(clGameRefs::pMainCamera.pScript->deathBackground->activeSelf());
 }
 
-TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathDoesNot) {
+TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathOpensGameOver) {
     startRun();
-    game()->mEventPlayerCustom(clMenuManager::SUB_IDX_TRADE);
+    game()->mEventPlayerCustom(clMenuManager::SUB_IDX_HELP);
     traceUntil([&] { return menuIdle(); });
-    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_TRADE);
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_HELP);
 
-    // A death must not reopen the trader's screen (and take stock again).
+    // A death must not reopen the screen of the trip before (and reward or rob again).
     startRun();
     game()->mEventPlayerGameOver();
     traceUntil([&] { return menuIdle(); });
-    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU);
-    EXPECT_EQ(game()->pResetCustom, 0);
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_GAME_OVER);
+    EXPECT_EQ(game()->pResetCustom, clMenuManager::SUB_IDX_GAME_OVER);
+}
+
+TEST_F(GameFlowTest, ATripEndChoosingAScreenNotBuiltYetShowsTheCampWithAWarning) {
+    for (int screen : {clMenuManager::SUB_IDX_TRADE, clMenuManager::SUB_IDX_ROBBED, clMenuManager::SUB_IDX_MARKET}) {
+        startRun();
+        const int warnings = log().warningCount();
+        game()->mEventPlayerCustom(screen);
+        traceUntil([&] { return menuIdle(); });
+        EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_MAIN_MENU) << screen;
+        EXPECT_EQ(log().warningCount(), warnings + 1) << screen;
+        EXPECT_TRUE(log().contains("No screen for index " + std::to_string(screen))) << screen;
+    }
 }
 
 TEST_F(GameFlowTest, InterstitialWaitEndsWhenTheAdCloses) {

@@ -32,7 +32,7 @@ class RunPanels : public testing_run::RunFixture {
 protected:
     void SetUp() override {
         clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
-        clEngine::targetDistance = 50;
+        clTripState::targetDistance = 50;
         clGameRefs::pShop = std::make_unique<clShop>();
         buildRoad();
         buildEngine();

@@ -2,6 +2,7 @@
 // barrels and shots on the road themselves.
 #pragma once
 
+#include "progression/trip_state.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "run/enemies/enemy_a.h"
 #include "run/run_fixture.h"
@@ -18,7 +19,7 @@ class CombatFixture : public RunFixture {
 protected:
     void SetUp() override {
         clPatternDefs::mSetPatternData(library(kQuietLibrary, true));
-        clEngine::targetDistance = 100;
+        clTripState::targetDistance = 100;
         engine::Node* soundNode = runtime.scene().createNode("SoundManager");
         sound = soundNode->addComponent<clSoundManager>();
         clGameRefs::pSoundManager = sound;

@@ -1,6 +1,8 @@
 // Whole-game headless runs: the boot, a trip started as the map would, the bot playing it.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
@@ -96,8 +98,16 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     clEngine* fresh = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_HUD_TOGGLE"), 0u);  // the new runner has not started yet
-    // Only the new run's: its runner and the four buttons of its two panels.
-    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(5));
+    // Only the new run's: its runner and the four buttons of its two panels (besides the pause
+    // screen's, which leaves with its buttons switched off and goes half a second later).
+    std::function<std::size_t(const engine::Node&)> menuColliders = [&](const engine::Node& node) {
+        std::size_t count = node.getComponent<engine::BoxCollider>() ? 1 : 0;
+        for (const engine::Node* child : node.children()) count += menuColliders(*child);
+        return count;
+    };
+    const engine::Node* menus = session.runtime().scene().find("MenuManager");
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(engine::physics().colliderCount() - menuColliders(*menus), static_cast<std::size_t>(5));
     // The new run plays on.
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);

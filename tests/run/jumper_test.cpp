@@ -1,3 +1,4 @@
+#include "progression/trip_state.h"
 #include "run/jumper.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ class Runner : public testing_run::RunFixture {
 protected:
     void SetUp() override {
         clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
-        clEngine::targetDistance = 50;
+        clTripState::targetDistance = 50;
         buildRoad();
         buildEngine();
         runtime.setInputSource([this](engine::Input& input) { finger.write(input); });

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "progression/trip_state.h"
 #include "core/game_refs.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
@@ -50,6 +51,8 @@ class RunFixture : public ::testing::Test {
 protected:
     RunFixture() : runtime(quietOptions()) {
         resetGameStatics();
+        // The trip the map's short button sets: long enough that a run does not end on its own.
+        clTripState::targetDistance = 50;
         registerGameTemplates(runtime.templates());
     }
     void buildRoad() { road = engine::templates().instantiate("Run/RoadManager"); }

@@ -26,6 +26,8 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK: return Key::Back;
         case SDL_SCANCODE_F12: return Key::Screenshot;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER: return Key::Accept;
         default: return std::nullopt;
     }
 }
@@ -201,6 +203,8 @@ void Window::handleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 loseFocus();
+            } else if (e.window.event == SDL_WINDOWEVENT_LEAVE) {
+                pointerInside_ = false;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
                 engine::backends::reportFocus(true);
@@ -232,7 +236,10 @@ void Window::handleEvent(const SDL_Event& e) {
             }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            pointer_ = toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            pointerInside_ = true;
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
             touchMove(kMouseFinger, toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         default: break;
@@ -256,6 +263,8 @@ void Window::writeInput(engine::Input& input) {
     std::sort(frameTouches_.begin(), frameTouches_.end(),
               [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
     input.setTouches(frameTouches_);
+    // The resting mouse, for hover: only while no button is down (a held button is a finger).
+    input.setPointer(pointerInside_ && !touches_.count(kMouseFinger), pointer_);
     bool held[static_cast<int>(Key::Count)] = {};
     for (int sc = 0; sc < static_cast<int>(scancodesHeld_.size()); ++sc) {
         if (!scancodesHeld_[static_cast<std::size_t>(sc)]) continue;

@@ -98,6 +98,8 @@ private:
     std::map<long long, int> fingerIds_;  // SDL's finger ids to small stable numbers
     std::vector<engine::Touch> frameTouches_;
     std::vector<bool> scancodesHeld_ = std::vector<bool>(512, false);
+    engine::Vec2 pointer_;
+    bool pointerInside_ = false;  // the mouse is over the window
     bool quitRequested_ = false;
     bool focused_ = true;
 };

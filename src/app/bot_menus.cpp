@@ -1,0 +1,128 @@
+#include "app/bot_menus.h"
+
+#include <algorithm>
+
+#include "core/game_refs.h"
+#include "progression/trip_state.h"
+#include "engine/render_components.h"
+#include "screens/sub_game_over.h"
+#include "screens/sub_help.h"
+#include "screens/sub_main.h"
+#include "screens/sub_map.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_touch_component.h"
+#include "ui/popup.h"
+#include "ui/popup_manager.h"
+#include "ui/sub_menu.h"
+
+namespace app {
+
+namespace {
+const engine::Camera* menuCamera() {
+    engine::Node* eye = clGameRefs::pMenuCamera.pObject.get();
+    return eye ? eye->getComponent<engine::Camera>() : nullptr;
+}
+
+clMenuTouchComponent* touchOf(const engine::NodeRef& aNode) {
+    engine::Node* node = aNode.get();
+    return node ? node->getComponent<clMenuTouchComponent>() : nullptr;
+}
+}  // namespace
+
+bool BotMenus::tap(const clMenuTouchComponent* aButton, engine::Input& input) {
+    const engine::Camera* camera = menuCamera();
+    if (!camera || !aButton || !aButton->isInputEnabled || !aButton->isActiveAndEnabled()) return false;
+    const engine::Vec3 at = camera->worldToScreen(aButton->node().transform().position());
+    if (at.x < 0.0f || at.y < 0.0f || at.x > static_cast<float>(input.screenWidth()) ||
+        at.y > static_cast<float>(input.screenHeight())) {
+        return false;
+    }
+    finger_.press({at.x, at.y});
+    ++taps_;
+    return true;
+}
+
+int BotMenus::tripChoice(bool aMediumOpen, bool aLongOpen) {
+    const int started = clTripState::pTripsStarted[0] + clTripState::pTripsStarted[1] + clTripState::pTripsStarted[2];
+    if (lastTrip_ >= 0 && started > startedBefore_) {
+        // How the last trip went: a death makes it more careful, an arrival bolder.
+        careful_ = clTripState::pTripsFinished > finishedBefore_ ? std::max(0, careful_ - 1) : std::min(2, careful_ + 1);
+        lastTrip_ = -1;
+    }
+    const int longest = aLongOpen ? 2 : aMediumOpen ? 1 : 0;
+    return std::max(0, longest - careful_);
+}
+
+void BotMenus::choose(engine::Input& input) {
+    clMenuManager* menus = clMenuManager::GetInstance();
+    if (!menus || menus->pCurrentState != clMenuManager::IDLE || menus->requestedMenuIndexBuffer != -1 ||
+        menus->requestedClearMenus) {
+        return;
+    }
+    // A popup first: its first button (ok, yes, get now).
+    if (clPopupManager* popups = clPopupManager::GetInstance()) {
+        if (clPopup* top = popups->mTopPopup()) {
+            tap(top->pAcceptButton.get(), input);
+            return;
+        }
+    }
+    clSubMenu* screen = menus->mCurrentSubMenu();
+    if (!screen) return;
+    if (auto* camp = dynamic_cast<clSubMain*>(screen)) {
+        // An upgrade it can pay for, from the weapons tab; then the road.
+        for (const clSubMain::stWeaponTexts& weapon : camp->weaponTexts) {
+            engine::Node* mark = weapon.warning.get();
+            if (!mark || !mark->activeSelf()) continue;
+            if (camp->activeTabIndex != clSubMain::cTAB_WEAPONS) {
+                const engine::SpriteRenderer* header = camp->tabSpriteRenders[clSubMain::cTAB_WEAPONS].get();
+                tap(header ? header->node().getComponent<clMenuTouchComponent>() : nullptr, input);
+            } else {
+                tap(touchOf(weapon.btnUpgrade), input);
+            }
+            return;
+        }
+        tap(camp->pDefaultButton.get(), input);
+        return;
+    }
+    if (auto* map = dynamic_cast<clSubMap*>(screen)) {
+        const clMenuTouchComponent* trips[] = {map->tcBtnShort.get(), map->tcBtnMedium.get(), map->tcBtnLong.get()};
+        auto open = [](const clMenuTouchComponent* b) { return b && b->node().activeInHierarchy(); };
+        const int choice = tripChoice(open(trips[1]), open(trips[2]));
+        if (tap(trips[choice], input)) {
+            lastTrip_ = choice;
+            finishedBefore_ = clTripState::pTripsFinished;
+            startedBefore_ = clTripState::pTripsStarted[0] + clTripState::pTripsStarted[1] + clTripState::pTripsStarted[2];
+        }
+        return;
+    }
+    if (auto* over = dynamic_cast<clSubGameOver*>(screen)) {
+        if (over->hasEnabledButton) tap(over->pDefaultButton.get(), input);
+        return;
+    }
+    // Help (yes, or ok when thanked), options (back), pause (continue): the screen's own default.
+    tap(screen->pDefaultButton.get(), input);
+}
+
+void BotMenus::operator()(engine::Input& input) {
+    if (finger_.isDown()) {
+        // A tap: down one frame, up the next.
+        finger_.release();
+        finger_.write(input);
+        wait_ = kTapGap;
+        return;
+    }
+    const clMenuManager* menus = clMenuManager::GetInstance();
+    const int screen = menus ? menus->activeSubMenuIndex : -1;
+    if (screen != lastScreen_) {
+        lastScreen_ = screen;
+        wait_ = kSettleFrames;
+    }
+    if (wait_ > 0) {
+        --wait_;
+    } else {
+        choose(input);
+    }
+    finger_.write(input);
+}
+
+}  // namespace app

@@ -1,0 +1,54 @@
+// Flat pictures for the menus, painted in code: the six loot kinds, the four ammunition kinds,
+// a padlock, the sound and music switches and a few marks. Each is a 64 x 64 picture with a
+// clear background, made once per renderer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render_types.h"
+
+namespace art {
+
+enum class Icon {
+    Crowbar,
+    Gold,
+    Parts,
+    Tools,
+    Food,
+    Clothes,
+    AmmoPistol,
+    AmmoShotgun,
+    AmmoMachineGun,
+    AmmoGrenade,
+    Padlock,
+    Sound,
+    SoundOff,
+    Music,
+    Spinner,
+    Star,
+    Skull,
+    Boot,
+    Gift,
+    Globe,
+    Count
+};
+
+// In loot meta-id order: crowbar, gold, parts, tools, food, clothes.
+inline constexpr std::array<Icon, 6> kLootIcons = {Icon::Crowbar, Icon::Gold, Icon::Parts,
+                                                   Icon::Tools,   Icon::Food, Icon::Clothes};
+// In ammunition meta-id order: pistol, shotgun, machine gun, grenade.
+inline constexpr std::array<Icon, 4> kAmmoIcons = {Icon::AmmoPistol, Icon::AmmoShotgun, Icon::AmmoMachineGun,
+                                                   Icon::AmmoGrenade};
+
+inline constexpr int kIconSize = 64;
+
+// The icon's pixels (0xAABBGGRR, rows from the top), as the renderer takes them.
+std::vector<std::uint32_t> paintIcon(Icon icon);
+// The icon as a texture of the current renderer.
+engine::TextureId iconTexture(Icon icon);
+// Forgets the textures (a new renderer, or a test's fresh start).
+void resetIconCache();
+
+}  // namespace art

@@ -1,0 +1,156 @@
+#include "screens/sub_game_over.h"
+
+#include "art/icons.h"
+#include "core/game_data.h"
+#include "core/game_flow.h"
+#include "core/game_refs.h"
+#include "engine/input.h"
+#include "progression/profile_manager.h"
+#include "run/engine.h"
+#include "services/sound_manager.h"
+#include "ui/loc_strings.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
+
+namespace {
+using K = clMenuKit;
+using L = clLocStrings;
+
+constexpr stWidgetLayout kLayout[] = {
+    {"Panel", {0.5f, 0.5f, 0.0f, 1.4f}, {8.0f, 7.6f}},
+    {"Title", {0.5f, 0.5f, 0.0f, 4.15f}, {7.2f, 1.4f}},
+    {"Stat", {0.5f, 0.5f, 0.0f, 2.3f}, {7.0f, 1.2f}},  // three rows, 1.5 apart
+    {"NewBest", {0.5f, 0.5f, 0.0f, -1.85f}, {6.0f, 0.8f}},
+    {"Menu", {0.5f, 0.0f, 0.0f, 2.6f}, {5.0f, 1.6f}},
+};
+constexpr float kStatStep = 1.5f;
+
+// A finger on the screen, or the mouse's button held; one lifting this frame still counts:
+// its release would land on the button woken under it.
+bool touching() { return engine::input().touchCount() > 0; }
+}  // namespace
+
+void clSubGameOver::PlayMusic() {
+    clSoundManager* sound = clGameRefs::pSoundManager.get();
+    if (!sound || sound->mIsMusicPlaying(clGameDefs::cMUSIC_NAME_MENU)) return;
+    sound->mPlayMusic(clGameDefs::cMUSIC_MENU, true, 0);
+}
+
+bool clSubGameOver::receiveMessage(std::string_view aName, const engine::Message*) {
+    if (aName != "NTF_GO_MENU_BTN") return false;
+    NTF_GO_MENU_BTN();
+    return true;
+}
+
+void clSubGameOver::RegisterObservers() {
+    if (pObserving) return;
+    clNotificationCenter::AddObserver(this, "NTF_GO_MENU_BTN");
+    pObserving = true;
+}
+
+void clSubGameOver::UnRegisterObservers() {
+    if (!pObserving) return;
+    clNotificationCenter::RemoveObserver(this, "NTF_GO_MENU_BTN");
+    pObserving = false;
+}
+
+void clSubGameOver::SpringInComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    if (clMenuPositionComponent* p = pBottomPivot.get()) p->SpringToShowingPosition(0.3f);
+    AttachShadow();
+}
+
+void clSubGameOver::SpringOutComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    if (clMenuPositionComponent* p = pBottomPivot.get()) p->SpringToHiddenPosition(0.0f);
+    RemoveShadow();
+}
+
+void clSubGameOver::onFirstFrame() {
+    for (const auto& ref : buttonsToActivateArray) {
+        if (clMenuTouchComponent* button = ref.get()) button->SetInputEnabled(false);
+    }
+    hasEnabledButton = false;
+    pPressed = false;
+    // The run's figures: the profile keeps the run's metres as its score, and its best.
+    int previous = 0, current = 0, best = 0;
+    bool newBest = false;
+    if (const clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mGetScore(previous, current, best, newBest);
+    K::mSetText(txtDistance.get(), std::to_string(current) + " m");
+    K::mSetText(txtKills.get(), std::to_string(clEngine::runTally.kills));
+    K::mSetText(txtBest.get(), std::to_string(best) + " m");
+    if (engine::WorldText* mark = txtNewBest.get()) mark->node().setActive(newBest && current > 0);
+    PlayMusic();
+}
+
+void clSubGameOver::onUpdate() {
+    if (hasEnabledButton) return;
+    const clMenuPositionComponent* bottom = pBottomPivot.get();
+    const clMenuManager* menus = clMenuManager::GetInstance();
+    if ((bottom && !bottom->IsNearEnough()) || (menus && !menus->IsMenuIdle()) || touching()) return;
+    for (const auto& ref : buttonsToActivateArray) {
+        if (clMenuTouchComponent* button = ref.get()) button->SetInputEnabled(true);
+    }
+    hasEnabledButton = true;
+}
+
+bool clSubGameOver::mOnBackKey() {
+    clMenuTouchComponent* button = pDefaultButton.get();
+    if (!hasEnabledButton || !button) return false;
+    button->mTap();
+    return true;
+}
+
+void clSubGameOver::NTF_GO_MENU_BTN() {
+    if (pPressed || !hasEnabledButton) return;
+    pPressed = true;
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestClearMenu();
+    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventBtMenu();
+}
+
+engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
+    const clMenuLayout f = clMenuLayout::mCurrent();
+    auto at = [&](std::string_view name, float dy = 0.0f, float z = 0.0f) {
+        stAnchor a = clMenuLayout::mFind(kLayout, name).at;
+        a.dy += dy;
+        return f.mPoint(a, z);
+    };
+    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    engine::Node* root = K::mNode(aScene, "SubGameOver", nullptr, {});
+    auto* screen = root->addComponent<clSubGameOver>();
+    screen->pMenuName = "GameOver";
+    const engine::Vec3 origin{};
+    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, 1.0f}));
+    engine::Node* main = &screen->pMainPivot->node();
+    K::mPanel(aScene, "Panel", main, at("Panel", 0.0f, 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_GAME_OVER_TITLE), f.mLength(1.25f), K::cRUST,
+             K::cLAYER_SCREEN + 3, size("Title"));
+    const std::array<std::tuple<const clLocText*, art::Icon, engine::ComponentRef<engine::WorldText>*>, 3> rows = {
+        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_DISTANCE, art::Icon::Boot, &screen->txtDistance},
+        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_KILLS, art::Icon::Skull, &screen->txtKills},
+        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_BEST, art::Icon::Star, &screen->txtBest}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& [label, icon, value] = rows[i];
+        const engine::Vec3 middle = at("Stat", -kStatStep * static_cast<float>(i));
+        engine::Node* row = K::mNode(aScene, "Row" + std::to_string(i), main, middle);
+        K::mPanel(aScene, "Back", row, {0.0f, 0.0f, 0.05f}, size("Stat"), K::cPANEL_LIGHT, K::cLAYER_SCREEN + 1);
+        K::mIcon(aScene, "Icon", row, {f.mLength(-2.9f), 0.0f, -0.02f}, {f.mLength(0.95f), f.mLength(0.95f)},
+                 art::iconTexture(icon), K::cLAYER_SCREEN + 3);
+        K::mText(aScene, "Label", row, {f.mLength(-2.2f), 0.0f, -0.02f}, L::mGet(*label), f.mLength(0.6f), K::cPAPER,
+                 K::cLAYER_SCREEN + 3, f.mSize({3.0f, 0.8f}), engine::TextAlign::Left);
+        *value = K::mText(aScene, "Value", row, {f.mLength(3.2f), 0.0f, -0.02f}, "", f.mLength(0.7f), K::mAccentColor(),
+                          K::cLAYER_SCREEN + 3, f.mSize({2.6f, 0.9f}), engine::TextAlign::Right);
+    }
+    screen->txtNewBest = K::mText(aScene, "NewBest", main, at("NewBest", 0.0f, -0.02f), L::mGet(L::cLST_SUB_GAME_OVER_NEW_BEST),
+                                  f.mLength(0.7f), K::cGOLD, K::cLAYER_SCREEN + 3, size("NewBest"));
+    screen->pBottomPivot = K::mPivot(aScene, "Bottom", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
+    clMenuTouchComponent* menu = K::mButton(aScene, "Menu", &screen->pBottomPivot->node(), at("Menu", 0.0f, -0.02f),
+                                            size("Menu"), L::mGet(L::cLST_BTN_CAMP), K::mButtonColor(), "NTF_GO_MENU_BTN",
+                                            K::cLAYER_SCREEN + 2);
+    screen->buttonsToActivateArray.emplace_back(menu);
+    screen->pDefaultButton = menu;
+    return root;
+}

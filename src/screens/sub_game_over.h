@@ -1,0 +1,43 @@
+// The end of a run by death (screen 2): how far the run got, what it killed and the best run,
+// and the button back to the camp. The buttons wake only once the screen has settled and no
+// finger rests on the screen, so the touch that ended the run cannot press one.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/render_components.h"
+#include "ui/sub_menu.h"
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
+
+class clSubGameOver final : public clSubMenu {
+public:
+    // The menu music (track 0, looping) unless it already plays.
+    static void PlayMusic();
+
+    void SpringInComponents() override;
+    void SpringOutComponents() override;
+    void RegisterObservers() override;
+    void UnRegisterObservers() override;
+    bool mOnBackKey() override;
+    void NTF_GO_MENU_BTN();
+    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+
+    // Set on the template.
+    engine::ComponentRef<clMenuPositionComponent> pMainPivot, pBottomPivot;
+    std::vector<engine::ComponentRef<clMenuTouchComponent>> buttonsToActivateArray;
+    engine::ComponentRef<engine::WorldText> txtDistance, txtKills, txtBest, txtNewBest;
+    bool hasEnabledButton = false;
+    bool pPressed = false;  // the button's press was taken: a second one does nothing
+
+    static engine::Node* mBuildTemplate(engine::Scene& aScene);
+
+protected:
+    void onFirstFrame() override;
+    void onUpdate() override;
+
+private:
+    bool pObserving = false;
+};

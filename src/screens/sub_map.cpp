@@ -1,0 +1,267 @@
+#include "screens/sub_map.h"
+
+#include "art/icons.h"
+#include "core/game_data.h"
+#include "core/game_flow.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "progression/profile_manager.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/road/road_manager.h"
+#include "services/sound_manager.h"
+#include "ui/background_manager.h"
+#include "ui/loc_strings.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
+#include "ui/popup_manager.h"
+
+namespace {
+using K = clMenuKit;
+using L = clLocStrings;
+constexpr std::string_view kObserved[] = {"NTF_BTN_CAMP",          "NTF_BTN_SHORT",       "NTF_BTN_MEDIUM",
+                                          "NTF_BTN_LONG",          "NTF_BTN_TRADE",       "NTF_BTN_LOCKED_MEDIUM",
+                                          "NTF_BTN_LOCKED_LONG",   "NTF_BTN_LOCKED_TRADE"};
+
+constexpr stWidgetLayout kLayout[] = {
+    {"Title", {0.5f, 1.0f, 0.0f, -1.55f}, {8.2f, 1.3f}},
+    {"Short", {0.5f, 0.5f, 0.0f, 3.5f}, {7.4f, 1.9f}},
+    {"Medium", {0.5f, 0.5f, 0.0f, 1.2f}, {7.4f, 1.9f}},
+    {"Long", {0.5f, 0.5f, 0.0f, -1.1f}, {7.4f, 1.9f}},
+    {"TipPanel", {0.5f, 0.0f, 0.0f, 4.5f}, {8.6f, 2.4f}},
+    {"Camp", {0.5f, 0.0f, -2.2f, 1.6f}, {4.0f, 1.45f}},
+    {"Market", {0.5f, 0.0f, 2.2f, 1.6f}, {4.0f, 1.45f}},
+};
+
+void requestScreen(int aIndex) {
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
+}
+}  // namespace
+
+const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRAY = {
+    &L::cLST_TIP_A, &L::cLST_TIP_B, &L::cLST_TIP_C, &L::cLST_TIP_D,
+    &L::cLST_TIP_E, &L::cLST_TIP_F, &L::cLST_TIP_G, &L::cLST_TIP_H};
+
+bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
+    using Table = engine::MessageTable<clSubMap>;
+    static const Table table{
+        Table::on("NTF_BTN_CAMP", &clSubMap::NTF_BTN_CAMP),
+        Table::on("NTF_BTN_SHORT", &clSubMap::NTF_BTN_SHORT),
+        Table::on("NTF_BTN_MEDIUM", &clSubMap::NTF_BTN_MEDIUM),
+        Table::on("NTF_BTN_LONG", &clSubMap::NTF_BTN_LONG),
+        Table::on("NTF_BTN_TRADE", &clSubMap::NTF_BTN_TRADE),
+        Table::on("NTF_BTN_LOCKED_MEDIUM", &clSubMap::NTF_BTN_LOCKED_MEDIUM),
+        Table::on("NTF_BTN_LOCKED_LONG", &clSubMap::NTF_BTN_LOCKED_LONG),
+        Table::on("NTF_BTN_LOCKED_TRADE", &clSubMap::NTF_BTN_LOCKED_TRADE),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clSubMap::onCreate() {
+    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_MAP);
+    clRoadManager::Hide();
+}
+
+void clSubMap::RegisterObservers() {
+    if (pObserving) return;
+    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
+    pObserving = true;
+}
+
+void clSubMap::UnRegisterObservers() {
+    if (!pObserving) return;
+    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
+    pObserving = false;
+}
+
+void clSubMap::SpringInComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+}
+
+void clSubMap::SpringOutComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+}
+
+void clSubMap::onFirstFrame() {
+    CalculateRiskForCurrentRun();
+    const auto& tip = *cTIPS_ARRAY[static_cast<std::size_t>(engine::random().range(0, static_cast<int>(cTIPS_ARRAY.size())))];
+    K::mSetText(txtTip.get(), L::mGet(tip));
+    K::mSetText(txtShortDistance.get(), std::to_string(cDISTANCE_SHORT) + " m");
+    K::mSetText(txtMediumDistance.get(), std::to_string(cDISTANCE_MEDIUM) + " m");
+    K::mSetText(txtLockedMedium.get(), std::to_string(cDISTANCE_MEDIUM) + " m");
+    K::mSetText(txtLongDistance.get(), std::to_string(cDISTANCE_LONG) + " m");
+    K::mSetText(txtLockedLong.get(), std::to_string(cDISTANCE_LONG) + " m");
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    const std::array<std::tuple<bool, clMenuTouchComponent*, engine::Node*>, 3> options = {
+        std::tuple{!profile || profile->mGetIsLockedMediumDistance(), tcBtnMedium.get(), unlockMedium.get()},
+        std::tuple{!profile || profile->mGetIsLockedLongDistance(), tcBtnLong.get(), unlockLong.get()},
+        std::tuple{!profile || profile->mGetIsLockedTrade(), tcBtnTrade.get(), unlockTrade.get()}};
+    for (const auto& [locked, button, padlock] : options) {
+        if (button) button->node().setActive(!locked);
+        if (padlock) padlock->setActive(locked);
+    }
+}
+
+bool clSubMap::mLeave() {
+    if (pLeaving) return false;
+    pLeaving = true;
+    // Nothing else of the map may answer now, whatever arrives in the same frame.
+    mDisableTouches();
+    return true;
+}
+
+void clSubMap::NTF_BTN_CAMP() {
+    if (!mLeave()) return;
+    requestScreen(clMenuManager::SUB_IDX_MAIN_MENU);
+}
+
+void clSubMap::mStartTrip(int aLength, int aDistance, int aLootFrequency) {
+    if (!mLeave()) return;
+    metaRunLength = aLength;
+    targetDistance = aDistance;
+    // The dispenser of the run is made later: its crate target is a static that outlives it.
+    clEnemyDispenser::coinPatternTarget = aLootFrequency;
+    ExecuteGoGame();
+}
+
+void clSubMap::NTF_BTN_SHORT() { mStartTrip(cMETA_RUN_LENGTH_SHORT, cDISTANCE_SHORT, cLOOT_FIND_FREQUENCY_SHORT); }
+void clSubMap::NTF_BTN_MEDIUM() { mStartTrip(cMETA_RUN_LENGTH_MEDIUM, cDISTANCE_MEDIUM, cLOOT_FIND_FREQUENCY_MEDIUM); }
+void clSubMap::NTF_BTN_LONG() { mStartTrip(cMETA_RUN_LENGTH_LONG, cDISTANCE_LONG, cLOOT_FIND_FREQUENCY_LONG); }
+
+void clSubMap::ExecuteGoGame() {
+    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_NONE);
+    clRoadManager::Show();
+    mPlayRunMusic();
+    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mMenuPlay();
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatTimesPlayed();
+}
+
+void clSubMap::StartRunForMissionHelp() {
+    onMission = true;
+    missionType = cMISSION_TYPE_HELP;
+    if (clRoadManager* road = clRoadManager::GetInstance()) road->SetDefaultRoadMode();
+    clRoadManager::Show();
+    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_NONE);
+    mPlayRunMusic();
+    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mMenuPlay();
+}
+
+void clSubMap::mPlayRunMusic() {
+    clSoundManager* sound = clGameRefs::pSoundManager.get();
+    if (sound && !sound->mIsMusicPlaying(clGameDefs::cMUSIC_NAME_GAME)) sound->mPlayMusic(clGameDefs::cMUSIC_GAME, true, 0);
+}
+
+void clSubMap::NTF_BTN_TRADE() {
+    const clMenuManager* menus = clMenuManager::GetInstance();
+    if (menus && !menus->mHasScreen(clMenuManager::SUB_IDX_MARKET)) {
+        // The market's screen is not in this build yet: say so rather than leave for nothing.
+        engine::log().warning("The market has no screen yet");
+        if (clPopupManager* popups = clPopupManager::GetInstance()) {
+            popups->RequestPopupOK(clPopupManager::POPUP_ID_OK_A, L::mGet(L::cLST_POPUP_TITLE_OOPS),
+                                   L::mGet(L::cLST_POPUP_MSG_PLEASE_TRY_AGAIN_LATER), L::mGet(L::cLST_POPUP_BTN_OK), "", true);
+        }
+        return;
+    }
+    if (!mLeave()) return;
+    requestScreen(clMenuManager::SUB_IDX_MARKET);
+}
+
+void clSubMap::mLockedPopup(const std::string& aMessage) {
+    if (pLeaving) return;
+    if (clPopupManager* popups = clPopupManager::GetInstance()) {
+        popups->RequestPopupOK(clPopupManager::POPUP_ID_OK_A, "", aMessage, L::mGet(L::cLST_POPUP_BTN_OK), "", true);
+    }
+}
+
+void clSubMap::NTF_BTN_LOCKED_MEDIUM() { mLockedPopup(L::mFormat(L::cLST_SUB_MAP_LOCKED_DISTANCE, cDISTANCE_SHORT)); }
+void clSubMap::NTF_BTN_LOCKED_LONG() { mLockedPopup(L::mFormat(L::cLST_SUB_MAP_LOCKED_DISTANCE, cDISTANCE_MEDIUM)); }
+void clSubMap::NTF_BTN_LOCKED_TRADE() { mLockedPopup(L::mGet(L::cLST_SUB_MAP_LOCKED_TRADE)); }
+
+bool clSubMap::mOnBackKey() {
+    NTF_BTN_CAMP();
+    return true;
+}
+
+engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
+    const clMenuLayout f = clMenuLayout::mCurrent();
+    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
+    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    engine::Node* root = K::mNode(aScene, "SubMap", nullptr, {});
+    auto* screen = root->addComponent<clSubMap>();
+    screen->pMenuName = "Map";
+    const engine::Vec3 origin{};
+    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
+    engine::Node* main = &screen->pMainPivot->node();
+    const int face = K::cLAYER_SCREEN + 2, mark = K::cLAYER_SCREEN + 4;
+    engine::SpriteRenderer* titleBack = K::mPanel(aScene, "TitleBack", main, at("Title", 0.05f), size("Title"), K::cPANEL,
+                                                  K::cLAYER_SCREEN);
+    (void)titleBack;
+    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_MAP_TITLE), f.mLength(0.95f), K::mAccentColor(),
+             K::cLAYER_SCREEN + 3, size("Title"));
+
+    // One trip: its button (name and distance) and the padlocked version over the same place.
+    struct Trip {
+        const char* row;
+        const clLocText* name;
+        const char* notification;
+        const char* lockedNotification;
+        engine::ComponentRef<clMenuTouchComponent>* button;
+        engine::ComponentRef<engine::WorldText>* distance;
+        engine::ComponentRef<engine::WorldText>* lockedDistance;
+        engine::NodeRef* padlock;
+    };
+    const Trip trips[] = {
+        {"Short", &L::cLST_SUB_MAP_SHORT, "NTF_BTN_SHORT", nullptr, &screen->tcBtnShort, &screen->txtShortDistance, nullptr,
+         nullptr},
+        {"Medium", &L::cLST_SUB_MAP_MEDIUM, "NTF_BTN_MEDIUM", "NTF_BTN_LOCKED_MEDIUM", &screen->tcBtnMedium,
+         &screen->txtMediumDistance, &screen->txtLockedMedium, &screen->unlockMedium},
+        {"Long", &L::cLST_SUB_MAP_LONG, "NTF_BTN_LONG", "NTF_BTN_LOCKED_LONG", &screen->tcBtnLong, &screen->txtLongDistance,
+         &screen->txtLockedLong, &screen->unlockLong},
+    };
+    const engine::Color tripColors[] = {K::cMOSS, K::mButtonColor(), K::cRUST};
+    int index = 0;
+    for (const Trip& trip : trips) {
+        const engine::Vec2 s = size(trip.row);
+        clMenuTouchComponent* button =
+            K::mButton(aScene, trip.row, main, at(trip.row, -0.02f), s, "", tripColors[index++], trip.notification, face);
+        *trip.button = button;
+        if (engine::WorldText* label = K::mLabelOf(button)) label->node().setActive(false);
+        K::mText(aScene, "Name", &button->node(), {-s.x * 0.42f, 0.0f, -0.03f}, L::mGet(*trip.name), f.mLength(0.75f),
+                 K::cPAPER, mark, {s.x * 0.55f, s.y * 0.7f}, engine::TextAlign::Left);
+        *trip.distance = K::mText(aScene, "Distance", &button->node(), {s.x * 0.42f, 0.0f, -0.03f}, "", f.mLength(0.9f),
+                                  K::cPAPER, mark, {s.x * 0.35f, s.y * 0.7f}, engine::TextAlign::Right);
+        if (!trip.lockedNotification) continue;
+        clMenuTouchComponent* locked = K::mButton(aScene, std::string(trip.row) + "Locked", main, at(trip.row, -0.03f), s,
+                                                  "", K::cSLATE, trip.lockedNotification, face);
+        if (engine::WorldText* label = K::mLabelOf(locked)) label->node().setActive(false);
+        *trip.padlock = locked->node().ref();
+        K::mIcon(aScene, "Padlock", &locked->node(), {-s.x * 0.36f, 0.0f, -0.03f}, {s.y * 0.72f, s.y * 0.72f},
+                 art::iconTexture(art::Icon::Padlock), mark);
+        K::mText(aScene, "Name", &locked->node(), {-s.x * 0.22f, 0.0f, -0.03f}, L::mGet(*trip.name), f.mLength(0.7f),
+                 {0.75f, 0.74f, 0.70f, 1.0f}, mark, {s.x * 0.42f, s.y * 0.7f}, engine::TextAlign::Left);
+        *trip.lockedDistance = K::mText(aScene, "Distance", &locked->node(), {s.x * 0.42f, 0.0f, -0.03f}, "",
+                                        f.mLength(0.9f), {0.75f, 0.74f, 0.70f, 1.0f}, mark, {s.x * 0.3f, s.y * 0.7f},
+                                        engine::TextAlign::Right);
+    }
+    K::mPanel(aScene, "TipBack", main, at("TipPanel", 0.05f), size("TipPanel"), K::cPANEL, K::cLAYER_SCREEN);
+    const engine::Vec2 tipBox = size("TipPanel");
+    screen->txtTip = K::mText(aScene, "Tip", main, at("TipPanel"), "", f.mLength(0.5f), K::cPAPER, K::cLAYER_SCREEN + 3,
+                              {tipBox.x * 0.94f, tipBox.y * 0.86f});
+    screen->tcBtnCamp = K::mButton(aScene, "Camp", main, at("Camp", -0.02f), size("Camp"), L::mGet(L::cLST_BTN_CAMP),
+                                   K::cSLATE, "NTF_BTN_CAMP", face);
+    screen->tcBtnTrade = K::mButton(aScene, "Market", main, at("Market", -0.02f), size("Market"),
+                                    L::mGet(L::cLST_SUB_MAP_BTN_MARKET), K::cGOLD, "NTF_BTN_TRADE", face);
+    if (engine::WorldText* label = K::mLabelOf(screen->tcBtnTrade.get())) label->color = K::cINK;
+    clMenuTouchComponent* lockedTrade = K::mButton(aScene, "MarketLocked", main, at("Market", -0.03f), size("Market"),
+                                                   L::mGet(L::cLST_SUB_MAP_BTN_MARKET), K::cSLATE, "NTF_BTN_LOCKED_TRADE", face);
+    screen->unlockTrade = lockedTrade->node().ref();
+    const engine::Vec2 m = size("Market");
+    K::mIcon(aScene, "Padlock", &lockedTrade->node(), {-m.x * 0.36f, 0.0f, -0.03f}, {m.y * 0.6f, m.y * 0.6f},
+             art::iconTexture(art::Icon::Padlock), mark);
+    screen->pDefaultButton = screen->tcBtnShort;
+    return root;
+}

@@ -1,0 +1,3 @@
+#include "screens/sub_missions.h"
+
+int clSubMissions::jumpToLastUnlockedMission = -1;

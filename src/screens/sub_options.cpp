@@ -1,0 +1,195 @@
+#include "screens/sub_options.h"
+
+#include "art/icons.h"
+#include "core/game_data.h"
+#include "core/game_refs.h"
+#include "core/notification_center.h"
+#include "progression/profile_manager.h"
+#include "screens/sound_switches.h"
+#include "ui/loc_strings.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
+#include "ui/popup_manager.h"
+#include "ui/quality_manager.h"
+#include "ui/theme_manager.h"
+
+namespace {
+using K = clMenuKit;
+using L = clLocStrings;
+constexpr std::string_view kObserved[] = {"NTF_SOUND_BTN",    "NTF_MUSIC_BTN",     "NTF_QUALITY_BTN",
+                                          "NTF_RESET_TUTORIAL_BTN", "NTF_LANGUAGE_BTN", "NTF_BACK_BTN_PRESSED"};
+
+constexpr stWidgetLayout kLayout[] = {
+    {"Panel", {0.5f, 0.5f, 0.0f, 0.4f}, {8.4f, 12.6f}},
+    {"Title", {0.5f, 0.5f, 0.0f, 5.75f}, {7.4f, 1.3f}},
+    {"Sound", {0.5f, 0.5f, 0.0f, 3.9f}, {7.0f, 1.35f}},
+    {"Music", {0.5f, 0.5f, 0.0f, 2.35f}, {7.0f, 1.35f}},
+    {"Quality", {0.5f, 0.5f, 0.0f, 0.8f}, {7.0f, 1.35f}},
+    {"Language", {0.5f, 0.5f, 0.0f, -0.75f}, {7.0f, 1.35f}},
+    {"Tutorial", {0.5f, 0.5f, 0.0f, -2.45f}, {7.0f, 1.7f}},
+    {"Info", {0.5f, 0.5f, 0.0f, -4.15f}, {7.4f, 0.6f}},
+    {"Back", {0.5f, 0.0f, 0.0f, 1.6f}, {4.6f, 1.45f}},
+};
+
+// A switch's line: its name and its state.
+std::string switchText(const clLocText& aName, bool aOn) {
+    return L::mGet(aName) + ": " + L::mGet(aOn ? L::cLST_SUB_OPTIONS_ON : L::cLST_SUB_OPTIONS_OFF);
+}
+}  // namespace
+
+bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*) {
+    using Table = engine::MessageTable<clSubOptions>;
+    static const Table table{
+        Table::on("NTF_SOUND_BTN", &clSubOptions::NTF_SOUND_BTN),
+        Table::on("NTF_MUSIC_BTN", &clSubOptions::NTF_MUSIC_BTN),
+        Table::on("NTF_QUALITY_BTN", &clSubOptions::NTF_QUALITY_BTN),
+        Table::on("NTF_RESET_TUTORIAL_BTN", &clSubOptions::NTF_RESET_TUTORIAL_BTN),
+        Table::on("NTF_LANGUAGE_BTN", &clSubOptions::NTF_LANGUAGE_BTN),
+        Table::on("NTF_BACK_BTN_PRESSED", &clSubOptions::NTF_BACK_BTN_PRESSED),
+    };
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clSubOptions::RegisterObservers() {
+    if (pObserving) return;
+    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
+    pObserving = true;
+}
+
+void clSubOptions::UnRegisterObservers() {
+    if (!pObserving) return;
+    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
+    pObserving = false;
+}
+
+void clSubOptions::SpringInComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+}
+
+void clSubOptions::SpringOutComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+}
+
+void clSubOptions::onFirstFrame() {
+    for (const auto& ref : themedSprites) {
+        if (engine::SpriteRenderer* sprite = ref.get()) sprite->color = clThemeManager::themeMenuButtonColor;
+    }
+    for (const auto& ref : themedTexts) {
+        if (engine::WorldText* text = ref.get()) text->color = clThemeManager::themeMenuTextColor;
+    }
+    mRefresh();
+}
+
+void clSubOptions::mRefresh() {
+    const bool sfx = clSoundSwitches::mEffectsOn(), music = clSoundSwitches::mMusicOn();
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    const bool high = profile ? profile->mGetHighQuality() : true;
+    if (engine::SpriteRenderer* s = btnSfx.get()) s->color = sfx ? soundColorOnState : soundColorOffState;
+    if (engine::SpriteRenderer* s = btnMusic.get()) s->color = music ? soundColorOnState : soundColorOffState;
+    if (engine::SpriteRenderer* s = btnQuality.get()) s->color = high ? soundColorOnState : soundColorOffState;
+    K::mSetText(txtLocTitle.get(), L::mGet(L::cLST_SUB_OPTIONS_SETTINGS_TITLE));
+    K::mSetText(txtLocSound.get(), switchText(L::cLST_SUB_OPTIONS_BTN_SOUND, sfx));
+    K::mSetText(txtLocMusic.get(), switchText(L::cLST_SUB_OPTIONS_BTN_MUSIC, music));
+    K::mSetText(txtLocQuality.get(), switchText(L::cLST_SUB_OPTIONS_BTN_HD_FX, high));
+    K::mSetText(txtLocResetTutorial.get(), L::mGet(L::cLST_SUB_OPTIONS_BTN_RESET_TUTORIAL));
+    K::mSetText(txtLocLanguageButton.get(),
+                L::mGet(L::cLST_SUB_OPTIONS_BTN_LANGUAGE) + ": " + L::mGet(L::cLST_LANGUAGE_NAME));
+    K::mSetText(txtLocBack.get(), L::mGet(L::cLST_BTN_BACK));
+    K::mSetText(txtInfo.get(), L::mFormat(L::cLST_SUB_OPTIONS_INFO, clGameDefs::cVERSION));
+}
+
+void clSubOptions::NTF_SOUND_BTN() {
+    clSoundSwitches::mSetEffects(!clSoundSwitches::mEffectsOn());
+    mRefresh();
+}
+
+void clSubOptions::NTF_MUSIC_BTN() {
+    clSoundSwitches::mSetMusic(!clSoundSwitches::mMusicOn());
+    mRefresh();
+}
+
+void clSubOptions::NTF_QUALITY_BTN() {
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSetHighQuality(!profile->mGetHighQuality());
+    clQualityManager::UpdateQualityToProfiles();
+    mRefresh();
+}
+
+void clSubOptions::NTF_RESET_TUTORIAL_BTN() {
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
+        profile->mSetTutorial(true);
+        profile->mSaveData();
+    }
+    if (clPopupManager* popups = clPopupManager::GetInstance()) {
+        popups->RequestPopupOK(clPopupManager::POPUP_ID_OK_A, L::mGet(L::cLST_POPUP_TITLE_TUTORIAL),
+                               L::mGet(L::cLST_POPUP_MSG_WILL_SHOW_NEXT_TIME_PLAY_GAME), L::mGet(L::cLST_POPUP_BTN_OK), "",
+                               true);
+    }
+}
+
+void clSubOptions::NTF_LANGUAGE_BTN() {
+    // The next language, round to the first; the player's choice is kept in the profile.
+    const int next = (clGameData::pLocalization.pLanguageIdx + 1) % (clGameData::cLANGUAGE_LAST_IDX + 1);
+    clGameData::pLocalization.pLanguageIdx = next;
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSetPrefsLanguage(next);
+    mRefresh();
+}
+
+void clSubOptions::NTF_BACK_BTN_PRESSED() {
+    if (pLeaving) return;
+    pLeaving = true;
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
+}
+
+bool clSubOptions::mOnBackKey() {
+    NTF_BACK_BTN_PRESSED();
+    return true;
+}
+
+engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
+    const clMenuLayout f = clMenuLayout::mCurrent();
+    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
+    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    engine::Node* root = K::mNode(aScene, "SubOptions", nullptr, {});
+    auto* screen = root->addComponent<clSubOptions>();
+    screen->pMenuName = "Options";
+    const engine::Vec3 origin{};
+    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
+    engine::Node* main = &screen->pMainPivot->node();
+    const int face = K::cLAYER_SCREEN + 2;
+    K::mPanel(aScene, "Panel", main, at("Panel", 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    screen->txtLocTitle = K::mText(aScene, "Title", main, at("Title"), "", f.mLength(1.1f), K::mAccentColor(),
+                                   K::cLAYER_SCREEN + 3, size("Title"));
+    // A row's button with an icon at its left and its text beside it.
+    auto row = [&](const char* name, const char* notification, art::Icon icon, engine::ComponentRef<engine::SpriteRenderer>* face_,
+                   engine::ComponentRef<engine::WorldText>* text) {
+        const engine::Vec2 s = size(name);
+        clMenuTouchComponent* button = K::mButton(aScene, name, main, at(name, -0.02f), s, "", K::cSLATE, notification, face);
+        if (face_) *face_ = K::mFaceOf(button);
+        if (engine::WorldText* label = K::mLabelOf(button)) label->node().setActive(false);
+        K::mIcon(aScene, "Icon", &button->node(), {-s.x * 0.41f, 0.0f, -0.03f}, {s.y * 0.66f, s.y * 0.66f},
+                 art::iconTexture(icon), K::cLAYER_SCREEN + 4);
+        *text = K::mText(aScene, "Text", &button->node(), {s.y * 0.35f, 0.0f, -0.03f}, "", f.mLength(0.6f), K::cPAPER,
+                         K::cLAYER_SCREEN + 4, {s.x - s.y * 1.6f, s.y * 0.8f});
+        return button;
+    };
+    row("Sound", "NTF_SOUND_BTN", art::Icon::Sound, &screen->btnSfx, &screen->txtLocSound);
+    row("Music", "NTF_MUSIC_BTN", art::Icon::Music, &screen->btnMusic, &screen->txtLocMusic);
+    row("Quality", "NTF_QUALITY_BTN", art::Icon::Star, &screen->btnQuality, &screen->txtLocQuality);
+    clMenuTouchComponent* language = row("Language", "NTF_LANGUAGE_BTN", art::Icon::Globe, nullptr, &screen->txtLocLanguageButton);
+    screen->themedSprites.emplace_back(K::mFaceOf(language));
+    clMenuTouchComponent* tutorial = K::mButton(aScene, "Tutorial", main, at("Tutorial", -0.02f), size("Tutorial"), "",
+                                                K::mButtonColor(), "NTF_RESET_TUTORIAL_BTN", face);
+    screen->txtLocResetTutorial = K::mLabelOf(tutorial);
+    screen->themedSprites.emplace_back(K::mFaceOf(tutorial));
+    screen->themedTexts.emplace_back(K::mLabelOf(tutorial));
+    screen->txtInfo = K::mText(aScene, "Info", main, at("Info"), "", f.mLength(0.42f), {0.7f, 0.68f, 0.64f, 1.0f},
+                               K::cLAYER_SCREEN + 3, size("Info"));
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.02f), size("Back"), "", K::cSLATE,
+                                            "NTF_BACK_BTN_PRESSED", face);
+    screen->txtLocBack = K::mLabelOf(back);
+    screen->pDefaultButton = back;
+    return root;
+}

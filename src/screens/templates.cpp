@@ -1,0 +1,22 @@
+// Templates of the screens ("Menus/SubMenus/...", by the names the menu manager's table
+// gives) and of the popups.
+#include "screens/templates.h"
+
+#include "engine/resources.h"
+#include "screens/popups/templates.h"
+#include "screens/sub_game_over.h"
+#include "screens/sub_help.h"
+#include "screens/sub_main.h"
+#include "screens/sub_map.h"
+#include "screens/sub_options.h"
+#include "screens/sub_pause.h"
+
+void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
+    aRegistry.add("Menus/SubMenus/Main", [](engine::Scene& s) { return clSubMain::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Options", [](engine::Scene& s) { return clSubOptions::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/GameOver", [](engine::Scene& s) { return clSubGameOver::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Pause", [](engine::Scene& s) { return clSubPause::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Map", [](engine::Scene& s) { return clSubMap::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Help", [](engine::Scene& s) { return clSubHelp::mBuildTemplate(s); });
+    registerPopupTemplates(aRegistry);
+}

@@ -1,0 +1,147 @@
+// The translated texts of the menus and popups: one table per text, indexed by the language
+// index of the game data (0 English, 1 Portuguese, 2 Brazilian Portuguese, 3 French, 4
+// Chinese). The news-feed and share tables have four entries (English, Portuguese, Brazilian
+// Portuguese, Spanish) and read English for the languages they lack. Built at static
+// initialisation.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+using clLocText = std::array<std::string_view, 5>;
+using clLocText4 = std::array<std::string_view, 4>;
+
+class clLocStrings {
+public:
+    // The entry of the current language (English for an index outside the table).
+    static std::string mGet(const clLocText& aTable);
+    static std::string mGet(const clLocText4& aTable);
+    // The same at a given language index.
+    static std::string_view mAt(const clLocText& aTable, int aLanguageIdx);
+    static std::string_view mAt(const clLocText4& aTable, int aLanguageIdx);
+    // The current language's entry with "{0}" replaced by `aValue`.
+    static std::string mFormat(const clLocText& aTable, std::string_view aValue);
+    static std::string mFormat(const clLocText& aTable, int aValue) { return mFormat(aTable, std::to_string(aValue)); }
+
+    static const clLocText4 cLST_NEWSFEED_TITLE;
+    static const clLocText4 cLST_NEWSFEED_BTN_GET_NOW;
+    static const clLocText4 cLST_NEWSFEED_BTN_LATER;
+    // follows the score in a share message
+    static const clLocText4 cLST_SHARE_ON_GAME_NAME;
+    // the English entry ends with two blanks
+    static const clLocText4 cLST_SHARE_CAN_YOU_BEAT_MY_SCORE;
+    static const clLocText cLST_COUNTRY;
+    static const clLocText cLST_SUB_OPTIONS_SETTINGS_TITLE;
+    static const clLocText cLST_SUB_OPTIONS_BTN_SOUND;
+    static const clLocText cLST_SUB_OPTIONS_BTN_RESET_TUTORIAL;
+    static const clLocText cLST_SUB_OPTIONS_BTN_HD_FX;
+    static const clLocText cLST_SUB_SHOP_TITLE;
+    static const clLocText cLST_SUB_PAUSE_TITLE;
+    static const clLocText cLST_SUB_GAME_OVER_TITLE;
+    static const clLocText cLST_SUB_GAME_OVER_FREE;
+    static const clLocText cLST_SUB_GAME_OVER_DESC_SCORE;
+    static const clLocText cLST_SUB_GAME_OVER_DESC_BEST;
+    static const clLocText cLST_SUB_MAIN_TAP_TO;
+    static const clLocText cLST_POPUP_TITLE_TUTORIAL;
+    static const clLocText cLST_POPUP_MSG_WILL_SHOW_NEXT_TIME_PLAY_GAME;
+    static const clLocText cLST_POPUP_BTN_OK;
+    static const clLocText cLST_POPUP_TITLE_PLEASE_WAIT;
+    static const clLocText cLST_POPUP_TITLE_FREE_STARS;
+    static const clLocText cLST_POPUP_MSG_PLEASE_WAIT;
+    static const clLocText cLST_POPUP_TITLE_CONGRATULATIONS;
+    static const clLocText cLST_POPUP_MSG_YOU_EARNED;
+    static const clLocText cLST_POPUP_TITLE_OOPS;
+    static const clLocText cLST_POPUP_MSG_PLEASE_TRY_AGAIN_LATER;
+    static const clLocText cLST_POPUP_TITLE_ERROR;
+    static const clLocText cLST_POPUP_TITLE_ALERT;
+    static const clLocText cLST_POPUP_TITLE_NOT_ENOUGH_STARS;
+    static const clLocText cLST_POPUP_MSG_COLLECT_SOME_MORE_START_TRY_AGAIN;
+    // the camp's logo
+    static const clLocText cLST_GAME_TITLE;
+    // each language's own name
+    static const clLocText cLST_LANGUAGE_NAME;
+    static const clLocText cLST_BTN_BACK;
+    static const clLocText cLST_BTN_CAMP;
+    static const clLocText cLST_BTN_YES;
+    static const clLocText cLST_BTN_NO;
+    static const clLocText cLST_BTN_LATER;
+    static const clLocText cLST_SUB_MAIN_TAB_WEAPONS;
+    static const clLocText cLST_SUB_MAIN_TAB_STATS;
+    static const clLocText cLST_SUB_MAIN_TAB_STASH;
+    static const clLocText cLST_SUB_MAIN_BTN_MAP;
+    static const clLocText cLST_SUB_MAIN_BTN_FREE_LOOT;
+    static const clLocText cLST_SUB_MAIN_HINT;
+    static const clLocText cLST_SUB_MAIN_BTN_MORE_SETTINGS;
+    static const clLocText cLST_WEAPON_MACHINEGUN;
+    static const clLocText cLST_WEAPON_SHOTGUN;
+    static const clLocText cLST_WEAPON_PISTOL;
+    static const clLocText cLST_WEAPON_GRENADE;
+    static const clLocText cLST_WEAPON_AMMO;
+    static const clLocText cLST_WEAPON_LEVEL;
+    static const clLocText cLST_WEAPON_DAMAGE;
+    static const clLocText cLST_WEAPON_RATE;
+    static const clLocText cLST_WEAPON_CAPACITY;
+    static const clLocText cLST_WEAPON_PARTS;
+    static const clLocText cLST_WEAPON_BTN_UPGRADE;
+    static const clLocText cLST_STAT_DISTANCE;
+    static const clLocText cLST_STAT_TIMES_KILLED;
+    static const clLocText cLST_STAT_ZOMBIES_KILLED;
+    static const clLocText cLST_STAT_LOOTED;
+    static const clLocText cLST_STAT_SHOTS_FIRED;
+    static const clLocText cLST_STAT_TIMES_PLAYED;
+    static const clLocText cLST_STAT_ROBBED;
+    static const clLocText cLST_STAT_DEALS_MADE;
+    static const clLocText cLST_STAT_HELPED;
+    // loot names by meta id: 0 crowbar
+    static const clLocText cLST_LOOT_CROWBAR;
+    static const clLocText cLST_LOOT_GOLD;
+    static const clLocText cLST_LOOT_PARTS;
+    static const clLocText cLST_LOOT_TOOLS;
+    static const clLocText cLST_LOOT_FOOD;
+    static const clLocText cLST_LOOT_CLOTHES;
+    static const clLocText cLST_AMMO_SHELL;
+    static const clLocText cLST_AMMO_SHELLS;
+    static const clLocText cLST_AMMO_GRENADE;
+    static const clLocText cLST_AMMO_GRENADES;
+    static const clLocText cLST_AMMO_BULLET;
+    static const clLocText cLST_AMMO_BULLETS;
+    static const clLocText cLST_POPUP_MSG_COLLECT_MORE_PARTS;
+    static const clLocText cLST_POPUP_MSG_WEAPON_UPGRADED;
+    static const clLocText cLST_SUB_OPTIONS_BTN_MUSIC;
+    static const clLocText cLST_SUB_OPTIONS_BTN_LANGUAGE;
+    static const clLocText cLST_SUB_OPTIONS_ON;
+    static const clLocText cLST_SUB_OPTIONS_OFF;
+    static const clLocText cLST_SUB_OPTIONS_INFO;
+    static const clLocText cLST_SUB_GAME_OVER_DESC_DISTANCE;
+    static const clLocText cLST_SUB_GAME_OVER_DESC_KILLS;
+    static const clLocText cLST_SUB_GAME_OVER_NEW_BEST;
+    static const clLocText cLST_SUB_PAUSE_BTN_CONTINUE;
+    static const clLocText cLST_SUB_PAUSE_BTN_RETRY;
+    static const clLocText cLST_SUB_PAUSE_BTN_MENU;
+    static const clLocText cLST_SUB_HELP_MSG_ASK;
+    static const clLocText cLST_SUB_HELP_MSG_THANKS;
+    static const clLocText cLST_SUB_MAP_TITLE;
+    static const clLocText cLST_SUB_MAP_SHORT;
+    static const clLocText cLST_SUB_MAP_MEDIUM;
+    static const clLocText cLST_SUB_MAP_LONG;
+    static const clLocText cLST_SUB_MAP_BTN_MARKET;
+    static const clLocText cLST_SUB_MAP_LOCKED_DISTANCE;
+    static const clLocText cLST_SUB_MAP_LOCKED_TRADE;
+    static const clLocText cLST_TIP_A;
+    static const clLocText cLST_TIP_B;
+    static const clLocText cLST_TIP_C;
+    static const clLocText cLST_TIP_D;
+    static const clLocText cLST_TIP_E;
+    static const clLocText cLST_TIP_F;
+    static const clLocText cLST_TIP_G;
+    static const clLocText cLST_TIP_H;
+
+    // Loot names by meta id (0 crowbar, 1 gold, 2 parts, 3 tools, 4 food, 5 clothes).
+    static const std::array<const clLocText*, 6> cLST_LOOT_NAMES;
+    // The map's tips, A to H.
+    static const std::array<const clLocText*, 8> cLST_TIPS;
+    // Every five-language table, for the tests that walk them all.
+    static const std::array<const clLocText*, 102> cALL_TABLES;
+    static const std::array<const clLocText4*, 5> cALL_TABLES4;
+};

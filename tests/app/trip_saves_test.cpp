@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,17 +70,23 @@ test::ProgramRun trip(const std::string& save, int seed, int meters) {
 }
 
 TEST(TripSaves, ADeathIsOnDiskBeforeTheProgramStops) {
-    // Seed 9 dies on its 100 m trip with ten kills and some ammunition spent.
-    test::TempFolder save;
-    const test::ProgramRun run = trip(save.path(), 9, 100);
-    ASSERT_EQ(outcome(run.out), "death") << run.out;
+    // The first seed whose 100 m trip ends in a death (the bot survives most trips), so the
+    // test keeps its death when the road's tuning changes.
+    std::optional<test::TempFolder> save;
+    test::ProgramRun run;
+    for (int seed = 1; seed <= 40; ++seed) {
+        save.emplace();
+        run = trip(save->path(), seed, 100);
+        if (outcome(run.out) == "death") break;
+    }
+    ASSERT_EQ(outcome(run.out), "death") << "no seed from 1 to 40 dies on its 100 m trip: " << run.out;
     const Figures reported = fromSummary(run.out);
     EXPECT_GT(reported.kills, 0);
     EXPECT_NE(run.out.find("\"saved\": true"), std::string::npos) << run.out;
-    EXPECT_EQ(fromFile(save.file("profiles.dat")), reported);
+    EXPECT_EQ(fromFile(save->file("profiles.dat")), reported);
     // And the next launch starts from it.
     const test::ProgramRun again =
-        test::runGame({"--headless", "--frames", "300", "--save-dir", save.path(), "--assets", SHAMBLE_TEST_ASSETS});
+        test::runGame({"--headless", "--frames", "300", "--save-dir", save->path(), "--assets", SHAMBLE_TEST_ASSETS});
     EXPECT_EQ(fromSummary(again.out), reported) << again.out;
 }
 

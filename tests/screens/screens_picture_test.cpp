@@ -50,7 +50,9 @@ protected:
         windowOptions.width = GetParam().width;
         windowOptions.height = GetParam().height;
         windowOptions.hidden = true;
-        window_ = engine::backends::sdl::Window::open(windowOptions);
+        std::string note;
+        window_ = engine::backends::sdl::Window::open(windowOptions, note);
+        ASSERT_TRUE(window_) << note;
         ASSERT_TRUE(window_);
         auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
         ASSERT_TRUE(gl->ok());

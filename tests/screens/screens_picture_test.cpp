@@ -68,9 +68,14 @@ protected:
         window_.reset();
         resetGameStatics();
     }
-    void frame() {
+    // The frames that only wait for the screen to come to rest are drawn into an eighth of the
+    // window (the same aspect): software GL pays by the pixel, and only the frame a picture is
+    // taken of needs them all.
+    void frame(bool whole = false) {
         const auto& box = window_->letterbox();
-        gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width, box.height});
+        const int part = whole ? 1 : 8;
+        gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width / part,
+                          box.height / part});
         session_->step();
         window_->swap();
     }
@@ -125,6 +130,7 @@ protected:
     // The picture of what is on show, checked as a player would look at it.
     void look(const std::string& name, engine::Node* root, double minSpread = 20.0) {
         const std::string file = (std::filesystem::path(save_.path()) / (name + ".png")).string();
+        frame(true);
         ASSERT_TRUE(gl_->capture(file));
         Picture shot;
         ASSERT_TRUE(picture::load(file, shot));

@@ -20,6 +20,8 @@ struct CommandLine {
     bool bot = false;
     std::string touchScript;
     std::string ads = "house";  // "house" (the desktop's own cards) or "off"
+    // The menus' language for this launch ("en", "pt", "br", "fr", "cn"); empty: the system's.
+    std::string language;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

@@ -27,6 +27,7 @@
 #include "services/ad_manager.h"
 #include "ui/background_manager.h"
 #include "ui/house_ad_card.h"
+#include "ui/menu_camera.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
 #include "ui/popup_manager.h"
@@ -43,6 +44,7 @@ void resetGameStatics() {
     clScreenFader::mResetStatics();
     clEngine::mResetStatics();
     clQualityManager::mResetStatics();
+    clMenuCamera::mResetStatics();
     clThemeManager::mResetStatics();
     clMenuManager::mResetStatics();
     clPopupManager::mResetStatics();

@@ -126,7 +126,7 @@ int clSubMarket::mSaleValue(int aShopSlot) {
 
 bool clSubMarket::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubMarket>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_BACK", &clSubMarket::NTF_BTN_BACK),
         Table::on("NTF_BTN_TAB_BUY", &clSubMarket::NTF_BTN_TAB_BUY),
         Table::on("NTF_BTN_TAB_SELL", &clSubMarket::NTF_BTN_TAB_SELL),

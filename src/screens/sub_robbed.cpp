@@ -49,7 +49,7 @@ int clSubRobbed::mAmountToSteal(int aStock) {
 
 bool clSubRobbed::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubRobbed>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_DECISION_YES", &clSubRobbed::NTF_BTN_DECISION_YES),
         Table::on("NTF_BTN_DECISION_NO", &clSubRobbed::NTF_BTN_DECISION_NO),
         Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubRobbed::NTF_VIDEO_REWARD_SHOWN),

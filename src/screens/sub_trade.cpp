@@ -87,7 +87,7 @@ int clSubTrade::mVideoDealAmount(int aShopSlot) {
 
 bool clSubTrade::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubTrade>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_DECISION_YES", &clSubTrade::NTF_BTN_DECISION_YES),
         Table::on("NTF_BTN_DECISION_NO", &clSubTrade::NTF_BTN_DECISION_NO),
         Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubTrade::NTF_VIDEO_REWARD_SHOWN),

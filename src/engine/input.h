@@ -22,8 +22,9 @@ struct Touch {
     Vec2 deltaPosition;  // since the previous frame
 };
 
-// Desktop alternatives to touches.
-enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Count };
+// Desktop alternatives to touches: steering, the weapon panel (Crouch opens and closes it,
+// Weapon1 to Weapon4 press its buttons), Back (pause, or back in the menus), a screenshot.
+enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Count };
 
 class Input {
 public:

@@ -1,5 +1,6 @@
 #include "flow/game_statics.h"
 
+#include "art/hud_icons.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
 #include "core/game_data.h"
@@ -13,6 +14,7 @@
 #include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
@@ -39,7 +41,9 @@ void resetGameStatics() {
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
     clWeapon::mResetStatics();
+    clPlayerHud::mResetStatics();
     resetEnemyKindStatics();
     art::resetMeshCache();
+    art::resetHudIconCache();
     art::resetRoadPieceCache();
 }

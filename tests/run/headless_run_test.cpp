@@ -96,8 +96,9 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     clEngine* fresh = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_HUD_TOGGLE"), 0u);  // the new runner has not started yet
-    // Only the new run's: its runner and the four buttons of its two panels.
-    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(5));
+    // Only the new run's: its runner, the four buttons of its two panels and the HUD's seven
+    // (toggle, four weapons, cancel, pause).
+    EXPECT_EQ(engine::physics().colliderCount(), static_cast<std::size_t>(12));
     // The new run plays on.
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);

@@ -84,7 +84,8 @@ TEST_F(Runner, TripPushesAwayFromTheObstacleAndEndsBackInRun) {
 TEST_F(Runner, CrateDuringATripEndsTheTrip) {
     enter(State::TRIP);
     const int id = crate();
-    EXPECT_TRUE(runner()->OpenObject(id));
+    // Reached as in play: the runner's body takes the crate, which is then used up.
+    factory()->GetEnemy(id)->NotifyTakeDamage(0.0f, clEnemyFactory::cDAMAGE_SOURCE_PLAYER, 0);
     EXPECT_EQ(runner()->currentState, State::OPEN_OBJECT);
     EXPECT_FALSE(runner()->isTripping);
     EXPECT_TRUE(runner()->isLookingAtTransform);

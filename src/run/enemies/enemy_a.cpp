@@ -30,6 +30,14 @@ engine::Quat nlerp(const engine::Quat& a, engine::Quat b, float t) {
     return len > 1e-6f ? engine::Quat{q.x / len, q.y / len, q.z / len, q.w / len} : engine::Quat{};
 }
 float headingOf(const engine::Vec3& d) { return std::atan2(d.x, d.z) * cDeg; }
+
+// The heading (y) and lean (z) of a rotation made as roll, then pitch, then yaw, in degrees.
+engine::Vec3 headingAndLeanOf(const engine::Quat& q) {
+    const engine::Vec3 forward = q.rotate({0.0f, 0.0f, 1.0f});
+    const engine::Vec3 right = q.rotate({1.0f, 0.0f, 0.0f});
+    const engine::Vec3 up = q.rotate({0.0f, 1.0f, 0.0f});
+    return {0.0f, std::atan2(forward.x, forward.z) * cDeg, std::atan2(right.y, up.y) * cDeg};
+}
 }  // namespace
 
 void clEnemy_A::mSetAnim(int aState) {
@@ -241,6 +249,12 @@ void clEnemy_A::NotifyTakeDamage(float damageVal, int damageSource, int) {
 }
 
 void clEnemy_A::PlayDyingAnimation() {
+    // It falls over from where it faces now: a walker has turned since it was placed.
+    if (engine::Node* root = enemyRoot.get()) {
+        const engine::Vec3 now = headingAndLeanOf(root->transform().localRotation());
+        pEuler.y = now.y;
+        pEuler.z = now.z;
+    }
     currentInterpolationValue = 0.0f;
     dyingAnimationElapsed = 0.0f;
     mSetAnim(hasDyingAnimation ? cANIM_DIE : cANIM_IDLE);

@@ -67,7 +67,7 @@ TEST_F(Ladder, PatternsLoadOnEverySecondRecycledBlockAboveTwentyMetres) {
 
 TEST_F(Ladder, MetersTextChangesOnlyWithTheValue) {
     start();
-    auto* text = dynamic_cast<engine::GuiText*>(ladder()->txtMeters.get());
+    auto* text = dynamic_cast<engine::WorldText*>(ladder()->txtMeters.get());
     ASSERT_NE(text, nullptr);
     clJumper::metersCount = 42;
     ladder()->Process();

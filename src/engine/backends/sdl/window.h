@@ -96,6 +96,10 @@ private:
     std::map<long long, int> fingerIds_;  // SDL's finger ids to small stable numbers
     std::vector<engine::Touch> frameTouches_;
     std::vector<bool> scancodesHeld_ = std::vector<bool>(512, false);
+    // Went down since the game last looked: a tap pressed and let go between two frames still
+    // reaches the game as one frame held.
+    std::vector<bool> scancodesTapped_ = std::vector<bool>(512, false);
+    bool rightButtonHeld_ = false, rightButtonTapped_ = false;  // the right mouse button crouches
     bool quitRequested_ = false;
     bool focused_ = true;
 };

@@ -47,6 +47,7 @@ void clMainCamera::onCreate() {
 void clMainCamera::onFirstFrame() {
     pTransform->setLocalPosition(cDEFAULT_POS);
     pTransform->setLocalRotation({});
+    pRestPosition = cDEFAULT_POS;
     shakeTime = 0.0f;
     isShaking = false;
     pEnabled = true;
@@ -75,7 +76,7 @@ void clMainCamera::mFollowRunner() {
         return;
     }
     if (runner->willDie) {
-        engine::Vec3 p = pTransform->localPosition();
+        const engine::Vec3 p = pRestPosition;
         pTransform->setLocalPosition(p + (engine::Vec3{p.x, 0.0f, p.z} - p) * 0.1f);
         pTransform->setLocalRotation(
             nlerp(pTransform->localRotation(), engine::Quat::fromEulerDegrees(-90.0f, 15.0f, 15.0f), 0.1f));
@@ -100,6 +101,7 @@ void clMainCamera::mFollowRunner() {
 void clMainCamera::onLateUpdate() {
     if (!pEnabled) return;
     mFollowRunner();
+    pRestPosition = pTransform->localPosition();
     if (!isShaking) return;
     if (shakeTime > 0.0f) {
         shakeTime -= engine::time().frameTime();

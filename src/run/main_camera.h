@@ -37,6 +37,9 @@ public:
     float shakeTime = 0.0f;
     bool isShaking = false;
     engine::NodeRef deathBackground;  // set in the scene
+    // Where the camera stands before this frame's shake: the next frame starts from here, so
+    // a shake never adds up, not even in the slow sink of a death.
+    const engine::Vec3& mRestPosition() const { return pRestPosition; }
 
 protected:
     void onCreate() override;
@@ -45,4 +48,5 @@ protected:
 
 private:
     void mFollowRunner();
+    engine::Vec3 pRestPosition;
 };

@@ -59,5 +59,10 @@ bench: build
 	./$(BUILD)/bench/run_sim
 	$(XVFB) ./$(BUILD)/bench/bench_render
 
+# The Debian package, from the normal build: build/shamble-road_VERSION_ARCH.deb.
+.PHONY: package
+package: build
+	cd $(BUILD) && cpack
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -15,7 +15,7 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     });
     cli.add_option("--frames", out.frames, "Stop after this many frames");
     cli.add_option("--save-dir", out.saveFolder, "Folder for save files (default: the desktop's preference folder)");
-    cli.add_option("--assets", out.assetFolder, "Asset folder (default: assets next to the program)");
+    cli.add_option("--assets", out.assetFolder, "Asset folder (default: assets next to the program, else the installed ../share/shamble-road)");
     cli.add_option("--trip", out.trip, "Start a trip of this many metres straight after the boot")
         ->check(CLI::IsMember({50, 75, 100}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");

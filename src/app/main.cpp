@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/asset_folder.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
@@ -21,7 +22,8 @@ std::filesystem::path programFolder() {
 app::SessionOptions sessionOptions(const app::CommandLine& cli) {
     app::SessionOptions options;
     options.seed = cli.seed;
-    options.assetFolder = cli.assetFolder.empty() ? programFolder() / "assets" : std::filesystem::path(cli.assetFolder);
+    options.assetFolder = cli.assetFolder.empty() ? app::defaultAssetFolder(programFolder(), app::installedAssetsRelative())
+                                                 : std::filesystem::path(cli.assetFolder);
     options.saveFolder = cli.saveFolder.empty() ? engine::backends::sdl::preferencePath() : cli.saveFolder;
     if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
     options.scene = cli.scene;

@@ -29,8 +29,8 @@ constexpr float kSidewaysSpeed = clJumper::cMAX_DELTA_X * 60.0f;  // units per s
 // How far ahead the steering weighs what it sees.
 constexpr float kSteerAhead = 45.0f;
 // From the choice to the tap on the weapon panel: the frames of the toggle, then the panel
-// sliding in until its buttons take a press (16 frames), then the tap.
-constexpr float kPanelTime = 0.35f;
+// sliding in until its buttons take a press (11 frames), then the tap.
+constexpr float kPanelTime = 0.28f;
 // A crouch stands the road still about this long: the panel's time and the half second the
 // runner waits after the tap before it gets up.
 constexpr float kCrouchStill = kPanelTime + 0.5f;
@@ -46,7 +46,7 @@ constexpr int kToggleFrames = 4;
 // Seconds to spare for a kill: the shots' flight, and the gun turning to the next one.
 constexpr float kKillMargin = 0.0f;
 // Pistol rounds left when it hands over to the machine gun.
-constexpr int kPistolReserve = 2;
+constexpr int kPistolReserve = 4;
 // How much a throwing spot draws the runner: less than any hazard near the way.
 constexpr float kGrenadeSpotPull = 2.0f;
 // Where the gun's barrel sits from the runner, before the weapon's own muzzle offset.

@@ -153,6 +153,9 @@ clPlayerHud* buildPlayerHud(engine::Scene& scene) {
 
     // The weapon panel: machine gun, shotgun, pistol, grenade, and cancel below.
     clMenuPositionComponent* panel = pivot(scene, "WeaponSelect", root, {0.0f, -2.9f, 0.0f}, {0.0f, -8.5f, 0.0f}, true);
+    // A stiffer spring than the menus': the road stands still while it slides in (its buttons
+    // take a press some 11 frames after the toggle rather than 16).
+    panel->node().getComponent<clSpring2D>()->springForce = 3.0f;
     {
         engine::Node* p = &panel->node();
         plate(scene, "Back", p, {0.0f, 0.0f, 0.1f}, {5.4f, 2.65f}, kPlate, 0);

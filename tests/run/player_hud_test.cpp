@@ -89,9 +89,10 @@ protected:
         ASSERT_EQ(runner()->currentState, State::CROUCH);
         waitForButtons();
     }
+    // Until the buttons take presses and the panel has come to rest, as a player waits to see it.
     void waitForButtons() {
         int n = 0;
-        while (!hud()->cancelWeaponButton->isInputEnabled && n++ < 300) frames(1);
+        while ((!hud()->cancelWeaponButton->isInputEnabled || !hud()->weaponSelectHudPivot->IsIdle()) && n++ < 300) frames(1);
         ASSERT_TRUE(hud()->cancelWeaponButton->isInputEnabled);
     }
     void press(bool Keys::*key) {
@@ -254,7 +255,7 @@ TEST_F(Hud, TheTutorialSetsOfferTheirWeaponAndAlwaysAWayUp) {
         clPlayerHud::tutorialWeaponsAvailableSet = c.set;
         ASSERT_TRUE(runner()->Crouch());
         int n = 0;
-        while (enabledButtons() == 0 && n++ < 300) frames(1);
+        while ((enabledButtons() == 0 || !hud()->weaponSelectHudPivot->IsIdle()) && n++ < 300) frames(1);
         for (int id = 0; id < clPlayerHud::cHUD_WEAPON_COUNT; ++id) {
             EXPECT_EQ(button(id)->isInputEnabled, id == c.offered) << id;
             if (c.offered >= 0) {

@@ -100,9 +100,12 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             if (trip) trip->afterFrame(frame);
             takeScreenshots(*renderer, session.runtime().input(), frame, shots, saveFolder);
             window->swap();
-            // Where the display gives no vsync (a virtual one), hold the game to 60 frames a
-            // second rather than spin a core. Fixed-step runs (tests, pictures) go flat out.
-            if (!cli.fixedStep && !cli.noVsync) std::this_thread::sleep_until(now + std::chrono::microseconds(16'000));
+            // Where the display gives no vsync (a virtual one), hold the game to the frame rate
+            // it asks for rather than spin a core. Fixed-step runs (tests, pictures) and
+            // --no-vsync go flat out.
+            if (const int rate = session.runtime().time().targetFrameRate(); rate > 0 && !cli.fixedStep && !cli.noVsync) {
+                std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate - 600));
+            }
             if (limit && frame >= limit) break;
         }
         session.runtime().quit();

@@ -59,8 +59,8 @@ void clMainCamera::mShakeMain(float aSeconds) {
 }
 
 void clMainCamera::mApplyQualitySettings() {
-    // The frame rate is the display's (vsync); only the quality switch is the game's.
     clGameData::pQuality = clGameData::enGameQuality::High;
+    engine::time().setTargetFrameRate(cTARGET_FRAME_RATE);
 }
 
 void clMainCamera::SetDeathBackgroundState(bool aState) {

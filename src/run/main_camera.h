@@ -19,6 +19,8 @@ public:
     static constexpr float cEYE_BEHIND = 2.2f;
     static constexpr float cBOB_HEIGHT = 0.05f;
     static constexpr float cSHAKE_AMOUNT = 0.025f;
+    // The frame rate the game asks for: a setting of the game, which the frame loop honours.
+    static constexpr int cTARGET_FRAME_RATE = 60;
 
     void Shake(float theTime) {
         shakeTime = theTime;

@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/notification_center.h"
+#include "run/combat_fixture.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -141,6 +142,17 @@ TEST_F(TutorialRun, SkipIsHeardOnlyInATutorialRunAndNotWhileDying) {
     EXPECT_TRUE(clEngine::tutorialModeActive);  // no game flow here, and a dying runner is not skipped anyway
     run()->mTeardownRun();
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class RunMusic : public testing_run::CombatFixture {};
+
+TEST_F(RunMusic, TheGamesMusicPlaysFromTheRunsStart) {
+    EXPECT_TRUE(sound->mIsMusicPlaying(clGameDefs::cMUSIC_NAME_GAME));
+    EXPECT_TRUE(audio().musicPlaying());
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "core/game_data.h"
+#include "engine/time.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -36,6 +38,12 @@ protected:
     engine::Vec3 position() const { return camera->transform().localPosition(); }
     clMainCamera* camera = nullptr;
 };
+
+TEST_F(Camera, AsksTheFrameLoopForSixtyFramesASecond) {
+    EXPECT_EQ(engine::time().targetFrameRate(), clMainCamera::cTARGET_FRAME_RATE);
+    EXPECT_EQ(clMainCamera::cTARGET_FRAME_RATE, 60);
+    EXPECT_EQ(clGameData::pQuality, clGameData::enGameQuality::High);
+}
 
 TEST_F(Camera, DeathsShakeForHalfASecondAndAStumbleForAFifth) {
     struct Case {

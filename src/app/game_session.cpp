@@ -14,6 +14,7 @@
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "ui/menu_manager.h"
+#include "ui/quality_manager.h"
 
 namespace app {
 
@@ -75,6 +76,7 @@ GameSession::GameSession(SessionOptions options) {
                    static_cast<std::int64_t>(options.seed % kSecondsPerYear) * engine::backends::Clock::kTicksPerSecond);
     }
     resetGameStatics();
+    clQualityManager::pOverride = options.quality;
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
         return;

@@ -25,6 +25,7 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
+    int quality = -1;  // graphics quality for this session: 0 low, 1 high, -1 the profile's
 };
 
 // What a run of the game reports at exit, as one JSON line.

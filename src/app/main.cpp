@@ -27,6 +27,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli) {
     options.saveFolder = cli.saveFolder.empty() ? engine::backends::sdl::preferencePath() : cli.saveFolder;
     if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
     options.scene = cli.scene;
+    if (!cli.quality.empty()) options.quality = cli.quality == "high" ? 1 : 0;
     return options;
 }
 

@@ -16,11 +16,18 @@
 #include "engine/storage.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
+#include "ui/quality_manager.h"
 
 namespace {
 
-
 void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
+
+// The quality manager sits below the profile: it reads the graphics switch through this.
+bool profileHighQuality() {
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    return profile ? profile->mGetHighQuality() : clQualityManager::hiQuality;
+}
+[[maybe_unused]] const bool kQualityReaderInstalled = (clQualityManager::pProfileHighQuality = &profileHighQuality, true);
 
 }  // namespace
 

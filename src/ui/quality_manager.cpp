@@ -1,3 +1,42 @@
 #include "ui/quality_manager.h"
 
-int clQualityManager::pUpdates = 0;
+#include "core/game_data.h"
+
+bool clQualityManager::hiQuality = true;
+int clQualityManager::pOverride = -1;
+bool (*clQualityManager::pProfileHighQuality)() = nullptr;
+engine::ComponentRef<clQualityManager> clQualityManager::instance;
+
+void clQualityManager::onCreate() {
+    instance = this;
+    mApply();
+}
+
+void clQualityManager::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void clQualityManager::mApply() const {
+    for (const engine::NodeRef& ref : qualityObjects) {
+        if (engine::Node* node = ref.get()) node->setActive(hiQuality);
+    }
+}
+
+void clQualityManager::SetQuality(bool high) {
+    hiQuality = high;
+    clGameData::pQuality = high ? clGameData::enGameQuality::High : clGameData::enGameQuality::Low;
+    if (const clQualityManager* manager = instance.get()) manager->mApply();
+}
+
+void clQualityManager::UpdateQualityToProfiles() {
+    bool high = hiQuality;
+    if (pProfileHighQuality) high = pProfileHighQuality();
+    if (pOverride >= 0) high = pOverride == 1;
+    SetQuality(high);
+}
+
+void clQualityManager::mResetStatics() {
+    hiQuality = true;
+    pOverride = -1;
+    instance.reset();
+}

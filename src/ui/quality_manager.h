@@ -1,9 +1,36 @@
-// Graphics quality applied to the profiles; the switch and its visuals arrive with the themes work.
+// The graphics quality: the profile's high-quality switch turns a set of optional visuals on
+// or off (the scene's quality objects, the road's extra props and buildings, blob shadows,
+// the smoke of blasts), so a slow device keeps its frames smooth.
 #pragma once
 
-class clQualityManager {
+#include <vector>
+
+#include "engine/scene.h"
+
+class clQualityManager final : public engine::Component {
 public:
-    static void UpdateQualityToProfiles() { ++pUpdates; }
-    static int pUpdates;  // how often the boot applied it
-    static void mResetStatics() { pUpdates = 0; }
+    static clQualityManager* GetInstance() { return instance.get(); }
+    // Applies the profile's switch (or the command line's choice, when one was made).
+    static void UpdateQualityToProfiles();
+    // Stores the flag, shows the quality objects exactly when high, and tells the shared game
+    // data (low quality skips the particle systems marked as optional).
+    static void SetQuality(bool high);
+    static bool GetHighQuality() { return hiQuality; }
+    static void mResetStatics();
+
+    std::vector<engine::NodeRef> qualityObjects;  // set in the scene
+    static bool hiQuality;
+    // -1: the profile decides; 0 low, 1 high: chosen on the command line for this session.
+    static int pOverride;
+    // The profile's switch, installed by the profile (which sits above the interface); null
+    // before it is: the quality stays as it is.
+    static bool (*pProfileHighQuality)();
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    void mApply() const;
+    static engine::ComponentRef<clQualityManager> instance;
 };

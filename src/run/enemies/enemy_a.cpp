@@ -14,6 +14,7 @@
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "ui/quality_manager.h"
 
 int clEnemy_A::soundOwnerID = -1;
 
@@ -45,7 +46,8 @@ void clEnemy_A::mSetAnim(int aState) {
 }
 
 void clEnemy_A::mShowAlive(bool aAlive) {
-    if (engine::Node* shadow = theShadow.get()) shadow->setActive(aAlive);
+    // Blob shadows are one of the visuals low quality leaves out.
+    if (engine::Node* shadow = theShadow.get()) shadow->setActive(aAlive && clQualityManager::GetHighQuality());
     if (engine::Node* blood = theBloodPool.get()) blood->setActive(!aAlive);
 }
 

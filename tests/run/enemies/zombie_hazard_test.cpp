@@ -10,6 +10,7 @@
 #include "run/enemies/enemy_f.h"
 #include "run/enemies/enemy_j.h"
 #include "run/weapon.h"
+#include "ui/quality_manager.h"
 
 namespace {
 
@@ -92,6 +93,17 @@ TEST_F(Kinds, AZombieWithoutADyingClipFallsFromTheHeadingItHasNow) {
         EXPECT_NEAR(heading(), walking, 2.0f) << "frame " << i;
     }
     EXPECT_EQ(z->currentState, clEnemy_A::STATE_DEAD);
+}
+
+TEST_F(Kinds, LowQualityPlacesZombiesWithoutShadows) {
+    for (const bool high : {true, false}) {
+        clQualityManager::SetQuality(high);
+        auto* z = dynamic_cast<clEnemy_A*>(place(Src::cENEMY_A, ahead(30)));
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->theShadow->activeSelf(), high);
+        z->Kill();
+    }
+    clQualityManager::SetQuality(true);
 }
 
 TEST_F(Kinds, TwoZombiesNoticingInOneFrameGroanOnce) {

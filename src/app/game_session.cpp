@@ -50,6 +50,7 @@ std::string toJson(const Summary& s) {
     json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings);
     if (!s.runJson.empty()) json += ", \"run\": " + s.runJson;
     if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
+    if (!s.frameJson.empty()) json += ", \"frame_ms\": " + s.frameJson;
     json += "}";
     return json;
 }

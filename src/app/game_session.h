@@ -40,6 +40,7 @@ struct Summary {
     int warnings = 0;
     std::string runJson;  // the "run" object when a trip was played, else empty
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
+    std::string frameJson;    // the "frame_ms" object: frame times of the run, else empty
 };
 
 std::string toJson(const Summary& summary);

@@ -8,7 +8,10 @@
 #include <thread>
 
 #include "app/bot.h"
+#include "app/frame_stats.h"
 #include "app/run_driver.h"
+#include "core/game_refs.h"
+#include "run/engine.h"
 #include "engine/backends/al/openal_audio.h"
 #include "engine/backends/clock.h"
 #include "engine/backends/curl/curl_web.h"
@@ -86,13 +89,19 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         if (cli.trip) trip.emplace(*cli.trip);
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);
+        // Frame to frame, as the player sees them: while a run is played (all frames when none is).
+        FrameStats runFrames, allFrames;
+        bool first = true;
         while (!window->quitRequested()) {
             window->pollEvents();
             const auto& box = window->letterbox();
             renderer->setViewport({window->drawableWidth(), window->drawableHeight(), box.x, box.y, box.width,
                                    box.height});
             auto now = std::chrono::steady_clock::now();
-            double seconds = cli.fixedStep ? kFixedStep : std::chrono::duration<double>(now - last).count();
+            const double real = std::chrono::duration<double>(now - last).count();
+            if (!first) (clGameRefs::pEngine.pScript ? runFrames : allFrames).add(real * 1000.0);
+            first = false;
+            double seconds = cli.fixedStep ? kFixedStep : real;
             last = now;
             if (trip) trip->beforeFrame();
             session.step(seconds);
@@ -110,6 +119,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         }
         session.runtime().quit();
         Summary summary = session.summary();
+        summary.frameJson = (runFrames.count() > 0 ? runFrames : allFrames).toJson();
         if (trip) summary.runJson = toJson(trip->summary());
         std::printf("%s\n", toJson(summary).c_str());
         std::fflush(stdout);

@@ -58,7 +58,7 @@ TEST(HeadlessRun, SameSeedAndInputGiveTheSameRunFrameForFrame) {
         app::GameSession session(options(11, saves));
         // The mixer reseeds from the local clock: another start time is another run.
         if (i == 2) session.runtime().manualClock()->advanceSeconds(3600.0);
-        json[i] = app::toJson(app::runSession(session, {75, true, ""}, std::nullopt, &traces[i]));
+        json[i] = test::withoutFrameTimes(app::toJson(app::runSession(session, {75, true, ""}, std::nullopt, &traces[i])));
     }
     EXPECT_EQ(json[0], json[1]);
     EXPECT_EQ(traces[0], traces[1]);

@@ -45,6 +45,8 @@ constexpr float kBlastMargin = 1.5f;
 constexpr int kToggleFrames = 4;
 // Seconds to spare for a kill: the shots' flight, and the gun turning to the next one.
 constexpr float kKillMargin = 0.0f;
+// Zombies further to the side than this are not counted against the gun's time.
+constexpr float kQueueSide = 10.0f;
 // Pistol rounds left when it hands over to the machine gun.
 constexpr int kPistolReserve = 4;
 // How much a throwing spot draws the runner: less than any hazard near the way.
@@ -176,15 +178,48 @@ float Bot::chooseTarget(float runnerX) const {
     std::array<Seen, 512> seen;
     std::size_t count = 0;
     const auto things = view_.things();
-    for (const RoadThing& t : things) {
+    // One gun drops one zombie at a time: in the order they arrive, each waits for those before
+    // it. One it cannot drop before it walks up is kept clear of, like a barrel.
+    struct Queued {
+        float arrival, kill;
+        std::size_t index;
+    };
+    std::array<Queued, 512> queue;
+    std::array<bool, 512> dropped{};
+    std::size_t queued = 0;
+    for (std::size_t i = 0; i < things.size() && i < queue.size(); ++i) {
+        const RoadThing& t = things[i];
+        if (t.kind != Kind::Zombie || !t.deadly || t.position.z > kSteerAhead || gun_.damagePerSecond <= 0.0f) continue;
+        // Those far to the side never come to the gun: they need none of its time.
+        if (std::fabs(t.position.x - runnerX) > kQueueSide) {
+            queue[queued++] = {0.0f, 0.0f, i};
+            continue;
+        }
+        queue[queued++] = {std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed), t.life / gun_.damagePerSecond, i};
+    }
+    std::sort(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(queued),
+              [](const Queued& a, const Queued& b) { return a.arrival < b.arrival; });
+    float busy = 0.0f;
+    for (std::size_t q = 0; q < queued; ++q) {
+        if (queue[q].kill == 0.0f && queue[q].arrival == 0.0f) {
+            // Off to the side: judged alone, as it has the gun to itself.
+            const RoadThing& t = things[queue[q].index];
+            dropped[queue[q].index] =
+                t.life / gun_.damagePerSecond < std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed) - kKillMargin;
+            continue;
+        }
+        const float done = busy + queue[q].kill;
+        if (done < queue[q].arrival - kKillMargin) {
+            dropped[queue[q].index] = true;
+            busy = done;
+        }
+    }
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        const RoadThing& t = things[i];
         if (t.position.z > kSteerAhead || count >= seen.size()) continue;
         int kind = -1;
         if (t.kind == Kind::Hazard) kind = 0;
-        if (t.kind == Kind::Zombie && t.deadly) {
-            // One the gun in hand cannot drop before it walks up is kept clear of, like a barrel.
-            const float arrival = std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed);
-            kind = gun_.damagePerSecond > 0.0f && t.life / gun_.damagePerSecond < arrival - kKillMargin ? 1 : 0;
-        }
+        if (t.kind == Kind::Zombie && t.deadly) kind = i < dropped.size() && dropped[i] ? 1 : 0;
         if (t.kind == Kind::Crate || t.kind == Kind::Box) kind = 2;
         if (kind < 0) continue;
         // A zombie walks at the runner: keep well clear of one the gun will not stop in time.

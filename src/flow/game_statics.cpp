@@ -1,5 +1,6 @@
 #include "flow/game_statics.h"
 
+#include "art/backdrop.h"
 #include "art/hud_icons.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
@@ -45,5 +46,6 @@ void resetGameStatics() {
     resetEnemyKindStatics();
     art::resetMeshCache();
     art::resetHudIconCache();
+    art::resetBackdropCache();
     art::resetRoadPieceCache();
 }

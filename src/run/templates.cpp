@@ -44,7 +44,7 @@ float laneX(int lane) { return clMaestro::GetLaneX(lane); }
 
 // The eye, from the runner: clMainCamera's height, cEYE_BEHIND behind it. The arms are posed
 // in the eye's space, as the held models are.
-constexpr engine::Vec3 kEye{0.0f, 2.4f, -clMainCamera::cEYE_BEHIND};
+constexpr engine::Vec3 kEye{0.0f, clMainCamera::cEYE_HEIGHT, -clMainCamera::cEYE_BEHIND};
 // Where a gun's node stands, from the runner, with the arm at rest: shots leave from here
 // (plus the weapon's muzzle offset), low enough that an unaimed shot still meets a zombie.
 // Seen from the eye it lies on the line of the held barrel, so shots seem to leave the gun.
@@ -239,9 +239,12 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
         piece("Road 1", art::RoadPiece::SurfaceCracked, {}, block->roadsArray);
         piece("Fence 0", art::RoadPiece::Fence, {}, block->fencesArray);
         piece("Fence 1", art::RoadPiece::Fence, {0.0f, 0.0f, 0.5f}, block->fencesArray);
-        for (int i = 0; i < 4; ++i) {
-            const float side = i % 2 == 0 ? -16.0f : 26.0f;
-            piece("Prop", art::RoadPiece::SideProp, {side, 0.0f, 4.0f + 7.0f * static_cast<float>(i)}, block->sidePropsArray);
+        // Props both sides, beyond the rails, along the whole block: what streams past reads the speed.
+        int prop = 0;
+        for (art::RoadPiece kind : art::kSideProps) {
+            const float side = prop % 2 == 0 ? -16.5f - static_cast<float>(prop % 3) : 26.5f + static_cast<float>(prop % 3);
+            piece("Prop", kind, {side, 0.0f, 2.5f + 5.0f * static_cast<float>(prop)}, block->sidePropsArray);
+            ++prop;
         }
         piece("Building 0", art::RoadPiece::Building, {-24.0f, 0.0f, 15.0f}, block->buildingsArray);
         piece("Building 1", art::RoadPiece::Building, {34.0f, 0.0f, 15.0f}, block->buildingsArray);

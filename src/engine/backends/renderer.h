@@ -32,6 +32,9 @@ struct WorldLighting {
     Vec3 lightDirection{-0.3f, -1.0f, 0.5f};  // the way the light travels
     Color lightColor{1.0f, 0.96f, 0.9f, 1.0f};
     Color ambient{0.35f, 0.35f, 0.42f, 1.0f};
+    // A soft light from the eye: every face turned towards the camera gets some, so a dark or
+    // turned-away face still shows its shape. Black: none.
+    Color fillColor{0.0f, 0.0f, 0.0f, 1.0f};
     Color fogColor{0.55f, 0.6f, 0.7f, 1.0f};
     float fogStart = 40.0f;
     float fogEnd = 140.0f;

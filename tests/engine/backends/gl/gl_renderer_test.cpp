@@ -192,6 +192,28 @@ TEST_F(GlRenderer, MergedAndInstancedMeshesAreLitAlike) {
     EXPECT_GT(compared, 60);
 }
 
+// The fill light comes from the eye: a face turned away from the key light, but towards the
+// camera, is lit by it, merged or instanced alike; a face turned from the eye is not.
+TEST_F(GlRenderer, TheFillLightsWhatFacesTheEye) {
+    engine::Camera* camera = addCamera();
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.lightDirection = {0.0f, 0.0f, -1.0f};  // from straight ahead: the faces seen get none
+    light->lighting.ambient = {0.1f, 0.1f, 0.1f, 1.0f};
+    const Color colour{0.8f, 0.8f, 0.8f, 1.0f};
+    engine::Node* box = addCube({0, 0, 6}, colour, 1.5f);
+    for (bool fine : {false, true}) {
+        SCOPED_TRACE(fine ? "instanced" : "merged");
+        if (fine) box->getComponent<engine::MeshRenderer>()->mesh = gl().createMesh(finelyCutCube(colour, 7));
+        light->lighting.fillColor = Color::black();
+        const Rgb dark = frames(1).at(0.5f, 0.5f);
+        light->lighting.fillColor = {0.6f, 0.6f, 0.6f, 1.0f};
+        const Rgb lit = frames(1).at(0.5f, 0.5f);
+        EXPECT_NEAR(dark.r, 0.8f * 0.1f * 255.0f, 4.0f);
+        EXPECT_NEAR(lit.r, 0.8f * 0.7f * 255.0f, 4.0f);  // ambient and the fill, full on
+    }
+    (void)camera;
+}
+
 TEST_F(GlRenderer, DroppedFacesLeaveThePictureAsItWas) {
     addCamera();
     auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
@@ -270,6 +292,9 @@ TEST_F(GlRenderer, KeptMergedMeshesFollowWhatTheyWereMergedFrom) {
         {"light dimmed", [](engine::Node&, engine::Camera&, engine::WorldLight& light, engine::WorldBend&) {
              light.lighting.lightColor = {0.3f, 0.3f, 0.5f, 1.0f};
              light.lighting.ambient = {0.1f, 0.2f, 0.1f, 1.0f};
+         }},
+        {"fill added", [](engine::Node&, engine::Camera&, engine::WorldLight& light, engine::WorldBend&) {
+             light.lighting.fillColor = {0.5f, 0.4f, 0.3f, 1.0f};
          }},
     };
     const Color colour{0.8f, 0.6f, 0.3f, 1.0f};

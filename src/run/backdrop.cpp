@@ -48,7 +48,7 @@ engine::Node* buildBackdrop(engine::Scene& scene, engine::Node& mainCamera, clQu
     root->setLayer(kBACKDROP_LAYER);
     auto* follow = root->addComponent<clFollowTransform>();
     follow->targetTransform = mainCamera.ref();
-    layer(scene, root, "Sky", art::BackdropLayer::Sky, {0.0f, 4.0f, kDepth}, {90.0f, 22.0f}, 0);
+    layer(scene, root, "Sky", art::BackdropLayer::Sky, {0.0f, 9.0f, kDepth}, {90.0f, 36.0f}, 0);
     engine::Node* sun = layer(scene, root, "Sun", art::BackdropLayer::Sun, {-9.0f, 3.2f, kDepth - 0.5f}, {7.0f, 7.0f}, 1);
     layer(scene, root, "FarHills", art::BackdropLayer::FarHills, {4.0f, 0.6f, kDepth - 1.0f}, {110.0f, 5.0f}, 2);
     engine::Node* town = layer(scene, root, "Town", art::BackdropLayer::Town, {-6.0f, 0.1f, kDepth - 1.5f}, {90.0f, 4.0f}, 3);

@@ -1,6 +1,7 @@
 #include "ui/quality_manager.h"
 
 #include "core/game_data.h"
+#include "engine/backends/renderer.h"
 
 bool clQualityManager::hiQuality = true;
 int clQualityManager::pOverride = -1;
@@ -25,6 +26,7 @@ void clQualityManager::mApply() const {
 void clQualityManager::SetQuality(bool high) {
     hiQuality = high;
     clGameData::pQuality = high ? clGameData::enGameQuality::High : clGameData::enGameQuality::Low;
+    engine::backends::renderer().setRenderScale(high ? 1.0f : cLOW_RENDER_SCALE);
     if (const clQualityManager* manager = instance.get()) manager->mApply();
 }
 

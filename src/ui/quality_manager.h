@@ -1,6 +1,7 @@
 // The graphics quality: the profile's high-quality switch turns a set of optional visuals on
 // or off (the scene's quality objects, the road's extra props and buildings, blob shadows,
-// the smoke of blasts), so a slow device keeps its frames smooth.
+// the smoke of blasts) and draws the road at a reduced resolution, so a slow device keeps its
+// frames smooth.
 #pragma once
 
 #include <vector>
@@ -9,6 +10,10 @@
 
 class clQualityManager final : public engine::Component {
 public:
+    // At low quality the road is drawn at this part of the screen's resolution (the HUD and
+    // the menus stay sharp).
+    static constexpr float cLOW_RENDER_SCALE = 0.5f;
+
     static clQualityManager* GetInstance() { return instance.get(); }
     // Applies the profile's switch (or the command line's choice, when one was made).
     static void UpdateQualityToProfiles();

@@ -33,9 +33,11 @@ TEST_F(Quality, TheSwitchShowsTheOptionalObjectsExactlyWhenHigh) {
     EXPECT_EQ(shown(*m), 0);
     EXPECT_FALSE(clQualityManager::GetHighQuality());
     EXPECT_EQ(clGameData::pQuality, clGameData::enGameQuality::Low);
+    EXPECT_EQ(renderer().renderScale(), clQualityManager::cLOW_RENDER_SCALE);
     clQualityManager::SetQuality(true);
     EXPECT_EQ(shown(*m), 3);
     EXPECT_EQ(clGameData::pQuality, clGameData::enGameQuality::High);
+    EXPECT_EQ(renderer().renderScale(), 1.0f);
 }
 
 TEST_F(Quality, TheProfileDecidesUnlessTheSessionChose) {

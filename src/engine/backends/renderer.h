@@ -102,6 +102,12 @@ public:
     virtual MeshId createMesh(const MeshData& mesh) = 0;
     virtual void releaseMesh(MeshId mesh) = 0;
 
+    // Draws the perspective cameras at this part of the screen's resolution (1: full) and
+    // scales their picture up; orthographic ones (the menus, the HUD) stay sharp. A backend
+    // that cannot keeps drawing at full resolution.
+    virtual void setRenderScale(float /*scale*/) {}
+    virtual float renderScale() const { return 1.0f; }
+
     virtual void beginFrame() = 0;
     virtual void drawQuad(const QuadDraw& quad) = 0;
     virtual void drawText(const TextDraw& text) = 0;

@@ -98,6 +98,7 @@ bench: build
 	./$(BUILD)/bench/bench_frame
 	./$(BUILD)/bench/run_sim
 	$(XVFB) ./$(BUILD)/bench/bench_render
+	$(XVFB) ./$(BUILD)/bench/trip_frames
 
 # The Debian package, from the normal build: build/shamble-road_VERSION_ARCH.deb.
 .PHONY: package

@@ -56,6 +56,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--no-vsync", out.noVsync, "Do not wait for the display between frames");
     cli.add_option("--scene", out.scene, "What to show: the game from its boot, the renderer gallery or the model sheet")
         ->check(CLI::IsMember({"boot", "gallery", "models"}));
+    cli.add_option("--quality", out.quality, "Graphics quality for this session (the saved setting stays as it is)")
+        ->check(CLI::IsMember({"high", "low"}));
     cli.add_option("--screenshot", out.screenshots, "FRAME:FILE.png: write that frame's picture (repeatable)")
         ->check([](const std::string& text) {
             return parseScreenshot(text) ? std::string{} : std::string("expected FRAME:FILE.png, such as 120:boot.png");

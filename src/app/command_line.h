@@ -28,6 +28,7 @@ struct CommandLine {
     bool fixedStep = false;  // 1/60 s steps and a fixed date even with a window (repeatable pictures)
     bool noVsync = false;
     std::string scene = "boot";  // "boot", "gallery" or "models"
+    std::string quality;  // "high" or "low" for this session; "" the profile's setting
     // "FRAME:FILE.png": write the picture of that frame (1 is the first frame drawn).
     std::vector<std::string> screenshots;
 };

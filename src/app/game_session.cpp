@@ -16,6 +16,7 @@
 #include "progression/shop.h"
 #include "progression/trip_state.h"
 #include "ui/menu_manager.h"
+#include "ui/quality_manager.h"
 
 namespace app {
 
@@ -53,6 +54,7 @@ std::string toJson(const Summary& s) {
     if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
     json += ", \"screens\": " + s.screensJson;
     if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
+    if (!s.frameJson.empty()) json += ", \"frame_ms\": " + s.frameJson;
     json += "}";
     return json;
 }
@@ -84,6 +86,7 @@ GameSession::GameSession(SessionOptions options) {
                    static_cast<std::int64_t>(options.seed % kSecondsPerYear) * engine::backends::Clock::kTicksPerSecond);
     }
     resetGameStatics();
+    clQualityManager::pOverride = options.quality;
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
         return;

@@ -33,6 +33,7 @@ struct SessionOptions {
     std::string localeLanguage;
     std::string localeCountry;
     int languageOverride = -1;
+    int quality = -1;  // graphics quality for this session: 0 low, 1 high, -1 the profile's
 };
 
 // What a run of the game reports at exit, as one JSON line.
@@ -49,6 +50,7 @@ struct Summary {
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
     std::string screensJson = "{}";  // times each screen was shown, by index
     std::string tripsJson;           // trips started by length, and finished
+    std::string frameJson;    // the "frame_ms" object: frame times of the run, else empty
 };
 
 std::string toJson(const Summary& summary);

@@ -42,6 +42,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     options.localeLanguage = locale.language;
     options.localeCountry = locale.country;
     if (!cli.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(cli.language);
+    if (!cli.quality.empty()) options.quality = cli.quality == "high" ? 1 : 0;
     return options;
 }
 

@@ -127,11 +127,13 @@ std::string toJson(const RunSummary& run) {
 
 }  // namespace app
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/bot.h"
+#include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/startup_checks.h"
 #include "app/startup_checks.h"
@@ -168,9 +170,14 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);
     std::uint64_t afterDecision = 0;
     std::uint64_t waited = 0;
+    // The work of each frame while a run is played (all frames when none is).
+    FrameStats runFrames, allFrames;
     for (std::uint64_t i = 0; i < limit; ++i) {
         if (driver) driver->beforeFrame();
+        const auto start = std::chrono::steady_clock::now();
         session.step();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        (clGameRefs::pEngine.pScript ? runFrames : allFrames).add(ms);
         if (driver) {
             driver->afterFrame(i);
             // Not before the game flow has taken the end (a death reaches it after the runner's
@@ -180,6 +187,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         }
     }
     Summary summary = session.summary();
+    summary.frameJson = (runFrames.count() > 0 ? runFrames : allFrames).toJson();
     if (driver) summary.runJson = toJson(driver->summary());
     if (driver && trace) *trace = driver->trace();
     return summary;

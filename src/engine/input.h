@@ -22,9 +22,10 @@ struct Touch {
     Vec2 deltaPosition;  // since the previous frame
 };
 
-// Desktop alternatives to touches.
-// Accept: Enter, the screen's default button.
-enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Accept, Count };
+// Desktop alternatives to touches: steering, the weapon panel (Crouch opens and closes it,
+// Weapon1 to Weapon4 press its buttons), Back (pause, or back in the menus), a screenshot,
+// Accept (Enter: the screen's default button).
+enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Accept, Count };
 
 class Input {
 public:

@@ -1,6 +1,8 @@
 #include "flow/game_statics.h"
 
 #include "art/icons.h"
+#include "art/backdrop.h"
+#include "art/hud_icons.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
 #include "core/game_data.h"
@@ -14,6 +16,7 @@
 #include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
@@ -62,9 +65,12 @@ void resetGameStatics() {
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
     clWeapon::mResetStatics();
+    clPlayerHud::mResetStatics();
     resetEnemyKindStatics();
     art::resetMeshCache();
+    art::resetHudIconCache();
+    art::resetBackdropCache();
     art::resetRoadPieceCache();
     art::resetIconCache();
-    art::resetBackdropCache();
+    art::resetMenuSceneryCache();
 }

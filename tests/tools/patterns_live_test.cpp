@@ -55,10 +55,12 @@ clPatternDefs::stAllPatterns library() {
     return out;
 }
 
+// Without grenades: two well placed ones open a gap even in the zombie wall.
 patterns::TrialOptions options() {
     patterns::TrialOptions o;
     o.assetFolder = SHAMBLE_TEST_ASSETS;
     o.seeds = {1, 2};
+    o.grenades = 0;
     return o;
 }
 

@@ -10,6 +10,8 @@
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/shop.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/enemies/pattern_check.h"
@@ -67,7 +69,8 @@ struct Outcome {
     std::string cause;
 };
 
-Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsigned seed, const fs::path& assets) {
+Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsigned seed, const fs::path& assets,
+                 int grenades) {
     ScratchFolder save(seed);
     app::SessionOptions options;
     options.seed = seed;
@@ -89,6 +92,13 @@ Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsign
         if (!installed && Defs::pLoadCalls > 0) {
             Defs::mSetPatternData(library);
             installed = true;
+        }
+        // The grenades the runner sets out with, when the trial names them: written into the
+        // stock before the run reads it.
+        if (grenades >= 0 && !clGameRefs::pEngine.pScript) {
+            if (clShop* shop = clGameRefs::pShop.get()) {
+                shop->mSetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_GRENADES_AMMO, grenades);
+            }
         }
         driver.beforeFrame();
         session.step();
@@ -126,7 +136,7 @@ TrialResult tryPattern(const Defs::stAllPatterns& library, int type, int index, 
     }
     if (result.name.empty()) result.name = std::to_string(index);
     for (unsigned seed : options.seeds) {
-        const Outcome outcome = playOnce(library, type, index, seed, options.assetFolder);
+        const Outcome outcome = playOnce(library, type, index, seed, options.assetFolder, options.grenades);
         ++result.runs;
         if (outcome.survived) {
             ++result.survived;

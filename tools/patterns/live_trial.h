@@ -16,6 +16,7 @@ namespace patterns {
 struct TrialOptions {
     std::filesystem::path assetFolder;  // the game's built assets
     std::vector<unsigned> seeds{1, 2, 3};  // each seed is its own run: zombies sense and walk differently
+    int grenades = -1;  // grenades the runner sets out with; -1: the fresh profile's own
 };
 
 struct TrialResult {

@@ -14,6 +14,7 @@
 #include "engine/backends/gl/gl_frame.h"
 #include "engine/backends/gl/gl_frame_clear.h"
 #include "engine/backends/gl/gl_gui_pass.h"
+#include "engine/backends/gl/gl_offscreen.h"
 #include "engine/backends/gl/gl_resources.h"
 #include "engine/backends/gl/gl_world_pass.h"
 #include "engine/backends/gl/text_atlas.h"
@@ -40,6 +41,9 @@ public:
     engine::MeshId createMesh(const engine::MeshData& mesh) override;
     void releaseMesh(engine::MeshId mesh) override;
 
+    void setRenderScale(float scale) override;
+    float renderScale() const override { return renderScale_; }
+
     void beginFrame() override;
     void drawQuad(const engine::QuadDraw& quad) override;
     void drawText(const engine::TextDraw& text) override;
@@ -63,6 +67,10 @@ public:
 private:
     // The text atlas, opened on first use; null when it cannot open.
     TextAtlas* text();
+    // A perspective camera at the reduced resolution: into the offscreen picture.
+    bool drawScaled(const engine::backends::CameraView& camera);
+    // The offscreen picture, when drawn this frame, scaled up onto the screen.
+    void showScaled();
 
     bool ok_ = false;
     std::string problem_;
@@ -75,6 +83,9 @@ private:
     engine::backends::BendValues bend_;
     bool inCamera_ = false;
     int cameraIndex_ = 0;  // this camera's place in the frame
+    float renderScale_ = 1.0f;
+    bool scaledDrawn_ = false;  // the offscreen picture holds this frame's cameras so far
+    Offscreen offscreen_;
 
     // Built in this order: the passes draw the resources' textures and meshes.
     GlResources resources_;

@@ -131,7 +131,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             // it asks for rather than spin a core. Fixed-step runs (tests, pictures) and
             // --no-vsync go flat out.
             if (const int rate = session.runtime().time().targetFrameRate(); rate > 0 && !cli.fixedStep && !cli.noVsync) {
-                std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate - 600));
+                std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate - 1'200));
             }
             if (limit && frame >= limit) break;
         }

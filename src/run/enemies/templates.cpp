@@ -86,7 +86,8 @@ engine::Node* buildThrowable(engine::Scene& scene, const std::string& name) {
     mesh->setActive(false);
     thrown->ammoMeshArray[0] = mesh->ref();
     // A pale smoke trail over the arc.
-    addTrail(node, faded(art::duskRoad().supplyMark, 0.6f));
+    // A faint thin line: the grenade's trail starts at the hand, right by the eye.
+    addTrail(node, faded(art::duskRoad().supplyMark, 0.35f))->startWidth = 0.12f;
     thrown->enemyRoot = node->ref();
     thrown->aimZone = node->ref();
     thrown->pParticles = node->ref();

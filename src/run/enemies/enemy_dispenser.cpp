@@ -1,5 +1,6 @@
 #include "run/enemies/enemy_dispenser.h"
 
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -9,6 +10,7 @@
 #include "run/engine.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
+#include "services/sound_manager.h"
 
 int clEnemyDispenser::coinPatternTarget = 0;
 int clEnemyDispenser::bossCount = clEnemyDispenser::cBOSS_COUNT_START;
@@ -301,6 +303,7 @@ void clEnemyDispenser::Process() {
             clRoadManager::noFencesMode = false;
             currentState = STATE_ACTIVE;
             StartSequenceMode(clPatternDefs::cPAT_SEQ_COINS_AFTER_BOSS);
+            if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlayMusic(clGameDefs::cMUSIC_GAME, true, 0);
             return;
         }
         bossPowerupElapsedTime += engine::time().frameTime();
@@ -308,7 +311,11 @@ void clEnemyDispenser::Process() {
             const int id = SpawnEnemy(clEnemyFactory::cPOWERUP);
             if (id != -1) {
                 bossPowerupElapsedTime = 0.0f;
-                if (clMaestro* ladder = maestro.get()) ladder->PlaceEnemyAtNode(id, 3, 2);
+                clMaestro* ladder = maestro.get();
+                if (!ladder || !ladder->PlaceEnemyAtNode(id, 3, 2)) {
+                    // Not started: back to the pool at once, or the live count never reaches 0.
+                    if (clEnemyBase* box = enemyFactory.get() ? enemyFactory.get()->GetEnemy(id) : nullptr) box->Kill();
+                }
             }
         }
     } else if (currentState == STATE_WAVE_HALT) {
@@ -368,6 +375,7 @@ bool clEnemyDispenser::ActivateBoss(int /*bossID*/) {
     }
     boss->StartEnemy(0, 0);
     currentState = STATE_ACTIVE_BOSS;
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlayMusic(clGameDefs::cMUSIC_BOSS, true, 0);
     return true;
 }
 

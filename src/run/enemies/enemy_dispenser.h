@@ -2,7 +2,7 @@
 // a fresh road block is due, walks the easy, medium and hard play orders, raises the run speed
 // as difficulty rises, slips in a crate pattern at a fixed rhythm, plays the tutorial's
 // patterns in order and fixed sequences, and keeps the live count of placed objects.
-// The boss phase is built but off: nothing counts `bossCount` down.
+// Every placed pattern of pattern mode counts `bossCount` down; at 0 the boss comes instead.
 #pragma once
 
 #include <array>
@@ -81,9 +81,9 @@ public:
     int mode = -1;
     bool waveIsCleared = false;
     int DEBUG_START_AT_PATTERN = 0;  // scene setting
-    // The switch behind which the boss phase waits: when on, every placed pattern of pattern
-    // mode counts `bossCount` down by one. Off in this game.
-    bool bossPhaseEnabled = false;
+    // When on, every placed pattern of pattern mode counts `bossCount` down by one (a boss
+    // after 30 patterns, then after every 40). The pattern checker's solo trials turn it off.
+    bool bossPhaseEnabled = true;
     // One pattern played alone (the pattern checker's live trials): pattern mode opens with
     // it and halts once it is on the road, so the wave is cleared when the road is. -1: off.
     static int soloPatternType;

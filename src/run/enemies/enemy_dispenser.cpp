@@ -8,6 +8,7 @@
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
+#include "run/jumper.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "services/sound_manager.h"
@@ -51,6 +52,7 @@ void clEnemyDispenser::StartPatternMode() {
     if (dumpPatternDebugData) mDebug("P - Start Pattern Mode");
     currentState = STATE_ACTIVE;
     mode = MODE_PATTERN;
+    lastStretchBossDue = clEngine::targetDistance >= cLONG_TRIP_METERS;
     if (soloPatternType >= 0) {
         LoadPattern(static_cast<ePatternType>(soloPatternType), soloPatternIndex);
     } else {
@@ -151,7 +153,14 @@ bool clEnemyDispenser::EvaluateNextPatternReadyToLoad() {
         if (ActivateBoss(0)) return false;
     }
     ParseFullPattern();
-    if (mode == MODE_PATTERN && bossPhaseEnabled) --bossCount;
+    if (mode == MODE_PATTERN && bossPhaseEnabled) {
+        --bossCount;
+        // A long trip's last stretch is the boss fight: the countdown runs out there at once.
+        if (lastStretchBossDue && clJumper::metersCount <= cBOSS_METERS_LEFT) {
+            lastStretchBossDue = false;
+            bossCount = 0;
+        }
+    }
     return true;
 }
 
@@ -297,6 +306,15 @@ void clEnemyDispenser::ParseSequencePattern() {
 }
 
 void clEnemyDispenser::Process() {
+    // A long trip's last stretch is the boss fight: the countdown runs out there, and the boss
+    // comes at once rather than at the next road block (which the trip's end may never bring).
+    if (currentState == STATE_ACTIVE && mode == MODE_PATTERN && bossPhaseEnabled && lastStretchBossDue &&
+        !clEngine::tutorialModeActive && clJumper::metersCount <= cBOSS_METERS_LEFT) {
+        lastStretchBossDue = false;
+        bossCount = cBOSS_COUNT_AFTER;
+        ActivateBoss(0);
+        return;
+    }
     if (currentState == STATE_ACTIVE_BOSS) {
         if (enemyCount == 0) {
             clRoadManager::noPropsMode = false;

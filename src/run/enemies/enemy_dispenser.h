@@ -81,9 +81,15 @@ public:
     int mode = -1;
     bool waveIsCleared = false;
     int DEBUG_START_AT_PATTERN = 0;  // scene setting
-    // When on, every placed pattern of pattern mode counts `bossCount` down by one (a boss
-    // after 30 patterns, then after every 40). The pattern checker's solo trials turn it off.
+    // When on, every placed pattern of pattern mode counts `bossCount` down by one. On a long
+    // trip the count runs out once `cBOSS_METERS_LEFT` metres are left, so its last stretch is
+    // the boss fight (the metres hold while the boss is on the road); shorter trips place too
+    // few patterns to meet a boss.
     bool bossPhaseEnabled = true;
+    bool lastStretchBossDue = false;
+    static constexpr int cLONG_TRIP_METERS = 100;
+    static constexpr int cBOSS_METERS_LEFT = 12;
+    bool mIsBossPhase() const { return currentState == STATE_ACTIVE_BOSS; }
     // One pattern played alone (the pattern checker's live trials): pattern mode opens with
     // it and halts once it is on the road, so the wave is cleared when the road is. -1: off.
     static int soloPatternType;

@@ -165,7 +165,11 @@ TEST_F(Dispenser, BossPhaseRunsWhenItsSwitchIsOn) {
     EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE_BOSS);
     EXPECT_TRUE(clRoadManager::noPropsMode);
     EXPECT_EQ(clEnemyDispenser::bossCount, 40);
-    clearRoad();  // the boss is gone
+    clearRoad();
+    for (int i = 0; i < factory()->mEnemyCount(); ++i) {
+        clEnemyBase* e = factory()->GetEnemy(i);
+        if (!e->isAvailable) e->Kill();  // the boss is gone
+    }
     dispenser()->Process();
     EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
     EXPECT_EQ(dispenser()->mode, clEnemyDispenser::MODE_SEQUENCE);
@@ -227,8 +231,7 @@ namespace {
 class BossPhase : public testing_run::CombatFixture {
 protected:
     void SetUp() override {
-        testing_run::CombatFixture::SetUp();
-        ladder()->currentState = clMaestro::STATE_GAME_OVER;  // requests come from the test
+        testing_run::CombatFixture::SetUp();  // its quiet library places nothing
     }
     void startBoss() {
         clEnemyDispenser::bossCount = 0;
@@ -261,6 +264,31 @@ TEST_F(BossPhase, CountdownBringsTheBossAfterThirtyPatterns) {
     EXPECT_EQ(placed, 30);
     EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE_BOSS);
     EXPECT_EQ(clEnemyDispenser::bossCount, clEnemyDispenser::cBOSS_COUNT_AFTER);
+}
+
+TEST_F(BossPhase, ALongTripsLastStretchIsTheBossFightOnce) {
+    // Trip length, metres left when the dispenser looks: whether the boss comes.
+    const struct {
+        int meters, left;
+        bool boss;
+    } cases[] = {{100, 13, false}, {100, 12, true}, {75, 5, false}, {50, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.meters) + " " + std::to_string(c.left));
+        clEngine::targetDistance = c.meters;
+        dispenser()->StartPatternMode();
+        clJumper::metersCount = c.left;
+        dispenser()->Process();
+        EXPECT_EQ(dispenser()->currentState == clEnemyDispenser::STATE_ACTIVE_BOSS, c.boss);
+        if (!c.boss) continue;
+        frames(60);
+        EXPECT_EQ(clJumper::metersCount, c.left);  // the metres hold while the boss is on the road
+        killAll();
+        dispenser()->Process();
+        EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
+        clJumper::metersCount = 1;
+        dispenser()->Process();  // once a trip
+        EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
+    }
 }
 
 TEST_F(BossPhase, AmmunitionBoxThatCannotBePlacedIsGivenBack) {

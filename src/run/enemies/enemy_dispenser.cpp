@@ -17,6 +17,7 @@ int clEnemyDispenser::coinPatternTarget = 0;
 int clEnemyDispenser::bossCount = clEnemyDispenser::cBOSS_COUNT_START;
 int clEnemyDispenser::bossType = -1;
 int clEnemyDispenser::soloPatternType = -1;
+bool clEnemyDispenser::soloBoss = false;
 int clEnemyDispenser::soloPatternIndex = -1;
 
 namespace {
@@ -67,6 +68,7 @@ void clEnemyDispenser::StartPatternMode() {
     coinPatternCounter = 0;
     coinPatternTarget = cCOIN_PATTERN_TARGET;
     availableCoinPatternsCount = clPatternDefs::mCount(clPatternDefs::COINS);
+    if (soloBoss) ActivateBoss(0);
 }
 
 void clEnemyDispenser::StartTutorialMode() {
@@ -320,7 +322,11 @@ void clEnemyDispenser::Process() {
             clRoadManager::noPropsMode = false;
             clRoadManager::noFencesMode = false;
             currentState = STATE_ACTIVE;
-            StartSequenceMode(clPatternDefs::cPAT_SEQ_COINS_AFTER_BOSS);
+            if (soloBoss) {
+                currentState = STATE_WAVE_HALT;  // the trial's fight is over: nothing follows
+            } else {
+                StartSequenceMode(clPatternDefs::cPAT_SEQ_COINS_AFTER_BOSS);
+            }
             if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlayMusic(clGameDefs::cMUSIC_GAME, true, 0);
             return;
         }
@@ -399,6 +405,7 @@ bool clEnemyDispenser::ActivateBoss(int /*bossID*/) {
 
 void clEnemyDispenser::mResetStatics() {
     soloPatternType = soloPatternIndex = -1;
+    soloBoss = false;
     coinPatternTarget = 0;
     bossCount = cBOSS_COUNT_START;
     bossType = -1;

@@ -94,6 +94,9 @@ public:
     // it and halts once it is on the road, so the wave is cleared when the road is. -1: off.
     static int soloPatternType;
     static int soloPatternIndex;
+    // The boss fight played alone (the pattern checker's boss trial): pattern mode opens with
+    // the boss and halts once it is gone.
+    static bool soloBoss;
     // Patterns placed and objects placed this run (the headless summary reports them).
     int pPatternsPlaced = 0;
     int pObjectsPlaced = 0;

@@ -90,6 +90,17 @@ void RunDriver::afterFrame(std::uint64_t frame) {
     if (dispenser) {
         if (dispenser->currentState != lastDispenser_) {
             note(frame, "dispenser " + std::to_string(dispenser->currentState));
+            if (dispenser->currentState == clEnemyDispenser::STATE_ACTIVE_BOSS) {
+                const int slot = clEnemyDispenser::bossType;
+                if (slot >= 0 && slot < static_cast<int>(enemies::kSlotTemplates.size())) {
+                    const std::string_view path = enemies::kSlotTemplates[static_cast<std::size_t>(slot)];
+                    summary_.boss = std::string(path.substr(path.rfind('/') + 1));
+                }
+                summary_.bossBeaten = false;
+            } else if (lastDispenser_ == clEnemyDispenser::STATE_ACTIVE_BOSS &&
+                       dispenser->currentState == clEnemyDispenser::STATE_ACTIVE) {
+                summary_.bossBeaten = true;
+            }
             lastDispenser_ = dispenser->currentState;
         }
         if (dispenser->shuffleDifficultyIndex != lastPhase_) {
@@ -121,7 +132,9 @@ std::string toJson(const RunSummary& run) {
            ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
            (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
            ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) +
-           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) +
+           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) + ", \"boss\": " +
+           (run.boss.empty() ? std::string("null")
+                             : "{\"kind\": \"" + run.boss + "\", \"beaten\": " + (run.bossBeaten ? "true" : "false") + "}") +
            (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
 }
 

@@ -138,7 +138,10 @@ void clJumper::Process() {
     mSideMoveInput();
     const engine::Input& keys = engine::input();
 
-    if (currentState == ePlayerState::RUN && !clEngine::tutorialModeActive && !DEBUG_infiniteRun) {
+    // The metres hold while a boss is on the road: the fight is the trip's last stretch.
+    const clEnemyDispenser* dispenser = enemyDispenser.get();
+    const bool bossOnRoad = dispenser && dispenser->mIsBossPhase();
+    if (currentState == ePlayerState::RUN && !clEngine::tutorialModeActive && !DEBUG_infiniteRun && !bossOnRoad) {
         metersCounterElapsedTime += dt * clEngine::scrollFactor;
         if (metersCounterElapsedTime >= cMETER_TIME) {
             metersCounterElapsedTime = 0.0f;

@@ -396,10 +396,15 @@ void clWeapon::Process() {
         mRelaxArm(0.1f);
         return;
     }
-    const engine::Vec3 t = target->node().transform().position();
+    // A boss stands away from its own position: the gun aims at its body.
+    const bool boss = target->factoryType == clEnemyFactory::cENEMY_M || target->factoryType == clEnemyFactory::cENEMY_H;
+    const engine::Vec3 t = boss ? target->mAimPosition() : target->node().transform().position();
     const float ahead = t.z - muzzle.z;
     const float side = std::fabs(t.x - muzzle.x);
-    const bool mayFire = ahead > 0.0f && side < currentWeapon.detectX && ahead < currentWeapon.detectZ;
+    // A boss fills the road ahead: the gun takes it on from further than a zombie.
+    const float reach = boss ? std::max(currentWeapon.detectZ, cBOSS_DETECT_Z) : currentWeapon.detectZ;
+    const float across = boss ? std::max(currentWeapon.detectX, cBOSS_DETECT_X) : currentWeapon.detectX;
+    const bool mayFire = ahead > 0.0f && side < across && ahead < reach;
     if (engine::Node* root = armRoot.get()) {
         if (ahead > 0.0f && side < 3.0f && ahead < 20.0f) {
             const engine::Vec3 from = root->transform().position();

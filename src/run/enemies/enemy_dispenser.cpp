@@ -1,5 +1,7 @@
 #include "run/enemies/enemy_dispenser.h"
 
+#include "progression/trip_state.h"
+
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/log.h"
@@ -53,7 +55,7 @@ void clEnemyDispenser::StartPatternMode() {
     if (dumpPatternDebugData) mDebug("P - Start Pattern Mode");
     currentState = STATE_ACTIVE;
     mode = MODE_PATTERN;
-    lastStretchBossDue = clEngine::targetDistance >= cLONG_TRIP_METERS;
+    lastStretchBossDue = clTripState::targetDistance >= cLONG_TRIP_METERS;
     if (soloPatternType >= 0) {
         LoadPattern(static_cast<ePatternType>(soloPatternType), soloPatternIndex);
     } else {

@@ -22,7 +22,7 @@ const engine::Vec3 kNoTargetAim{5.0f, 0.0f, 35.0f};
 
 bool clEnemy_G_EventReciever::receiveMessage(std::string_view aName, const engine::Message*) {
     using T = engine::MessageTable<clEnemy_G_EventReciever>;
-    static const T table{
+    static const engine::MessageTable table{
         T::on("FireMissiles", &clEnemy_G_EventReciever::FireMissiles),
         T::on("AnimationEnded", &clEnemy_G_EventReciever::AnimationEnded),
         T::on("StartMachineGun", &clEnemy_G_EventReciever::StartMachineGun),

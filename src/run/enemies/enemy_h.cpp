@@ -17,7 +17,7 @@ int clEnemy_H::soundOwnerID = -1;
 
 bool clEnemy_H_EventReciever::receiveMessage(std::string_view aName, const engine::Message*) {
     using T = engine::MessageTable<clEnemy_H_EventReciever>;
-    static const T table{
+    static const engine::MessageTable table{
         T::on("LoadWeaponProp", &clEnemy_H_EventReciever::LoadWeaponProp),
         T::on("LoadDoubleWeaponProp", &clEnemy_H_EventReciever::LoadDoubleWeaponProp),
         T::on("FireWeapon", &clEnemy_H_EventReciever::FireWeapon),

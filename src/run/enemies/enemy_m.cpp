@@ -17,7 +17,7 @@
 int clEnemy_M::soundOwnerID = -1;
 
 bool clEnemy_M_EventReciever::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clEnemy_M_EventReciever> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clEnemy_M_EventReciever>::on("IdleCycle", &clEnemy_M_EventReciever::IdleCycle),
         engine::MessageTable<clEnemy_M_EventReciever>::on("OffRoadIdleCyle", &clEnemy_M_EventReciever::OffRoadIdleCyle),
         engine::MessageTable<clEnemy_M_EventReciever>::on("CanBeHit", &clEnemy_M_EventReciever::CanBeHit),

@@ -274,7 +274,7 @@ TEST_F(BossPhase, ALongTripsLastStretchIsTheBossFightOnce) {
     } cases[] = {{100, 13, false}, {100, 12, true}, {75, 5, false}, {50, 1, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.meters) + " " + std::to_string(c.left));
-        clEngine::targetDistance = c.meters;
+        clTripState::targetDistance = c.meters;
         dispenser()->StartPatternMode();
         clJumper::metersCount = c.left;
         dispenser()->Process();

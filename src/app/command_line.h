@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<int> trip;
     bool bot = false;
     std::string touchScript;
+    // Where the news pictures are ("https://.../", plain http: only to this machine); "" none.
+    std::string newsUrl;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

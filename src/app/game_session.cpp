@@ -5,6 +5,7 @@
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
 #include "core/game_refs.h"
+#include "engine/backends/gl/image_io.h"
 #include "flow/first_scene.h"
 #include "flow/game_manager.h"
 #include "flow/game_statics.h"
@@ -14,6 +15,7 @@
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
+#include "services/news_manager.h"
 #include "ui/menu_manager.h"
 
 namespace app {
@@ -67,6 +69,8 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.clock = std::move(options.clock);
     runtimeOptions.audio = std::move(options.audio);
     runtimeOptions.web = std::move(options.web);
+    runtimeOptions.gameServices = std::move(options.gameServices);
+    runtimeOptions.platform = std::move(options.platform);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
     // The pattern mixer reseeds the game's generator from the local time: a headless clock that
     // starts at the same date for every seed would play the same trip whatever the seed. It
@@ -78,6 +82,10 @@ GameSession::GameSession(SessionOptions options) {
                    static_cast<std::int64_t>(options.seed % kSecondsPerYear) * engine::backends::Clock::kTicksPerSecond);
     }
     resetGameStatics();
+    // Pictures from outside (the news) decode with the same library as the game's own, with
+    // or without a display.
+    engine::backends::setPictureDecoder(engine::backends::gl::decodePicture);
+    clNewsManager::pSettings.pBaseURL = options.newsUrl;
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
         return;

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/backends/headless/headless_platform.h"
 #include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/headless/offline_web.h"
 #include "engine/backends/headless/recording_audio.h"
@@ -23,6 +24,8 @@ struct Fallbacks {
     backends::headless::NullRenderer renderer;
     backends::headless::RecordingAudio audio;
     backends::headless::OfflineWeb web;
+    backends::NoGameServices gameServices;
+    backends::headless::HeadlessPlatform platform;
     MainThreadQueue queue;
     engine::Input input;
 };
@@ -39,7 +42,9 @@ Runtime::Runtime(RuntimeOptions options)
       storage_(options.saveFolder),
       renderer_(std::move(options.renderer)),
       audio_(std::move(options.audio)),
-      web_(std::move(options.web)) {
+      web_(std::move(options.web)),
+      gameServices_(std::move(options.gameServices)),
+      platform_(std::move(options.platform)) {
     if (!clock_) {
         auto manual = std::make_unique<engine::backends::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
@@ -48,6 +53,8 @@ Runtime::Runtime(RuntimeOptions options)
     if (!renderer_) renderer_ = std::make_unique<backends::headless::NullRenderer>();
     if (!audio_) audio_ = std::make_unique<backends::headless::RecordingAudio>();
     if (!web_) web_ = std::make_unique<backends::headless::OfflineWeb>();
+    if (!gameServices_) gameServices_ = std::make_unique<backends::NoGameServices>();
+    if (!platform_) platform_ = std::make_unique<backends::headless::HeadlessPlatform>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
@@ -111,5 +118,7 @@ Clock& clock() { return gCurrent ? gCurrent->clock() : fallbacks().clock; }
 Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks().renderer; }
 Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks().audio; }
 Web& web() { return gCurrent ? gCurrent->web() : fallbacks().web; }
+GameServices& gameServices() { return gCurrent ? gCurrent->gameServices() : fallbacks().gameServices; }
+Platform& platform() { return gCurrent ? gCurrent->platform() : fallbacks().platform; }
 
 }  // namespace engine::backends

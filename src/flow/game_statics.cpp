@@ -23,6 +23,7 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "services/news_manager.h"
 #include "ui/background_manager.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
@@ -51,6 +52,7 @@ void resetGameStatics() {
     clPopupEarnedStars::rewardAmount = 0;
     clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
     clSubMissions::jumpToLastUnlockedMission = -1;
+    clNewsManager::pSettings = {};
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

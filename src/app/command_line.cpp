@@ -29,6 +29,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
                        ? std::string{}
                        : std::string("expected an https: address (plain http: only to this machine), such as https://example.org/news/");
         });
+    cli.add_option("--lang", out.language, "Language of the menus: en, pt, br, fr or cn (default: the system's)")
+        ->check(CLI::IsMember({"en", "pt", "br", "fr", "cn"}));
     cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
         ->check([](const std::string& text) {
             auto x = text.find_first_of("xX");

@@ -21,6 +21,8 @@ struct CommandLine {
     std::string touchScript;
     // Where the news pictures are ("https://.../", plain http: only to this machine); "" none.
     std::string newsUrl;
+    // The menus' language for this launch ("en", "pt", "br", "fr", "cn"); empty: the system's.
+    std::string language;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

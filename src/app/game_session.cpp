@@ -4,6 +4,7 @@
 
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/backends/gl/image_io.h"
 #include "flow/first_scene.h"
@@ -94,6 +95,9 @@ GameSession::GameSession(SessionOptions options) {
         buildModelSheetScene(runtime_->scene(), runtime_->renderer());
         return;
     }
+    clGameData::pLocalization.pLanguage = options.localeLanguage;
+    clGameData::pLocalization.pCountry = options.localeCountry;
+    clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
 }

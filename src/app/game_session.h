@@ -28,6 +28,11 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Platform> platform;          // null: the headless one
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
     std::string newsUrl;                           // the news feed's address; "" none
+    // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
+    // this launch (-1: none).
+    std::string localeLanguage;
+    std::string localeCountry;
+    int languageOverride = -1;
 };
 
 // What a run of the game reports at exit, as one JSON line.

@@ -7,6 +7,8 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
+#include "app/system_locale.h"
+#include "core/game_data.h"
 #include "app/window_loop.h"
 #include "engine/backends/sdl/pref_path.h"
 
@@ -26,6 +28,10 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli) {
     if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
     options.scene = cli.scene;
     options.newsUrl = cli.newsUrl;
+    const app::Locale locale = app::systemLocale();
+    options.localeLanguage = locale.language;
+    options.localeCountry = locale.country;
+    if (!cli.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(cli.language);
     return options;
 }
 

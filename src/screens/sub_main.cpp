@@ -62,8 +62,9 @@ constexpr stWidgetLayout kLayout[] = {
     // Weapons tab, per row (y is the row's middle; the rows follow 2.35 apart).
     {"WeaponRow", {0.5f, 0.0f, 0.0f, 13.05f}, {8.5f, 2.15f}},
     {"WeaponModel", {0.5f, 0.0f, -3.05f, 0.05f}, {2.1f, 0.0f}},
-    {"WeaponName", {0.5f, 0.0f, -1.85f, 0.6f}, {3.1f, 0.5f}},
-    {"WeaponLevel", {0.5f, 0.0f, 1.85f, 0.6f}, {1.5f, 0.45f}},
+    {"WeaponName", {0.5f, 0.0f, -1.85f, 0.6f}, {2.45f, 0.5f}},
+    {"WeaponLevelLabel", {0.5f, 0.0f, 0.7f, 0.6f}, {0.75f, 0.35f}},
+    {"WeaponLevel", {0.5f, 0.0f, 1.95f, 0.6f}, {0.6f, 0.45f}},
     {"WeaponCell", {0.5f, 0.0f, -1.35f, 0.0f}, {0.98f, 0.0f}},
     {"WeaponParts", {0.5f, 0.0f, 3.3f, 0.55f}, {1.2f, 0.45f}},
     {"WeaponPartsIcon", {0.5f, 0.0f, 2.45f, 0.55f}, {0.55f, 0.55f}},
@@ -441,8 +442,8 @@ void clSubMain::RefreshFreeLootButton() {
     if (engine::Node* lock = btnVideoRewardPivotTimerLock.get()) lock->setActive(locked);
     if (engine::SpriteRenderer* face = srVideoRewardButton.get()) face->texture = locked ? sprVideoDisabled : sprVideoEnabled;
     if (clMenuTouchComponent* button = btnVideoRewardTouchComponent.get()) button->SetInputEnabled(!locked);
+    // The count-down's text follows from the next frame on, as the time runs.
     doProcessVideoRewardTimer = locked;
-    if (locked) mProcessVideoRewardTimer();
 }
 
 void clSubMain::mProcessVideoRewardTimer() {
@@ -593,8 +594,8 @@ engine::Node* clSubMain::mBuildTemplate(engine::Scene& aScene) {
         stWeaponTexts& t = screen->weaponTexts[static_cast<std::size_t>(w)];
         b.text(rowNode, "Name", in("WeaponName"), L::mGet(*kWeaponNames[static_cast<std::size_t>(w)]), 0.5f,
                b.row("WeaponName").size, K::mAccentColor(), engine::TextAlign::Left);
-        b.text(rowNode, "LevelLabel", in("WeaponLevel", -0.95f), L::mGet(L::cLST_WEAPON_LEVEL), 0.32f, {0.9f, 0.4f},
-               K::cPAPER, engine::TextAlign::Right);
+        b.text(rowNode, "LevelLabel", in("WeaponLevelLabel"), L::mGet(L::cLST_WEAPON_LEVEL), 0.32f,
+               b.row("WeaponLevelLabel").size, {0.75f, 0.72f, 0.66f, 1.0f}, engine::TextAlign::Left);
         t.lvl = b.text(rowNode, "Level", in("WeaponLevel"), "", 0.46f, b.row("WeaponLevel").size, K::cPAPER,
                        engine::TextAlign::Right);
         std::array<engine::ComponentRef<engine::WorldText>*, 4> values = {&t.ammo, &t.dmg, &t.rate, &t.cap};

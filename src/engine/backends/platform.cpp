@@ -20,9 +20,9 @@ bool allLetters(std::string_view text) {
 DeviceLocale parseLocaleName(std::string_view name) {
     // language[_territory][.codeset][@modifier]
     name = name.substr(0, name.find_first_of(".@"));
-    std::string_view language = name.substr(0, name.find('_'));
-    std::string_view country =
-        name.find('_') == std::string_view::npos ? std::string_view{} : name.substr(name.find('_') + 1);
+    const std::size_t split = name.find_first_of("_-");
+    std::string_view language = name.substr(0, split);
+    std::string_view country = split == std::string_view::npos ? std::string_view{} : name.substr(split + 1);
     DeviceLocale out;
     if (language.size() < 2 || language.size() > 3 || !allLetters(language)) return out;
     if (language == "C" || language == "c") return out;

@@ -17,7 +17,8 @@ struct DeviceLocale {
 };
 
 // A POSIX locale name to its language and country: "pt_BR.UTF-8" -> pt, BR; "fr_FR@euro"
-// -> fr, FR; "en" -> en, ""; "C", "POSIX" and anything that is not letters -> "", "".
+// -> fr, FR; "pt-BR" -> pt, BR; "en" -> en, ""; "C", "POSIX" and anything that is not
+// letters -> "", "".
 DeviceLocale parseLocaleName(std::string_view name);
 
 class Platform {

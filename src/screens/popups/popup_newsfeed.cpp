@@ -45,8 +45,10 @@ void clPopupNewsfeed::onFirstFrame() {
         const clNewsManager* news = clGameRefs::pNewsManager.get();
         if (news && news->pPicture != engine::kNoTexture) {
             clAuxFunctions::mSetTextureOnSpriteRenderer(news->pPicture, image);
+            image->color = engine::Color::white();  // the frame waits dark until there is a picture
         } else if (mApplyProfilePicture(pOwnPicture)) {
             clAuxFunctions::mSetTextureOnSpriteRenderer(pOwnPicture, image);
+            image->color = engine::Color::white();
         }
     }
     if (clMenuPositionComponent* p = pivot.get()) p->SpringToShowingPosition(0.0f);

@@ -36,11 +36,11 @@ std::string clBinaryReader::ReadString() {
     const std::size_t start = pPosition;
     std::uint32_t length = 0;
     for (int group = 0;; ++group) {
-        if (group == 5) {
+        const std::uint8_t b = *mTake(1, "a string length");
+        if (group == 4 && (b & 0x80)) {
             throw std::runtime_error("string length at byte " + std::to_string(start) + " runs past 5 groups");
         }
-        const std::uint8_t b = *mTake(1, "a string length");
-        // The fifth group holds only the top 4 bits of 31; more would make the length negative.
+        // The fifth group holds only the top 3 bits of 31; more would make the length negative.
         if (group == 4 && b > 0x07) {
             throw std::runtime_error("string length at byte " + std::to_string(start) + " is above 2^31 - 1");
         }

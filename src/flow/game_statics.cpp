@@ -23,6 +23,8 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "services/game_center.h"
+#include "services/game_center_wrapper.h"
 #include "services/news_manager.h"
 #include "ui/background_manager.h"
 #include "ui/menu_kit.h"
@@ -53,6 +55,8 @@ void resetGameStatics() {
     clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
     clSubMissions::jumpToLastUnlockedMission = -1;
     clNewsManager::pSettings = {};
+    clGameCenter::mResetStatics();
+    clGameCenterWrapper::mResetStatics();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

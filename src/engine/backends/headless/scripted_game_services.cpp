@@ -31,6 +31,11 @@ ScriptedGameServices::ScriptedGameServices() = default;
 
 ScriptedGameServices::~ScriptedGameServices() { *alive_ = false; }
 
+void ScriptedGameServices::record(std::string call) {
+    calls_.push_back(call);
+    if (onCall) onCall(calls_.back());
+}
+
 void ScriptedGameServices::deliver(const Script& script, std::function<void()> answer) {
     ++*unanswered_;
     auto counted = [unanswered = unanswered_, answer = std::move(answer)] {
@@ -45,7 +50,7 @@ void ScriptedGameServices::deliver(const Script& script, std::function<void()> a
 }
 
 void ScriptedGameServices::signIn(Done done) {
-    calls_.push_back("signIn");
+    record("signIn");
     Script s = signInScript;
     deliver(s, [s, signedIn = signedIn_, done = std::move(done)] {
         if (s.succeed) *signedIn = true;
@@ -54,7 +59,7 @@ void ScriptedGameServices::signIn(Done done) {
 }
 
 void ScriptedGameServices::reportScore(const std::string& leaderboard, long long score, Done done) {
-    calls_.push_back("score " + leaderboard + " " + std::to_string(score));
+    record("score " + leaderboard + " " + std::to_string(score));
     Script s = reportScript;
     deliver(s, [s, leaderboard, score, state = state_, signedIn = signedIn_, done = std::move(done)] {
         const bool ok = s.succeed && *signedIn;
@@ -67,7 +72,7 @@ void ScriptedGameServices::reportScore(const std::string& leaderboard, long long
 }
 
 void ScriptedGameServices::reportAchievement(const std::string& id, double percent, Done done) {
-    calls_.push_back("achievement " + id + " " + percentText(percent));
+    record("achievement " + id + " " + percentText(percent));
     Script s = reportScript;
     deliver(s, [s, id, percent, state = state_, signedIn = signedIn_, done = std::move(done)] {
         const bool ok = s.succeed && *signedIn;
@@ -80,7 +85,7 @@ void ScriptedGameServices::reportAchievement(const std::string& id, double perce
 }
 
 void ScriptedGameServices::loadAchievements(Loaded done) {
-    calls_.push_back("load");
+    record("load");
     Script s = loadScript;
     deliver(s, [s, state = state_, signedIn = signedIn_, done = std::move(done)] {
         std::vector<engine::backends::Achievement> list;
@@ -93,12 +98,12 @@ void ScriptedGameServices::loadAchievements(Loaded done) {
 }
 
 bool ScriptedGameServices::showLeaderboard(const std::string& leaderboard) {
-    calls_.push_back("showLeaderboard " + leaderboard);
+    record("showLeaderboard " + leaderboard);
     return *signedIn_;
 }
 
 bool ScriptedGameServices::showAchievements() {
-    calls_.push_back("showAchievements");
+    record("showAchievements");
     return *signedIn_;
 }
 

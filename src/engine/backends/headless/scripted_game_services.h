@@ -40,6 +40,8 @@ public:
     bool showLeaderboard(const std::string& leaderboard) override;
     bool showAchievements() override;
 
+    // Told of every call as it is made (a test looks at the game's state at that moment).
+    std::function<void(const std::string& call)> onCall;
     // Every call, in order: "signIn", "score ID 120", "achievement ID 50", "load",
     // "showLeaderboard ID", "showAchievements".
     const std::vector<std::string>& calls() const { return calls_; }
@@ -53,6 +55,7 @@ private:
         std::map<std::string, long long> best;
         std::map<std::string, double> percent;
     };
+    void record(std::string call);
     // Runs `answer` now, later or never, as the script says.
     void deliver(const Script& script, std::function<void()> answer);
 

@@ -31,6 +31,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         });
     cli.add_option("--lang", out.language, "Language of the menus: en, pt, br, fr or cn (default: the system's)")
         ->check(CLI::IsMember({"en", "pt", "br", "fr", "cn"}));
+    cli.add_flag("--store-screenshots", out.storeScreenshots,
+                 "Developers: letting go of the key A saves screenshots/screen_NN.png in the save folder");
     cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
         ->check([](const std::string& text) {
             auto x = text.find_first_of("xX");

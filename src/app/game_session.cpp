@@ -17,6 +17,7 @@
 #include "progression/shop.h"
 #include "progression/trip_state.h"
 #include "services/news_manager.h"
+#include "services/take_store_screenshots.h"
 #include "ui/menu_manager.h"
 
 namespace app {
@@ -100,6 +101,7 @@ GameSession::GameSession(SessionOptions options) {
     clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
+    if (options.storeScreenshots) runtime_->scene().createNode("StoreScreenshots")->addComponent<clTakeStoreScreenshots>();
 }
 
 GameSession::~GameSession() {

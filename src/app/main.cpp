@@ -28,6 +28,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli) {
     if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
     options.scene = cli.scene;
     options.newsUrl = cli.newsUrl;
+    options.storeScreenshots = cli.storeScreenshots;
     const app::Locale locale = app::systemLocale();
     options.localeLanguage = locale.language;
     options.localeCountry = locale.country;

@@ -23,8 +23,9 @@ struct Touch {
 };
 
 // Desktop alternatives to touches.
-// Accept: Enter, the screen's default button.
-enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Accept, Count };
+// Accept: Enter, the screen's default button. DebugOverlay: F3, a developer's overlay of live
+// values. StoreShot: the letter A (also Left), for the store pictures' tool.
+enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Accept, DebugOverlay, StoreShot, Count };
 
 class Input {
 public:
@@ -50,6 +51,8 @@ public:
     bool keyHeld(Key key) const { return held_[index(key)]; }
     // Went down this frame.
     bool keyPressed(Key key) const { return held_[index(key)] && !heldBefore_[index(key)]; }
+    // Went up this frame.
+    bool keyReleased(Key key) const { return !held_[index(key)] && heldBefore_[index(key)]; }
     bool hasPointer() const { return hasPointer_; }
     Vec2 pointer() const { return pointer_; }
     int screenWidth() const { return screenWidth_; }

@@ -23,9 +23,11 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "services/android_tools.h"
 #include "services/game_center.h"
 #include "services/game_center_wrapper.h"
 #include "services/news_manager.h"
+#include "services/take_store_screenshots.h"
 #include "ui/background_manager.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
@@ -57,6 +59,8 @@ void resetGameStatics() {
     clNewsManager::pSettings = {};
     clGameCenter::mResetStatics();
     clGameCenterWrapper::mResetStatics();
+    clAndroidTools::mResetStatics();
+    clTakeStoreScreenshots::pCounter = 0;
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

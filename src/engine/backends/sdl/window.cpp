@@ -29,6 +29,7 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_F12: return Key::Screenshot;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Accept;
+        case SDL_SCANCODE_F3: return Key::DebugOverlay;
         default: return std::nullopt;
     }
 }
@@ -270,6 +271,8 @@ void Window::writeInput(engine::Input& input) {
         if (!scancodesHeld_[static_cast<std::size_t>(sc)]) continue;
         if (auto key = keyFor(sc)) held[static_cast<int>(*key)] = true;
     }
+    // The letter A steers and is also the store pictures' key.
+    held[static_cast<int>(Key::StoreShot)] = scancodesHeld_[SDL_SCANCODE_A];
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) input.setKey(static_cast<Key>(k), held[k]);
     // Age what the game has seen: ended fingers go, lifted-while-new ones end next frame.
     for (auto it = touches_.begin(); it != touches_.end();) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/debug_overlay_feed.h"
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
 #include "core/game_data.h"
@@ -102,6 +103,7 @@ GameSession::GameSession(SessionOptions options) {
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
     if (options.storeScreenshots) runtime_->scene().createNode("StoreScreenshots")->addComponent<clTakeStoreScreenshots>();
+    if (DebugOverlayFeed::builtIn()) runtime_->scene().createNode("DebugOverlayFeed")->addComponent<DebugOverlayFeed>();
 }
 
 GameSession::~GameSession() {

@@ -24,6 +24,7 @@
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
 #include "services/android_tools.h"
+#include "services/debug.h"
 #include "services/game_center.h"
 #include "services/game_center_wrapper.h"
 #include "services/news_manager.h"
@@ -61,6 +62,7 @@ void resetGameStatics() {
     clGameCenterWrapper::mResetStatics();
     clAndroidTools::mResetStatics();
     clTakeStoreScreenshots::pCounter = 0;
+    clDebug::pInstance.reset();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

@@ -43,7 +43,7 @@ void clDebug::onCreate() {
     pInstance = this;
     auto part = [this](const char* name) { return node().scene().createNode(name, &node()); };
     engine::GuiPicture* box = part("Box")->addComponent<engine::GuiPicture>();
-    box->color = {0.05f, 0.05f, 0.08f, 0.72f};
+    box->color = {0.05f, 0.05f, 0.08f, 0.85f};
     box->depth = kDepth;
     pBox = box;
     engine::GuiText* title = part("Title")->addComponent<engine::GuiText>();

@@ -29,8 +29,9 @@ build: setup $(BUILD)/build.ninja
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
+# `make play ARGS="--news-url http://127.0.0.1:8765/"` passes options to the game.
 play: build
-	./$(BUILD)/shamble
+	./$(BUILD)/shamble $(ARGS)
 
 unit: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
@@ -40,16 +41,34 @@ asan: build-asan
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
 	  $(XVFB) ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer targets (clang). `make fuzz` builds them; `make fuzz-short` runs each for FUZZ_SECONDS,
-# starting from the save-file fixtures; new inputs it finds stay in the fuzz build folder.
-fuzz: setup $(FUZZ_BUILD)/build.ninja
+# libFuzzer targets (clang), one per loader of outside bytes: "profiles.dat", the news
+# picture's trailer, "newsfeed.dat" and the desktop's "gameservices.dat". `make fuzz-short`
+# runs each for FUZZ_SECONDS, `make fuzz` for FUZZ_LONG_SECONDS, starting from their seed
+# corpora (tests/fuzz/corpus, the save-file fixtures); new inputs they find stay in the fuzz
+# build folder.
+FUZZ_LONG_SECONDS ?= 600
+FUZZ_SEEDS_profile_loader = tests/fixtures
+FUZZ_SEEDS_news_trailer = tests/fuzz/corpus/news_trailer
+FUZZ_SEEDS_newsfeed_data = tests/fuzz/corpus/newsfeed_data
+FUZZ_SEEDS_game_services_file = tests/fuzz/corpus/game_services_file
+FUZZ_TARGETS = profile_loader news_trailer newsfeed_data game_services_file
+# $(call run_fuzz,TARGET,SECONDS)
+define run_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/$(1)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./$(FUZZ_BUILD)/tests/fuzz/$(1)_fuzz -max_total_time=$(2) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/$(1)- -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/$(1) $(FUZZ_SEEDS_$(1))
+
+endef
+.PHONY: fuzz-build
+fuzz-build: setup $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
-fuzz-short: fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus/profile_loader
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./$(FUZZ_BUILD)/tests/fuzz/profile_loader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus/profile_loader tests/fixtures
+fuzz: fuzz-build
+	$(foreach target,$(FUZZ_TARGETS),$(call run_fuzz,$(target),$(FUZZ_LONG_SECONDS)))
+
+fuzz-short: fuzz-build
+	$(foreach target,$(FUZZ_TARGETS),$(call run_fuzz,$(target),$(FUZZ_SECONDS)))
 
 test: unit asan fuzz-short
 

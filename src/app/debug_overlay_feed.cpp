@@ -71,7 +71,7 @@ void DebugOverlayFeed::mFeed() {
     for (int i = 0; i < pool->mEnemyCount(); ++i) {
         const clEnemyBase* object = pool->GetEnemy(i);
         if (!object) continue;
-        const bool used = !object->IsAvailable();
+        const bool used = !object->isAvailable;
         inUse += used;
         const bool zombie = std::find(std::begin(clEnemyFactory::cZOMBIE_SLOTS), std::end(clEnemyFactory::cZOMBIE_SLOTS),
                                       object->factoryType) != std::end(clEnemyFactory::cZOMBIE_SLOTS);

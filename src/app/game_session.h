@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/runtime.h"
 
@@ -17,7 +18,9 @@ inline constexpr double kFixedStep = 1.0 / 60.0;
 struct SessionOptions {
     std::uint64_t seed = 0;
     std::filesystem::path assetFolder;
-    std::string saveFolder;
+    std::string saveFolder;         // empty: play without saving
+    std::string saveFolderProblem;  // why there is no save folder, said as the session starts
+    std::vector<std::string> startWarnings;  // said as the session starts (options that do nothing)
     bool echoLog = true;
     bool captureLog = false;
     std::unique_ptr<engine::backends::Renderer> renderer;  // null: headless

@@ -30,6 +30,7 @@
 #include "services/news_manager.h"
 #include "services/take_store_screenshots.h"
 #include "ui/background_manager.h"
+#include "ui/menu_camera.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
 #include "ui/popup_manager.h"
@@ -46,6 +47,7 @@ void resetGameStatics() {
     clScreenFader::mResetStatics();
     clEngine::mResetStatics();
     clQualityManager::mResetStatics();
+    clMenuCamera::mResetStatics();
     clThemeManager::mResetStatics();
     clMenuManager::mResetStatics();
     clPopupManager::mResetStatics();

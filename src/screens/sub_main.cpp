@@ -145,8 +145,7 @@ clPopupManager* popups() { return clPopupManager::GetInstance(); }
 
 bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
     using Table = engine::MessageTable<clSubMain>;
-    // Two tables: the camp hears more names than one table holds.
-    static const Table buttons{
+    static const engine::MessageTable buttons{
         Table::on("NTF_BTN_WEAPONS", &clSubMain::NTF_BTN_WEAPONS),
         Table::on("NTF_BTN_STATS", &clSubMain::NTF_BTN_STATS),
         Table::on("NTF_BTN_STASH", &clSubMain::NTF_BTN_STASH),
@@ -162,8 +161,6 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_BTN_GAME_CENTER", &clSubMain::NTF_BTN_GAME_CENTER),
         Table::on("NTF_BTN_LIKE", &clSubMain::NTF_BTN_LIKE),
         Table::on("NTF_BTN_RATE_APP", &clSubMain::NTF_BTN_RATE_APP),
-    };
-    static const Table others{
         Table::on("NTF_VIDEO_REWARD_LOADED", &clSubMain::NTF_VIDEO_REWARD_LOADED),
         Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubMain::NTF_VIDEO_REWARD_SHOWN),
         Table::on("NTF_VIDEO_REWARD_FAILED", &clSubMain::NTF_VIDEO_REWARD_FAILED),
@@ -172,7 +169,7 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_DBG_FORCE_HELP", &clSubMain::NTF_DBG_FORCE_HELP),
         Table::on("NTF_DBG_FORCE_ROBBED", &clSubMain::NTF_DBG_FORCE_ROBBED),
     };
-    return buttons.dispatch(*this, aName, aMessage) || others.dispatch(*this, aName, aMessage);
+    return buttons.dispatch(*this, aName, aMessage);
 }
 
 void clSubMain::RegisterObservers() {
@@ -364,9 +361,11 @@ int clSubMain::mFreeLootAmount(int aShopSlot) {
 
 std::string clSubMain::mCountdownText(std::int64_t aTicksLeft) {
     const std::int64_t seconds = std::max<std::int64_t>(0, aTicksLeft / engine::backends::Clock::kTicksPerSecond);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
+    // At most 99:59 on the button (the wait is a minute; a clock set back shows the most).
+    const int minutes = static_cast<int>(std::min<std::int64_t>(seconds / 60, 99));
+    const int rest = minutes == 99 && seconds / 60 > 99 ? 59 : static_cast<int>(seconds % 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
     return text;
 }
 

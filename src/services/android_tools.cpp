@@ -131,7 +131,7 @@ std::string clAndroidTools::ShareScreenshot(const std::string& aMessageTxt, cons
     const std::string folder =
         pOnAndroid ? clAuxFunctions::mGetApplicationSavePath() : engine::backends::platform().shareFolder();
     std::string error;
-    if (folder.empty() || !engine::makeFolders(folder, &error)) {
+    if (folder.empty() || !engine::storage().canWrite() || !engine::makeFolders(folder, &error)) {
         engine::log().warning("ShareScreenshot: nowhere to keep the picture" + (error.empty() ? "" : ": " + error));
         return {};
     }

@@ -89,7 +89,8 @@ bool clNewsManager::mLoadData() {
 }
 
 bool clNewsManager::mSaveData() {
-    if (pDataPath.empty()) return false;
+    // Playing without saving (said once at start): nothing is kept between launches.
+    if (pDataPath.empty() || !engine::storage().canWrite()) return false;
     std::string error;
     if (!engine::atomicWrite(pDataPath, mWriteData(pData), &error)) {
         engine::log().error(std::string(kSaveError) + error);
@@ -250,7 +251,8 @@ void clNewsManager::mStartDownload() {
     const std::string address = mPictureAddress(pData.pNFNumber);
     // No feed, or one that is refused (said once when the manager was made), or nowhere to
     // keep the picture: nothing more this launch.
-    if (address.empty() || !engine::backends::isAllowedWebAddress(address) || pImagePath.empty()) {
+    if (address.empty() || !engine::backends::isAllowedWebAddress(address) || pImagePath.empty() ||
+        !engine::storage().canWrite()) {
         mDownloadResult(cRESULT_ERROR_MISC);
         return;
     }

@@ -15,7 +15,7 @@ std::string clTakeStoreScreenshots::mFileName(int aNumber) {
 void clTakeStoreScreenshots::onLateUpdate() {
     if (!engine::input().keyReleased(engine::Key::StoreShot)) return;
     const std::string save = clAuxFunctions::mGetApplicationSavePath();
-    if (save.empty()) {
+    if (save.empty() || !engine::storage().canWrite()) {
         engine::log().warning("Store picture not taken: no save folder");
         return;
     }

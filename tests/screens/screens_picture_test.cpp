@@ -50,7 +50,9 @@ protected:
         windowOptions.width = GetParam().width;
         windowOptions.height = GetParam().height;
         windowOptions.hidden = true;
-        window_ = engine::backends::sdl::Window::open(windowOptions);
+        std::string note;
+        window_ = engine::backends::sdl::Window::open(windowOptions, note);
+        ASSERT_TRUE(window_) << note;
         ASSERT_TRUE(window_);
         auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
         ASSERT_TRUE(gl->ok());
@@ -66,9 +68,14 @@ protected:
         window_.reset();
         resetGameStatics();
     }
-    void frame() {
+    // The frames that only wait for the screen to come to rest are drawn into an eighth of the
+    // window (the same aspect): software GL pays by the pixel, and only the frame a picture is
+    // taken of needs them all.
+    void frame(bool whole = false) {
         const auto& box = window_->letterbox();
-        gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width, box.height});
+        const int part = whole ? 1 : 8;
+        gl_->setViewport({window_->drawableWidth(), window_->drawableHeight(), box.x, box.y, box.width / part,
+                          box.height / part});
         session_->step();
         window_->swap();
     }
@@ -123,6 +130,7 @@ protected:
     // The picture of what is on show, checked as a player would look at it.
     void look(const std::string& name, engine::Node* root, double minSpread = 20.0) {
         const std::string file = (std::filesystem::path(save_.path()) / (name + ".png")).string();
+        frame(true);
         ASSERT_TRUE(gl_->capture(file));
         Picture shot;
         ASSERT_TRUE(picture::load(file, shot));
@@ -224,8 +232,6 @@ TEST_P(ScreenPictures, PauseOverTheRoad) {
 }
 
 TEST_P(ScreenPictures, OnePopupOfEachKind) {
-    // The phone's size is enough for the popups: they are laid out on the same frame.
-    if (GetParam().width != 540) GTEST_SKIP() << "popups at the phone's size only";
     clPopupManager* popups = clPopupManager::GetInstance();
     clPopupLootInfo::iconToDisplay = 1;
     clPopupAmmoInfo::iconToDisplay = 1;
@@ -266,7 +272,7 @@ TEST_P(ScreenPictures, OnePopupOfEachKind) {
             ASSERT_TRUE(picture::load(file, shot));
             EXPECT_GT(shot.brightnessSpread(), 10.0) << name;
             if (const char* keep = std::getenv("SHAMBLE_SHOT_DIR")) {
-                std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + "_540.png"),
+                std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + "_" + std::to_string(GetParam().width) + ".png"),
                                            std::filesystem::copy_options::overwrite_existing);
             }
         }

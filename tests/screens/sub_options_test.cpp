@@ -89,3 +89,24 @@ TEST_F(OptionsTest, BackGoesToTheCampOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QualityObjects, OnesThatAreGoneAreSkipped) {
+    resetGameStatics();
+    engine::Runtime runtime;
+    auto* quality = runtime.scene().createNode("Quality")->addComponent<clQualityManager>();
+    engine::Node* kept = runtime.scene().createNode("Kept");
+    engine::Node* gone = runtime.scene().createNode("Gone");
+    quality->qualityObjects = {kept->ref(), gone->ref(), engine::NodeRef{}};
+    gone->destroy();
+    runtime.step(1.0 / 60.0);
+    quality->SetQuality(false);
+    EXPECT_FALSE(kept->activeSelf());
+    EXPECT_EQ(quality->qualityObjects.size(), 1u);
+    quality->SetQuality(true);
+    EXPECT_TRUE(kept->activeSelf());
+    resetGameStatics();
+}
+
+}  // namespace

@@ -26,8 +26,9 @@ TEST(DebugOverlayPicture, ABoxOfLightLinesOverTheCamp) {
     windowOptions.width = 540;
     windowOptions.height = 960;
     windowOptions.hidden = true;
-    auto window = engine::backends::sdl::Window::open(windowOptions);
-    ASSERT_TRUE(window);
+    std::string note;
+    auto window = engine::backends::sdl::Window::open(windowOptions, note);
+    ASSERT_TRUE(window) << note;
     auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
     ASSERT_TRUE(gl->ok());
     engine::backends::gl::GlRenderer* renderer = gl.get();

@@ -6,10 +6,12 @@
 
 #include "core/game_data.h"
 #include "flow/game_statics.h"
+#include "test_support.h"
 
 namespace {
 
-class LocStrings : public ::testing::Test {
+// A runtime, for the log the language detection writes to.
+class LocStrings : public test::RuntimeTest {
 protected:
     void SetUp() override { resetGameStatics(); }
     void TearDown() override { resetGameStatics(); }

@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "flow/templates.h"
+#include "services/news_manager.h"
 #include "engine/resources.h"
+#include "engine/storage.h"
 #include "test_support.h"
 #include "ui/menu_touch_component.h"
+#include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/sub_menu.h"
 
@@ -73,6 +78,10 @@ protected:
         int n = 0;
         for (engine::Node* child : menus->node().children()) n += child->getComponent<Probe>() && !child->isDestroying();
         return n;
+    }
+    void registerPopupTemplatesForTest() {
+        registerGameTemplates(rt().templates());
+        menus->pPopupManager->pPopupDefinitions = {"OkA", "YesNoA", "", "", "", "", "", "", "", "", "Newsfeed"};
     }
     M* menus = nullptr;
 };
@@ -237,6 +246,45 @@ TEST_F(MenuManagerTest, CountsEachScreenShown) {
     ASSERT_GE(menus->pShownCounts.size(), 2u);
     EXPECT_EQ(menus->pShownCounts[0], 2);
     EXPECT_EQ(menus->pShownCounts[1], 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The news offer: on the camp only, after a second of rest, once.
+TEST_F(MenuManagerTest, TheNewsOfferComesOnceOnTheCampAfterASecond) {
+    registerPopupTemplatesForTest();
+    auto* news = scene().createNode("News")->addComponent<clNewsManager>();
+    clGameRefs::pNewsManager = news;
+    // What a launch that fetched and read a picture leaves: the picture on disk and as a
+    // texture, another game's store link.
+    ASSERT_TRUE(engine::atomicWrite(saveFolder_.file(std::string(clNewsManager::cIMAGE_FILENAME)), std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF}));
+    news->pData.pGoogleURL = "market://details?id=example.other.game";
+    news->pPicture = renderer().createTexture(1, 1, std::vector<std::uint32_t>{0xFFFFFFFFu});
+    news->pCanShow = true;
+    steps(3);
+    steps(50);  // under a second
+    EXPECT_EQ(menus->pPopupManager->mOpenCount(), 0);
+    steps(15);
+    EXPECT_EQ(menus->pPopupManager->mOpenCount(), 1);
+    EXPECT_EQ(menus->pPopupManager->mTopPopup()->popupType, clPopupManager::POPUP_ID_NEWSFEED);
+    menus->pPopupManager->RequestDismissPopUp(menus->pPopupManager->mTopPopup()->popupID);
+    menus->RequestMenuIndex(1);
+    steps(3);
+    menus->RequestMenuIndex(0);
+    steps(200);
+    EXPECT_EQ(menus->pPopupManager->mOpenCount(), 0);
+}
+
+TEST_F(MenuManagerTest, NoNewsOfferAwayFromTheCampOrWithNothingToShow) {
+    registerPopupTemplatesForTest();
+    auto* news = scene().createNode("News")->addComponent<clNewsManager>();
+    clGameRefs::pNewsManager = news;
+    news->pCanShow = false;
+    steps(120);
+    EXPECT_EQ(menus->pPopupManager->mOpenCount(), 0);
+    EXPECT_TRUE(menus->idleTasks.newsfeedDone);
 }
 
 }  // namespace

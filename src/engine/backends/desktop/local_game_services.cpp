@@ -156,7 +156,7 @@ LocalGameServices::LocalGameServices(std::string player) {
 
 void LocalGameServices::signIn(Done done) {
     path_ = engine::storage().pathOf(kFileName);
-    if (path_.empty()) {
+    if (path_.empty() || !engine::storage().canWrite()) {
         if (done) done(false, "no save folder to keep scores in");
         return;
     }

@@ -68,10 +68,18 @@ bool TextAtlas::open() {
     int opened = 0;
     faces_.assign(3, nullptr);
     for (int i = 0; i < 3; ++i) {
+        // Each face that fails is named: its texts fall back to another face, or are not drawn.
         auto path = engine::resources().find(kFacePaths[i]);
-        if (!path) continue;
+        if (!path) {
+            engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" is missing");
+            continue;
+        }
         faces_[static_cast<std::size_t>(i)] = TTF_OpenFont(path->c_str(), kGlyphPoints);
-        if (faces_[static_cast<std::size_t>(i)]) ++opened;
+        if (faces_[static_cast<std::size_t>(i)]) {
+            ++opened;
+        } else {
+            engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" cannot be read: " + TTF_GetError());
+        }
     }
     if (opened == 0) {
         engine::log().warning("No fonts found under \"Fonts/\": texts are not drawn");

@@ -1,6 +1,9 @@
 #include "engine/backends/gl/gl_renderer.h"
 
+#include <algorithm>
+
 #include "engine/backends/gl/gl_capture.h"
+#include "engine/log.h"
 
 namespace engine::backends::gl {
 
@@ -41,6 +44,22 @@ TextAtlas* GlRenderer::text() {
 // ---- Frame and GUI ----
 
 void GlRenderer::beginFrame() {
+    if (pendingLarge_ && !drawingLarge_) {
+        Viewport large;
+        std::string error;
+        if (large_.begin(viewport_, pendingLarge_->scale, large, error)) {
+            windowViewport_ = viewport_;
+            viewport_ = large;  // the passes draw through this one
+            drawingLarge_ = true;
+        } else {
+            engine::log().warning("Picture not written: \"" + pendingLarge_->path + "\": " + error);
+            pendingLarge_.reset();
+        }
+    }
+    startFrame();
+}
+
+void GlRenderer::startFrame() {
     stats_ = {};
     gui_.begin();
     clear_.begin();
@@ -48,7 +67,7 @@ void GlRenderer::beginFrame() {
 }
 
 void GlRenderer::clearOnly() {
-    beginFrame();
+    startFrame();
     clear_.clearDrawable(engine::Color::black());
     lastStats_ = stats_;
 }
@@ -65,6 +84,12 @@ void GlRenderer::endFrame() {
     glBindVertexArray(0);
     world_.endFrame();
     lastStats_ = stats_;
+    if (drawingLarge_) {
+        large_.end(windowViewport_, pendingLarge_->path);
+        viewport_ = windowViewport_;
+        drawingLarge_ = false;
+        pendingLarge_.reset();
+    }
 }
 
 // ---- World ----
@@ -109,5 +134,10 @@ void GlRenderer::endCamera() {
 }
 
 bool GlRenderer::capture(const std::string& pngPath) { return captureViewport(viewport_, pngPath); }
+
+bool GlRenderer::captureLarge(const std::string& pngPath, int scale) {
+    pendingLarge_ = PendingLarge{pngPath, std::max(1, scale)};
+    return true;
+}
 
 }  // namespace engine::backends::gl

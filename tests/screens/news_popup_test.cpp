@@ -3,12 +3,14 @@
 // picture's store link and nothing else, "later" opens nothing.
 #include <gtest/gtest.h>
 
+#include "app/bot.h"
 #include "engine/backends/curl/curl_web.h"
 #include "engine/backends/links.h"
 #include "game_fixture.h"
 #include "http_test_server.h"
 #include "screens/popups/popup_newsfeed.h"
 #include "services/news_manager.h"
+#include "run/engine.h"
 #include "services/news_pictures.h"
 
 namespace {
@@ -92,6 +94,18 @@ TEST_F(NewsPopupTest, LaterOpensNothing) {
     steps(40);
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(newsPopup(), nullptr);
+}
+
+TEST_F(NewsPopupTest, TheBotSaysLaterAndGoesOnToPlay) {
+    serve("market://details?id=example.other.game");
+    launch();
+    launch();
+    ASSERT_TRUE(until([&] { return newsPopup() != nullptr; }, 600));
+    auto bot = std::make_shared<app::Bot>();
+    session_->runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
+    ASSERT_TRUE(until([&] { return newsPopup() == nullptr; }, 600)) << "the bot left the news open";
+    EXPECT_TRUE(opened_.empty()) << "no store opened";
+    EXPECT_TRUE(until([&] { return clGameRefs::pEngine.pScript != nullptr; }, 3000)) << "and then it went on a trip";
 }
 
 TEST_F(NewsPopupTest, APictureOfThisGameOrWithAnUnsafeLinkIsNeverOffered) {

@@ -45,8 +45,9 @@ build-release: setup $(RELEASE_BUILD)/build.ninja
 
 release-check: build-release
 
+# `make play ARGS="--news-url http://127.0.0.1:8765/"` passes options to the game.
 play: build
-	./$(BUILD)/shamble
+	./$(BUILD)/shamble $(ARGS)
 
 unit: build
 	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) $(CTEST_REPEAT)
@@ -57,14 +58,18 @@ asan: build-asan
 	  $(XVFB) ctest --output-on-failure -j $(JOBS) $(CTEST_REPEAT)
 
 # libFuzzer targets (clang), one per loader of outside bytes: "profiles.dat", the pattern
-# library and "sound.dat". `make fuzz-short` runs each for FUZZ_SECONDS, `make fuzz` for
+# library, "sound.dat", the news picture's trailer, "newsfeed.dat" and the desktop's
+# "gameservices.dat". `make fuzz-short` runs each for FUZZ_SECONDS, `make fuzz` for
 # FUZZ_LONG_SECONDS, starting from their seed corpora (tests/fuzz/corpus, the save-file
 # fixtures, the game's own pattern library); new inputs they find stay in the fuzz build folder.
 FUZZ_LONG_SECONDS ?= 600
 FUZZ_SEEDS_profile_loader = tests/fuzz/corpus/profile_loader tests/fixtures
 FUZZ_SEEDS_pattern_loader = tests/fuzz/corpus/pattern_loader assets/Data
 FUZZ_SEEDS_sound_loader = tests/fuzz/corpus/sound_loader
-FUZZ_TARGETS = profile_loader pattern_loader sound_loader
+FUZZ_SEEDS_news_trailer = tests/fuzz/corpus/news_trailer
+FUZZ_SEEDS_newsfeed_data = tests/fuzz/corpus/newsfeed_data
+FUZZ_SEEDS_game_services_file = tests/fuzz/corpus/game_services_file
+FUZZ_TARGETS = profile_loader pattern_loader sound_loader news_trailer newsfeed_data game_services_file
 # $(call run_fuzz,TARGET,SECONDS)
 define run_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus/$(1)

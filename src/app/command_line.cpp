@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/backends/web.h"
+
 namespace app {
 
 namespace {
@@ -41,8 +43,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({50, 75, 100}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
     cli.add_option("--touches", out.touchScript, "Feed scripted touches from this file (FRAME down|move X Y, FRAME up)");
+    cli.add_option("--news-url", out.newsUrl, "Address the news pictures are fetched from (https:; plain http: only to this machine)")
+        ->check([](const std::string& text) {
+            const std::string picture = text + (text.empty() || text.back() == '/' ? "" : "/") + "nf_0.jpg";
+            return engine::backends::isAllowedWebAddress(picture)
+                       ? std::string{}
+                       : std::string("expected an https: address (plain http: only to this machine), such as https://example.org/news/");
+        });
     cli.add_option("--lang", out.language, "Language of the menus: en, pt, br, fr or cn (default: the system's)")
         ->check(CLI::IsMember({"en", "pt", "br", "fr", "cn"}));
+    cli.add_flag("--store-screenshots", out.storeScreenshots,
+                 "Developers: letting go of the key A saves screenshots/screen_NN.png in the save folder");
     cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
         ->check([](const std::string& text) {
             auto x = text.find_first_of("xX");

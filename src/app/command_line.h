@@ -19,6 +19,10 @@ struct CommandLine {
     std::optional<int> trip;
     bool bot = false;
     std::string touchScript;
+    // Where the news pictures are ("https://.../", plain http: only to this machine); "" none.
+    std::string newsUrl;
+    // The store pictures' tool: the key A saves screenshots/screen_NN.png.
+    bool storeScreenshots = false;
     // The menus' language for this launch ("en", "pt", "br", "fr", "cn"); empty: the system's.
     std::string language;
 

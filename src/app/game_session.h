@@ -27,7 +27,11 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::GameServices> gameServices;  // null: none
+    std::unique_ptr<engine::backends::Platform> platform;          // null: the headless one
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
+    std::string newsUrl;                           // the news feed's address; "" none
+    bool storeScreenshots = false;                 // the store pictures' tool in the scene
     // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
     // this launch (-1: none).
     std::string localeLanguage;

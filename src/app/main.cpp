@@ -38,6 +38,8 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     options.saveFolderProblem = save.problem;
     options.startWarnings = app::droppedScreenshots(cli, window);
     options.scene = cli.scene;
+    options.newsUrl = cli.newsUrl;
+    options.storeScreenshots = cli.storeScreenshots;
     const app::Locale locale = app::systemLocale();
     options.localeLanguage = locale.language;
     options.localeCountry = locale.country;

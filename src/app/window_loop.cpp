@@ -16,6 +16,8 @@
 #include "engine/backends/al/openal_audio.h"
 #include "engine/backends/clock.h"
 #include "engine/backends/curl/curl_web.h"
+#include "engine/backends/desktop/desktop_platform.h"
+#include "engine/backends/desktop/local_game_services.h"
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/links.h"
 #include "engine/backends/sdl/open_url.h"
@@ -84,6 +86,10 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     std::string audioWarning;
     options.audio = engine::backends::al::openAudio(audioWarning);
     options.web = std::make_unique<engine::backends::curl::CurlWeb>();
+    // The desktop's own: the local player's scores in the save folder, the locale from the
+    // environment.
+    options.gameServices = std::make_unique<engine::backends::desktop::LocalGameServices>();
+    options.platform = std::make_unique<engine::backends::desktop::DesktopPlatform>();
     std::string saveFolder = options.saveFolder;
 
     engine::backends::setLinkOpener(engine::backends::sdl::openUrl);

@@ -26,6 +26,12 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "services/android_tools.h"
+#include "services/debug.h"
+#include "services/game_center.h"
+#include "services/game_center_wrapper.h"
+#include "services/news_manager.h"
+#include "services/take_store_screenshots.h"
 #include "ui/background_manager.h"
 #include "ui/menu_camera.h"
 #include "ui/menu_kit.h"
@@ -56,6 +62,12 @@ void resetGameStatics() {
     clPopupEarnedStars::rewardAmount = 0;
     clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
     clSubMissions::jumpToLastUnlockedMission = -1;
+    clNewsManager::pSettings = {};
+    clGameCenter::mResetStatics();
+    clGameCenterWrapper::mResetStatics();
+    clAndroidTools::mResetStatics();
+    clTakeStoreScreenshots::pCounter = 0;
+    clDebug::pInstance.reset();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

@@ -125,6 +125,9 @@ public:
     virtual void endCamera() {}
     // Writes the last finished frame as a PNG file; false (and a WARNING) when it cannot.
     virtual bool capture(const std::string& /*pngPath*/) { return false; }
+    // A picture `scale` times the screen's size (the store's pictures), of the next frame a
+    // backend that can draw one that large; one without writes the last frame at its size.
+    virtual bool captureLarge(const std::string& pngPath, int /*scale*/) { return capture(pngPath); }
 };
 
 Renderer& renderer();

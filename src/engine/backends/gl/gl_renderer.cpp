@@ -1,6 +1,9 @@
 #include "engine/backends/gl/gl_renderer.h"
 
+#include <algorithm>
+
 #include "engine/backends/gl/gl_capture.h"
+#include "engine/log.h"
 
 #include <algorithm>
 
@@ -45,6 +48,22 @@ TextAtlas* GlRenderer::text() {
 void GlRenderer::setRenderScale(float scale) { renderScale_ = scale > 0.05f && scale < 1.0f ? scale : 1.0f; }
 
 void GlRenderer::beginFrame() {
+    if (pendingLarge_ && !drawingLarge_) {
+        Viewport large;
+        std::string error;
+        if (large_.begin(viewport_, pendingLarge_->scale, large, error)) {
+            windowViewport_ = viewport_;
+            viewport_ = large;  // the passes draw through this one
+            drawingLarge_ = true;
+        } else {
+            engine::log().warning("Picture not written: \"" + pendingLarge_->path + "\": " + error);
+            pendingLarge_.reset();
+        }
+    }
+    startFrame();
+}
+
+void GlRenderer::startFrame() {
     stats_ = {};
     gui_.begin();
     clear_.begin();
@@ -53,7 +72,7 @@ void GlRenderer::beginFrame() {
 }
 
 void GlRenderer::clearOnly() {
-    beginFrame();
+    startFrame();
     clear_.clearDrawable(engine::Color::black());
     lastStats_ = stats_;
 }
@@ -71,6 +90,12 @@ void GlRenderer::endFrame() {
     glBindVertexArray(0);
     world_.endFrame();
     lastStats_ = stats_;
+    if (drawingLarge_) {
+        large_.end(windowViewport_, pendingLarge_->path);
+        viewport_ = windowViewport_;
+        drawingLarge_ = false;
+        pendingLarge_.reset();
+    }
 }
 
 // ---- World ----
@@ -158,5 +183,10 @@ void GlRenderer::endCamera() {
 }
 
 bool GlRenderer::capture(const std::string& pngPath) { return captureViewport(viewport_, pngPath); }
+
+bool GlRenderer::captureLarge(const std::string& pngPath, int scale) {
+    pendingLarge_ = PendingLarge{pngPath, std::max(1, scale)};
+    return true;
+}
 
 }  // namespace engine::backends::gl

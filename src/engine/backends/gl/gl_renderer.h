@@ -9,7 +9,10 @@
 // Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/backends/gl/gl_capture.h"
 
 #include "engine/backends/gl/gl_frame.h"
 #include "engine/backends/gl/gl_frame_clear.h"
@@ -60,11 +63,15 @@ public:
 
     // Reads the game's part of the back buffer (call after endFrame, before the swap).
     bool capture(const std::string& pngPath) override;
+    // The next frame is drawn `scale` times larger offscreen and written to `pngPath` when it
+    // ends (the window shows it as usual); true when asked for.
+    bool captureLarge(const std::string& pngPath, int scale) override;
     // Clears the drawable without drawing anything (the empty frame of the benchmark).
     void clearOnly();
     const FrameStats& lastFrameStats() const { return lastStats_; }
 
 private:
+    void startFrame();
     // The text atlas, opened on first use; null when it cannot open.
     TextAtlas* text();
     // A perspective camera at the reduced resolution: into the offscreen picture.
@@ -86,6 +93,16 @@ private:
     float renderScale_ = 1.0f;
     bool scaledDrawn_ = false;  // the offscreen picture holds this frame's cameras so far
     Offscreen offscreen_;
+
+    // A larger picture asked for the next frame, and the window's viewport while it is drawn.
+    struct PendingLarge {
+        std::string path;
+        int scale = 1;
+    };
+    std::optional<PendingLarge> pendingLarge_;
+    LargeFrame large_;
+    Viewport windowViewport_;
+    bool drawingLarge_ = false;
 
     // Built in this order: the passes draw the resources' textures and meshes.
     GlResources resources_;

@@ -36,6 +36,7 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_KP_3: return Key::Weapon3;
         case SDL_SCANCODE_4:
         case SDL_SCANCODE_KP_4: return Key::Weapon4;
+        case SDL_SCANCODE_F3: return Key::DebugOverlay;
         default: return std::nullopt;
     }
 }
@@ -293,6 +294,8 @@ void Window::writeInput(engine::Input& input) {
     }
     if (rightButtonHeld_ || rightButtonTapped_) held[static_cast<int>(Key::Crouch)] = true;
     rightButtonTapped_ = false;
+    // The letter A steers and is also the store pictures' key.
+    held[static_cast<int>(Key::StoreShot)] = scancodesHeld_[SDL_SCANCODE_A];
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) input.setKey(static_cast<Key>(k), held[k]);
     // Age what the game has seen: ended fingers go, lifted-while-new ones end next frame.
     for (auto it = touches_.begin(); it != touches_.end();) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "app/gallery_scene.h"
@@ -516,6 +517,41 @@ TEST_F(GlRenderer, OrthographicCameraShowsItsSizeInWorldUnits) {
     EXPECT_NEAR(across.y - across.x, 2.0f / (4.0f * 540.0f / 960.0f), 0.01f);
     EXPECT_GT(shot.at(0.5f, 0.74f).r, 200);
     EXPECT_LT(shot.at(0.5f, 0.76f).r, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The store's pictures: the next frame drawn three times as large offscreen, the window
+// showing the same frame as ever.
+TEST_F(GlRenderer, ALargePictureIsTheNextFrameDrawnThreeTimesAsLarge) {
+    addCamera(Color{0.1f, 0.2f, 0.6f, 1.0f});
+    addCube({0.0f, 0.0f, 4.0f}, Color{0.9f, 0.3f, 0.1f, 1.0f});
+    auto* text = scene().createNode("Label")->addComponent<engine::GuiText>();
+    text->text = "STORE";
+    text->position = {0.5f, 0.8f};
+    text->scale = {0.08f, 0.08f};
+    const Picture before = frames(2);
+    const auto file = folder_.file("large.png");
+    ASSERT_TRUE(gl().captureLarge(file.string(), 3));
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written when the next frame ends";
+    const Picture shown = frames(1);
+    Picture large;
+    ASSERT_TRUE(picture::load(file, large));
+    EXPECT_EQ(large.width, before.width * 3);
+    EXPECT_EQ(large.height, before.height * 3);
+    // The same picture at each size, and the window's frame as it always is.
+    for (engine::Vec2 at : {engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.1f, 0.1f}, engine::Vec2{0.5f, 0.8f}}) {
+        const Rgb a = shown.at(at.x, at.y), b = large.at(at.x, at.y), c = before.at(at.x, at.y);
+        EXPECT_NEAR(a.r, c.r, 12) << at.x << "," << at.y;
+        EXPECT_NEAR(b.r, c.r, 40) << at.x << "," << at.y;
+        EXPECT_NEAR(b.b, c.b, 40) << at.x << "," << at.y;
+    }
+    // One picture only: the frame after is drawn as usual.
+    std::filesystem::remove(file);
+    frames(1);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

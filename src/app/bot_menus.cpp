@@ -8,6 +8,7 @@
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
+#include "screens/popups/popup_newsfeed.h"
 #include "screens/sub_game_over.h"
 #include "screens/sub_help.h"
 #include "screens/sub_main.h"
@@ -156,10 +157,11 @@ void BotMenus::choose(engine::Input& input) {
         if (card->mHasRun()) tap(card->pCloseButton.get(), input);
         return;
     }
-    // A popup first: its first button (ok, yes, get now).
+    // A popup first: its first button (ok, yes), but "later" to another game's news: the bot
+    // came to play this one, not to open a store.
     if (clPopupManager* popups = clPopupManager::GetInstance()) {
         if (clPopup* top = popups->mTopPopup()) {
-            tap(top->pAcceptButton.get(), input);
+            tap(dynamic_cast<clPopupNewsfeed*>(top) ? top->pBackButton.get() : top->pAcceptButton.get(), input);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "core/aux_functions.h"
 
+#include "engine/render_components.h"
 #include "engine/storage.h"
 
 std::string clAuxFunctions::mGetApplicationSavePath() {
@@ -14,6 +15,11 @@ bool clAuxFunctions::mIsMobile() {
 #else
     return false;
 #endif
+}
+
+void clAuxFunctions::mSetTextureOnSpriteRenderer(engine::TextureId aTexture, engine::SpriteRenderer* aSpriteRenderer) {
+    if (!aSpriteRenderer) return;
+    aSpriteRenderer->texture = aTexture;
 }
 
 std::string clAuxFunctions::mFormatValue(long long aValue) {

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/backends/headless/headless_platform.h"
 #include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/house/house_ads.h"
 #include "engine/backends/headless/offline_web.h"
@@ -29,6 +30,8 @@ struct Fallbacks {
     backends::headless::RecordingAudio audio;
     backends::headless::OfflineWeb web;
     backends::house::HouseAds ads;
+    backends::NoGameServices gameServices;
+    backends::headless::HeadlessPlatform platform;
     MainThreadQueue queue;
     engine::Input input;
     Physics physics;
@@ -36,13 +39,14 @@ struct Fallbacks {
 
 // Each accessor that can be reached with no runtime, for its ERROR line.
 enum class Service { Time, MainQueue, Random, Log, Resources, Templates, Storage, Input, Physics, Clock, Renderer,
-                     Audio, Web, Ads, Count };
+                     Audio, Web, Ads, GameServices, Platform, Count };
 constexpr const char* kServiceNames[] = {"engine::time()", "engine::mainThreadQueue()", "engine::random()",
                                          "engine::log()", "engine::resources()", "engine::templates()",
                                          "engine::storage()", "engine::input()", "engine::physics()",
                                          "engine::backends::clock()", "engine::backends::renderer()",
                                          "engine::backends::audio()", "engine::backends::web()",
-                                         "engine::backends::ads()"};
+                                         "engine::backends::ads()", "engine::backends::gameServices()",
+                                         "engine::backends::platform()"};
 static_assert(std::size(kServiceNames) == static_cast<std::size_t>(Service::Count));
 
 std::atomic<int> gMissingCalls{0};
@@ -67,7 +71,9 @@ Runtime::Runtime(RuntimeOptions options)
       renderer_(std::move(options.renderer)),
       audio_(std::move(options.audio)),
       web_(std::move(options.web)),
-      ads_(std::move(options.ads)) {
+      ads_(std::move(options.ads)),
+      gameServices_(std::move(options.gameServices)),
+      platform_(std::move(options.platform)) {
     if (!clock_) {
         auto manual = std::make_unique<engine::backends::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
@@ -77,6 +83,8 @@ Runtime::Runtime(RuntimeOptions options)
     if (!audio_) audio_ = std::make_unique<backends::headless::RecordingAudio>();
     if (!web_) web_ = std::make_unique<backends::headless::OfflineWeb>();
     if (!ads_) ads_ = std::make_unique<backends::house::HouseAds>();
+    if (!gameServices_) gameServices_ = std::make_unique<backends::NoGameServices>();
+    if (!platform_) platform_ = std::make_unique<backends::headless::HeadlessPlatform>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
@@ -152,5 +160,7 @@ Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks(Servic
 Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks(Service::Audio).audio; }
 Web& web() { return gCurrent ? gCurrent->web() : fallbacks(Service::Web).web; }
 Ads& ads() { return gCurrent ? gCurrent->ads() : fallbacks(Service::Ads).ads; }
+GameServices& gameServices() { return gCurrent ? gCurrent->gameServices() : fallbacks(Service::GameServices).gameServices; }
+Platform& platform() { return gCurrent ? gCurrent->platform() : fallbacks(Service::Platform).platform; }
 
 }  // namespace engine::backends

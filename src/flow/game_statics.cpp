@@ -1,6 +1,8 @@
 #include "flow/game_statics.h"
 
 #include "art/icons.h"
+#include "art/backdrop.h"
+#include "art/hud_icons.h"
 #include "art/posters.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
@@ -15,6 +17,7 @@
 #include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
@@ -25,6 +28,12 @@
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
 #include "services/ad_manager.h"
+#include "services/android_tools.h"
+#include "services/debug.h"
+#include "services/game_center.h"
+#include "services/game_center_wrapper.h"
+#include "services/news_manager.h"
+#include "services/take_store_screenshots.h"
 #include "ui/background_manager.h"
 #include "ui/house_ad_card.h"
 #include "ui/menu_camera.h"
@@ -58,6 +67,12 @@ void resetGameStatics() {
     clPopupEarnedStars::rewardAmount = 0;
     clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
     clSubMissions::jumpToLastUnlockedMission = -1;
+    clNewsManager::pSettings = {};
+    clGameCenter::mResetStatics();
+    clGameCenterWrapper::mResetStatics();
+    clAndroidTools::mResetStatics();
+    clTakeStoreScreenshots::pCounter = 0;
+    clDebug::pInstance.reset();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();
@@ -67,10 +82,13 @@ void resetGameStatics() {
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
     clWeapon::mResetStatics();
+    clPlayerHud::mResetStatics();
     resetEnemyKindStatics();
     art::resetMeshCache();
+    art::resetHudIconCache();
+    art::resetBackdropCache();
     art::resetRoadPieceCache();
     art::resetIconCache();
     art::resetPosterCache();
-    art::resetBackdropCache();
+    art::resetMenuSceneryCache();
 }

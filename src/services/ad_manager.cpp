@@ -13,6 +13,7 @@
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/time.h"
+#include "services/android_tools.h"
 
 namespace {
 using engine::backends::AdCallback;
@@ -88,7 +89,9 @@ void clAdManager::mStartNetwork() {
 }
 
 bool clAdManager::mNoAds() const {
-    return !cENABLED || !pInitialized || !pMobileDevice || !pConnected;
+    if (!cENABLED || !pInitialized || !pMobileDevice) return true;
+    // On Android only when the phone can reach a network.
+    return clAndroidTools::pOnAndroid && !clAndroidTools::mIsConnected();
 }
 
 void clAdManager::mShowBanner() {

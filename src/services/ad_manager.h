@@ -68,8 +68,6 @@ public:
     enVideoRewardStatus pVideoRewardStatus = enVideoRewardStatus::Null;
     // Whether this device is a phone or a tablet; taken at creation (tests set it).
     bool pMobileDevice = false;
-    // The Android bridge's connection report; true elsewhere.
-    bool pConnected = true;
     bool pInitialized = false;
     int pInterstitialsShown = 0;
     bool pInterstitialShowing = false;  // shown and not yet closed, failed or expired

@@ -18,6 +18,7 @@
 #include "engine/backends/headless/scripted_ads.h"
 #include "engine/runtime.h"
 #include "flow/game_statics.h"
+#include "services/android_tools.h"
 #include "test_support.h"
 
 namespace {
@@ -230,6 +231,16 @@ TEST_F(AdManagerTest, AnUnansweredRequestIsGivenUpAfterTwentySecondsAndALateLoad
     EXPECT_EQ(heard().size(), 1u);
     ads_->mRequestVideoReward();
     EXPECT_EQ(heard().back(), "NTF_VIDEO_REWARD_LOADED");
+}
+
+TEST_F(AdManagerTest, AnAndroidPhoneWithoutANetworkShowsNoInterstitial) {
+    start();
+    answer();
+    ASSERT_TRUE(ads_->mIsInterstitialLoaded());
+    clAndroidTools::pOnAndroid = true;  // and no plug-in to say it is connected
+    EXPECT_TRUE(ads_->mNoAds());
+    EXPECT_FALSE(ads_->mIsInterstitialLoaded());
+    clAndroidTools::pOnAndroid = false;
 }
 
 TEST_F(AdManagerTest, InterstitialsOnlyOnPhonesAndEachEndResumesTheFlowOnce) {

@@ -90,6 +90,21 @@ TEST_F(MenuAnimationTest, WorldPositionsFollowTheScreensProportions) {
     EXPECT_NEAR(p->transform().localPosition().x, 2.0f, 0.01f);
 }
 
+TEST_F(MenuAnimationTest, APivotToldWhereToGoBeforeItsFirstFrameGoesThere) {
+    camera();
+    // The owner's first frame comes first: its pivots are told before they have set up.
+    clMenuPositionComponent* snapped = pivot();
+    snapped->isHidding = false;
+    snapped->SnapToHiddenPosition();
+    EXPECT_FLOAT_EQ(y(snapped), -9.0f);
+    clMenuPositionComponent* sprung = pivot();
+    sprung->SpringToShowingPosition(0.0f);
+    for (int i = 0; i < 600 && !sprung->IsIdle(); ++i) step();
+    EXPECT_FLOAT_EQ(y(sprung), 2.0f);
+    EXPECT_FLOAT_EQ(sprung->transform().localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(y(snapped), -9.0f);
+}
+
 TEST_F(MenuAnimationTest, WithoutASpringThePivotStaysPutAndCountsAsSettled) {
     camera();
     clMenuPositionComponent* p = pivot(false);

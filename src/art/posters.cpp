@@ -30,7 +30,7 @@ Shape triangle(float ax, float ay, float bx, float by, float cx, float cy) {
     const float side = area > 0.0f ? 1.0f : -1.0f;
     auto edge = [side](float px, float py, float qx, float qy, float x, float y) {
         const float ex = qx - px, ey = qy - py, len = std::max(1e-3f, std::hypot(ex, ey));
-        return -side * ((x - px) * ey - (y - py) * ex) / len;
+        return side * ((x - px) * ey - (y - py) * ex) / len;
     };
     return [=](float x, float y) {
         return std::max({edge(ax, ay, bx, by, x, y), edge(bx, by, cx, cy, x, y), edge(cx, cy, ax, ay, x, y)});

@@ -4,7 +4,6 @@
 
 #include "art/icons.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
@@ -13,7 +12,6 @@
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
 #include "screens/sub_game_over.h"
-#include "ui/background_base.h"
 #include "ui/background_manager.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
@@ -146,17 +144,9 @@ void clSubMarket::onCreate() {
     clRoadManager::Hide();
 }
 
-void clSubMarket::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
+void clSubMarket::RegisterObservers() { mObserve(kObserved); }
 
-void clSubMarket::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
+void clSubMarket::UnRegisterObservers() { mStopObserving(); }
 
 void clSubMarket::SpringInComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
@@ -168,15 +158,7 @@ void clSubMarket::SpringOutComponents() {
 
 void clSubMarket::onFirstFrame() {
     clSubGameOver::PlayMusic();
-    clBackgroundBase* background = clBackgroundManager::mCurrentScript();
-    clRandomCharacter* character = background ? background->randomCharacter.get() : nullptr;
-    randomCharInstance = character;
-    if (!character) {
-        engine::log().error("Unable to get randomchar components out of background instance.");
-    } else {
-        character->ActivateRandomChar();
-        character->PlayCrossArmsAnimation();
-    }
+    randomCharInstance = clBackgroundManager::mShowRandomCharacter();
     ActivateTab(cTAB_MAIN);
     UpdateWeaponsData();
     UpdateStashData();

@@ -91,6 +91,4 @@ protected:
     void onCreate() override;
     void onFirstFrame() override;
 
-private:
-    bool pObserving = false;
 };

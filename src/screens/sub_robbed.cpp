@@ -4,7 +4,6 @@
 
 #include "art/icons.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
@@ -27,8 +26,7 @@ constexpr int kPanel = K::cLAYER_SCREEN;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 
-constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES",    "NTF_BTN_DECISION_NO",    "NTF_VIDEO_REWARD_SHOWN",
-                                          "NTF_VIDEO_REWARD_COMPLETE", "NTF_VIDEO_REWARD_LOADED", "NTF_VIDEO_REWARD_FAILED"};
+constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECISION_NO"};
 
 constexpr stWidgetLayout kLayout[] = {
     {"Bubble", {0.5f, 1.0f, 0.0f, -2.5f}, {8.2f, 3.0f}},
@@ -52,12 +50,8 @@ bool clSubRobbed::receiveMessage(std::string_view aName, const engine::Message*)
     static const engine::MessageTable table{
         Table::on("NTF_BTN_DECISION_YES", &clSubRobbed::NTF_BTN_DECISION_YES),
         Table::on("NTF_BTN_DECISION_NO", &clSubRobbed::NTF_BTN_DECISION_NO),
-        Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubRobbed::NTF_VIDEO_REWARD_SHOWN),
-        Table::on("NTF_VIDEO_REWARD_COMPLETE", &clSubRobbed::NTF_VIDEO_REWARD_COMPLETE),
-        Table::on("NTF_VIDEO_REWARD_LOADED", &clSubRobbed::NTF_VIDEO_REWARD_LOADED),
-        Table::on("NTF_VIDEO_REWARD_FAILED", &clSubRobbed::NTF_VIDEO_REWARD_FAILED),
     };
-    return table.dispatch(*this, aName, nullptr);
+    return mOnVideoNotification(aName) || table.dispatch(*this, aName, nullptr);
 }
 
 void clSubRobbed::onCreate() {
@@ -66,16 +60,12 @@ void clSubRobbed::onCreate() {
 }
 
 void clSubRobbed::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
+    mObserve(kObserved);
+    mObserve(cVIDEO_NOTIFICATIONS);
 }
 
 void clSubRobbed::UnRegisterObservers() {
-    if (pObserving) {
-        for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-        pObserving = false;
-    }
+    mStopObserving();
     mCancelVideoRequest();
 }
 
@@ -148,9 +138,7 @@ void clSubRobbed::mGiveBack() {
 
 void clSubRobbed::NTF_BTN_DECISION_YES() {
     if (pLeaving || amountToSteal <= 0) return;
-    if (mRequestVideo()) {
-        if (clMenuTouchComponent* yes = tcBtnYes.get()) yes->SetInputEnabled(false);
-    }
+    mRequestVideoFrom(tcBtnYes.get());
 }
 
 void clSubRobbed::NTF_BTN_DECISION_NO() { mLeave(); }

@@ -4,15 +4,12 @@
 
 #include "art/icons.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
-#include "engine/log.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "run/road/road_manager.h"
 #include "screens/popups/popup_info.h"
 #include "screens/sub_game_over.h"
-#include "ui/background_base.h"
 #include "ui/background_manager.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
@@ -33,8 +30,7 @@ constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
 
-constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES",    "NTF_BTN_DECISION_NO",    "NTF_VIDEO_REWARD_SHOWN",
-                                          "NTF_VIDEO_REWARD_COMPLETE", "NTF_VIDEO_REWARD_LOADED", "NTF_VIDEO_REWARD_FAILED"};
+constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECISION_NO"};
 
 // The trader's layout, in design units: cards side by side, the answer buttons at the bottom.
 constexpr stWidgetLayout kLayout[] = {
@@ -90,12 +86,8 @@ bool clSubTrade::receiveMessage(std::string_view aName, const engine::Message*) 
     static const engine::MessageTable table{
         Table::on("NTF_BTN_DECISION_YES", &clSubTrade::NTF_BTN_DECISION_YES),
         Table::on("NTF_BTN_DECISION_NO", &clSubTrade::NTF_BTN_DECISION_NO),
-        Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubTrade::NTF_VIDEO_REWARD_SHOWN),
-        Table::on("NTF_VIDEO_REWARD_COMPLETE", &clSubTrade::NTF_VIDEO_REWARD_COMPLETE),
-        Table::on("NTF_VIDEO_REWARD_LOADED", &clSubTrade::NTF_VIDEO_REWARD_LOADED),
-        Table::on("NTF_VIDEO_REWARD_FAILED", &clSubTrade::NTF_VIDEO_REWARD_FAILED),
     };
-    return table.dispatch(*this, aName, nullptr);
+    return mOnVideoNotification(aName) || table.dispatch(*this, aName, nullptr);
 }
 
 void clSubTrade::onCreate() {
@@ -104,16 +96,12 @@ void clSubTrade::onCreate() {
 }
 
 void clSubTrade::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
+    mObserve(kObserved);
+    mObserve(cVIDEO_NOTIFICATIONS);
 }
 
 void clSubTrade::UnRegisterObservers() {
-    if (pObserving) {
-        for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-        pObserving = false;
-    }
+    mStopObserving();
     // Leaving while a video is on its way: the waiting note goes with the screen.
     mCancelVideoRequest();
 }
@@ -128,15 +116,7 @@ void clSubTrade::SpringOutComponents() {
 
 void clSubTrade::onFirstFrame() {
     clSubGameOver::PlayMusic();
-    clBackgroundBase* background = clBackgroundManager::mCurrentScript();
-    clRandomCharacter* character = background ? background->randomCharacter.get() : nullptr;
-    randomCharInstance = character;
-    if (!character) {
-        engine::log().error("Unable to get randomchar components out of background instance.");
-    } else {
-        character->ActivateRandomChar();
-        character->PlayCrossArmsAnimation();
-    }
+    randomCharInstance = clBackgroundManager::mShowRandomCharacter();
     GenerateDeal();
 }
 
@@ -233,9 +213,7 @@ void clSubTrade::NTF_BTN_DECISION_YES() {
         mMakeDeal();
         return;
     }
-    if (mRequestVideo()) {
-        if (clMenuTouchComponent* yes = tcBtnYes.get()) yes->SetInputEnabled(false);
-    }
+    mRequestVideoFrom(tcBtnYes.get());
 }
 
 void clSubTrade::NTF_BTN_DECISION_NO() {

@@ -40,10 +40,6 @@ public:
     bool mOnBackKey() override;
     void NTF_BTN_DECISION_YES();
     void NTF_BTN_DECISION_NO();
-    void NTF_VIDEO_REWARD_SHOWN() { mVideoShown(); }
-    void NTF_VIDEO_REWARD_COMPLETE() { mVideoComplete(); }
-    void NTF_VIDEO_REWARD_LOADED() { mVideoLoaded(); }
-    void NTF_VIDEO_REWARD_FAILED() { mVideoFailed(); }
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
     // Set on the template.
@@ -72,5 +68,4 @@ protected:
 private:
     void mShowDone();
     void mSetIcon(engine::SpriteRenderer* aSprite, int aShopSlot) const;
-    bool pObserving = false;
 };

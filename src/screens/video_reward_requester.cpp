@@ -5,7 +5,27 @@
 #include "core/game_refs.h"
 #include "services/ad_manager.h"
 #include "ui/loc_strings.h"
+#include "ui/menu_touch_component.h"
 #include "ui/popup_manager.h"
+
+bool clVideoRewardRequester::mOnVideoNotification(std::string_view aName) {
+    if (aName == "NTF_VIDEO_REWARD_SHOWN") {
+        mVideoShown();
+    } else if (aName == "NTF_VIDEO_REWARD_COMPLETE") {
+        mVideoComplete();
+    } else if (aName == "NTF_VIDEO_REWARD_LOADED") {
+        mVideoLoaded();
+    } else if (aName == "NTF_VIDEO_REWARD_FAILED") {
+        mVideoFailed();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void clVideoRewardRequester::mRequestVideoFrom(clMenuTouchComponent* aButton) {
+    if (mRequestVideo() && aButton) aButton->SetInputEnabled(false);
+}
 
 bool clVideoRewardRequester::mRequestVideo() {
     if (pVideoRequestPending || videoRewardWaitPopup_ID > 0 || pVideoRewardGiven) return false;

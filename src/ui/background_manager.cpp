@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "ui/background_base.h"
+#include "ui/random_character.h"
 
 engine::ComponentRef<clBackgroundManager> clBackgroundManager::instance;
 int clBackgroundManager::currentBgID = clBackgroundManager::BG_ID_NONE;
@@ -24,6 +25,18 @@ void clBackgroundManager::RequestBackground(int bgID) {
 clBackgroundBase* clBackgroundManager::mCurrentScript() {
     const clBackgroundManager* manager = GetInstance();
     return manager ? manager->currentBackgroundScript.get() : nullptr;
+}
+
+clRandomCharacter* clBackgroundManager::mShowRandomCharacter() {
+    clBackgroundBase* background = mCurrentScript();
+    clRandomCharacter* character = background ? background->randomCharacter.get() : nullptr;
+    if (!character) {
+        engine::log().error("Unable to get randomchar components out of background instance.");
+        return nullptr;
+    }
+    character->ActivateRandomChar();
+    character->PlayCrossArmsAnimation();
+    return character;
 }
 
 void clBackgroundManager::mRequest(int bgID) {

@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 
 class clBackgroundBase;
+class clRandomCharacter;
 
 class clBackgroundManager final : public engine::Component {
 public:
@@ -29,6 +30,9 @@ public:
     // game camera follows on the next frame. An id without a template is logged and ignored.
     static void RequestBackground(int bgID);
     static clBackgroundBase* mCurrentScript();
+    // The current background's character (the trader, the stall-keeper), shown with arms
+    // crossed; without one, an error logged and null.
+    static clRandomCharacter* mShowRandomCharacter();
 
     std::vector<std::string> backgroundPrefabs;  // template names by id; set in the scene
     engine::NodeRef currentBackgroundObject;

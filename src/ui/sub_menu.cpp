@@ -1,6 +1,9 @@
 #include "ui/sub_menu.h"
 
+#include <algorithm>
+
 #include "core/game_refs.h"
+#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "ui/fade_shadow.h"
@@ -45,3 +48,16 @@ bool clSubMenu::mOnAcceptKey() {
 }
 
 void clSubMenu::mDisableTouches() { disableUnder(node()); }
+
+void clSubMenu::mObserve(std::span<const std::string_view> aNames) {
+    for (std::string_view name : aNames) {
+        if (std::find(pObserved.begin(), pObserved.end(), name) != pObserved.end()) continue;
+        clNotificationCenter::AddObserver(this, name);
+        pObserved.emplace_back(name);
+    }
+}
+
+void clSubMenu::mStopObserving() {
+    for (const std::string& name : pObserved) clNotificationCenter::RemoveObserver(this, name);
+    pObserved.clear();
+}

@@ -4,7 +4,10 @@
 // leaves by asking the menu manager for another screen.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/scene.h"
 
@@ -33,4 +36,13 @@ public:
     virtual bool mOnAcceptKey();
     // Switches every touch element of the screen off (it is leaving: nothing of it answers).
     void mDisableTouches();
+
+protected:
+    // For RegisterObservers: observes each name not observed yet, so a second call adds nothing.
+    void mObserve(std::span<const std::string_view> aNames);
+    // For UnRegisterObservers: drops every name mObserve took.
+    void mStopObserving();
+
+private:
+    std::vector<std::string> pObserved;
 };

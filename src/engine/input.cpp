@@ -6,6 +6,11 @@ namespace engine {
 
 void Input::beginFrame() {
     heldBefore_ = held_;
+    downBefore_.clear();
+    for (const Touch& t : touches_) {
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) downBefore_.push_back(t.fingerId);
+    }
+    taken_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -19,8 +24,21 @@ void Input::beginFrame() {
 
 void Input::setKey(Key key, bool down) { held_[index(key)] = down; }
 
+bool Input::isNew(const Touch& touch) const {
+    if (touch.phase == TouchPhase::Began) return true;
+    return std::find(downBefore_.begin(), downBefore_.end(), touch.fingerId) == downBefore_.end();
+}
+
+void Input::take(int fingerId) {
+    if (!taken(fingerId)) taken_.push_back(fingerId);
+}
+
+bool Input::taken(int fingerId) const { return std::find(taken_.begin(), taken_.end(), fingerId) != taken_.end(); }
+
 void Input::reset() {
     touches_.clear();
+    downBefore_.clear();
+    taken_.clear();
     held_.fill(false);
     heldBefore_.fill(false);
     hasPointer_ = false;

@@ -33,7 +33,7 @@ enum class Key : std::uint8_t {
 class Input {
 public:
     // Called by the backend at the start of every frame, before it adds this frame's state.
-    // Keeps which keys are held; forgets touches that ended last frame.
+    // Keeps which keys are held; forgets touches that ended last frame, and what was taken.
     void beginFrame();
     // The backend's view of the fingers this frame (replaces what was there).
     void setTouches(const std::vector<Touch>& touches) { touches_ = touches; }
@@ -51,6 +51,14 @@ public:
 
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_[static_cast<std::size_t>(index)]; }
+    // Went down this frame: Began, or ended (or cancelled) on the very frame it came, a tap
+    // quicker than a frame. A finger that was already down last frame is not new.
+    bool isNew(const Touch& touch) const;
+    // A control that answers a touch takes it for the frame, so that nothing else answers the
+    // same touch after it: what the control's own answer uncovers (the screen behind a popup
+    // that the press just closed) must not take it again.
+    void take(int fingerId);
+    bool taken(int fingerId) const;
     bool keyHeld(Key key) const { return held_[index(key)]; }
     // Went down this frame.
     bool keyPressed(Key key) const { return held_[index(key)] && !heldBefore_[index(key)]; }
@@ -64,6 +72,8 @@ public:
 private:
     static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
     std::vector<Touch> touches_;
+    std::vector<int> downBefore_;  // fingers still down at the end of last frame
+    std::vector<int> taken_;       // fingers a control has answered this frame
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> heldBefore_{};
     bool hasPointer_ = false;

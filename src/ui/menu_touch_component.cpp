@@ -125,16 +125,24 @@ void clMenuTouchComponent::onUpdate() {
     if (!camera || !collider) return;  // nothing to test with: the element stays inert
     mUpdateHover(*camera, *collider);
 
-    const engine::Input& in = engine::input();
+    engine::Input& in = engine::input();
     bool hit = false;
     bool released = false;
     if (in.touchCount() > 0) {
         const engine::Touch& touch = in.touch(0);
         engine::Vec2 world;
-        if (touch.phase != engine::TouchPhase::Canceled && mHitTest(*camera, *collider, touch.position, world)) {
-            hit = true;
-            lastTouchPosition = world;
+        // A touch another element answered this frame is not this one's, even where that
+        // answer uncovered it.
+        if (touch.phase != engine::TouchPhase::Canceled && !in.taken(touch.fingerId) &&
+            mHitTest(*camera, *collider, touch.position, world)) {
             released = touch.phase == engine::TouchPhase::Ended;
+            // A lift first seen here, of a finger that was already down: it began elsewhere
+            // (on a popup that has just gone from above), so it presses nothing here.
+            hit = !released || isRollOverStateOn || in.isNew(touch);
+            if (hit) {
+                lastTouchPosition = world;
+                in.take(touch.fingerId);
+            }
         }
     }
 

@@ -1,5 +1,6 @@
 // Touch elements under scripted fingers: press and lift, slide off, slide on, one-frame taps,
-// cancelled touches, input switched off mid-press, posted data and the press sound.
+// lifts of fingers that came down elsewhere, cancelled touches, input switched off mid-press,
+// posted data and the press sound; and a popup's button over a screen's.
 #include "ui/menu_touch_component.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,12 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/render_components.h"
+#include "flow/templates.h"
+#include "screens/popups/popup_message.h"
 #include "services/sound_manager.h"
 #include "test_support.h"
 #include "ui/menu_camera.h"
+#include "ui/popup_manager.h"
 
 namespace {
 
@@ -109,6 +113,8 @@ TEST_F(TouchComponentTest, ScriptedFingersPostDownAndUpAsAPlayerExpects) {
         {"one-frame tap", {{Phase::Ended}, none, none}, V{"NTF_T_DOWN", "NTF_T_UP"}},
         {"cancelled", {{Phase::Began}, {Phase::Canceled}, none}, V{"NTF_T_DOWN"}},
         {"elsewhere", {{Phase::Began, false}, {Phase::Ended, false}, none}, V{}},
+        // Down elsewhere, lifted over it on the first frame it is seen there: no press.
+        {"lifted over it from elsewhere", {{Phase::Began, false}, {Phase::Stationary, false}, {Phase::Ended}, none}, V{}},
     };
     build();
     step();
@@ -203,6 +209,91 @@ TEST_F(TouchComponentTest, WithoutACameraTheElementStaysInertAndSaysSo) {
 }  // namespace
 
 namespace {
+
+// A popup open over a screen's button, the popup made first as the menu manager makes its
+// popup layer before any screen: the lift that presses the popup's button closes the popup,
+// and that same lift must press nothing left uncovered behind it.
+class PopupOverButtonTest : public test::RuntimeTest {
+protected:
+    void SetUp() override {
+        registerGameTemplates(rt().templates());
+        engine::Node* eye = scene().createNode("MenuCamera");
+        camera = eye->addComponent<engine::Camera>();
+        camera->projection = engine::Camera::Projection::Orthographic;
+        camera->orthographicSize = 5.0f;
+        eye->addComponent<clMenuCamera>();
+        popups = scene().createNode("PopupManager")->addComponent<clPopupManager>();
+        popups->pPopupDefinitions = {"OkA"};
+        popups->Initialize();
+        engine::Node* node = scene().createNode("ScreenButton");
+        node->transform().setLocalPosition({0.0f, 0.0f, 10.0f});
+        auto* collider = node->addComponent<engine::BoxCollider>();
+        collider->size = {8.0f, 8.0f, 0.2f};  // wide: whatever lies under the popup's button
+        collider->layer = clMenuTouchComponent::cMENU_LAYER;
+        screenButton = node->addComponent<clMenuTouchComponent>();
+        screenButton->touchDownNotification = "NTF_T_DOWN";
+        screenButton->touchUpNotification = "NTF_T_UP";
+        screenButton->soundOnTouchDown = false;
+        listener = scene().createNode("Listener")->addComponent<Listener>();
+        for (const char* name : {"NTF_T_DOWN", "NTF_T_UP", "NTF_TEST_RESULT"}) clNotificationCenter::AddObserver(listener, name);
+        rt().setInputSource([this](engine::Input& input) {
+            std::vector<engine::Touch> touches;
+            if (phase) {
+                engine::Touch t;
+                t.phase = *phase;
+                t.position = finger;
+                touches.push_back(t);
+            }
+            input.setTouches(touches);
+        });
+        step();
+    }
+    // A popup with one button, settled in its place; the finger goes over that button.
+    clMenuTouchComponent* openPopup() {
+        const int id = popups->RequestPopupOK(clPopupManager::POPUP_ID_OK_A, "", "message", "ok", "NTF_TEST_RESULT", false);
+        auto* popup = dynamic_cast<clPopupOk*>(popups->GetPopupInstanceByID(id));
+        if (!popup) return nullptr;
+        steps(120);
+        const engine::Vec3 at = camera->worldToScreen(popup->buttonA->transform().position());
+        finger = {at.x, at.y};
+        return popup->buttonA.get();
+    }
+    void play(const std::vector<std::optional<Phase>>& frames) {
+        for (const auto& f : frames) {
+            phase = f;
+            step();
+        }
+        phase.reset();
+    }
+    engine::Camera* camera = nullptr;
+    clPopupManager* popups = nullptr;
+    clMenuTouchComponent* screenButton = nullptr;
+    Listener* listener = nullptr;
+    std::optional<Phase> phase;
+    engine::Vec2 finger;
+};
+
+TEST_F(PopupOverButtonTest, TheLiftThatClosesThePopupPressesNothingBehindIt) {
+    using V = std::vector<std::string>;
+    const std::vector<std::optional<Phase>> kPressAndLift = {Phase::Began, Phase::Stationary, Phase::Ended, std::nullopt,
+                                                             std::nullopt};
+    const std::vector<std::optional<Phase>> kOneFrameTap = {Phase::Ended, std::nullopt, std::nullopt};
+    for (const auto* frames : {&kPressAndLift, &kOneFrameTap}) {
+        SCOPED_TRACE(frames == &kOneFrameTap ? "one-frame tap" : "press and lift");
+        listener->heard.clear();
+        ASSERT_NE(openPopup(), nullptr);
+        play(*frames);
+        EXPECT_EQ(popups->mOpenCount(), 0);
+        EXPECT_EQ(listener->heard, V{"NTF_TEST_RESULT [||1]"});  // the popup answered
+        EXPECT_FALSE(screenButton->isRollOverStateOn);
+    }
+    // With the popup gone, the same tap presses the screen's button.
+    listener->heard.clear();
+    play(kOneFrameTap);
+    EXPECT_EQ(listener->heard, (V{"NTF_T_DOWN", "NTF_T_UP"}));
+    play(kPressAndLift);
+    EXPECT_EQ(listener->heard, (V{"NTF_T_DOWN", "NTF_T_UP", "NTF_T_DOWN", "NTF_T_UP"}));
+}
 
 // Two elements laid over each other: the front one (nearer the camera) takes the finger.
 TEST(FrontElement, TheNearerOfTwoOverlappingBoxesAnswers) {

@@ -45,44 +45,63 @@ engine::Node* place(engine::Scene& aScene, engine::Node* aParent, const std::str
     return node;
 }
 
-engine::Node* piece(engine::Scene& aScene, engine::Node* aParent, Backdrop aPiece, Vec3 aAt, float aYaw = 0.0f,
-                    float aScale = 1.0f) {
-    engine::Node* node = place(aScene, aParent, "Piece", aAt, aYaw, aScale);
-    node->addComponent<engine::MeshRenderer>()->mesh = art::backdropMesh(aPiece);
-    return node;
-}
-
-engine::Node* mesh(engine::Scene& aScene, engine::Node* aParent, engine::MeshId aMesh, Vec3 aAt, float aYaw = 0.0f,
-                   float aScale = 1.0f) {
-    engine::Node* node = place(aScene, aParent, "Mesh", aAt, aYaw, aScale);
+engine::Node* meshNode(engine::Scene& aScene, engine::Node* aParent, const std::string& aName, engine::MeshId aMesh, Vec3 aAt,
+                       float aYaw, float aScale) {
+    engine::Node* node = place(aScene, aParent, aName, aAt, aYaw, aScale);
     node->addComponent<engine::MeshRenderer>()->mesh = aMesh;
     return node;
 }
 
-// The scene's eye: from `aFrom` towards `aTo`, drawn just before the menus.
-void eye(engine::Scene& aScene, engine::Node* aRoot, Vec3 aFrom, Vec3 aTo, float aFov, float aSkyDim) {
-    engine::Node* node = place(aScene, aRoot, "Camera", aFrom);
-    const Vec3 d = aTo - aFrom;
+engine::Node* piece(engine::Scene& aScene, engine::Node* aParent, Backdrop aPiece, Vec3 aAt, float aYaw = 0.0f,
+                    float aScale = 1.0f) {
+    return meshNode(aScene, aParent, "Piece", art::backdropMesh(aPiece), aAt, aYaw, aScale);
+}
+
+engine::Node* mesh(engine::Scene& aScene, engine::Node* aParent, engine::MeshId aMesh, Vec3 aAt, float aYaw = 0.0f,
+                   float aScale = 1.0f) {
+    return meshNode(aScene, aParent, "Mesh", aMesh, aAt, aYaw, aScale);
+}
+
+// A set's eye: from `from` towards `to`, its field of view, and how far the theme's sky is dimmed.
+struct stEye {
+    Vec3 from;
+    Vec3 to;
+    float fov = 50.0f;
+    float skyDim = 1.0f;
+};
+
+// The scene's eye, drawn just before the menus.
+void eye(engine::Scene& aScene, engine::Node* aRoot, const stEye& aEye) {
+    engine::Node* node = place(aScene, aRoot, "Camera", aEye.from);
+    const Vec3 d = aEye.to - aEye.from;
     const float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
     node->transform().setLocalRotation(
         engine::Quat::fromEulerDegrees(std::atan2(-d.y, horizontal) * kDegrees, std::atan2(d.x, d.z) * kDegrees, 0.0f));
     auto* camera = node->addComponent<engine::Camera>();
-    camera->fieldOfView = aFov;
+    camera->fieldOfView = aEye.fov;
     camera->nearPlane = 0.5f;
     camera->farPlane = 120.0f;
     const engine::Color sky = clThemeManager::themeBackgroundColor;
-    camera->background = {sky.r * aSkyDim, sky.g * aSkyDim, sky.b * aSkyDim, 1.0f};
+    camera->background = {sky.r * aEye.skyDim, sky.g * aEye.skyDim, sky.b * aEye.skyDim, 1.0f};
     camera->order = 50;
     camera->cullingMask = 1u << kLayer;
 }
 
+// A figure of parts at a place, facing its way, its body turned by `aBodyYaw` within it; its
+// animator has no clips yet.
+engine::Animator* figure(engine::Scene& aScene, engine::Node* aParent, const std::string& aName, const art::MeshedModel& aParts,
+                         Vec3 aAt, float aYaw, float aBodyYaw) {
+    engine::Node* node = place(aScene, aParent, aName, aAt, aYaw);
+    engine::Node* body = place(aScene, node, "Body", {}, aBodyYaw);
+    art::spawnParts(aScene, body, aParts);
+    onLayer(*node);
+    return node->addComponent<engine::Animator>();
+}
+
 // A person of a look, standing (or as its clips say) at a place, facing the camera's way (-z).
 engine::Animator* person(engine::Scene& aScene, engine::Node* aParent, int aLook, Vec3 aAt, float aYaw, bool aRobber = false) {
-    engine::Node* node = place(aScene, aParent, "Person" + std::to_string(aLook), aAt, aYaw);
-    engine::Node* body = place(aScene, node, "Body", {});
-    art::spawnParts(aScene, body, art::personParts(aLook));
-    onLayer(*node);
-    auto* animator = node->addComponent<engine::Animator>();
+    engine::Animator* animator =
+        figure(aScene, aParent, "Person" + std::to_string(aLook), art::personParts(aLook), aAt, aYaw, 0.0f);
     if (aRobber) {
         art::addRobberClips(*animator);
     } else {
@@ -92,12 +111,7 @@ engine::Animator* person(engine::Scene& aScene, engine::Node* aParent, int aLook
 }
 
 void zombie(engine::Scene& aScene, engine::Node* aParent, art::ZombieKind aKind, Vec3 aAt, float aYaw) {
-    engine::Node* node = place(aScene, aParent, "Zombie", aAt, aYaw);
-    engine::Node* body = place(aScene, node, "Body", {});
-    body->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0.0f, art::kZombieBodyYaw, 0.0f));
-    art::spawnParts(aScene, body, art::zombieParts(aKind));
-    onLayer(*node);
-    auto* animator = node->addComponent<engine::Animator>();
+    engine::Animator* animator = figure(aScene, aParent, "Zombie", art::zombieParts(aKind), aAt, aYaw, art::kZombieBodyYaw);
     art::addZombieClips(*animator);
     animator->play("ZombieIdle");
 }
@@ -132,11 +146,22 @@ void trees(engine::Scene& aScene, engine::Node* aRoot, float aNear) {
     }
 }
 
+// A set's root on the backgrounds' layer and its script; openSet adds its eye and, out of
+// doors, the ground.
 template <class Script>
-Script* root(engine::Scene& aScene, const std::string& aName, engine::Node*& aNode) {
-    aNode = aScene.createNode(aName);
-    aNode->setLayer(kLayer);
-    return aNode->addComponent<Script>();
+struct stSet {
+    engine::Node* node = nullptr;
+    Script* script = nullptr;
+};
+
+template <class Script>
+stSet<Script> openSet(engine::Scene& aScene, const std::string& aName, const stEye& aEye, bool aGround = true) {
+    engine::Node* node = aScene.createNode(aName);
+    node->setLayer(kLayer);
+    auto* script = node->addComponent<Script>();
+    eye(aScene, node, aEye);
+    if (aGround) piece(aScene, node, Backdrop::Ground, {0.0f, 0.0f, 10.0f});
+    return {node, script};
 }
 
 // A set of strangers of different looks, one shown at a time.
@@ -153,10 +178,8 @@ clRandomCharacter* strangers(engine::Scene& aScene, engine::Node* aParent, Vec3 
 }
 
 engine::Node* camp(engine::Scene& s) {
-    engine::Node* node = nullptr;
-    auto* script = root<clBackgroundBase>(s, "BackgroundCamp", node);
-    eye(s, node, {0.0f, 3.2f, -8.6f}, {0.0f, 1.1f, 3.0f}, 50.0f, 0.75f);
-    piece(s, node, Backdrop::Ground, {0.0f, 0.0f, 10.0f});
+    const auto [node, script] = openSet<clBackgroundBase>(s, "BackgroundCamp",
+        {{0.0f, 3.2f, -8.6f}, {0.0f, 1.1f, 3.0f}, 50.0f, 0.75f});
     fire(s, node, {0.0f, 0.0f, 2.6f});
     piece(s, node, Backdrop::Tent, {-4.4f, 0.0f, 6.8f}, 25.0f);
     piece(s, node, Backdrop::Tent, {4.2f, 0.0f, 8.0f}, -28.0f);
@@ -178,10 +201,8 @@ engine::Node* camp(engine::Scene& s) {
 }
 
 engine::Node* help(engine::Scene& s) {
-    engine::Node* node = nullptr;
-    auto* script = root<clBackgroundHelp>(s, "BackgroundHelp", node);
-    eye(s, node, {0.0f, 2.6f, -7.0f}, {0.0f, 1.3f, 3.0f}, 50.0f, 0.45f);
-    piece(s, node, Backdrop::Ground, {0.0f, 0.0f, 10.0f});
+    const auto [node, script] = openSet<clBackgroundHelp>(s, "BackgroundHelp",
+        {{0.0f, 2.6f, -7.0f}, {0.0f, 1.3f, 3.0f}, 50.0f, 0.45f});
     // Danger: the stranger by a barricade on the dark road, the dead coming out of the trees.
     engine::Node* danger = place(s, node, "Danger", {});
     mesh(s, danger, art::roadPieceMesh(art::RoadPiece::Surface), {0.0f, 0.02f, 4.0f}, 0.0f, 1.0f);
@@ -203,10 +224,9 @@ engine::Node* help(engine::Scene& s) {
 }
 
 engine::Node* map(engine::Scene& s) {
-    engine::Node* node = nullptr;
-    auto* script = root<clBackgroundBase>(s, "BackgroundMap", node);
-    // Seen from above, the sheet turned to fill the portrait frame.
-    eye(s, node, {0.0f, 13.0f, -3.0f}, {0.0f, 0.0f, 0.8f}, 46.0f, 0.35f);
+    // Seen from above, the sheet turned to fill the portrait frame; indoors, on no ground.
+    const auto [node, script] = openSet<clBackgroundBase>(s, "BackgroundMap",
+        {{0.0f, 13.0f, -3.0f}, {0.0f, 0.0f, 0.8f}, 46.0f, 0.35f}, false);
     piece(s, node, Backdrop::Table, {0.0f, 0.0f, 0.5f}, 90.0f, 1.3f);
     piece(s, node, Backdrop::MapSheet, {0.0f, 0.0f, 0.8f}, -90.0f, 1.45f);
     piece(s, node, Backdrop::Lantern, {3.6f, 0.0f, 5.2f}, 0.0f, 1.6f);
@@ -217,10 +237,8 @@ engine::Node* map(engine::Scene& s) {
 }
 
 engine::Node* trade(engine::Scene& s) {
-    engine::Node* node = nullptr;
-    auto* script = root<clBackgroundBase>(s, "BackgroundTrade", node);
-    eye(s, node, {0.0f, 2.8f, -8.0f}, {0.0f, 1.2f, 3.0f}, 50.0f, 0.7f);
-    piece(s, node, Backdrop::Ground, {0.0f, 0.0f, 10.0f});
+    const auto [node, script] = openSet<clBackgroundBase>(s, "BackgroundTrade",
+        {{0.0f, 2.8f, -8.0f}, {0.0f, 1.2f, 3.0f}, 50.0f, 0.7f});
     piece(s, node, Backdrop::Cart, {-1.8f, 0.0f, 3.6f}, 20.0f, 1.3f);
     piece(s, node, Backdrop::Lantern, {-1.5f, 1.6f, 3.6f});
     script->randomCharacter = strangers(s, node, {0.9f, 0.0f, 3.0f}, {1, 3});
@@ -230,10 +248,8 @@ engine::Node* trade(engine::Scene& s) {
 }
 
 engine::Node* robbed(engine::Scene& s) {
-    engine::Node* node = nullptr;
-    auto* script = root<clBackgroundRobbed>(s, "BackgroundRobbed", node);
-    eye(s, node, {0.0f, 2.5f, -7.0f}, {0.0f, 1.3f, 3.0f}, 50.0f, 0.4f);
-    piece(s, node, Backdrop::Ground, {0.0f, 0.0f, 10.0f});
+    const auto [node, script] = openSet<clBackgroundRobbed>(s, "BackgroundRobbed",
+        {{0.0f, 2.5f, -7.0f}, {0.0f, 1.3f, 3.0f}, 50.0f, 0.4f});
     mesh(s, node, art::roadPieceMesh(art::RoadPiece::Surface), {0.0f, 0.02f, 4.0f});
     const Vec3 spots[] = {{-1.8f, 0.0f, 3.2f}, {0.2f, 0.0f, 2.4f}, {2.1f, 0.0f, 3.6f}};
     const float yaws[] = {15.0f, 0.0f, -20.0f};
@@ -244,10 +260,8 @@ engine::Node* robbed(engine::Scene& s) {
 }
 
 engine::Node* market(engine::Scene& s) {
-    engine::Node* node = nullptr;
-    auto* script = root<clBackgroundMarket>(s, "BackgroundMarket", node);
-    eye(s, node, {0.0f, 3.0f, -8.0f}, {0.0f, 1.3f, 3.0f}, 50.0f, 0.8f);
-    piece(s, node, Backdrop::Ground, {0.0f, 0.0f, 10.0f});
+    const auto [node, script] = openSet<clBackgroundMarket>(s, "BackgroundMarket",
+        {{0.0f, 3.0f, -8.0f}, {0.0f, 1.3f, 3.0f}, 50.0f, 0.8f});
     piece(s, node, Backdrop::Stall, {-2.6f, 0.0f, 4.4f}, 12.0f);
     piece(s, node, Backdrop::Stall, {2.8f, 0.0f, 5.0f}, -15.0f);
     script->characterAnimators.emplace_back(person(s, node, 2, {-2.6f, 0.0f, 5.3f}, 12.0f));

@@ -11,6 +11,25 @@
 namespace test {
 
 namespace {
+// A socket bound to a free port on 127.0.0.1 (-1 when none could be had).
+int bindLoopback(int& aPort) {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    if (fd < 0) return -1;
+    int yes = 1;
+    setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        close(fd);
+        return -1;
+    }
+    socklen_t length = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length);
+    aPort = ntohs(addr.sin_port);
+    return fd;
+}
+
 void sendAll(int fd, const std::string& data) {
     std::size_t sent = 0;
     while (sent < data.size()) {
@@ -36,19 +55,16 @@ const char* reasonOf(int status) {
 }  // namespace
 
 HttpTestServer::HttpTestServer() {
-    listener_ = socket(AF_INET, SOCK_STREAM, 0);
-    int yes = 1;
-    setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
-        socklen_t length = sizeof addr;
-        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &length);
-        port_ = ntohs(addr.sin_port);
-        listen(listener_, 8);
-    }
+    listener_ = bindLoopback(port_);
+    if (listener_ >= 0) listen(listener_, 8);
     thread_ = std::thread([this] { serve(); });
+}
+
+int HttpTestServer::closedPort() {
+    int port = 0;
+    const int fd = bindLoopback(port);
+    if (fd >= 0) close(fd);
+    return port;
 }
 
 HttpTestServer::~HttpTestServer() {

@@ -58,6 +58,9 @@ public:
     std::vector<std::string> requests() const;
     void clearRequests();
 
+    // A port on 127.0.0.1 that nothing listens on (it was free a moment ago).
+    static int closedPort();
+
 private:
     void serve();
     void answer(int client);

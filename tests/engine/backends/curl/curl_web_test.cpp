@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "engine/backends/curl/curl_web.h"
-#include "engine/backends/curl/local_http_server.h"
 #include "engine/runtime.h"
+#include "http_test_server.h"
 
 namespace {
 
@@ -26,6 +26,11 @@ struct Case {
 class CurlWebTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // "/ok" a small JPEG-typed answer, "/big" 1 MiB, "/slow" two seconds late; anything else 404.
+        using Route = test::HttpTestServer::Route;
+        server_.route("/ok", Route::reply(200, "image/jpeg", std::string(1000, 'j')));
+        server_.route("/big", Route::reply(200, "application/octet-stream", std::string(1 << 20, 'b')));
+        server_.route("/slow", Route::reply(200, "text/plain", "late").after(2000));
         engine::RuntimeOptions options;
         options.echoLog = false;
         options.captureLog = true;
@@ -57,12 +62,12 @@ protected:
         return lines.empty() ? std::string{} : lines.back();
     }
 
-    webtest::LocalHttpServer server_;
+    test::HttpTestServer server_;
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
 TEST_F(CurlWebTest, EachOutcomeIsReportedWithItsOwnLogLine) {
-    const std::string refused = "http://127.0.0.1:" + std::to_string(webtest::LocalHttpServer::closedPort());
+    const std::string refused = "http://127.0.0.1:" + std::to_string(test::HttpTestServer::closedPort());
     for (const Case& c : std::vector<Case>{
              {"success", "/ok", 4096, 5000, true, 200, "image/jpeg", 1000, "Web request: " + server_.url("/ok") + ": 200 image/jpeg, 1000 bytes"},
              {"404", "/missing", 4096, 5000, false, 404, "text/html", 0, "WARNING: Web request failed: " + server_.url("/missing") + ": HTTP status 404"},
@@ -112,7 +117,7 @@ TEST_F(CurlWebTest, OnlyHttpsOrPlainHttpToThisMachineIsFetched) {
         EXPECT_FALSE(answer->ok) << url;
         EXPECT_EQ(answer->error, "not an https: link (plain http: only to this machine)") << url;
     }
-    EXPECT_EQ(server_.requestsSeen(), 0);
+    EXPECT_TRUE(server_.requests().empty());
     // The loopback in each of its spellings is fetched.
     for (const std::string& url : std::vector<std::string>{server_.url("/ok"), "http://localhost:" + port + "/ok", "http://LOCALHOST:" + port + "/ok"}) {
         engine::backends::WebRequest request;

@@ -10,8 +10,15 @@
 #include "engine/time.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "ui/theme_manager.h"
 
 namespace {
+
+// The theme manager sits below the run: it reaches the registered main camera through this.
+void applyThemeToMainCamera() {
+    if (clMainCamera* camera = clGameRefs::pMainCamera.pScript.get()) camera->ApplyTheme();
+}
+[[maybe_unused]] const bool kThemeHookInstalled = (clThemeManager::pApplyToMainCamera = &applyThemeToMainCamera, true);
 
 // The rotation that looks from `from` towards `to` (the camera looks along +z), no roll.
 engine::Quat lookRotation(const engine::Vec3& from, const engine::Vec3& to) {
@@ -52,6 +59,10 @@ void clMainCamera::mShakeMain(float aSeconds) {
 void clMainCamera::mApplyQualitySettings() {
     clGameData::pQuality = clGameData::enGameQuality::High;
     engine::time().setTargetFrameRate(cTARGET_FRAME_RATE);
+}
+
+void clMainCamera::ApplyTheme() {
+    if (engine::Camera* camera = pCamera.get()) camera->background = clThemeManager::themeBackgroundColor;
 }
 
 void clMainCamera::SetDeathBackgroundState(bool aState) {

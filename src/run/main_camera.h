@@ -32,6 +32,9 @@ public:
     // Shakes the run's camera, when there is one.
     static void mShakeMain(float aSeconds);
     void SetDeathBackgroundState(bool aState);
+    // The current theme's background colour becomes the camera's own; the theme manager asks
+    // for it after every change of theme.
+    void ApplyTheme();
     void mApplyQualitySettings();
 
     engine::Transform* pTransform = nullptr;

@@ -57,7 +57,8 @@ public:
     static int currentTheme;
     static engine::Color themeBackgroundColor, themeBombColor, themeTrailColor, themePlayerColor, themeMenuTextColor,
         themeMenuButtonColor, themeMenuCurrencyColor, themeMenuTutorialColor, themeMenuFaderColor;
-    // The main camera is told after every change; the run installs what telling it means.
+    // The main camera is told after every change; the run installs what telling it means when
+    // the program starts (the camera takes the theme's background colour).
     static void (*pApplyToMainCamera)();
 
     static void mResetStatics();

@@ -1,5 +1,5 @@
 // The run's camera: the shakes of a death and a stumble, their bound, and that a shake never
-// adds up, running or sinking with a dying runner.
+// adds up, running or sinking with a dying runner; the theme's colour taken at every change.
 #include "progression/trip_state.h"
 #include "run/main_camera.h"
 
@@ -10,6 +10,8 @@
 #include "core/game_data.h"
 #include "engine/time.h"
 #include "run/run_fixture.h"
+#include "test_support.h"
+#include "ui/theme_manager.h"
 
 namespace {
 
@@ -103,6 +105,30 @@ TEST_F(Camera, TheSinkOfADeathShakesWithoutDrifting) {
         EXPECT_NEAR((camera->mRestPosition() - rest).length(), 0.0f, 1e-3f) << "frame " << i;
         EXPECT_LE((position() - rest).length(), kShakeReach + 1e-3f) << "frame " << i;
     }
+}
+
+class CameraTheme : public test::RuntimeTest {};
+
+TEST_F(CameraTheme, TheMainCameraTakesEachThemesBackgroundColour) {
+    engine::Node* eye = scene().createNode("MainCamera");
+    auto* lens = eye->addComponent<engine::Camera>();
+    eye->addComponent<clMainCamera>();
+    const engine::Color colours[] = {{0.8f, 0.5f, 0.3f, 1.0f}, {0.3f, 0.6f, 0.4f, 1.0f}};
+    engine::Node* node = scene().createNode("Themes");
+    std::vector<engine::ComponentRef<clTheme>> themes;
+    for (const engine::Color& colour : colours) {
+        auto* theme = scene().createNode("T", node)->addComponent<clTheme>();
+        theme->BackgroundColor = colour;
+        themes.emplace_back(theme);
+    }
+    auto* manager = node->addComponent<clThemeManager>();
+    manager->themes = std::move(themes);
+    manager->ApplyThemeID(0);
+    EXPECT_EQ(lens->background, colours[0]);
+    clThemeManager::NextTheme();
+    EXPECT_EQ(lens->background, colours[1]);
+    clThemeManager::NextTheme();
+    EXPECT_EQ(lens->background, colours[0]);
 }
 
 }  // namespace

@@ -73,12 +73,14 @@ TEST_F(ThemeTest, TheDeveloperTriggerMovesOnOnceAndTheDisableHoldsTheTheme) {
 TEST_F(ThemeTest, TheMainCameraIsToldOfEveryChange) {
     static int told = 0;
     told = 0;
+    // The hook the game installs goes back in place afterwards.
+    void (*const installed)() = clThemeManager::pApplyToMainCamera;
     clThemeManager::pApplyToMainCamera = [] { ++told; };
     clThemeManager* manager = make(2, 0);
     const int afterStart = told;
     clThemeManager::NextTheme();
     EXPECT_EQ(told, afterStart + 1);
-    clThemeManager::pApplyToMainCamera = nullptr;
+    clThemeManager::pApplyToMainCamera = installed;
     (void)manager;
 }
 

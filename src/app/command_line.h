@@ -19,6 +19,8 @@ struct CommandLine {
     std::optional<int> trip;
     bool bot = false;
     std::string touchScript;
+    // "on" or "off": the missions for this session (empty: the player's stored choice).
+    std::string missions;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

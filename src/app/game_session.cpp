@@ -11,6 +11,8 @@
 #include "flow/loader.h"
 #include "flow/templates.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_switch.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
@@ -52,6 +54,7 @@ std::string toJson(const Summary& s) {
     if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
     json += ", \"screens\": " + s.screensJson;
     if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
+    if (!s.missionsJson.empty()) json += ", \"missions\": " + s.missionsJson;
     json += "}";
     return json;
 }
@@ -78,6 +81,7 @@ GameSession::GameSession(SessionOptions options) {
                    static_cast<std::int64_t>(options.seed % kSecondsPerYear) * engine::backends::Clock::kTicksPerSecond);
     }
     resetGameStatics();
+    clMissionSwitch::mSetSessionOverride(options.missions);
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
         return;
@@ -121,6 +125,9 @@ Summary GameSession::summary() const {
                   ", \"75\": " + std::to_string(clTripState::pTripsStarted[1]) +
                   ", \"100\": " + std::to_string(clTripState::pTripsStarted[2]) +
                   "}, \"finished\": " + std::to_string(clTripState::pTripsFinished) + "}";
+    if (clMissionSystem::GetInstance()) {
+        s.missionsJson = "{\"completed\": " + std::to_string(clMissionSystem::mCompletedCount()) + "}";
+    }
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;
     if (loader) s.bootFailure = loader->mFailure();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/runtime.h"
@@ -25,6 +26,7 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
+    std::optional<bool> missions;                  // the missions for this session; none: the stored choice
 };
 
 // What a run of the game reports at exit, as one JSON line.
@@ -41,6 +43,7 @@ struct Summary {
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
     std::string screensJson = "{}";  // times each screen was shown, by index
     std::string tripsJson;           // trips started by length, and finished
+    std::string missionsJson;        // missions completed, once the mission system exists
 };
 
 std::string toJson(const Summary& summary);

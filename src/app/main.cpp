@@ -25,6 +25,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli) {
     options.saveFolder = cli.saveFolder.empty() ? engine::backends::sdl::preferencePath() : cli.saveFolder;
     if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
     options.scene = cli.scene;
+    if (!cli.missions.empty()) options.missions = cli.missions == "on";
     return options;
 }
 

@@ -7,6 +7,8 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "core/particle_pool.h"
+#include "progression/mission_switch.h"
+#include "progression/mission_system.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
@@ -29,6 +31,7 @@
 #include "ui/popup_manager.h"
 #include "ui/quality_manager.h"
 #include "ui/screen_fader.h"
+#include "ui/swipe_control.h"
 #include "ui/theme_manager.h"
 
 void resetGameStatics() {
@@ -51,6 +54,9 @@ void resetGameStatics() {
     clPopupEarnedStars::rewardAmount = 0;
     clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
     clSubMissions::jumpToLastUnlockedMission = -1;
+    clMissionSystem::mResetStatics();
+    clMissionSwitch::mResetStatics();
+    clSwipeControl::mResetStatics();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

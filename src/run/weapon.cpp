@@ -55,7 +55,6 @@ clProfileManagerDefs::stWeaponLevel clWeapon::weaponLevel{};
 int clWeapon::missionsBulletFireCounterBuffer = 0;
 
 namespace {
-constexpr int cMISSION_EVENT_FIRE_WEAPON = 5;
 
 engine::Quat nlerp(const engine::Quat& a, engine::Quat b, float t) {
     if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
@@ -445,8 +444,7 @@ void clWeapon::Process() {
     missionsBulletFireCounterBuffer += 1;
     if (missionsBulletFireCounterBuffer > 4) {
         missionsBulletFireCounterBuffer = 0;
-        const int params[1] = {currentWeaponIndex};
-        clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_FIRE_WEAPON, 1, params);
+        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_FIRE_WEAPON, currentWeaponIndex, nullptr);
     }
     if (autoAim && !runner->isCrouching) {
         engine::Node* zone = target->aimZone.get();

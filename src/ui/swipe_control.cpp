@@ -317,6 +317,23 @@ void clSwipeControl::mRelease() {
     }
 }
 
+void clSwipeControl::mTravel(float aDt) {
+    if (!travelling || isIdle) return;
+    float pos = mCursorAxis();
+    // Never past the target, however long the frame.
+    const float factor = std::min(1.0f, travelSpeed * aDt);
+    pos += (cursorTarget - pos) * factor;
+    const bool arrived = std::fabs(cursorTarget - pos) <= autoControlSnapDistance;
+    if (arrived) pos = cursorTarget;
+    mSetCursorAxis(pos);
+    if (arrived) {
+        isIdle = true;
+        activeIndex = GetNearestIndex();
+    }
+    mKeepWithinLimits();
+    travelSpeed += autoControlAccelFactor * aDt;
+}
+
 void clSwipeControl::onUpdate() {
     mSetUp();
     if (!isInputEnabled) {
@@ -347,21 +364,7 @@ void clSwipeControl::onUpdate() {
         mRelease();
     }
     // 4. Travel.
-    if (travelling && !isIdle) {
-        float pos = mCursorAxis();
-        // Never past the target, however long the frame.
-        const float factor = std::min(1.0f, travelSpeed * dt);
-        pos += (cursorTarget - pos) * factor;
-        const bool arrived = std::fabs(cursorTarget - pos) <= autoControlSnapDistance;
-        if (arrived) pos = cursorTarget;
-        mSetCursorAxis(pos);
-        if (arrived) {
-            isIdle = true;
-            activeIndex = GetNearestIndex();
-        }
-        mKeepWithinLimits();
-        travelSpeed += autoControlAccelFactor * dt;
-    }
+    mTravel(dt);
     // 5. Follow the finger.
     if (rolloverState) {
         const float delta = along(verticalControl, drag) - along(verticalControl, lastTouchPoint);

@@ -107,6 +107,8 @@ public:
     // Lays out every block, works out the travel limits and rescales.
     void mLayout();
     void mRescale();
+    // One frame's travel towards the target (step 4 of a frame).
+    void mTravel(float aDt);
 
 protected:
     void onCreate() override;

@@ -50,6 +50,10 @@ fuzz-short: fuzz
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ./$(FUZZ_BUILD)/tests/fuzz/profile_loader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/profile_loader tests/fixtures
+	mkdir -p $(FUZZ_BUILD)/corpus/mission_loader
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./$(FUZZ_BUILD)/tests/fuzz/mission_loader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/mission_loader- -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/mission_loader tests/fuzz/corpus/mission_loader
 
 test: unit asan fuzz-short
 

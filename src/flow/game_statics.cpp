@@ -25,6 +25,8 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "screens/sub_store.h"
+#include "screens/swb_store_product.h"
 #include "ui/background_manager.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
@@ -57,6 +59,8 @@ void resetGameStatics() {
     clMissionSystem::mResetStatics();
     clMissionSwitch::mResetStatics();
     clSwipeControl::mResetStatics();
+    clSubStore::mResetStatics();
+    clSWBStoreProduct::mResetStatics();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();

@@ -7,9 +7,13 @@
 #include "screens/sub_game_over.h"
 #include "screens/sub_help.h"
 #include "screens/sub_main.h"
+#include "screens/sub_missions.h"
 #include "screens/sub_map.h"
 #include "screens/sub_options.h"
 #include "screens/sub_pause.h"
+#include "screens/sub_store.h"
+#include "screens/swb_mission.h"
+#include "screens/swb_store_product.h"
 
 void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Menus/SubMenus/Main", [](engine::Scene& s) { return clSubMain::mBuildTemplate(s); });
@@ -18,5 +22,9 @@ void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Menus/SubMenus/Pause", [](engine::Scene& s) { return clSubPause::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Map", [](engine::Scene& s) { return clSubMap::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Help", [](engine::Scene& s) { return clSubHelp::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Store", [](engine::Scene& s) { return clSubStore::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Missions", [](engine::Scene& s) { return clSubMissions::mBuildTemplate(s); });
+    aRegistry.add(std::string(clSWBStoreProduct::cTEMPLATE), [](engine::Scene& s) { return clSWBStoreProduct::mBuildTemplate(s); });
+    aRegistry.add(std::string(clSWBMission::cTEMPLATE), [](engine::Scene& s) { return clSWBMission::mBuildTemplate(s); });
     registerPopupTemplates(aRegistry);
 }

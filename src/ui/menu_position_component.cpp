@@ -76,10 +76,23 @@ void clMenuPositionComponent::mSnapTo(engine::Vec2 target) {
     processingSpring = true;
 }
 
-void clMenuPositionComponent::SpringToShowingPosition(float springDelay_) { mSpringTo(workingShowingPosition, springDelay_); }
-void clMenuPositionComponent::SpringToHiddenPosition(float springDelay_) { mSpringTo(workingHiddenPosition, springDelay_); }
-void clMenuPositionComponent::SnapToShowingPosition() { mSnapTo(workingShowingPosition); }
-void clMenuPositionComponent::SnapToHiddenPosition() { mSnapTo(workingHiddenPosition); }
+// Set up first: before its first frame the working positions are not worked out yet.
+void clMenuPositionComponent::SpringToShowingPosition(float springDelay_) {
+    mSetUp();
+    mSpringTo(workingShowingPosition, springDelay_);
+}
+void clMenuPositionComponent::SpringToHiddenPosition(float springDelay_) {
+    mSetUp();
+    mSpringTo(workingHiddenPosition, springDelay_);
+}
+void clMenuPositionComponent::SnapToShowingPosition() {
+    mSetUp();
+    mSnapTo(workingShowingPosition);
+}
+void clMenuPositionComponent::SnapToHiddenPosition() {
+    mSetUp();
+    mSnapTo(workingHiddenPosition);
+}
 
 bool clMenuPositionComponent::IsIdle() const {
     const clSpring2D* spring = pSpring.get();

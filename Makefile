@@ -2,13 +2,14 @@
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
+RELEASE_BUILD ?= build-release
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # Tests that open windows run on a virtual display with Mesa's software GL.
 XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: play test setup build build-asan unit asan fuzz fuzz-short bench clean
+.PHONY: play test setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean
 
 setup:
 	@bash scripts/setup
@@ -23,11 +24,22 @@ $(FUZZ_BUILD)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DSHAMBLE_FUZZ=ON -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
 
+# Release with clang, building only: the day-to-day builds are GCC's, so this keeps the other
+# compiler and the optimiser's own warnings (-O3) from breaking the build unseen.
+$(RELEASE_BUILD)/build.ninja:
+	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
+
 build: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+build-release: setup $(RELEASE_BUILD)/build.ninja
+	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+
+release-check: build-release
 
 play: build
 	./$(BUILD)/shamble
@@ -40,22 +52,47 @@ asan: build-asan
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
 	  $(XVFB) ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer targets (clang). `make fuzz` builds them; `make fuzz-short` runs each for FUZZ_SECONDS,
-# starting from the save-file fixtures; new inputs it finds stay in the fuzz build folder.
-fuzz: setup $(FUZZ_BUILD)/build.ninja
+# libFuzzer targets (clang), one per loader of outside bytes: "profiles.dat", the pattern
+# library, "sound.dat" and "ms.dat". `make fuzz-short` runs each for FUZZ_SECONDS, `make fuzz` for
+# FUZZ_LONG_SECONDS, starting from their seed corpora (tests/fuzz/corpus, the save-file
+# fixtures, the game's own pattern library); new inputs they find stay in the fuzz build folder.
+FUZZ_LONG_SECONDS ?= 600
+FUZZ_SEEDS_profile_loader = tests/fuzz/corpus/profile_loader tests/fixtures
+FUZZ_SEEDS_pattern_loader = tests/fuzz/corpus/pattern_loader assets/Data
+FUZZ_SEEDS_sound_loader = tests/fuzz/corpus/sound_loader
+FUZZ_SEEDS_mission_loader = tests/fuzz/corpus/mission_loader
+FUZZ_TARGETS = profile_loader pattern_loader sound_loader mission_loader
+# $(call run_fuzz,TARGET,SECONDS)
+define run_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/$(1)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ./$(FUZZ_BUILD)/tests/fuzz/$(1)_fuzz -max_total_time=$(2) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/$(1)- -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/$(1) $(FUZZ_SEEDS_$(1))
+
+endef
+.PHONY: fuzz-build
+fuzz-build: setup $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 
-fuzz-short: fuzz
-	mkdir -p $(FUZZ_BUILD)/corpus/profile_loader
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./$(FUZZ_BUILD)/tests/fuzz/profile_loader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/ -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus/profile_loader tests/fixtures
-	mkdir -p $(FUZZ_BUILD)/corpus/mission_loader
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./$(FUZZ_BUILD)/tests/fuzz/mission_loader_fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/mission_loader- -print_final_stats=1 \
-	  $(FUZZ_BUILD)/corpus/mission_loader tests/fuzz/corpus/mission_loader
+fuzz: fuzz-build
+	$(foreach target,$(FUZZ_TARGETS),$(call run_fuzz,$(target),$(FUZZ_LONG_SECONDS)))
 
-test: unit asan fuzz-short
+fuzz-short: fuzz-build
+	$(foreach target,$(FUZZ_TARGETS),$(call run_fuzz,$(target),$(FUZZ_SECONDS)))
+
+test: unit asan fuzz-short release-check
+
+# `make soak`: SOAK_TRIPS headless bot trips over seeds and the three lengths, and a campaign of
+# SOAK_CAMPAIGN trips on one save folder, in one table; ASAN=1 plays them on the sanitizer build.
+SOAK_TRIPS ?= 300
+SOAK_CAMPAIGN ?= 100
+SOAK_BUILD = $(if $(ASAN),$(ASAN_BUILD),$(BUILD))
+.PHONY: soak
+soak: $(if $(ASAN),build-asan,build)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
+	  tools/soak --binary $(SOAK_BUILD)/shamble --assets $(SOAK_BUILD)/assets --trips $(SOAK_TRIPS) \
+	  --campaign $(SOAK_CAMPAIGN) --jobs $(JOBS) $(if $(ASAN),--label asan --timeout 600)
 
 bench: build
 	./$(BUILD)/bench/bench_notifications
@@ -63,5 +100,10 @@ bench: build
 	./$(BUILD)/bench/run_sim
 	$(XVFB) ./$(BUILD)/bench/bench_render
 
+# The Debian package, from the normal build: build/shamble-road_VERSION_ARCH.deb.
+.PHONY: package
+package: build
+	cd $(BUILD) && cpack
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)

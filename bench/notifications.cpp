@@ -12,7 +12,7 @@ class Counter : public engine::Component {
 public:
     int heard = 0;
     bool receiveMessage(std::string_view name, const engine::Message* message) override {
-        static const engine::MessageTable<Counter> table{
+        static const engine::MessageTable table{
             engine::MessageTable<Counter>::on("NTF_PAUSE", &Counter::NTF_PAUSE),
         };
         return table.dispatch(*this, name, message);

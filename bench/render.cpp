@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "app/gallery_scene.h"
 #include "engine/backends/gl/gl_renderer.h"
@@ -72,13 +73,17 @@ void printWhereTheFrameGoes(const Measure& m) {
 int main() {
     engine::backends::sdl::WindowOptions options;
     options.vsync = false;  // measure the work, not the display's refresh
-    auto window = engine::backends::sdl::Window::open(options);
+    std::string note;
+    auto window = engine::backends::sdl::Window::open(options, note);
     if (!window) {
-        std::fprintf(stderr, "bench_render: no window (is there a display? try xvfb-run)\n");
+        std::fprintf(stderr, "bench_render: no window (is there a display? try xvfb-run): %s\n", note.c_str());
         return 1;
     }
     auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
-    if (!gl->ok()) return 1;
+    if (!gl->ok()) {
+        std::fprintf(stderr, "bench_render: %s\n", gl->problem().c_str());
+        return 1;
+    }
     engine::backends::gl::GlRenderer* renderer = gl.get();
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.renderer = std::move(gl);

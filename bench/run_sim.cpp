@@ -5,8 +5,12 @@
 //    its start, goal 0; for the whole frame and for the simulation alone (the frame without
 //    its drawing), so a count can be told apart;
 //  - the real-time factor of that run: simulated seconds per second of work.
+#include <stdlib.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include <malloc.h>
 
@@ -27,10 +31,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The benchmark's own save folder, gone when it ends: the game saves as it always does, and
+// never where the benchmark was started.
+struct TempSaveFolder {
+    std::string path;
+    TempSaveFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "shamble-run-sim-XXXXXX").string();
+        if (::mkdtemp(pattern.data())) path = pattern;
+    }
+    ~TempSaveFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
 app::SessionOptions quiet() {
+    static TempSaveFolder saves;
     app::SessionOptions o;
     o.seed = 7;
     o.assetFolder = SHAMBLE_BENCH_ASSETS;
+    o.saveFolder = saves.path;
     o.echoLog = false;
     return o;
 }

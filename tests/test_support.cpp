@@ -1,10 +1,32 @@
 #include "test_support.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <sstream>
 
 namespace test {
+
+namespace {
+// Fails the test in which any engine accessor was reached with no runtime: the fixture, the
+// code under test and the fixture's teardown all count.
+class MissingRuntimeCheck : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { engine::Runtime::takeMissingCalls(); }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        if (int calls = engine::Runtime::takeMissingCalls()) {
+            ADD_FAILURE() << calls << " engine accessor call(s) found no runtime (see the ERROR lines above)";
+        }
+    }
+};
+const bool kMissingRuntimeChecked = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new MissingRuntimeCheck);
+    return true;
+}();
+}  // namespace
 
 TempFolder::TempFolder() {
     static std::atomic<int> counter{0};
@@ -17,6 +39,73 @@ TempFolder::TempFolder() {
 TempFolder::~TempFolder() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
+}
+
+namespace {
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments, const ProgramSetup& setup) {
+    TempFolder capture;
+    const std::string outPath = capture.file("out"), errPath = capture.file("err");
+    // Everything the child needs is made here: between fork and exec it only makes system calls.
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry(*e);
+        std::string name = entry.substr(0, entry.find('='));
+        bool dropped = std::find(setup.unsetEnv.begin(), setup.unsetEnv.end(), name) != setup.unsetEnv.end();
+        for (const auto& set : setup.setEnv) dropped = dropped || set.first == name;
+        if (!dropped) env.push_back(entry);
+    }
+    for (const auto& [name, value] : setup.setEnv) env.push_back(name + "=" + value);
+    std::vector<char*> envp, argv;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string programCopy = program;
+    std::vector<std::string> args = arguments;
+    argv.push_back(programCopy.data());
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const char* folder = setup.workingFolder.empty() ? nullptr : setup.workingFolder.c_str();
+
+    ProgramRun run;
+    pid_t child = ::fork();
+    if (child < 0) return run;
+    if (child == 0) {
+        if (folder && ::chdir(folder) != 0) ::_exit(126);
+        int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) ::_exit(126);
+        ::dup2(out, 1);
+        ::dup2(err, 2);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = readAll(outPath);
+    run.err = readAll(errPath);
+    return run;
+}
+
+ProgramRun runGame(const std::vector<std::string>& arguments, const ProgramSetup& setup) {
+    return runProgram(SHAMBLE_BINARY, arguments, setup);
+}
+
+std::vector<std::string> listFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        names.push_back(std::filesystem::relative(it->path(), folder).string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::vector<std::uint8_t> silentWav(float seconds) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game_session.h"
@@ -27,6 +28,24 @@ public:
 private:
     std::string path_;
 };
+
+// A program run to its end: exit code (-1 when a signal ended it), stdout and stderr.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+struct ProgramSetup {
+    std::string workingFolder;                                  // "" keeps the test's own
+    std::vector<std::string> unsetEnv;                          // variables removed
+    std::vector<std::pair<std::string, std::string>> setEnv;    // variables set (may be "")
+};
+ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
+                      const ProgramSetup& setup = {});
+// The game itself (build/shamble).
+ProgramRun runGame(const std::vector<std::string>& arguments, const ProgramSetup& setup = {});
+// Every entry of a folder, recursively, as paths relative to it.
+std::vector<std::string> listFolder(const std::string& folder);
 
 // A PCM WAV file of `seconds` of silent 16-bit mono at 8 kHz, header and data.
 std::vector<std::uint8_t> silentWav(float seconds);

@@ -3,25 +3,48 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace app {
+
+namespace {
+
+// Unsigned numbers take digits only: a stream would read "-1" as the largest number there is,
+// and 23 digits as the largest that fits.
+CLI::Validator wholeNumber(std::uint64_t aLow) {
+    return CLI::Validator(
+        [aLow](std::string& text) -> std::string {
+            std::uint64_t value = 0;
+            auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const bool ok = !text.empty() && ec == std::errc{} && end == text.data() + text.size() && value >= aLow;
+            return ok ? std::string{}
+                      : "expected a whole number from " + std::to_string(aLow) + " to " +
+                            std::to_string(std::numeric_limits<std::uint64_t>::max()) + ", not \"" + text + "\"";
+        },
+        "UINT");
+}
+
+}  // namespace
 
 std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     CLI::App cli{"Shamble Road: a first-person run down a zombie-infested road."};
     cli.set_version_flag("--version", std::string("shamble ") + SHAMBLE_VERSION);
     cli.add_flag("--headless", out.headless, "Run without a window or sound device (fixed 1/60 s steps)");
-    cli.add_option("--seed", out.seed, "Seed of the shared random generator")->each([&](const std::string&) {
-        out.seedGiven = true;
-    });
-    cli.add_option("--frames", out.frames, "Stop after this many frames");
+    cli.add_option("--seed", out.seed, "Seed of the shared random generator")
+        ->check(wholeNumber(0))
+        ->each([&](const std::string&) { out.seedGiven = true; });
+    cli.add_option("--frames", out.frames, "Stop after this many frames")->check(wholeNumber(1));
     cli.add_option("--save-dir", out.saveFolder, "Folder for save files (default: the desktop's preference folder)");
-    cli.add_option("--assets", out.assetFolder, "Asset folder (default: assets next to the program)");
+    cli.add_option("--assets", out.assetFolder, "Asset folder (default: assets next to the program, else the installed ../share/shamble-road)");
     cli.add_option("--trip", out.trip, "Start a trip of this many metres straight after the boot")
         ->check(CLI::IsMember({50, 75, 100}));
     cli.add_option("--missions", out.missions, "Missions on or off for this session (default: the options screen's choice, off)")
         ->check(CLI::IsMember({"on", "off"}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
     cli.add_option("--touches", out.touchScript, "Feed scripted touches from this file (FRAME down|move X Y, FRAME up)");
+    cli.add_option("--lang", out.language, "Language of the menus: en, pt, br, fr or cn (default: the system's)")
+        ->check(CLI::IsMember({"en", "pt", "br", "fr", "cn"}));
     cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
         ->check([](const std::string& text) {
             auto x = text.find_first_of("xX");

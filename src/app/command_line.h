@@ -21,6 +21,8 @@ struct CommandLine {
     std::string touchScript;
     // "on" or "off": the missions for this session (empty: the player's stored choice).
     std::string missions;
+    // The menus' language for this launch ("en", "pt", "br", "fr", "cn"); empty: the system's.
+    std::string language;
 
     // Window mode.
     std::string windowSize = "540x960";  // "WxH"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/math.h"
 #include "engine/time.h"
 
 namespace app {
@@ -127,7 +128,7 @@ void buildGalleryScene(engine::Scene& scene, engine::backends::Renderer& rendere
     auto place = [&](engine::Vec2 screen) {
         float ny = (screen.y - 0.18f) / 0.82f * 2.0f - 1.0f;
         float nx = screen.x * 2.0f - 1.0f;
-        float t = std::tan(30.0f * 3.14159265f / 180.0f);
+        float t = std::tan(30.0f * engine::kDegreesToRadians);
         float aspect = (540.0f * 1.0f) / (960.0f * 0.82f);
         return Vec3{nx * t * aspect * kDepth, ny * t * kDepth, kDepth};
     };

@@ -4,6 +4,7 @@
 
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "flow/first_scene.h"
 #include "flow/game_manager.h"
@@ -60,6 +61,7 @@ std::string toJson(const Summary& s) {
 }
 
 GameSession::GameSession(SessionOptions options) {
+    const bool noSaveFolder = options.saveFolder.empty();
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.assetFolder = std::move(options.assetFolder);
     runtimeOptions.saveFolder = std::move(options.saveFolder);
@@ -71,6 +73,10 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.audio = std::move(options.audio);
     runtimeOptions.web = std::move(options.web);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+    if (noSaveFolder && !options.saveFolderProblem.empty()) {
+        runtime_->log().error("No save folder: " + options.saveFolderProblem + "; playing without saving");
+    }
+    for (const std::string& warning : options.startWarnings) runtime_->log().warning(warning);
     // The pattern mixer reseeds the game's generator from the local time: a headless clock that
     // starts at the same date for every seed would play the same trip whatever the seed. It
     // starts `seed` seconds after the fixed date instead, so each seed has its own trip and the
@@ -90,6 +96,9 @@ GameSession::GameSession(SessionOptions options) {
         buildModelSheetScene(runtime_->scene(), runtime_->renderer());
         return;
     }
+    clGameData::pLocalization.pLanguage = options.localeLanguage;
+    clGameData::pLocalization.pCountry = options.localeCountry;
+    clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
 }
@@ -140,7 +149,8 @@ Summary GameSession::summary() const {
             stock += std::to_string(shop ? shop->mGetProductStock(0, slot) : 0);
         }
         const int gold = shop ? shop->mGetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_GOLD) : 0;
-        s.profileJson = std::string("{\"saved\": ") + (profile->mSavesWritten() > 0 ? "true" : "false") +
+        // "saved": the file holds exactly what the summary reports.
+        s.profileJson = std::string("{\"saved\": ") + (profile->mIsStored() ? "true" : "false") +
                         ", \"distance\": " + std::to_string(stats.distanceTraveled) +
                         ", \"kills\": " + std::to_string(stats.zombiesKilled) + ", \"looted\": " + std::to_string(stats.looted) +
                         ", \"gold\": " + std::to_string(gold) + ", \"stock\": [" + stock + "]}";

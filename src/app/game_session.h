@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/runtime.h"
 
@@ -18,7 +19,9 @@ inline constexpr double kFixedStep = 1.0 / 60.0;
 struct SessionOptions {
     std::uint64_t seed = 0;
     std::filesystem::path assetFolder;
-    std::string saveFolder;
+    std::string saveFolder;         // empty: play without saving
+    std::string saveFolderProblem;  // why there is no save folder, said as the session starts
+    std::vector<std::string> startWarnings;  // said as the session starts (options that do nothing)
     bool echoLog = true;
     bool captureLog = false;
     std::unique_ptr<engine::backends::Renderer> renderer;  // null: headless
@@ -27,6 +30,11 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Web> web;            // null: offline
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
     std::optional<bool> missions;                  // the missions for this session; none: the stored choice
+    // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
+    // this launch (-1: none).
+    std::string localeLanguage;
+    std::string localeCountry;
+    int languageOverride = -1;
 };
 
 // What a run of the game reports at exit, as one JSON line.

@@ -4,9 +4,14 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "app/asset_folder.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
+#include "app/save_folder.h"
+#include "app/startup_checks.h"
+#include "app/system_locale.h"
+#include "core/game_data.h"
 #include "app/window_loop.h"
 #include "engine/backends/sdl/pref_path.h"
 
@@ -18,14 +23,26 @@ std::filesystem::path programFolder() {
     return ec ? std::filesystem::current_path() : exe.parent_path();
 }
 
-app::SessionOptions sessionOptions(const app::CommandLine& cli) {
+std::filesystem::path assetFolder(const app::CommandLine& cli) {
+    return cli.assetFolder.empty() ? app::defaultAssetFolder(programFolder(), app::installedAssetsRelative())
+                                   : std::filesystem::path(cli.assetFolder);
+}
+
+app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     app::SessionOptions options;
     options.seed = cli.seed;
-    options.assetFolder = cli.assetFolder.empty() ? programFolder() / "assets" : std::filesystem::path(cli.assetFolder);
-    options.saveFolder = cli.saveFolder.empty() ? engine::backends::sdl::preferencePath() : cli.saveFolder;
-    if (options.saveFolder.empty()) options.saveFolder = (std::filesystem::current_path() / "save").string();
+    options.assetFolder = assetFolder(cli);
+    const app::SaveFolderChoice save = app::chooseSaveFolder(cli.saveFolder, window, app::processEnvironment(),
+                                                             engine::backends::sdl::preferencePath);
+    options.saveFolder = save.folder;
+    options.saveFolderProblem = save.problem;
+    options.startWarnings = app::droppedScreenshots(cli, window);
     options.scene = cli.scene;
     if (!cli.missions.empty()) options.missions = cli.missions == "on";
+    const app::Locale locale = app::systemLocale();
+    options.localeLanguage = locale.language;
+    options.localeCountry = locale.country;
+    if (!cli.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(cli.language);
     return options;
 }
 
@@ -34,12 +51,25 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli) {
 int main(int argc, char** argv) {
     app::CommandLine cli;
     if (auto exitCode = app::parseCommandLine(argc, argv, cli)) return *exitCode;
+    // A wrong path stops here, named, rather than playing an empty road.
+    if (const std::string problem = app::assetFolderProblem(assetFolder(cli)); !problem.empty()) {
+        std::fprintf(stderr, "ERROR: %s\n", problem.c_str());
+        return 2;
+    }
+    if (!cli.touchScript.empty()) {
+        engine::backends::headless::TouchScript script;
+        std::string error;
+        if (!app::loadTouchScript(cli.touchScript, script, &error)) {
+            std::fprintf(stderr, "ERROR: --touches %s\n", error.c_str());
+            return 2;
+        }
+    }
 
     if (!cli.headless) {
-        if (auto exitCode = app::runWindowed(cli, sessionOptions(cli))) return *exitCode;
+        if (auto exitCode = app::runWindowed(cli, sessionOptions(cli, true))) return *exitCode;
         std::fprintf(stderr, "shamble: no window could be opened; running headless\n");
     }
-    app::GameSession session(sessionOptions(cli));
+    app::GameSession session(sessionOptions(cli, false));
     const app::Summary summary = app::runSession(session, {cli.trip, cli.bot, cli.touchScript}, cli.frames);
     std::printf("%s\n", app::toJson(summary).c_str());
     return 0;

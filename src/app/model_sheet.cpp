@@ -8,6 +8,7 @@
 #include "art/models/palette.h"
 #include "art/models/shapes.h"
 #include "art/models/weapons.h"
+#include "engine/math.h"
 
 namespace app {
 
@@ -15,7 +16,7 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-constexpr float kRadiansToDegrees = 57.2957795f;
+using engine::kRadiansToDegrees;
 // Each camera sees its own layer only.
 constexpr int kSheetLayer = 1;
 constexpr int kRoadLayer = 2;

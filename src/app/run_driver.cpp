@@ -33,6 +33,12 @@ void RunDriver::note(std::uint64_t frame, const std::string& what) {
 }
 
 void RunDriver::afterFrame(std::uint64_t frame) {
+    // The game flow has the run's end once it leaves play: it saves the profile as it does.
+    if (decided() && !ended_) {
+        const auto* game = clGameManager::mRegistered();
+        ended_ = !game || (game->pPrgCtrl != clGameManager::enPrgCtrl::Game &&
+                           game->pPrgCtrl != clGameManager::enPrgCtrl::Start);
+    }
     // The summary is the asked-for trip's: what the game goes on to (a help mission after it)
     // is not.
     if (decided()) return;
@@ -127,18 +133,17 @@ std::string toJson(const RunSummary& run) {
 
 #include "app/bot.h"
 #include "app/game_session.h"
+#include "app/startup_checks.h"
+#include "app/startup_checks.h"
 #include "engine/backends/headless/touch_script.h"
 
 namespace app {
 
 std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog) {
     auto script = std::make_shared<engine::backends::headless::TouchScript>();
-    std::ifstream in(aFile);
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!in || !script->parse(text.str(), &error)) {
-        aLog.error("Touch script " + aFile + ": " + (in ? error : "cannot be read"));
+    if (!loadTouchScript(aFile, *script, &error)) {
+        aLog.error("Touch script " + error);
         return nullptr;
     }
     return script;
@@ -168,7 +173,9 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         session.step();
         if (driver) {
             driver->afterFrame(i);
-            if (!frames && driver->decided() && ++afterDecision > kAfterDecision) break;
+            // Not before the game flow has taken the end (a death reaches it after the runner's
+            // fall): its save must land before the program stops.
+            if (!frames && driver->ended() && ++afterDecision > kAfterDecision) break;
             if (!frames && driver->waiting() && ++waited > kUnanswered) break;
         }
     }

@@ -37,6 +37,8 @@ public:
     bool started() const { return started_; }
     // The run has ended one way or the other: a death, or the end-of-trip prompt answered.
     bool decided() const { return summary_.outcome == "death" || summary_.outcome == "decision"; }
+    // Decided, and the game flow has left play (it saves the profile as it does).
+    bool ended() const { return ended_; }
     // At the end of the trip with the prompt still unanswered.
     bool waiting() const { return summary_.outcome == "trip_end"; }
     const RunSummary& summary() const { return summary_; }
@@ -47,6 +49,7 @@ private:
     int tripMeters_;
     bool started_ = false;
     bool sawRun_ = false;
+    bool ended_ = false;
     RunSummary summary_;
     std::vector<std::string> trace_;
     int lastGrenades_ = -1;

@@ -36,7 +36,14 @@ int takeScreenshots(engine::backends::Renderer& renderer, const engine::Input& i
     for (const ScreenshotRequest& shot : requests) {
         if (shot.frame == frame && renderer.capture(shot.file)) ++written;
     }
-    if (input.keyPressed(engine::Key::Screenshot) && renderer.capture(screenshotPath(saveFolder, frame))) ++written;
+    if (input.keyPressed(engine::Key::Screenshot)) {
+        // Without a save folder there is nowhere to put it: never the working folder.
+        if (saveFolder.empty()) {
+            engine::log().warning("F12: no save folder, so no screenshot");
+        } else if (renderer.capture(screenshotPath(saveFolder, frame))) {
+            ++written;
+        }
+    }
     return written;
 }
 
@@ -56,11 +63,16 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         if (auto shot = parseScreenshot(text)) shots.push_back(*shot);
     }
 
-    std::unique_ptr<engine::backends::sdl::Window> window = engine::backends::sdl::Window::open(windowOptions);
-    if (!window) return std::nullopt;
+    // The window and its renderer come before the runtime: they tell their problems here.
+    std::string windowNote;
+    std::unique_ptr<engine::backends::sdl::Window> window = engine::backends::sdl::Window::open(windowOptions, windowNote);
+    if (!window) {
+        std::fprintf(stderr, "WARNING: %s\n", windowNote.c_str());
+        return std::nullopt;
+    }
     auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
     if (!gl->ok()) {
-        std::fprintf(stderr, "WARNING: the GL ES 3.0 shaders do not build on this driver\n");
+        std::fprintf(stderr, "WARNING: the GL ES 3.0 shaders do not build on this driver\n%s\n", gl->problem().c_str());
         return std::nullopt;
     }
     engine::backends::gl::GlRenderer* renderer = gl.get();
@@ -75,6 +87,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     int exitCode = 0;
     {
         GameSession session(std::move(options));
+        if (!windowNote.empty()) session.runtime().log().info(windowNote);
         if (!audioWarning.empty()) session.runtime().log().warning(audioWarning);
         // The window's fingers and keys; with --bot the bot steers, with --touches a script
         // taps, on top of the window's keys.

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "engine/input.h"
+#include "engine/math.h"
 #include "engine/render_components.h"
 
 namespace engine {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 
 engine::Quat conjugate(const engine::Quat& q) { return {-q.x, -q.y, -q.z, q.w}; }
 

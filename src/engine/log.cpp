@@ -1,6 +1,8 @@
 // The log: counted lines to stderr, a file and, for tests, memory.
 #include "engine/log.h"
 
+#include <cstdio>
+#include <filesystem>
 
 namespace engine {
 
@@ -26,6 +28,8 @@ void Log::write(std::string_view prefix, std::string_view text) {
     if (file_) {
         std::fprintf(file_, "%.*s%.*s\n", prefixSize, prefix.data(), textSize, text.data());
         std::fflush(file_);
+        fileBytes_ += prefix.size() + text.size() + 1;
+        if (fileBytes_ >= fileLimit_) rotateFile();
     }
     if (capture_) {
         std::string line;
@@ -35,10 +39,28 @@ void Log::write(std::string_view prefix, std::string_view text) {
     }
 }
 
-bool Log::openFile(const std::string& path) {
+bool Log::openFile(const std::string& path, std::uintmax_t limit) {
     closeFile();
+    filePath_ = path;
+    fileLimit_ = limit > 0 ? limit : kFileLimit;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    fileBytes_ = ec ? 0 : size;
+    if (fileBytes_ >= fileLimit_) {
+        rotateFile();
+        return file_ != nullptr;
+    }
     file_ = std::fopen(path.c_str(), "a");
     return file_ != nullptr;
+}
+
+void Log::rotateFile() {
+    // Every run appends: without a bound the file would grow for the life of the install.
+    if (file_) std::fclose(file_);
+    std::error_code ec;
+    std::filesystem::rename(filePath_, filePath_ + ".1", ec);
+    file_ = std::fopen(filePath_.c_str(), ec ? "w" : "a");
+    fileBytes_ = 0;
 }
 
 void Log::closeFile() {

@@ -2,6 +2,7 @@
 // counted so tests and the headless summary can assert on them.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -20,9 +21,13 @@ public:
     int errorCount() const { return errors_; }
     int warningCount() const { return warnings_; }
 
+    // What one log file may grow to before it moves aside to "NAME.1" (one older file kept).
+    static constexpr std::uintmax_t kFileLimit = 1u << 20;
+
     void setEchoToStderr(bool echo) { echo_ = echo; }
-    // Appends to this file from now on; false if it cannot be opened.
-    bool openFile(const std::string& path);
+    // Appends to this file from now on; false if it cannot be opened. Once the file holds
+    // `limit` bytes (at opening or while writing) it becomes "PATH.1" and a new one starts.
+    bool openFile(const std::string& path, std::uintmax_t limit = kFileLimit);
     void closeFile();
     // Keeps every line in memory, for tests.
     void setCapture(bool capture) { capture_ = capture; }
@@ -33,12 +38,16 @@ public:
 
 private:
     void write(std::string_view prefix, std::string_view text);
+    void rotateFile();
 
     int errors_ = 0;
     int warnings_ = 0;
     bool echo_ = true;
     bool capture_ = false;
     std::FILE* file_ = nullptr;
+    std::string filePath_;
+    std::uintmax_t fileLimit_ = kFileLimit;
+    std::uintmax_t fileBytes_ = 0;
     std::vector<std::string> lines_;
 };
 

@@ -13,7 +13,7 @@ struct HalfTurn {
 // Cosine and sine of half an angle in degrees. Most turns the game builds leave one or two axes
 // at zero: those need no call, and give what the calls would (1, and the zero with its sign).
 HalfTurn halfTurn(float degrees) {
-    constexpr float kHalfRadians = 3.14159265358979f / 360.0f;
+    constexpr float kHalfRadians = kPi / 360.0f;
     const float a = degrees * kHalfRadians;
     if (a == 0.0f) return {1.0f, a};
     return {std::cos(a), std::sin(a)};

@@ -1,10 +1,15 @@
-// Small value types shared by the game and the engine: vectors, rotations, colours, rectangles.
+// Small value types shared by the game and the engine: vectors, rotations, colours, rectangles,
+// and the small maths on them (blends, the degrees factor), written once here.
 // Plain structs with the few operations the game needs; no SIMD, no expression templates.
 #pragma once
 
 #include <cmath>
 
 namespace engine {
+
+inline constexpr float kPi = 3.14159265358979f;
+inline constexpr float kDegreesToRadians = kPi / 180.0f;
+inline constexpr float kRadiansToDegrees = 57.2957795f;
 
 struct Vec2 {
     float x = 0.0f;
@@ -86,5 +91,15 @@ struct Mat4 {
 
 inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+
+// From rotation `a` towards `b` by `t`, the short way round, normalised: the cheap stand-in for
+// a spherical blend that turning a little each frame needs. The identity when the blend has no
+// length (from values that are not rotations).
+inline Quat nlerp(const Quat& a, Quat b, float t) {
+    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
+    Quat q{lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t), lerp(a.w, b.w, t)};
+    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return length > 1e-6f ? Quat{q.x / length, q.y / length, q.z / length, q.w / length} : Quat{};
+}
 
 }  // namespace engine

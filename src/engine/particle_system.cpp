@@ -5,12 +5,12 @@
 #include <cmath>
 
 #include "engine/render_components.h"
+#include "engine/math.h"
 #include "engine/time.h"
 
 namespace engine {
 
 namespace {
-constexpr float kDegreesToRadians = 3.14159265358979f / 180.0f;
 // Float sums of frame times fall a hair short of round figures; this much short still counts.
 constexpr float kTimeSlack = 1e-4f;
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime.h"
 
 namespace engine {
 
@@ -213,12 +212,6 @@ void Physics::step(Scene& scene) {
             if (c != b) scene.deliverContact(*c, *a);
         }
     }
-}
-
-Physics& physics() {
-    static Physics fallback;
-    Runtime* runtime = Runtime::current();
-    return runtime ? runtime->physics() : fallback;
 }
 
 }  // namespace engine

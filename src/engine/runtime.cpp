@@ -6,12 +6,16 @@
 
 #include <malloc.h>
 
+#include <atomic>
+#include <cstdio>
+
 namespace engine {
 
 namespace {
 Runtime* gCurrent = nullptr;
 
-// Used only when no runtime exists (static destructors, a stray call in a tool): never crash.
+// Answers an accessor called with no runtime, which is a fault that is counted and told.
+// Never destroyed, so a call from a static destructor still finds it.
 struct Fallbacks {
     Time time;
     engine::Log log;
@@ -25,10 +29,30 @@ struct Fallbacks {
     backends::headless::OfflineWeb web;
     MainThreadQueue queue;
     engine::Input input;
+    Physics physics;
 };
-Fallbacks& fallbacks() {
-    static Fallbacks f;
-    return f;
+
+// Each accessor that can be reached with no runtime, for its ERROR line.
+enum class Service { Time, MainQueue, Random, Log, Resources, Templates, Storage, Input, Physics, Clock, Renderer,
+                     Audio, Web, Count };
+constexpr const char* kServiceNames[] = {"engine::time()", "engine::mainThreadQueue()", "engine::random()",
+                                         "engine::log()", "engine::resources()", "engine::templates()",
+                                         "engine::storage()", "engine::input()", "engine::physics()",
+                                         "engine::backends::clock()", "engine::backends::renderer()",
+                                         "engine::backends::audio()", "engine::backends::web()"};
+static_assert(std::size(kServiceNames) == static_cast<std::size_t>(Service::Count));
+
+std::atomic<int> gMissingCalls{0};
+std::atomic<bool> gTold[static_cast<std::size_t>(Service::Count)];
+
+Fallbacks& fallbacks(Service service) {
+    static Fallbacks* f = new Fallbacks;
+    gMissingCalls.fetch_add(1, std::memory_order_relaxed);
+    if (!gTold[static_cast<std::size_t>(service)].exchange(true)) {
+        std::fprintf(stderr, "ERROR: %s called with no engine runtime: a stand-in answers and keeps nothing\n",
+                     kServiceNames[static_cast<std::size_t>(service)]);
+    }
+    return *f;
 }
 }  // namespace
 
@@ -52,10 +76,15 @@ Runtime::Runtime(RuntimeOptions options)
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
         std::string error;
-        if (engine::makeFolders(options.saveFolder, &error)) {
+        if (engine::makeFolders(options.saveFolder, &error) && engine::folderWritable(options.saveFolder, &error)) {
             if (options.logToFile) log_.openFile(storage_.pathOf("shamble.log"));
+            for (const std::string& name : engine::removeStaleTempFiles(options.saveFolder)) {
+                log_.warning("Removed \"" + name + "\", left by a save that was cut short");
+            }
         } else {
-            log_.warning("Save folder unavailable: " + error);
+            // Whatever is there may still be read; nothing is written anywhere else instead.
+            storage_.setWritable(false);
+            log_.error("Save folder unavailable: " + error + "; playing without saving");
         }
     }
     previous_ = gCurrent;
@@ -87,15 +116,16 @@ void Runtime::step(double rawSeconds) {
 
 void Runtime::quit() { scene_->quit(); }
 
-Time& time() { return gCurrent ? gCurrent->time() : fallbacks().time; }
-MainThreadQueue& mainThreadQueue() { return gCurrent ? gCurrent->mainQueue() : fallbacks().queue; }
+Time& time() { return gCurrent ? gCurrent->time() : fallbacks(Service::Time).time; }
+MainThreadQueue& mainThreadQueue() { return gCurrent ? gCurrent->mainQueue() : fallbacks(Service::MainQueue).queue; }
 
-Random& random() { return gCurrent ? gCurrent->random() : fallbacks().random; }
-Log& log() { return gCurrent ? gCurrent->log() : fallbacks().log; }
-Resources& resources() { return gCurrent ? gCurrent->resources() : fallbacks().resources; }
-TemplateRegistry& templates() { return gCurrent ? gCurrent->templates() : fallbacks().templates; }
-Storage& storage() { return gCurrent ? gCurrent->storage() : fallbacks().storage; }
-Input& input() { return gCurrent ? gCurrent->input() : fallbacks().input; }
+Random& random() { return gCurrent ? gCurrent->random() : fallbacks(Service::Random).random; }
+Log& log() { return gCurrent ? gCurrent->log() : fallbacks(Service::Log).log; }
+Resources& resources() { return gCurrent ? gCurrent->resources() : fallbacks(Service::Resources).resources; }
+TemplateRegistry& templates() { return gCurrent ? gCurrent->templates() : fallbacks(Service::Templates).templates; }
+Storage& storage() { return gCurrent ? gCurrent->storage() : fallbacks(Service::Storage).storage; }
+Input& input() { return gCurrent ? gCurrent->input() : fallbacks(Service::Input).input; }
+Physics& physics() { return gCurrent ? gCurrent->physics() : fallbacks(Service::Physics).physics; }
 void addImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().addPass(pass);
 }
@@ -103,13 +133,18 @@ void removeImmediatePass(ImmediatePass* pass) {
     if (gCurrent) gCurrent->renderFrontEnd().removePass(pass);
 }
 
+int Runtime::takeMissingCalls() {
+    for (auto& told : gTold) told.store(false);
+    return gMissingCalls.exchange(0);
+}
+
 }  // namespace engine
 
 namespace engine::backends {
 
-Clock& clock() { return gCurrent ? gCurrent->clock() : fallbacks().clock; }
-Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks().renderer; }
-Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks().audio; }
-Web& web() { return gCurrent ? gCurrent->web() : fallbacks().web; }
+Clock& clock() { return gCurrent ? gCurrent->clock() : fallbacks(Service::Clock).clock; }
+Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks(Service::Renderer).renderer; }
+Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks(Service::Audio).audio; }
+Web& web() { return gCurrent ? gCurrent->web() : fallbacks(Service::Web).web; }
 
 }  // namespace engine::backends

@@ -1,6 +1,10 @@
 // One running engine: the scene, the frame clock and every service the game reaches through
 // engine accessors. Creating a Runtime installs its services; destroying it removes them.
 // The app makes one per process; tests make one per fixture.
+// Reaching an accessor (engine::log(), engine::time(), engine::physics(), ...) with no runtime
+// is a fault of the caller: it never crashes, but it is counted, the first such call of each
+// accessor prints one ERROR line to stderr, and the call gets a stand-in service that belongs
+// to no runtime (its log still echoes to stderr). Tests fail when a call was counted.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +32,7 @@ namespace engine {
 
 struct RuntimeOptions {
     std::filesystem::path assetFolder;
-    std::string saveFolder;  // empty: no save folder (tests that never save)
+    std::string saveFolder;  // empty: no save folder, nothing is saved (tests that never save)
     std::uint64_t seed = 0;
     bool echoLog = true;
     bool captureLog = false;
@@ -50,6 +54,9 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime* current();
+    // How many accessor calls found no runtime since the last take; taking starts the count
+    // again and lets each accessor print its ERROR line again.
+    static int takeMissingCalls();
 
     // One frame of `rawSeconds` real time: main-thread work, time, updates, destroys, drawing.
     void step(double rawSeconds);

@@ -4,8 +4,15 @@
 #include <algorithm>
 #include <cassert>
 #include <cstring>
+#include <string>
+
+#include "engine/log.h"
 
 namespace engine {
+
+void detail::reportTwiceRegistered(std::string_view name) {
+    engine::log().error("Message handler \"" + std::string(name) + "\" listed twice: only the first is called");
+}
 
 using engine::Mat4;
 using engine::Quat;

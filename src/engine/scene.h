@@ -9,13 +9,12 @@
 #pragma once
 
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/math.h"
@@ -400,17 +399,31 @@ private:
     bool collectionRequested_ = false;
 };
 
+// One handler of a MessageTable: its name and what it calls.
+template <class Self>
+struct MessageEntry {
+    std::string_view name;
+    std::function<void(Self&, const Message*)> handler;
+};
+
+namespace detail {
+// One ERROR line for a name a table holds twice: the second handler would never be called.
+void reportTwiceRegistered(std::string_view name);
+}  // namespace detail
+
 // A per-class table from handler name to member function, for receiveMessage overrides.
 // A handler takes nothing or the payload type; a payload of another type reaches a typed
-// handler as a default-constructed one.
-template <class Self>
+// handler as a default-constructed one. The table is exactly as big as its list, deduced:
+//     static const engine::MessageTable table{
+//         engine::MessageTable<clX>::on("NTF_A", &clX::NTF_A),
+//         engine::MessageTable<clX>::on("NTF_B", &clX::NTF_B),
+//     };
+// so no handler is ever left out; a name listed twice is an ERROR when the table is built.
+template <class Self, std::size_t N = 0>
 class MessageTable {
 public:
+    using Entry = MessageEntry<Self>;
     using Handler = std::function<void(Self&, const Message*)>;
-    struct Entry {
-        std::string_view name;
-        Handler handler;
-    };
 
     static Entry on(std::string_view name, void (Self::*fn)()) {
         return {name, [fn](Self& self, const Message*) { (self.*fn)(); }};
@@ -426,22 +439,28 @@ public:
                 }};
     }
 
-    // Tables are built on a class's first message, often mid-run: a fixed array keeps that
-    // first message free of heap work (each handler is small enough to live in its function).
-    static constexpr std::size_t kCapacity = 16;
-
-    MessageTable(std::initializer_list<Entry> entries) {
-        assert(entries.size() <= kCapacity && "MessageTable: raise kCapacity");
-        for (const Entry& entry : entries) {
-            if (count_ == kCapacity) break;
-            entries_[count_++] = entry;
+    // Tables are built on a class's first message, often mid-run: an array sized by the list
+    // keeps that first message free of heap work (each handler is small enough to live in its
+    // function).
+    template <class... Entries>
+        requires(sizeof...(Entries) == N && (std::is_same_v<Entries, Entry> && ...))
+    MessageTable(Entries... entries) : entries_{std::move(entries)...} {
+        for (std::size_t i = 0; i < N; ++i) {
+            for (std::size_t j = 0; j < i; ++j) {
+                if (entries_[j].name == entries_[i].name) {
+                    detail::reportTwiceRegistered(entries_[i].name);
+                    break;
+                }
+            }
         }
     }
 
+    static constexpr std::size_t size() { return N; }
+
     bool dispatch(Self& self, std::string_view name, const Message* message) const {
-        for (std::size_t i = 0; i < count_; ++i) {
-            if (entries_[i].name == name) {
-                entries_[i].handler(self, message);
+        for (const Entry& entry : entries_) {
+            if (entry.name == name) {
+                entry.handler(self, message);
                 return true;
             }
         }
@@ -449,8 +468,10 @@ public:
     }
 
 private:
-    std::array<Entry, kCapacity> entries_{};
-    std::size_t count_ = 0;
+    std::array<Entry, N> entries_;
 };
+
+template <class Self, class... Rest>
+MessageTable(MessageEntry<Self>, Rest...) -> MessageTable<Self, 1 + sizeof...(Rest)>;
 
 }  // namespace engine

@@ -2,10 +2,12 @@
 #include "engine/storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -128,6 +130,107 @@ bool copyFile(const std::string& from, const std::string& to, std::string* error
     std::vector<std::uint8_t> bytes;
     if (!readWholeFile(from, bytes, error)) return false;
     return atomicWrite(to, bytes, error);
+}
+
+namespace {
+
+bool writeAllNew(int fd, const std::vector<std::uint8_t>& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// "profiles.dat.tmp1234" -> 1234; 0 when the name is not a save's temp file.
+long tempFileOwner(const std::string& name) {
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0 || at + 4 >= name.size()) return 0;
+    long pid = 0;
+    const char* first = name.data() + at + 4;
+    const char* last = name.data() + name.size();
+    auto result = std::from_chars(first, last, pid);
+    if (result.ec != std::errc{} || result.ptr != last || pid <= 0) return 0;
+    return pid;
+}
+
+}  // namespace
+
+bool keepCopy(const std::string& from, const std::string& base, std::string* kept, std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    if (!readWholeFile(from, bytes, error)) return false;
+    for (int number = 1; number < 100000; ++number) {
+        std::string name = number == 1 ? base : base + "." + std::to_string(number);
+        // O_EXCL: a name already taken, by this run or another, is never written over.
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                // The same damage seen again (a boot with no save since): one copy is enough.
+                std::vector<std::uint8_t> existing;
+                if (readWholeFile(name, existing) && existing == bytes) {
+                    if (kept) *kept = name;
+                    return true;
+                }
+                continue;
+            }
+            setError(error, errnoText("cannot create", name));
+            return false;
+        }
+        bool ok = writeAllNew(fd, bytes);
+        if (!ok) setError(error, errnoText("cannot write", name));
+        if (::close(fd) != 0 && ok) {
+            ok = false;
+            setError(error, errnoText("cannot close", name));
+        }
+        if (!ok) {
+            ::unlink(name.c_str());
+            return false;
+        }
+        if (kept) *kept = name;
+        return true;
+    }
+    setError(error, "no free name for a copy of \"" + from + "\"");
+    return false;
+}
+
+bool folderWritable(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        setError(error, "\"" + folder + "\" is not a folder");
+        return false;
+    }
+    // Permission bits do not tell (root, read-only mounts, ACLs): try it.
+    std::string probe = (std::filesystem::path(folder) / (".probe" + std::to_string(::getpid()))).string();
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setError(error, errnoText("cannot write in", folder));
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+std::vector<std::string> removeStaleTempFiles(const std::string& folder) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        long pid = tempFileOwner(name);
+        if (pid == 0 || !it->is_regular_file(ec)) continue;
+        // Another game saving into the same folder right now keeps its file.
+        bool gone = pid == static_cast<long>(::getpid()) || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
+        if (!gone) continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(it->path(), removeError)) removed.push_back(name);
+    }
+    return removed;
 }
 
 }  // namespace engine

@@ -11,16 +11,25 @@
 
 namespace engine {
 
+// No folder means no saves: nothing is ever read from or written to the working folder.
 class Storage {
 public:
     explicit Storage(std::string saveFolder = {});
     // Always ends in "/" (empty when no folder is set).
     const std::string& saveFolder() const { return folder_; }
     void setSaveFolder(std::string folder);
-    std::string pathOf(std::string_view fileName) const { return folder_ + std::string(fileName); }
+    // The file's path in the save folder; empty when there is no folder.
+    std::string pathOf(std::string_view fileName) const {
+        return folder_.empty() ? std::string() : folder_ + std::string(fileName);
+    }
+    // Saves may be written: there is a folder and it could be made and written to. When not,
+    // the game plays without saving (said once, at start).
+    bool canWrite() const { return !folder_.empty() && writable_; }
+    void setWritable(bool writable) { writable_ = writable; }
 
 private:
     std::string folder_;
+    bool writable_ = true;
 };
 
 // Creates the folder and its parents; false if that fails.
@@ -32,6 +41,15 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std:
 bool atomicWrite(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
 // Copies a file (used to keep a damaged save aside before it is overwritten).
 bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
+// Keeps a copy of `from` as `base`, or `base.2`, `base.3`... whichever name is free first:
+// an earlier copy is never replaced. A copy with the same bytes already kept is not made twice.
+// The name used goes to `kept`.
+bool keepCopy(const std::string& from, const std::string& base, std::string* kept, std::string* error = nullptr);
+// The folder exists and a file can be created in it; `error` says why not.
+bool folderWritable(const std::string& folder, std::string* error = nullptr);
+// Removes the temp files ("NAME.tmpPID") that saves of processes no longer running left behind
+// when they were killed part-way; returns the names removed. A live process's are kept.
+std::vector<std::string> removeStaleTempFiles(const std::string& folder);
 
 // The system calls atomicWrite makes, so tests can fail any of them part-way.
 struct FileOps {

@@ -4,6 +4,7 @@
 #include "art/models/shapes.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/storage.h"
 #include "flow/loader.h"
 #include "progression/mission_system.h"
 #include "run/main_camera.h"
@@ -156,6 +157,17 @@ void buildFirstScene(engine::Scene& aScene) {
     curvedNode->addComponent<clCurvedManager>()->pController = bend;
     // The road is long-lived: every run scrolls the same ring of blocks.
     engine::templates().instantiate("Run/RoadManager");
+
+    if (!engine::storage().canWrite()) {
+        // The reason went to the log; the player learns at a glance that nothing will last.
+        auto* notice = aScene.createNode("NoSaveNotice")->addComponent<engine::GuiText>();
+        notice->text = std::string(cNO_SAVE_NOTICE);
+        notice->position = {0.5f, 0.02f};
+        notice->scale = {0.028f, 0.028f};
+        notice->color = {1.0f, 0.82f, 0.35f, 1.0f};
+        notice->font = engine::TextFont::Body;
+        notice->depth = -100;  // in front of the splash, the fader and every screen
+    }
 
     engine::Node* loaderNode = aScene.createNode("Loader");
     auto* splash = aScene.createNode("Splash", loaderNode)->addComponent<engine::GuiPicture>();

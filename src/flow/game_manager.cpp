@@ -25,7 +25,7 @@ clMenuManager* menuManager() { return clGameRefs::pMenuManager.pScript.get(); }
 }  // namespace
 
 bool clGameManager::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
-    static const engine::MessageTable<clGameManager> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clGameManager>::on("NTF_PAUSE", &clGameManager::NTF_PAUSE),
     };
     return table.dispatch(*this, aName, aMessage);

@@ -28,6 +28,7 @@
 #include "screens/sub_store.h"
 #include "screens/swb_store_product.h"
 #include "ui/background_manager.h"
+#include "ui/menu_camera.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
 #include "ui/popup_manager.h"
@@ -45,6 +46,7 @@ void resetGameStatics() {
     clScreenFader::mResetStatics();
     clEngine::mResetStatics();
     clQualityManager::mResetStatics();
+    clMenuCamera::mResetStatics();
     clThemeManager::mResetStatics();
     clMenuManager::mResetStatics();
     clPopupManager::mResetStatics();

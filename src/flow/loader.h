@@ -40,7 +40,6 @@ public:
 
     // The progress number shown after the last load step.
     int mProgress() const;
-    bool mFailed() const { return !pFailure.empty(); }
     const std::string& mFailure() const { return pFailure; }
 
     enPrgCtrl pPrgCtrl = enPrgCtrl::Null;

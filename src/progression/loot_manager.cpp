@@ -229,7 +229,7 @@ bool pressBegan(bool aPressedLastFrame) {
 }  // namespace
 
 bool clLootManager::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clLootManager> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clLootManager>::on("NTF_LOOT_CROWBAR", &clLootManager::NTF_LOOT_CROWBAR),
         engine::MessageTable<clLootManager>::on("NTF_LOOT_GIVEUP", &clLootManager::NTF_LOOT_GIVEUP),
     };

@@ -55,7 +55,7 @@ bool clMissionSwitch::mLoad() {
 
 bool clMissionSwitch::mSave() {
     const std::string path = filePath();
-    if (path.empty()) return false;  // playing without a save folder
+    if (path.empty() || !engine::storage().canWrite()) return false;  // playing without saving
     const std::array<std::uint8_t, 1> bytes{static_cast<std::uint8_t>(pStored ? 1 : 0)};
     std::string error;
     if (!engine::atomicWrite(path, bytes, &error)) {

@@ -358,7 +358,7 @@ bool clMissionSystem::mLoadData() {
 }
 
 bool clMissionSystem::mSaveData() {
-    if (pFilePath.empty()) return false;  // playing without a save folder
+    if (pFilePath.empty() || !engine::storage().canWrite()) return false;  // playing without saving
     const std::vector<std::uint8_t> bytes = mEncode(pProfilesMissionData);
     std::string error;
     if (!engine::atomicWrite(pFilePath, bytes, &error)) {

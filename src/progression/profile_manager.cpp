@@ -10,6 +10,7 @@
 #include "core/aux_functions.h"
 #include "core/binary_reader.h"
 #include "core/binary_writer.h"
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/backends/clock.h"
 #include "engine/log.h"
@@ -35,12 +36,14 @@ void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1)
 void clProfileManager::onCreate() {
     pData = clData{};
     pData.pDates.pVideoRewardTime = engine::backends::clock().localTicks();
-    pFilePath = clAuxFunctions::mGetApplicationSavePath() + std::string(clProfileManagerDefs::cDATA_FILENAME);
+    // No save folder: the game plays without saving, and never in the working folder.
+    const std::string folder = clAuxFunctions::mGetApplicationSavePath();
+    pFilePath = folder.empty() ? std::string() : folder + std::string(clProfileManagerDefs::cDATA_FILENAME);
     mInitiate();
 }
 
 void clProfileManager::mInitiate() {
-    pDataExists = engine::fileExists(pFilePath);
+    pDataExists = !pFilePath.empty() && engine::fileExists(pFilePath);
     if (pDataExists) {
         mLoadData();
     } else {
@@ -111,6 +114,7 @@ void clProfileManager::mWriteProfile(clBinaryWriter& aWriter) const {
 }
 
 bool clProfileManager::mLoadData() {
+    if (pFilePath.empty()) return false;  // playing without saving: nothing to read
     clShop* shop = clGameRefs::pShop.get();
     if (!shop) {
         // Reading without the stock table would lose the stock at the next save.
@@ -129,38 +133,75 @@ bool clProfileManager::mLoadData() {
         failure = e.what();
     }
     if (!readOk) failure = readError;  // the read's own reason beats "end of file"
-    mClampWeaponLevels();
-    if (failure.empty()) return true;
+    mClampLoadedValues();
+    if (failure.empty()) {
+        pStoredRecord = bytes;
+        return true;
+    }
     engine::log().error("clProfileManager::mLoadData -> Exception: " + failure);
     mKeepDamagedFile();
     return false;
 }
 
-void clProfileManager::mClampWeaponLevels() {
+void clProfileManager::mClampLoadedValues() {
+    // A file edited by hand or damaged on disk may hold values no play could give. Each one is
+    // brought back into its meaning and said once; the next save
+    // writes the mended value.
+    auto clampValue = [](const std::string& aName, std::int32_t& aValue, std::int32_t aLow, std::int32_t aHigh) {
+        const std::int32_t clamped = std::clamp(aValue, aLow, aHigh);
+        if (clamped == aValue) return;
+        engine::log().warning("clProfileManager::mLoadData -> value out of range: " + aName + " " +
+                              std::to_string(aValue) + ", using " + std::to_string(clamped));
+        aValue = clamped;
+    };
+    constexpr std::int32_t cNO_LIMIT = std::numeric_limits<std::int32_t>::max();
     // Levels index the weapons' five-entry upgrade tables: a stored level outside them would
     // read past the tables.
-    struct Level {
-        const char* name;
-        std::int32_t* value;
-    };
     clProfileManagerDefs::stWeaponLevel& w = pData.pWeaponLevel;
-    for (Level level : {Level{"machineGunLevel", &w.machineGunLevel}, Level{"shotGunLevel", &w.shotGunLevel},
-                        Level{"pistolLevel", &w.pistolLevel}, Level{"grenadeLevel", &w.grenadeLevel}}) {
-        std::int32_t clamped = std::clamp(*level.value, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
-        if (clamped == *level.value) continue;
-        engine::log().warning("clProfileManager::mLoadData -> weapon level out of range: " +
-                                std::string(level.name) + " " + std::to_string(*level.value) + ", using " +
-                                std::to_string(clamped));
-        *level.value = clamped;
+    clampValue("machineGunLevel", w.machineGunLevel, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
+    clampValue("shotGunLevel", w.shotGunLevel, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
+    clampValue("pistolLevel", w.pistolLevel, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
+    clampValue("grenadeLevel", w.grenadeLevel, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
+    if (pData.pPrefs.pLanguage < 0 || pData.pPrefs.pLanguage > clGameData::cLANGUAGE_LAST_IDX) {
+        // No language has that number: back to the default one.
+        engine::log().warning("clProfileManager::mLoadData -> value out of range: pLanguage " +
+                              std::to_string(pData.pPrefs.pLanguage) + ", using 0");
+        pData.pPrefs.pLanguage = 0;
+    }
+    // The wallet, the prompt's count and the statistics only ever count up from 0.
+    clampValue("pTokens", pData.pShop.pTokens, 0, cNO_LIMIT);
+    clampValue("pCount", pData.pRate.pCount, 0, cNO_LIMIT);
+    clProfileManagerDefs::stStats& st = pData.pStats;
+    clampValue("distanceTraveled", st.distanceTraveled, 0, cNO_LIMIT);
+    clampValue("timesKilled", st.timesKilled, 0, cNO_LIMIT);
+    clampValue("zombiesKilled", st.zombiesKilled, 0, cNO_LIMIT);
+    clampValue("looted", st.looted, 0, cNO_LIMIT);
+    clampValue("shotsFired", st.shotsFired, 0, cNO_LIMIT);
+    clampValue("timesPlayed", st.timesPlayed, 0, cNO_LIMIT);
+    clampValue("robbed", st.robbed, 0, cNO_LIMIT);
+    clampValue("dealsMade", st.dealsMade, 0, cNO_LIMIT);
+    clampValue("helped", st.helped, 0, cNO_LIMIT);
+    // Stock is floored at 0 and capped at 999 in every slot of the table.
+    if (clShop* shop = clGameRefs::pShop.get()) {
+        for (int c = 0; c < clShop::cSHOP_CATEGORY_COUNT; ++c) {
+            for (int p = 0; p < clShop::cSHOP_PRODUCT_COUNT; ++p) {
+                std::int32_t stock = shop->mGetProductStock(c, p);
+                const std::int32_t before = stock;
+                clampValue("stock of category " + std::to_string(c) + " slot " + std::to_string(p), stock, 0,
+                           clShop::cSTOCK_CAP);
+                if (stock != before) shop->mSetProductStock(c, p, stock);
+            }
+        }
     }
 }
 
 void clProfileManager::mKeepDamagedFile() {
     // The next save replaces the file; keep what the player had where a person can get it back.
-    if (!engine::fileExists(pFilePath)) return;
-    std::string keptPath = pFilePath + std::string(cDAMAGED_SUFFIX);
+    // Each damaged file gets a name of its own: a second one never replaces the first.
+    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite()) return;
+    std::string keptPath;
     std::string error;
-    if (engine::copyFile(pFilePath, keptPath, &error)) {
+    if (engine::keepCopy(pFilePath, pFilePath + std::string(cDAMAGED_SUFFIX), &keptPath, &error)) {
         engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"");
     } else {
         engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error);
@@ -169,6 +210,8 @@ void clProfileManager::mKeepDamagedFile() {
 
 bool clProfileManager::mSaveData() {
     ++pSaveRequests;
+    // Playing without saving (said once at start): nothing to write, and nowhere else to write it.
+    if (pFilePath.empty() || !engine::storage().canWrite()) return false;
     const clShop* shop = clGameRefs::pShop.get();
     if (!shop) {
         // A file without the stock block would not load again.
@@ -190,7 +233,16 @@ bool clProfileManager::mSaveData() {
         return false;
     }
     ++pSavesWritten;
+    pStoredRecord = writer.mBytes();
     return true;
+}
+
+bool clProfileManager::mIsStored() const {
+    if (pStoredRecord.empty() || !clGameRefs::pShop) return false;
+    clBinaryWriter writer;
+    mWriteProfile(writer);
+    clGameRefs::pShop->mSaveData(&writer);
+    return writer.mBytes() == pStoredRecord;
 }
 
 void clProfileManager::mSetPrefsLanguage(int aLanguage) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene.h"
 #include "progression/profile_manager_defs.h"
@@ -91,8 +92,10 @@ public:
     int mSaveRequests() const { return pSaveRequests; }
     // How many saves reached the disk since creation.
     int mSavesWritten() const { return pSavesWritten; }
+    // The file holds exactly the record in memory (and the shop's stock): nothing is left to save.
+    bool mIsStored() const;
 
-    std::string pFilePath;  // save folder + "profiles.dat"
+    std::string pFilePath;  // save folder + "profiles.dat"; empty when playing without saving
     clData pData;
     bool pDataExists = false;  // the file was there at start
     int pSavesWritten = 0;
@@ -103,8 +106,9 @@ protected:
 private:
     void mReadProfile(clBinaryReader& aReader);
     void mWriteProfile(clBinaryWriter& aWriter) const;
-    void mClampWeaponLevels();
+    void mClampLoadedValues();
     void mKeepDamagedFile();
 
     int pSaveRequests = 0;
+    std::vector<std::uint8_t> pStoredRecord;  // the file's bytes as last read whole or written
 };

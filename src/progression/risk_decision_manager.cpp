@@ -20,7 +20,7 @@ bool fingerDown() {
 }  // namespace
 
 bool clRiskDecisionManager::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clRiskDecisionManager> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clRiskDecisionManager>::on("NTF_BTN_DECISION_YES", &clRiskDecisionManager::NTF_BTN_DECISION_YES),
         engine::MessageTable<clRiskDecisionManager>::on("NTF_BTN_DECISION_NO", &clRiskDecisionManager::NTF_BTN_DECISION_NO),
     };

@@ -36,7 +36,7 @@ bool clEngine::MOD_HeadStartLv1 = false;
 clEngine::stRunTally clEngine::runTally{};
 
 bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clEngine> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clEngine>::on("NTF_SKIP_TUTORIAL", &clEngine::NTF_SKIP_TUTORIAL),
     };
     return table.dispatch(*this, aName, nullptr);
@@ -113,6 +113,10 @@ void clEngine::onUpdate() {
             if (ladder) ladder->Process();
             if (elapsedTime >= cSTART_GAME_DELAY && ladder && ladder->currentState == clMaestro::STATE_IDLE) {
                 elapsedTime = 0.0f;
+                if (tutorialModeActive && !node().findChild(cNAME_TUTORIAL)) {
+                    mNoTutorial();
+                    break;
+                }
                 if (dispenser) {
                     if (tutorialModeActive) {
                         dispenser->StartTutorialMode();
@@ -140,6 +144,15 @@ void clEngine::onUpdate() {
         default:
             break;
     }
+}
+
+void clEngine::mNoTutorial() {
+    // Tutorial mode with nothing to lead its lessons would wait on the first one for ever: go
+    // on as a skipped tutorial does, with a normal run.
+    engine::log().warning("ENGINE: this run has no tutorial; playing a normal trip");
+    pEnabled = false;
+    tutorialModeActive = false;
+    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
 }
 
 void clEngine::mEndChecks() {

@@ -31,6 +31,8 @@ public:
     static constexpr float cSTART_GAME_DELAY = 0.5f;
 
     static constexpr float DEFAULT_SCROLL_FACTOR = 1.2f;
+    // The child of the run that leads a tutorial run; tutorial mode needs it.
+    static constexpr std::string_view cNAME_TUTORIAL = "Tutorial";
     // Run speed: every moving run object multiplies its motion by it.
     static float scrollFactor;
     static bool tutorialModeActive;
@@ -85,6 +87,7 @@ protected:
 private:
     void mInitObjects();
     void mEndChecks();
+    void mNoTutorial();
     void FinishObjects();
     bool pTornDown = false;
     bool pSkipTutorialObserved = false;

@@ -44,7 +44,7 @@ void playSound(int aSound) {
 }  // namespace
 
 bool clJumper::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clJumper> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clJumper>::on("NTF_HUD_TOGGLE", &clJumper::NTF_HUD_TOGGLE),
     };
     return table.dispatch(*this, aName, nullptr);

@@ -1,7 +1,7 @@
 #include "run/left_arm_event_receiver.h"
 
 bool clLeftArmEventReceiver::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clLeftArmEventReceiver> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clLeftArmEventReceiver>::on("EventLoadProp", &clLeftArmEventReceiver::EventLoadProp),
         engine::MessageTable<clLeftArmEventReceiver>::on("EventThroProp", &clLeftArmEventReceiver::EventThroProp),
     };

@@ -5,6 +5,7 @@
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/log.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "run/engine.h"
@@ -12,23 +13,13 @@
 
 namespace {
 
-constexpr float kDegrees = 57.2957795f;
-
-engine::Quat nlerp(const engine::Quat& a, engine::Quat b, float t) {
-    // Take the short way round.
-    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    engine::Quat q{engine::lerp(a.x, b.x, t), engine::lerp(a.y, b.y, t), engine::lerp(a.z, b.z, t),
-                     engine::lerp(a.w, b.w, t)};
-    float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return length > 1e-6f ? engine::Quat{q.x / length, q.y / length, q.z / length, q.w / length} : a;
-}
-
 // The rotation that looks from `from` towards `to` (the camera looks along +z), no roll.
 engine::Quat lookRotation(const engine::Vec3& from, const engine::Vec3& to) {
     engine::Vec3 d = to - from;
     float horizontal = std::sqrt(d.x * d.x + d.z * d.z);
     if (horizontal < 1e-6f && std::fabs(d.y) < 1e-6f) return {};
-    return engine::Quat::fromEulerDegrees(std::atan2(-d.y, horizontal) * kDegrees, std::atan2(d.x, d.z) * kDegrees,
+    return engine::Quat::fromEulerDegrees(std::atan2(-d.y, horizontal) * engine::kRadiansToDegrees,
+                                            std::atan2(d.x, d.z) * engine::kRadiansToDegrees,
                                             0.0f);
 }
 
@@ -78,7 +69,7 @@ void clMainCamera::mFollowRunner() {
         engine::Vec3 p = pTransform->localPosition();
         pTransform->setLocalPosition(p + (engine::Vec3{p.x, 0.0f, p.z} - p) * 0.1f);
         pTransform->setLocalRotation(
-            nlerp(pTransform->localRotation(), engine::Quat::fromEulerDegrees(-90.0f, 15.0f, 15.0f), 0.1f));
+            engine::nlerp(pTransform->localRotation(), engine::Quat::fromEulerDegrees(-90.0f, 15.0f, 15.0f), 0.1f));
         return;
     }
     offsetX = runner->movementDeltaX * 0.25f;

@@ -7,6 +7,7 @@
 #include "core/game_refs.h"
 #include "engine/anim.h"
 #include "engine/log.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "progression/mission_system.h"
@@ -56,17 +57,9 @@ int clWeapon::missionsBulletFireCounterBuffer = 0;
 
 namespace {
 
-engine::Quat nlerp(const engine::Quat& a, engine::Quat b, float t) {
-    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    engine::Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
-    float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return len > 1e-6f ? engine::Quat{q.x / len, q.y / len, q.z / len, q.w / len} : engine::Quat{};
-}
-
 engine::Quat lookAlong(const engine::Vec3& d) {
-    constexpr float cDeg = 57.2957795f;
-    float yaw = std::atan2(d.x, d.z) * cDeg;
-    float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * cDeg;
+    float yaw = std::atan2(d.x, d.z) * engine::kRadiansToDegrees;
+    float pitch = -std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z)) * engine::kRadiansToDegrees;
     return engine::Quat::fromEulerDegrees(pitch, yaw, 0.0f);
 }
 
@@ -310,7 +303,7 @@ void clWeapon::GenerateRadialDamageBlast(const engine::Vec3& source, float range
 
 void clWeapon::mRelaxArm(float aFactor) {
     if (engine::Node* root = armRoot.get()) {
-        root->transform().setLocalRotation(nlerp(root->transform().localRotation(), engine::Quat{}, aFactor));
+        root->transform().setLocalRotation(engine::nlerp(root->transform().localRotation(), engine::Quat{}, aFactor));
     }
 }
 
@@ -404,7 +397,7 @@ void clWeapon::Process() {
         if (ahead > 0.0f && side < 3.0f && ahead < 20.0f) {
             const engine::Vec3 from = root->transform().position();
             root->transform().setLocalRotation(
-                nlerp(root->transform().localRotation(), lookAlong((t - from).normalized()), 0.2f));
+                engine::nlerp(root->transform().localRotation(), lookAlong((t - from).normalized()), 0.2f));
         } else {
             mRelaxArm(0.1f);
         }

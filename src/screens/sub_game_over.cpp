@@ -28,15 +28,9 @@ constexpr stWidgetLayout kLayout[] = {
 };
 constexpr float kStatStep = 1.5f;
 
-// A finger on the screen, or the mouse's button held.
-bool touching() {
-    const engine::Input& in = engine::input();
-    for (int i = 0; i < in.touchCount(); ++i) {
-        const engine::TouchPhase phase = in.touch(i).phase;
-        if (phase != engine::TouchPhase::Ended && phase != engine::TouchPhase::Canceled) return true;
-    }
-    return false;
-}
+// A finger on the screen, or the mouse's button held; one lifting this frame still counts:
+// its release would land on the button woken under it.
+bool touching() { return engine::input().touchCount() > 0; }
 }  // namespace
 
 void clSubGameOver::PlayMusic() {

@@ -46,7 +46,7 @@ void showPopup(int aType, const std::string& aMessage) {
 
 bool clSubHelp::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubHelp>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_DECISION_YES", &clSubHelp::NTF_BTN_DECISION_YES),
         Table::on("NTF_BTN_DECISION_NO", &clSubHelp::NTF_BTN_DECISION_NO),
     };

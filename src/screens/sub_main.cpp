@@ -66,8 +66,9 @@ constexpr stWidgetLayout kLayout[] = {
     // Weapons tab, per row (y is the row's middle; the rows follow 2.35 apart).
     {"WeaponRow", {0.5f, 0.0f, 0.0f, 13.05f}, {8.5f, 2.15f}},
     {"WeaponModel", {0.5f, 0.0f, -3.05f, 0.05f}, {2.1f, 0.0f}},
-    {"WeaponName", {0.5f, 0.0f, -1.85f, 0.6f}, {3.1f, 0.5f}},
-    {"WeaponLevel", {0.5f, 0.0f, 1.85f, 0.6f}, {1.5f, 0.45f}},
+    {"WeaponName", {0.5f, 0.0f, -1.85f, 0.6f}, {2.45f, 0.5f}},
+    {"WeaponLevelLabel", {0.5f, 0.0f, 0.7f, 0.6f}, {0.75f, 0.35f}},
+    {"WeaponLevel", {0.5f, 0.0f, 1.95f, 0.6f}, {0.6f, 0.45f}},
     {"WeaponCell", {0.5f, 0.0f, -1.35f, 0.0f}, {0.98f, 0.0f}},
     {"WeaponParts", {0.5f, 0.0f, 3.3f, 0.55f}, {1.2f, 0.45f}},
     {"WeaponPartsIcon", {0.5f, 0.0f, 2.45f, 0.55f}, {0.55f, 0.55f}},
@@ -148,8 +149,7 @@ clPopupManager* popups() { return clPopupManager::GetInstance(); }
 
 bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
     using Table = engine::MessageTable<clSubMain>;
-    // Two tables: the camp hears more names than one table holds.
-    static const Table buttons{
+    static const engine::MessageTable buttons{
         Table::on("NTF_BTN_WEAPONS", &clSubMain::NTF_BTN_WEAPONS),
         Table::on("NTF_BTN_STATS", &clSubMain::NTF_BTN_STATS),
         Table::on("NTF_BTN_STASH", &clSubMain::NTF_BTN_STASH),
@@ -165,8 +165,6 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_BTN_GAME_CENTER", &clSubMain::NTF_BTN_GAME_CENTER),
         Table::on("NTF_BTN_LIKE", &clSubMain::NTF_BTN_LIKE),
         Table::on("NTF_BTN_RATE_APP", &clSubMain::NTF_BTN_RATE_APP),
-    };
-    static const Table others{
         Table::on("NTF_VIDEO_REWARD_LOADED", &clSubMain::NTF_VIDEO_REWARD_LOADED),
         Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubMain::NTF_VIDEO_REWARD_SHOWN),
         Table::on("NTF_VIDEO_REWARD_FAILED", &clSubMain::NTF_VIDEO_REWARD_FAILED),
@@ -177,7 +175,7 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_BTN_MISSIONS", &clSubMain::NTF_BTN_MISSIONS),
         Table::on("NTF_BTN_STORE", &clSubMain::NTF_BTN_STORE),
     };
-    return buttons.dispatch(*this, aName, aMessage) || others.dispatch(*this, aName, aMessage);
+    return buttons.dispatch(*this, aName, aMessage);
 }
 
 void clSubMain::RegisterObservers() {
@@ -398,9 +396,11 @@ int clSubMain::mFreeLootAmount(int aShopSlot) {
 
 std::string clSubMain::mCountdownText(std::int64_t aTicksLeft) {
     const std::int64_t seconds = std::max<std::int64_t>(0, aTicksLeft / engine::backends::Clock::kTicksPerSecond);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02lld:%02lld", static_cast<long long>(seconds / 60),
-                  static_cast<long long>(seconds % 60));
+    // At most 99:59 on the button (the wait is a minute; a clock set back shows the most).
+    const int minutes = static_cast<int>(std::min<std::int64_t>(seconds / 60, 99));
+    const int rest = minutes == 99 && seconds / 60 > 99 ? 59 : static_cast<int>(seconds % 60);
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", minutes, rest);
     return text;
 }
 
@@ -476,8 +476,8 @@ void clSubMain::RefreshFreeLootButton() {
     if (engine::Node* lock = btnVideoRewardPivotTimerLock.get()) lock->setActive(locked);
     if (engine::SpriteRenderer* face = srVideoRewardButton.get()) face->texture = locked ? sprVideoDisabled : sprVideoEnabled;
     if (clMenuTouchComponent* button = btnVideoRewardTouchComponent.get()) button->SetInputEnabled(!locked);
+    // The count-down's text follows from the next frame on, as the time runs.
     doProcessVideoRewardTimer = locked;
-    if (locked) mProcessVideoRewardTimer();
 }
 
 void clSubMain::mProcessVideoRewardTimer() {
@@ -644,8 +644,8 @@ engine::Node* clSubMain::mBuildTemplate(engine::Scene& aScene) {
         stWeaponTexts& t = screen->weaponTexts[static_cast<std::size_t>(w)];
         b.text(rowNode, "Name", in("WeaponName"), L::mGet(*kWeaponNames[static_cast<std::size_t>(w)]), 0.5f,
                b.row("WeaponName").size, K::mAccentColor(), engine::TextAlign::Left);
-        b.text(rowNode, "LevelLabel", in("WeaponLevel", -0.95f), L::mGet(L::cLST_WEAPON_LEVEL), 0.32f, {0.9f, 0.4f},
-               K::cPAPER, engine::TextAlign::Right);
+        b.text(rowNode, "LevelLabel", in("WeaponLevelLabel"), L::mGet(L::cLST_WEAPON_LEVEL), 0.32f,
+               b.row("WeaponLevelLabel").size, {0.75f, 0.72f, 0.66f, 1.0f}, engine::TextAlign::Left);
         t.lvl = b.text(rowNode, "Level", in("WeaponLevel"), "", 0.46f, b.row("WeaponLevel").size, K::cPAPER,
                        engine::TextAlign::Right);
         std::array<engine::ComponentRef<engine::WorldText>*, 4> values = {&t.ammo, &t.dmg, &t.rate, &t.cap};

@@ -48,7 +48,7 @@ const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRA
 
 bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubMap>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_CAMP", &clSubMap::NTF_BTN_CAMP),
         Table::on("NTF_BTN_SHORT", &clSubMap::NTF_BTN_SHORT),
         Table::on("NTF_BTN_MEDIUM", &clSubMap::NTF_BTN_MEDIUM),

@@ -56,7 +56,7 @@ constexpr float kMainDelayOut = 0.2f;
 
 bool clSubMissions::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubMissions>;
-    static const Table table{Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED)};
+    static const engine::MessageTable table{Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED)};
     return table.dispatch(*this, aName, nullptr);
 }
 

@@ -46,7 +46,7 @@ std::string switchText(const clLocText& aName, bool aOn) {
 
 bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubOptions>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_SOUND_BTN", &clSubOptions::NTF_SOUND_BTN),
         Table::on("NTF_MUSIC_BTN", &clSubOptions::NTF_MUSIC_BTN),
         Table::on("NTF_QUALITY_BTN", &clSubOptions::NTF_QUALITY_BTN),

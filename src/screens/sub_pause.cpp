@@ -31,7 +31,7 @@ void clearMenus() {
 
 bool clSubPause::receiveMessage(std::string_view aName, const engine::Message*) {
     using Table = engine::MessageTable<clSubPause>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_GO_MENU_BTN", &clSubPause::NTF_GO_MENU_BTN),
         Table::on("NTF_RETRY_BTN", &clSubPause::NTF_RETRY_BTN),
         Table::on("NTF_CONTINUE_BTN", &clSubPause::NTF_CONTINUE_BTN),

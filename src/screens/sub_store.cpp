@@ -82,7 +82,7 @@ void clSubStore::RequestStoreProductDisplayOnEnter(int productType, int productC
 
 bool clSubStore::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
     using Table = engine::MessageTable<clSubStore>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_BACK_BTN_PRESSED", &clSubStore::NTF_BACK_BTN_PRESSED),
         Table::on("NTF_CAT_POWER_PRESSED", &clSubStore::NTF_CAT_POWER_PRESSED),
         Table::on("NTF_STORE_PRODUCT_BUTTON_PRESSED", &clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED),

@@ -23,7 +23,9 @@ bool endsWith(std::string_view aText, std::string_view aTail) {
 void clSoundManager::onCreate() {
     // Every entry exists from the start: playing during a run never allocates.
     pAudio.assign(static_cast<std::size_t>(1 + cEFFECT_SOURCE_COUNT), stAudioEntry{});
-    pFilePath = clAuxFunctions::mGetApplicationSavePath() + std::string(clSoundManagerDefs::cSOUND_DATA_FILENAME);
+    // No save folder: the switches live for this launch only, never in the working folder.
+    const std::string folder = clAuxFunctions::mGetApplicationSavePath();
+    pFilePath = folder.empty() ? std::string() : folder + std::string(clSoundManagerDefs::cSOUND_DATA_FILENAME);
     pCapabilities = clSoundManagerDefs::stCapabilities(true, 1.0f);
 }
 
@@ -142,14 +144,14 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
 }
 
 void clSoundManager::mInitiate() {
-    if (engine::fileExists(pFilePath)) {
-        mLoadData();
-    } else {
-        mSaveData();
-    }
+    if (pFilePath.empty()) return;
+    // A file that does not load is written back with the switches in use, so the same
+    // complaint does not come back at every boot.
+    if (!engine::fileExists(pFilePath) || !mLoadData()) mSaveData();
 }
 
 bool clSoundManager::mLoadData() {
+    if (pFilePath.empty()) return false;
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!engine::readWholeFile(pFilePath, bytes, &error)) {
@@ -168,6 +170,7 @@ bool clSoundManager::mLoadData() {
 }
 
 bool clSoundManager::mSaveData() {
+    if (pFilePath.empty() || !engine::storage().canWrite()) return false;  // playing without saving
     const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(pMusic.pCanPlay ? 1 : 0),
                                             static_cast<std::uint8_t>(pSound.pCanPlay ? 1 : 0)};
     std::string error;

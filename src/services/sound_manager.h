@@ -85,7 +85,6 @@ public:
     int mMusicCount() const { return static_cast<int>(pMusicList.size()); }
     const stAudioEntry& mEntry(int aIndex) const { return pAudio[static_cast<std::size_t>(aIndex)]; }
     int mEntryCount() const { return static_cast<int>(pAudio.size()); }
-    const std::string& mFilePath() const { return pFilePath; }
 
 protected:
     void onCreate() override;

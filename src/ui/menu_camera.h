@@ -18,7 +18,8 @@ public:
     engine::Transform* pTransform = nullptr;
     engine::ComponentRef<engine::Camera> pCamera;
     stViewSize pViewSize;
-    static bool isIphoneX;
+    static bool isIphoneX;  // the screen is as tall as an iPhone X's: menus move clear of its notch
+    static void mResetStatics() { isIphoneX = false; }
 
 protected:
     void onCreate() override;

@@ -23,7 +23,7 @@ constexpr std::string_view kObserved[] = {"NTF_GO_MAIN_MENU", "NTF_GO_PREVIOUS",
 
 bool clMenuManager::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
     using Table = engine::MessageTable<clMenuManager>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_GO_MAIN_MENU", &clMenuManager::NTF_GO_MAIN_MENU),
         Table::on("NTF_GO_PREVIOUS", &clMenuManager::NTF_GO_PREVIOUS),
         Table::on("NTF_SHOW_HINT_DONE", &clMenuManager::NTF_SHOW_HINT_DONE),

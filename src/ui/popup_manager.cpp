@@ -11,7 +11,7 @@ engine::ComponentRef<clPopupManager> clPopupManager::instance;
 
 bool clPopupManager::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
     using Table = engine::MessageTable<clPopupManager>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_POPUP_BTN_PRESSED_A", &clPopupManager::NTF_POPUP_BTN_PRESSED_A),
         Table::on("NTF_POPUP_BTN_PRESSED_B", &clPopupManager::NTF_POPUP_BTN_PRESSED_B),
         Table::on("NTF_POPUP_BTN_PRESSED_C", &clPopupManager::NTF_POPUP_BTN_PRESSED_C),

@@ -3,9 +3,12 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "app/command_line.h"
 #include "app/window_loop.h"
 #include "engine/backends/gl/gl_scene_fixture.h"
+#include "test_support.h"
 
 namespace {
 
@@ -55,6 +58,21 @@ TEST_F(WindowScreenshots, F12AndFrameRequestsWriteTheBackBuffer) {
     window_->handleEvent(f12);
     EXPECT_EQ(frame(3), 1);
     EXPECT_EQ(frame(4), 0);  // still held: no second picture
+
+    // Playing without saving, F12 has nowhere to write and says so; the working folder stays empty.
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.file("save"));
+    save.clear();
+    SDL_Event up{};
+    up.type = SDL_KEYUP;
+    up.key.keysym.scancode = SDL_SCANCODE_F12;
+    window_->handleEvent(up);
+    EXPECT_EQ(frame(5), 0);
+    window_->handleEvent(f12);
+    EXPECT_EQ(frame(6), 0);
+    std::filesystem::current_path(before);
+    EXPECT_EQ(runtime().log().countContaining("WARNING: F12: no save folder, so no screenshot"), 1);
+    EXPECT_EQ(test::listFolder(folder_.file("save").string()), (std::vector<std::string>{"screenshots", "screenshots/shot-3.png"}));
 
     for (const auto& file : {folder_.file("asked.png"), folder_.file("save/screenshots/shot-3.png")}) {
         picture::Picture shot;

@@ -24,7 +24,7 @@ public:
     clNotification lastA;
 
     bool receiveMessage(std::string_view name, const engine::Message* message) override {
-        static const engine::MessageTable<Listener> table{
+        static const engine::MessageTable table{
             engine::MessageTable<Listener>::on("NTF_A", &Listener::NTF_A),
             engine::MessageTable<Listener>::on("NTF_B", &Listener::NTF_B),
         };

@@ -83,3 +83,41 @@ TEST(EulerTurns, EachAngleTurnsAboutItsAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Nlerp, TurnsPartWayTheShortWayRoundAndStaysARotation) {
+    const Quat quarter = Quat::fromEulerDegrees(0, 90, 0);
+    const Quat eighth = Quat::fromEulerDegrees(0, 45, 0);
+    // The same quarter turn written with every sign flipped: the blend still goes the short way.
+    for (const Quat& to : {quarter, Quat{-quarter.x, -quarter.y, -quarter.z, -quarter.w}}) {
+        const Quat half = engine::nlerp(Quat{}, to, 0.5f);
+        EXPECT_NEAR(half.x, eighth.x, 1e-6f);
+        EXPECT_NEAR(half.y, eighth.y, 1e-6f);
+        EXPECT_NEAR(half.z, eighth.z, 1e-6f);
+        EXPECT_NEAR(half.w, eighth.w, 1e-6f);
+        const Quat end = engine::nlerp(Quat{}, to, 1.0f);
+        EXPECT_NEAR(end.y, quarter.y, 1e-6f);
+        EXPECT_NEAR(end.w, quarter.w, 1e-6f);
+    }
+    const Quat a = Quat::fromEulerDegrees(-10, 30, 5), b = Quat::fromEulerDegrees(20, -60, 0);
+    for (float t : {0.0f, 0.1f, 0.7f, 1.0f}) {
+        const Quat q = engine::nlerp(a, b, t);
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1.0f, 1e-5f) << t;
+    }
+    const Quat start = engine::nlerp(a, b, 0.0f);
+    EXPECT_NEAR(start.y, a.y, 1e-6f);
+    EXPECT_NEAR(start.w, a.w, 1e-6f);
+}
+
+TEST(Nlerp, ABlendWithNoLengthIsTheIdentity) {
+    const Quat zero{0, 0, 0, 0};
+    EXPECT_EQ(engine::nlerp(zero, zero, 0.5f), Quat{});
+}
+
+TEST(DegreesFactor, TurnsHalfATurnIntoPiAndBack) {
+    EXPECT_NEAR(180.0f * engine::kDegreesToRadians, engine::kPi, 1e-6f);
+    EXPECT_NEAR(engine::kPi * engine::kRadiansToDegrees, 180.0f, 1e-4f);
+}
+
+}  // namespace

@@ -339,13 +339,86 @@ public:
     int plain = 0;
     std::string lastText;
     bool receiveMessage(std::string_view name, const engine::Message* message) override {
-        static const engine::MessageTable<Greeter> table{
+        static const engine::MessageTable table{
             engine::MessageTable<Greeter>::on("PING", &Greeter::ping),
         };
         return table.dispatch(*this, name, message);
     }
     void ping() { ++plain; }
 };
+
+struct Number : engine::Message {
+    int value = 0;
+};
+
+// A screen observing many names: each of its handlers is heard, the last as well as the first.
+class Switchboard : public Component {
+public:
+    std::vector<int> heard;
+    int payload = 0;
+    template <int I>
+    void hear() { heard.push_back(I); }
+    void hearNumber(const Number& m) { payload = m.value; }
+    bool receiveMessage(std::string_view name, const engine::Message* message) override {
+        using T = engine::MessageTable<Switchboard>;
+        static const engine::MessageTable table{
+            T::on("N0", &Switchboard::hear<0>), T::on("N1", &Switchboard::hear<1>),
+            T::on("N2", &Switchboard::hear<2>), T::on("N3", &Switchboard::hear<3>),
+            T::on("N4", &Switchboard::hear<4>), T::on("N5", &Switchboard::hear<5>),
+            T::on("N6", &Switchboard::hear<6>), T::on("N7", &Switchboard::hear<7>),
+            T::on("N8", &Switchboard::hear<8>), T::on("N9", &Switchboard::hear<9>),
+            T::on("N10", &Switchboard::hear<10>), T::on("N11", &Switchboard::hear<11>),
+            T::on("N12", &Switchboard::hear<12>), T::on("N13", &Switchboard::hear<13>),
+            T::on("N14", &Switchboard::hear<14>), T::on("N15", &Switchboard::hear<15>),
+            T::on("N16", &Switchboard::hear<16>), T::on("N17", &Switchboard::hear<17>),
+            T::on("N18", &Switchboard::hear<18>), T::on("N19", &Switchboard::hear<19>),
+            T::on("NUMBER", &Switchboard::hearNumber),
+        };
+        static_assert(decltype(table)::size() == 21);
+        return table.dispatch(*this, name, message);
+    }
+};
+
+TEST_F(SceneTest, ATableOfTwentyOneNamesHearsEveryOne) {
+    Node* node = scene().createNode("n");
+    auto* board = node->addComponent<Switchboard>();
+    std::vector<int> want;
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_EQ(node->sendMessage("N" + std::to_string(i)), 1) << i;
+        want.push_back(i);
+    }
+    Number number;
+    number.value = 7;
+    EXPECT_EQ(node->sendMessage("NUMBER", &number), 1);
+    EXPECT_EQ(node->sendMessage("N20"), 0);
+    EXPECT_EQ(board->heard, want);
+    EXPECT_EQ(board->payload, 7);
+    EXPECT_EQ(log().errorCount(), 0);
+}
+
+// A name listed twice: the second handler could never be called, which the table says when built.
+class Echo : public Component {
+public:
+    int first = 0, second = 0;
+    void one() { ++first; }
+    void two() { ++second; }
+    bool receiveMessage(std::string_view name, const engine::Message* message) override {
+        using T = engine::MessageTable<Echo>;
+        static const engine::MessageTable table{T::on("PING", &Echo::one), T::on("PONG", &Echo::two),
+                                                T::on("PING", &Echo::two)};
+        return table.dispatch(*this, name, message);
+    }
+};
+
+TEST_F(SceneTest, ANameListedTwiceIsAnErrorWhenTheTableIsBuilt) {
+    Node* node = scene().createNode("n");
+    auto* echo = node->addComponent<Echo>();
+    EXPECT_EQ(node->sendMessage("PING"), 1);
+    EXPECT_EQ(log().errorCount(), 1);
+    EXPECT_TRUE(log().contains("ERROR: Message handler \"PING\" listed twice: only the first is called"));
+    EXPECT_EQ(echo->first, 1);
+    EXPECT_EQ(echo->second, 0);
+}
 
 TEST_F(SceneTest, SendMessageCallsNamedHandlersOnEveryComponent) {
     Node* node = scene().createNode("n");

@@ -1,6 +1,7 @@
 // Template registry, resources, random generator, clock and log.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -105,6 +106,32 @@ TEST(Log, PrefixesCountsAndFile) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "ERROR: Bad thing");
+}
+
+TEST(Log, TheFileIsBoundedAndOneOlderFileIsKept) {
+    test::TempFolder folder;
+    const std::string path = folder.file("shamble.log");
+    {
+        // A file already past the bound moves aside when a run opens it.
+        std::ofstream(path) << std::string(300, 'x') << "\n";
+    }
+    engine::Log log;
+    log.setEchoToStderr(false);
+    ASSERT_TRUE(log.openFile(path, 256));
+    EXPECT_EQ(std::filesystem::file_size(path + ".1"), 301u);
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    // And one that reaches it while the run writes.
+    for (int i = 0; i < 100; ++i) log.info("line " + std::to_string(i) + " of a long run");
+    log.closeFile();
+    EXPECT_LE(std::filesystem::file_size(path), 256u);
+    EXPECT_LE(std::filesystem::file_size(path + ".1"), 256u + 32u);
+    std::ifstream in(path);
+    std::string last, line;
+    while (std::getline(in, line)) last = line;
+    EXPECT_EQ(last, "line 99 of a long run");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 2);
 }
 
 }  // namespace

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/runtime.h"
 #include "test_support.h"
 
 namespace {
@@ -128,6 +133,93 @@ TEST(Storage, SaveFolderAlwaysEndsWithSlash) {
     EXPECT_EQ(storage.pathOf("profiles.dat"), "/tmp/somewhere/profiles.dat");
     storage.setSaveFolder("/already/");
     EXPECT_EQ(storage.saveFolder(), "/already/");
+}
+
+TEST(Storage, NoFolderMeansNoPathAndNoSaving) {
+    engine::Storage none;
+    EXPECT_EQ(none.pathOf("profiles.dat"), "");
+    EXPECT_FALSE(none.canWrite());
+    engine::Storage some("/tmp/somewhere");
+    EXPECT_TRUE(some.canWrite());
+    some.setWritable(false);
+    EXPECT_FALSE(some.canWrite());
+    EXPECT_EQ(some.pathOf("profiles.dat"), "/tmp/somewhere/profiles.dat");  // still read
+}
+
+TEST(Storage, StaleTempFilesOfEndedProcessesGoAndALiveOnesStay) {
+    test::TempFolder folder;
+    // A process that has ended: a child that exits at once, waited for.
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string endedName = "profiles.dat.tmp" + std::to_string(ended);
+    const std::string liveName = "sound.dat.tmp" + std::to_string(::getppid());  // the parent runs
+    for (const std::string& name : {endedName, liveName, std::string("notes.tmpx"), std::string("profiles.dat")}) {
+        std::ofstream(folder.file(name)) << "x";
+    }
+    EXPECT_EQ(engine::removeStaleTempFiles(folder.path()), (std::vector<std::string>{endedName}));
+    EXPECT_FALSE(std::filesystem::exists(folder.file(endedName)));
+    for (const char* kept : {"notes.tmpx", "profiles.dat"}) EXPECT_TRUE(std::filesystem::exists(folder.file(kept)));
+    EXPECT_TRUE(std::filesystem::exists(folder.file(liveName)));
+}
+
+TEST(Storage, KeptCopiesNeverReplaceOneAnother) {
+    test::TempFolder folder;
+    const std::string from = folder.file("profiles.dat");
+    const std::string base = folder.file("profiles.dat.bad");
+    std::string kept;
+    for (const char* text : {"first damage", "second damage", "first damage", "third damage"}) {
+        ASSERT_TRUE(engine::atomicWrite(from, bytesOf(text)));
+        ASSERT_TRUE(engine::keepCopy(from, base, &kept)) << text;
+    }
+    EXPECT_EQ(kept, base + ".3");
+    EXPECT_EQ(readBack(base), "first damage");
+    EXPECT_EQ(readBack(base + ".2"), "second damage");
+    EXPECT_EQ(readBack(base + ".3"), "third damage");
+    EXPECT_FALSE(std::filesystem::exists(base + ".4"));
+}
+
+TEST(Storage, AFolderThatCannotBeWrittenIsNamed) {
+    test::TempFolder folder;
+    std::ofstream(folder.file("plain-file")) << "x";
+    std::string error;
+    EXPECT_TRUE(engine::folderWritable(folder.path(), &error)) << error;
+    EXPECT_FALSE(engine::folderWritable(folder.file("plain-file"), &error));
+    EXPECT_NE(error.find("plain-file"), std::string::npos) << error;
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) ++files;
+    EXPECT_EQ(files, 1);  // the probe went again
+}
+
+TEST(Storage, ARuntimeWhoseSaveFolderCannotBeMadePlaysWithoutSavingAndSaysSoOnce) {
+    test::TempFolder folder;
+    std::ofstream(folder.file("plain-file")) << "x";
+    engine::RuntimeOptions options;
+    options.saveFolder = folder.file("plain-file/save");
+    options.echoLog = false;
+    options.captureLog = true;
+    engine::Runtime runtime(std::move(options));
+    EXPECT_FALSE(runtime.storage().canWrite());
+    EXPECT_EQ(runtime.log().errorCount(), 1);
+    EXPECT_TRUE(runtime.log().contains("playing without saving"));
+}
+
+TEST(Storage, ARuntimeCleansItsFolderOfStaleTempFilesAtStart) {
+    test::TempFolder folder;
+    pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const std::string name = "profiles.dat.tmp" + std::to_string(ended);
+    std::ofstream(folder.file(name)) << "half a save";
+    engine::RuntimeOptions options;
+    options.saveFolder = folder.path();
+    options.echoLog = false;
+    options.captureLog = true;
+    engine::Runtime runtime(std::move(options));
+    EXPECT_FALSE(std::filesystem::exists(folder.file(name)));
+    EXPECT_EQ(runtime.log().countContaining("WARNING: Removed \"" + name + "\""), 1);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "core/notification_center.h"
 #include "engine/backends/focus.h"
 #include "progression/profile_manager.h"
+#include "run/enemies/enemy_dispenser.h"
 #include "run/engine.h"
+#include "run/jumper.h"
 #include "run/main_camera.h"
 #include "run/road/curved_manager.h"
 #include "services/ad_manager.h"
@@ -261,20 +263,33 @@ TEST_F(GameFlowTest, AbandonAndRetryFromPauseTearTheRunDown) {
 }
 
 TEST_F(GameFlowTest, TutorialIsOfferedOnceAndItsDeathRestartsWithoutSaving) {
+    // The lessons themselves are not under test: an empty "Tutorial" child stands in for them
+    // on every run the flow creates.
+    auto withTutorial = [&] {
+        if (engine::Node* run = clGameRefs::pEngine.pObject.get(); run && !run->findChild(clEngine::cNAME_TUTORIAL)) {
+            session_->runtime().scene().createNode(std::string(clEngine::cNAME_TUTORIAL), run);
+        }
+    };
     profile()->mSetTutorial(true);
     int saves = profile()->mSaveRequests();
     game()->mMenuPlay();
     EXPECT_FALSE(profile()->mGetTutorial());
     EXPECT_EQ(profile()->mSaveRequests(), saves + 1);
     EXPECT_TRUE(clEngine::tutorialModeActive);
-    traceUntil([&] { return inGame(); });
+    traceUntil([&] {
+        withTutorial();
+        return inGame();
+    });
     EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
 
     engine::NodeRef firstEngine = clGameRefs::pEngine.pObject;
     int gameOvers = ads()->pCounter.pInterstitial;
     game()->mEventPlayerGameOver();
     EXPECT_EQ(game()->pPrgCtrl, Prg::Reset);
-    auto trace = traceUntil([&] { return inGame() && clGameRefs::pEngine.pObject != firstEngine; });
+    auto trace = traceUntil([&] {
+        withTutorial();
+        return inGame() && clGameRefs::pEngine.pObject != firstEngine;
+    });
     EXPECT_THAT(trace, testing::ElementsAre("Reset/FadeOut", "Reset/ResetData", "Reset/DestroyObjs",
                                             "Reset/PlayLevel", "Start/FadeIn", "Start/PlayerControl", "Game"));
     EXPECT_EQ(profile()->mSaveRequests(), saves + 1);  // nothing saved by the death
@@ -285,6 +300,29 @@ TEST_F(GameFlowTest, TutorialIsOfferedOnceAndItsDeathRestartsWithoutSaving) {
     EXPECT_FALSE(clEngine::tutorialModeActive);
     traceUntil([&] { return inGame() && clGameData::pGame.pRunning; });
     EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+}
+
+TEST_F(GameFlowTest, ATutorialRunWithNoTutorialPlaysANormalTripInstead) {
+    // Nothing in this run leads the lessons: waiting for them would hold the run at its first
+    // metre for ever.
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    traceUntil([&] { return log().contains("this run has no tutorial"); });
+    traceUntil([&] {
+        const clEngine* run = clGameRefs::pEngine.pScript.get();
+        return inGame() && run && run->pEnabled && run->jumper && run->jumper->currentState == clJumper::ePlayerState::RUN;
+    });
+    ASSERT_TRUE(clGameRefs::pEngine.pScript);
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+    EXPECT_EQ(clGameRefs::pEngine.pScript->enemyDispenser->mode, clEnemyDispenser::MODE_PATTERN);
+    EXPECT_FALSE(profile()->mGetTutorial());
+    EXPECT_EQ(log().countContaining("WARNING: ENGINE: this run has no tutorial; playing a normal trip"), 1);
+    // The trip counts down as any trip does.
+    const int meters = clJumper::metersCount;
+    EXPECT_GT(meters, 0);
+    for (int f = 0; f < 240; ++f) session_->step();
+    EXPECT_LT(clJumper::metersCount, meters);
 }
 
 TEST_F(GameFlowTest, MissingEngineTemplateGoesBackToTheMenus) {

@@ -1,7 +1,7 @@
 // libFuzzer target for the profile loader: any bytes in "profiles.dat" must load without a
 // crash or an out-of-bounds access, leave the record inside its rules (weapon levels 0..4, a
-// valid date), touch no file but the profile and its damaged copy, and, when they load, save
-// back as the same record.
+// valid date, no negative count, stock 0..999), touch no file but the profile and its damaged
+// copy, and, when they load, save back as the same record held to those rules.
 #include <unistd.h>
 
 #include <cstdint>
@@ -50,18 +50,31 @@ struct Harness {
     std::abort();
 }
 
-// What a loaded file saves back as: bools as 0/1, the reserved byte 0, weapon levels held to 0..4.
+// What a loaded file saves back as: bools as 0/1, the reserved byte 0, and every value held to
+// its meaning: weapon levels 0..4, a known language or 0, wallet, prompt count and statistics
+// at least 0, every stock 0..999.
 std::vector<std::uint8_t> canonical(const std::uint8_t* data) {
     std::vector<std::uint8_t> out(data, data + clProfileManagerDefs::cDATA_FILE_SIZE);
     out[29] = 0;
     for (std::size_t at : {4, 30, 31, 36, 89, 90, 91}) out[at] = out[at] != 0;
-    for (std::size_t at = 73; at < 89; at += 4) {
-        std::int32_t v = static_cast<std::int32_t>(out[at] | out[at + 1] << 8 | out[at + 2] << 16 |
-                                                   static_cast<std::uint32_t>(out[at + 3]) << 24);
-        if (v < 0) v = 0;
-        if (v > 4) v = 4;
+    auto get = [&](std::size_t at) {
+        return static_cast<std::int32_t>(out[at] | out[at + 1] << 8 | out[at + 2] << 16 |
+                                         static_cast<std::uint32_t>(out[at + 3]) << 24);
+    };
+    auto put = [&](std::size_t at, std::int32_t v) {
         for (std::size_t i = 0; i < 4; ++i) out[at + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i));
-    }
+    };
+    auto clampAt = [&](std::size_t at, std::int32_t low, std::int32_t high) {
+        std::int32_t v = get(at);
+        put(at, v < low ? low : v > high ? high : v);
+    };
+    constexpr std::int32_t kNoLimit = 0x7fffffff;
+    if (get(5) < 0 || get(5) > 4) put(5, 0);
+    clampAt(25, 0, kNoLimit);
+    clampAt(32, 0, kNoLimit);
+    for (std::size_t at = 37; at < 73; at += 4) clampAt(at, 0, kNoLimit);
+    for (std::size_t at = 73; at < 89; at += 4) clampAt(at, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
+    for (std::size_t at = 104; at < clProfileManagerDefs::cDATA_FILE_SIZE; at += 8) clampAt(at, 0, clShop::cSTOCK_CAP);
     return out;
 }
 
@@ -105,6 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string name = entry.path().filename().string();
         if (name != "profiles.dat" && name != "profiles.dat.bad") fail("wrote a file outside its record");
     }
+    // A stored record is what the summary calls saved.
+    if (!profile->mIsStored()) fail("the file does not hold the record just saved");
     std::filesystem::remove(path + ".bad");
     node->destroy();
     scene.flushDestroyed();

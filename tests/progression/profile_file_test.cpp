@@ -118,7 +118,7 @@ TEST_F(ProfileFile, ShortFilesKeepWhatWasReadAndFail) {
             int cat = i / 64, slot = i % 64;
             bool levelRead = i < c.pairsRead || (i == c.pairsRead && c.halfPairRead);
             int wantLevel = levelRead ? i + 1 : 0;
-            int wantStock = i < c.pairsRead ? i * 7 - 100 : fresh.mGetProductStock(cat, slot);
+            int wantStock = i < c.pairsRead ? (i * 7 + 3) % 1000 : fresh.mGetProductStock(cat, slot);
             if (shop.mGetProductLevel(cat, slot) != wantLevel || shop.mGetProductStock(cat, slot) != wantStock) ++wrong;
         }
         EXPECT_EQ(wrong, 0);
@@ -172,8 +172,84 @@ TEST_F(ProfileFile, StoredWeaponLevelsAreHeldToTheUpgradeTables) {
     EXPECT_EQ(levels.pistolLevel, 4);
     EXPECT_EQ(levels.grenadeLevel, 4);
     EXPECT_EQ(log().warningCount(), 3);
-    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> weapon level out of range"), 3);
+    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> value out of range: "), 3);
+    EXPECT_TRUE(log().contains("out of range: machineGunLevel -3, using 0"));
+    EXPECT_TRUE(log().contains("out of range: shotGunLevel 5, using 4"));
     EXPECT_EQ(log().errorCount(), 0);  // the file itself loaded
+}
+
+TEST_F(ProfileFile, StoredValuesOutsideTheirMeaningAreHeldToItOnceEach) {
+    struct Case {
+        const char* name;      // as the warning names it
+        std::size_t offset;    // of the int32 in the file
+        std::int32_t stored;
+        std::int32_t loaded;
+    };
+    const Case cases[] = {
+        {"pLanguage", 5, 9, 0},
+        {"pTokens", 25, -50, 0},
+        {"pCount", 32, -1, 0},
+        {"distanceTraveled", 37, -100, 0},
+        {"zombiesKilled", 45, std::numeric_limits<std::int32_t>::min(), 0},
+        {"helped", 69, -3, 0},
+        {"stock of category 0 slot 10", 104 + 8 * 10, -7, 0},      // gold
+        {"stock of category 0 slot 6", 104 + 8 * 6, 5000, 999},    // pistol ammunition past the cap
+        {"stock of category 1 slot 0", 616, -1, 0},
+        {"stock of category 11 slot 63", 100 + (11 * 64 + 63) * 8 + 4, 1000, 999},
+    };
+    std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+    for (const Case& c : cases) test::putInt32(bytes, c.offset, c.stored);
+    writeFile(profilePath(), bytes);
+    clProfileManager& profile = makeProfile();
+    EXPECT_EQ(log().errorCount(), 0);  // the file itself is whole
+    EXPECT_EQ(log().warningCount(), static_cast<int>(std::size(cases)));
+    EXPECT_FALSE(profile.mIsStored());  // the mended values are not on disk yet
+    ASSERT_TRUE(profile.mSaveData());
+    const std::vector<std::uint8_t> saved = readFile(profilePath());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(log().countContaining(std::string("value out of range: ") + c.name + " " + std::to_string(c.stored) +
+                                        ", using " + std::to_string(c.loaded)),
+                  1);
+        EXPECT_EQ(int32At(saved, c.offset), c.loaded);
+    }
+    // Everything else kept its value and its place.
+    std::vector<std::uint8_t> expected = bytes;
+    for (const Case& c : cases) test::putInt32(expected, c.offset, c.loaded);
+    EXPECT_EQ(saved, expected);
+    log().clear();
+    relaunch();
+    EXPECT_EQ(log().warningCount(), 0);
+}
+
+TEST_F(ProfileFile, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+    const std::vector<std::uint8_t> full = fixture("profiles_distinct.dat");
+    const std::vector<std::vector<std::uint8_t>> damaged = {
+        {full.begin(), full.begin() + 50}, {full.begin(), full.begin() + 3000}, {full.begin(), full.begin() + 7}};
+    for (const auto& bytes : damaged) {
+        writeFile(profilePath(), bytes);
+        relaunch();
+        // The same damage found again by a later boot (nothing saved in between) is not kept twice.
+        relaunch();
+    }
+    EXPECT_EQ(readFile(profilePath() + ".bad"), damaged[0]);
+    EXPECT_EQ(readFile(profilePath() + ".bad.2"), damaged[1]);
+    EXPECT_EQ(readFile(profilePath() + ".bad.3"), damaged[2]);
+    EXPECT_FALSE(std::filesystem::exists(profilePath() + ".bad.4"));
+    EXPECT_EQ(log().countContaining("damaged file kept as \"" + profilePath() + ".bad.2\""), 2);
+}
+
+TEST_F(ProfileFile, StoredMeansTheFileHoldsTheRecordInMemory) {
+    clProfileManager& profile = makeProfile();  // a first launch writes the defaults
+    EXPECT_TRUE(profile.mIsStored());
+    profile.mIncStatZombiesKilled();
+    EXPECT_FALSE(profile.mIsStored());
+    ASSERT_TRUE(profile.mSaveData());
+    EXPECT_TRUE(profile.mIsStored());
+    clGameRefs::pShop->mDecProductStock(0, 6);  // a shot of the pistol's ammunition
+    EXPECT_FALSE(profile.mIsStored());
+    clProfileManager& again = relaunch();
+    EXPECT_TRUE(again.mIsStored());
 }
 
 // Fault injection for the save: which system call fails.

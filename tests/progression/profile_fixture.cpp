@@ -54,7 +54,7 @@ std::vector<std::uint8_t> ProfileFixture::fixture(const std::string& name) {
 namespace {
 constexpr int kSlots = clShop::cSHOP_PRODUCT_COUNT;
 int distinctLevel(int c, int p) { return c * kSlots + p + 1; }
-int distinctStock(int c, int p) { return (c * kSlots + p) * 7 - 100; }
+int distinctStock(int c, int p) { return ((c * kSlots + p) * 7 + 3) % 1000; }
 }  // namespace
 
 void ProfileFixture::applyDistinctValues(clProfileManager& aProfile, clShop& aShop) {

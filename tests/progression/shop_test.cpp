@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
+#include "core/binary_writer.h"
 #include "core/game_refs.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_fixture.h"
@@ -159,23 +161,36 @@ TEST_F(Shop, BuyingAddsAPackPastTheCapButNeverWraps) {
 TEST_F(Shop, NoReaderOrWriterDoesNothing) {
     clShop shop;
     shop.mSetProductStock(3, 3, 33);
+    shop.pShop.pCategories[1].pProducts[2].pLevel = 4;
+    // The whole table as a save writes it: level and stock of every slot.
+    auto table = [&shop] {
+        clBinaryWriter writer;
+        shop.mSaveData(&writer);
+        return writer.mBytes();
+    };
+    const std::vector<std::uint8_t> before = table();
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(clShop::cSHOP_CATEGORY_COUNT * clShop::cSHOP_PRODUCT_COUNT * 8));
     shop.mLoadData(nullptr);
+    EXPECT_EQ(table(), before);
+    // A save with nowhere to write returns at once, and the next real save is whole.
     shop.mSaveData(nullptr);
+    EXPECT_EQ(table(), before);
     EXPECT_EQ(shop.mGetProductStock(3, 3), 33);
+    EXPECT_EQ(shop.mGetProductLevel(1, 2), 4);
 }
 
 TEST_F(Shop, StockLastsThroughTheProfile) {
     makeProfile();
     clGameRefs::pShop->mSetProductStock(0, 10, 321);
-    clGameRefs::pShop->mSetProductStock(11, 63, -4);
+    clGameRefs::pShop->mSetProductStock(11, 63, 777);
     ASSERT_TRUE(clGameRefs::pProfileManager->mSaveData());
     std::vector<std::uint8_t> bytes = readFile(profilePath());
     EXPECT_EQ(test::int32At(bytes, 104 + 8 * 10), 321);       // consumable slot p at 104 + 8p
     EXPECT_EQ(test::int32At(bytes, 616 + 8 * 0), 1);           // category 1 slot 0
-    EXPECT_EQ(test::int32At(bytes, 100 + (11 * 64 + 63) * 8 + 4), -4);
+    EXPECT_EQ(test::int32At(bytes, 100 + (11 * 64 + 63) * 8 + 4), 777);
     relaunch();
     EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, 10), 321);
-    EXPECT_EQ(clGameRefs::pShop->mGetProductStock(11, 63), -4);
+    EXPECT_EQ(clGameRefs::pShop->mGetProductStock(11, 63), 777);
 }
 
 }  // namespace

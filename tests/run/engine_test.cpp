@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/game_flow.h"
+#include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "run/run_fixture.h"
 
@@ -122,25 +124,68 @@ TEST_F(RunEngine, DestroyWithoutTeardownStillTakesTheRoadObjectsAlong) {
 
 namespace {
 
-class TutorialRun : public testing_run::RunFixture {};
+// The game flow as a run sees it, keeping count of the tutorial ends the run asks for; ending
+// the tutorial ends tutorial mode, as the game flow does.
+class TutorialFlow final : public clGameFlow {
+public:
+    int tutorialEnds = 0;
+    void mEventTutorialEnd() override {
+        ++tutorialEnds;
+        clEngine::tutorialModeActive = false;
+    }
+    void mMenuPlay() override {}
+    void mEventPlayerGameOver() override {}
+    void mEventPlayerCustom(int) override {}
+    void mShowGameResults() override {}
+    void mEventBtMenu() override {}
+    void mEventBtRetry() override {}
+    void mEventBtContinue() override {}
+    void mEventBtPlayAgain() override {}
+    void mSetPause(bool) override {}
+};
+
+class TutorialRun : public testing_run::RunFixture {
+protected:
+    void start(bool tutorial) {
+        flow = runtime.scene().createNode("GameFlow")->addComponent<TutorialFlow>();
+        clGameRefs::pGameManager = flow;
+        clEngine::tutorialModeActive = tutorial;
+        clPatternDefs::mSetPatternData(testing_run::library(kLibrary, true));
+        buildRoad();
+        buildEngine();
+        frames(40);
+    }
+    TutorialFlow* flow = nullptr;
+};
 
 TEST_F(TutorialRun, SkipIsHeardOnlyInATutorialRunAndNotWhileDying) {
-    clEngine::tutorialModeActive = true;
-    clPatternDefs::mSetPatternData(testing_run::library(kLibrary, true));
-    buildRoad();
-    buildEngine();
-    frames(40);
+    start(true);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 1u);
     EXPECT_EQ(dispenser()->mode, clEnemyDispenser::MODE_TUTORIAL);
     EXPECT_EQ(ladder()->emptyRoadTarget, 0);
     const int meters = clJumper::metersCount;
     frames(120);
     EXPECT_EQ(clJumper::metersCount, meters);  // the tutorial does not count the trip down
-    runner()->NotifyEnemyOfContact(1, 3);
+    // A skip while the runner lives ends the tutorial through the game flow.
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-    EXPECT_TRUE(clEngine::tutorialModeActive);  // no game flow here, and a dying runner is not skipped anyway
+    EXPECT_EQ(flow->tutorialEnds, 1);
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    // A dying runner is not skipped: the death plays out.
+    clEngine::tutorialModeActive = true;
+    runner()->NotifyEnemyOfContact(1, 3);
+    ASSERT_TRUE(runner()->willDie);
+    clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
+    EXPECT_EQ(flow->tutorialEnds, 1);
+    EXPECT_TRUE(clEngine::tutorialModeActive);
     run()->mTeardownRun();
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
+}
+
+TEST_F(TutorialRun, ARunThatIsNoTutorialDoesNotHearTheSkip) {
+    start(false);
+    EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
+    clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
+    EXPECT_EQ(flow->tutorialEnds, 0);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The gun: tables, ammunition, the every-n-th-shot sound, aiming and firing in a run.
 #include "run/weapon.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math.h"
+
 #include "progression/shop.h"
 #include "run/bullet.h"
 #include "run/combat_fixture.h"
@@ -93,8 +98,22 @@ TEST_F(Weapon, PickingUpAmmunitionClampsToTheLevelsCapacity) {
 TEST_F(Weapon, WithNoAmmunitionItAimsButNeverFires) {
     clWeapon::ammoBuffer.pistolAmmo = 0;
     gun()->UpdateCurrentWeaponAmmoCount();
-    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10)));
-    frames(60);
+    engine::Node* arm = gun()->armRoot.get();
+    ASSERT_NE(arm, nullptr);
+    // Off to the side, within reach of the aim: the arm turns from straight ahead to follow it.
+    clEnemyBase* target = place(clEnemyFactory::cENEMY_A, ahead(18, 2.0f));
+    ASSERT_TRUE(target);
+    auto degreesApart = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::acos(std::clamp(engine::dot(a.normalized(), b.normalized()), -1.0f, 1.0f)) * engine::kRadiansToDegrees;
+    };
+    const engine::Vec3 straight{0.0f, 0.0f, 1.0f};
+    EXPECT_LT(degreesApart(arm->transform().localRotation().rotate(straight), straight), 1.0f);
+    frames(30);  // the target rides in to about 11 ahead
+    const engine::Vec3 toTarget = target->node().transform().position() - arm->transform().position();
+    const engine::Vec3 pointing = arm->transform().localRotation().rotate(straight);
+    EXPECT_GT(degreesApart(pointing, straight), 10.0f);
+    EXPECT_LT(degreesApart(pointing, toTarget), 2.0f);
+    frames(30);
     EXPECT_EQ(gun()->shotsFired, 0);
     EXPECT_EQ(gun()->shownAmmoCount, 0);
     EXPECT_EQ(plays("Sounds/02_gun_fire"), 0);

@@ -1,5 +1,6 @@
 // The sound manager: clips by manifest, sources, pause, stale ids, fades and "sound.dat".
 #include <cerrno>
+#include <filesystem>
 #include <fstream>
 
 #include "core/game_data.h"
@@ -144,6 +145,40 @@ TEST_F(SoundManager, SavingGoesThroughTheAtomicWriteAndAFailureKeepsTheOldFile) 
     EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{0, 1}));
 }
 
+TEST_F(SoundManager, AFileThatDoesNotLoadIsWrittenBackWithTheSwitchesInUse) {
+    // Said once, then mended: the next boot finds a whole file and says nothing.
+    for (const std::vector<std::uint8_t>& damaged : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{0}}) {
+        SCOPED_TRACE(damaged.size());
+        writeFile(datPath(), damaged);
+        log().clear();
+        clSoundManager& first = make();
+        EXPECT_EQ(log().countContaining("ERROR: clSoundManager::mLoadData -> Exception: "), 1);
+        EXPECT_TRUE(first.pMusic.pCanPlay);  // half a file switched nothing
+        EXPECT_EQ(readFile(datPath()), (std::vector<std::uint8_t>{1, 1}));
+        first.node().destroy();
+        scene().flushDestroyed();
+        log().clear();
+        make();
+        EXPECT_EQ(log().errorCount(), 0);
+        sound_->node().destroy();
+        scene().flushDestroyed();
+    }
+}
+
+TEST_F(SoundManager, WithoutASaveFolderNothingIsWrittenAnywhere) {
+    rt().storage().setSaveFolder("");
+    test::TempFolder cwd;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(cwd.path());
+    clSoundManager& sound = make();
+    sound.pMusic.pCanPlay = false;
+    EXPECT_FALSE(sound.mSaveData());
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
+    EXPECT_FALSE(std::filesystem::exists(datPath()));
+    EXPECT_EQ(log().errorCount(), 0);  // the one line about it is the session's, at start
+}
+
 TEST_F(SoundManager, AnExistingFileIsReadAtStartNotOverwritten) {
     writeFile(datPath(), {0, 0});
     clSoundManager& sound = make();
@@ -250,14 +285,26 @@ TEST_F(SoundManager, FadesEndAndBelongToTheirEffect) {
     int next = sound.mPlaySound(clGameDefs::cSOUND_TANK_LOOP, true, 0, 1, 1, Fade::None, 0, 0);
     steps(120);
     EXPECT_EQ(stateOf(next), SourceState::Playing);
-    // Fading in stops at full volume.
+    // Fading in stops at full volume: from 0.2 by 0.3 a step to 0.5, 0.8 and then 1 (not 1.1),
+    // and no step after that.
     int in = sound.mPlaySound(clGameDefs::cSOUND_TRUCK_LOOP, true, 0, 0.2f, 1, Fade::In, 0.05f, 0.3f);
-    steps(60);
+    int entry = -1;
     for (int i = 1; i < sound.mEntryCount(); ++i) {
-        if (sound.mEntry(i).pID == in) {
-            EXPECT_FLOAT_EQ(sound.mEntry(i).pVolume, 1.0f);
-        }
+        if (sound.mEntry(i).pID == in) entry = i;
     }
+    ASSERT_GT(entry, 0);
+    const engine::backends::SourceId source = sound.mEntry(entry).pSource;
+    const std::size_t callsBefore = audio().calls().size();
+    steps(60);
+    EXPECT_EQ(sound.mEntry(entry).pID, in);
+    EXPECT_FLOAT_EQ(sound.mEntry(entry).pVolume, 1.0f);
+    EXPECT_EQ(sound.mEntry(entry).pFade, Fade::None);
+    EXPECT_EQ(stateOf(in), SourceState::Playing);
+    int gainSteps = 0;
+    for (std::size_t i = callsBefore; i < audio().calls().size(); ++i) {
+        gainSteps += audio().calls()[i].what == "gain" && audio().calls()[i].source == source;
+    }
+    EXPECT_EQ(gainSteps, 3);
 }
 
 TEST_F(SoundManager, PauseEntryPointsByNameFollowTheGame) {

@@ -201,3 +201,72 @@ TEST_F(TouchComponentTest, WithoutACameraTheElementStaysInertAndSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two elements laid over each other: the front one (nearer the camera) takes the finger.
+TEST(FrontElement, TheNearerOfTwoOverlappingBoxesAnswers) {
+    resetGameStatics();
+    engine::Runtime runtime;
+    auto box = [&](const char* name, float z) {
+        engine::Node* node = runtime.scene().createNode(name);
+        node->transform().setLocalPosition({0.0f, 0.0f, z});
+        auto* collider = node->addComponent<engine::BoxCollider>();
+        collider->size = {2.0f, 2.0f, 0.1f};
+        collider->layer = clMenuTouchComponent::cMENU_LAYER;
+        return collider;
+    };
+    engine::BoxCollider* back = box("Back", 10.0f);
+    engine::BoxCollider* front = box("Front", 6.0f);
+    EXPECT_EQ(engine::physics().overlapPoint2D({0.0f, 0.0f}, clMenuTouchComponent::cMENU_LAYER), front);
+    front->setEnabled(false);
+    EXPECT_EQ(engine::physics().overlapPoint2D({0.0f, 0.0f}, clMenuTouchComponent::cMENU_LAYER), back);
+    resetGameStatics();
+}
+
+}  // namespace
+
+namespace {
+
+// The desktop's mouse resting on a button draws it rolled over and posts nothing.
+TEST(Hover, TheRestingMouseRollsTheButtonOverWithoutPressingIt) {
+    resetGameStatics();
+    engine::Runtime runtime;
+    engine::Node* eye = runtime.scene().createNode("MenuCamera");
+    auto* camera = eye->addComponent<engine::Camera>();
+    camera->projection = engine::Camera::Projection::Orthographic;
+    camera->orthographicSize = 5.0f;
+    eye->addComponent<clMenuCamera>();
+    engine::Node* node = runtime.scene().createNode("Button");
+    node->transform().setLocalPosition({0.0f, 0.0f, 10.0f});
+    auto* collider = node->addComponent<engine::BoxCollider>();
+    collider->size = {2.0f, 1.0f, 0.2f};
+    collider->layer = clMenuTouchComponent::cMENU_LAYER;
+    auto* touch = node->addComponent<clMenuTouchComponent>();
+    touch->touchUpNotification = "NTF_T_UP";
+    touch->soundOnTouchDown = false;
+    auto* listener = runtime.scene().createNode("Listener")->addComponent<Listener>();
+    clNotificationCenter::AddObserver(listener, "NTF_T_UP");
+    std::optional<engine::Vec2> pointer;
+    runtime.setInputSource([&](engine::Input& input) {
+        input.setPointer(pointer.has_value(), pointer.value_or(engine::Vec2{}));
+    });
+    runtime.step(1.0 / 60.0);
+    pointer = engine::Vec2{270.0f, 480.0f};  // over it
+    runtime.step(1.0 / 60.0);
+    EXPECT_TRUE(touch->isHoverOn);
+    EXPECT_FLOAT_EQ(node->transform().localScale().x, 1.1f);
+    pointer = engine::Vec2{270.0f, 800.0f};  // off it
+    runtime.step(1.0 / 60.0);
+    EXPECT_FALSE(touch->isHoverOn);
+    EXPECT_FLOAT_EQ(node->transform().localScale().x, 1.0f);
+    pointer.reset();
+    runtime.step(1.0 / 60.0);
+    EXPECT_TRUE(listener->heard.empty());
+    // And Enter's tap posts what a finger's would.
+    touch->mTap();
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"NTF_T_UP"}));
+    resetGameStatics();
+}
+
+}  // namespace

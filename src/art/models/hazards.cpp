@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/models/shapes.h"
+#include "engine/math.h"
 
 namespace art {
 
@@ -13,7 +14,7 @@ using engine::Vec3;
 using shapes::Pose;
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 // A band of alternating colours round an upright prism, standing just proud of its sides.
 void stripedBand(MeshData& mesh, float radius, float y0, float y1, int sides, const Color& a, const Color& b) {

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace art::shapes {
 
 using engine::Vec2;
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+using engine::kPi;
 
 Vec3 place(const Pose& pose, const Vec3& p) { return pose.turn.rotate(p) + pose.at; }
 

@@ -7,6 +7,7 @@
 #include "core/game_refs.h"
 #include "engine/anim.h"
 #include "engine/log.h"
+#include "engine/math.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "progression/mission_system.h"
@@ -18,16 +19,7 @@
 int clEnemy_A::soundOwnerID = -1;
 
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
-constexpr float cDeg = 57.2957795f;
-
-engine::Quat nlerp(const engine::Quat& a, engine::Quat b, float t) {
-    if (a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f) b = {-b.x, -b.y, -b.z, -b.w};
-    engine::Quat q{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t};
-    float len = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
-    return len > 1e-6f ? engine::Quat{q.x / len, q.y / len, q.z / len, q.w / len} : engine::Quat{};
-}
-float headingOf(const engine::Vec3& d) { return std::atan2(d.x, d.z) * cDeg; }
+float headingOf(const engine::Vec3& d) { return std::atan2(d.x, d.z) * engine::kRadiansToDegrees; }
 }  // namespace
 
 void clEnemy_A::mSetAnim(int aState) {
@@ -137,7 +129,7 @@ void clEnemy_A::Process() {
                         bounceInterpolation = 0.0f;
                         bounceInterpolationDir = 1.0f;
                     }
-                    const float sway = lerp(5.0f, -5.0f, bounceInterpolation);
+                    const float sway = engine::lerp(5.0f, -5.0f, bounceInterpolation);
                     pEuler = {sway, randomRotationY, sway};
                     if (root) root->transform().setLocalRotation(engine::Quat::fromEulerDegrees(sway, randomRotationY, sway));
                 }
@@ -162,7 +154,7 @@ void clEnemy_A::Process() {
             }
             if (root) {
                 root->transform().setLocalRotation(
-                    nlerp(root->transform().localRotation(), rotation, playerSenseRotationInterpolationFactor));
+                    engine::nlerp(root->transform().localRotation(), rotation, playerSenseRotationInterpolationFactor));
             }
             if (here.z > player.z) {
                 me.setPosition(here + relativePos.normalized() * (dt * playerSenseTranslationSpeed));
@@ -186,7 +178,7 @@ void clEnemy_A::Process() {
             }
             if (root) {
                 root->transform().setLocalRotation(
-                    engine::Quat::fromEulerDegrees(lerp(0.0f, -90.0f, currentInterpolationValue), pEuler.y, pEuler.z));
+                    engine::Quat::fromEulerDegrees(engine::lerp(0.0f, -90.0f, currentInterpolationValue), pEuler.y, pEuler.z));
             }
             break;
         }

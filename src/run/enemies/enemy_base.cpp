@@ -18,7 +18,7 @@
 #include "services/sound_manager.h"
 
 bool clEnemyBase::receiveMessage(std::string_view aName, const engine::Message*) {
-    static const engine::MessageTable<clEnemyBase> table{
+    static const engine::MessageTable table{
         engine::MessageTable<clEnemyBase>::on("NTF_GLB_PAUSE_ANIMATIONS", &clEnemyBase::NTF_GLB_PAUSE_ANIMATIONS),
         engine::MessageTable<clEnemyBase>::on("NTF_GLB_UNPAUSE_ANIMATIONS", &clEnemyBase::NTF_GLB_UNPAUSE_ANIMATIONS),
     };

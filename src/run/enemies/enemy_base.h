@@ -54,8 +54,6 @@ public:
     virtual void ParentRoadIsGone() = 0;
 
     void Kill();
-    bool IsAvailable() const { return isAvailable; }
-    bool WillDie() const { return willDie; }
     void mFireParticle(std::string_view aParticle, const engine::Vec3& aPosition, bool aLocal, bool followRoad);
     void NTF_GLB_PAUSE_ANIMATIONS() { PauseAnimations(); }
     void NTF_GLB_UNPAUSE_ANIMATIONS() { UnPauseAnimations(); }
@@ -64,10 +62,8 @@ public:
     void mAttachToSpawningRoad(const engine::Vec3& aWorldPosition);
     // Back under the factory at the parking position.
     void mPark();
-    bool mHasBeenKilled() const { return hasBeenKilled; }
-    // The common start of the road-riding kinds: ride the spawning block at a ladder node.
-    void mStartOnNode(int maestroNode) { mStartAt(mNodePosition(maestroNode)); }
-    // The same at a world position (tests and code that start an object where it stands).
+    // The common start of the road-riding kinds: ride the spawning block at a world position
+    // (a ladder node's is mNodePosition).
     void mStartAt(const engine::Vec3& aWorldPosition);
     engine::Vec3 mNodePosition(int maestroNode) const;
     // Sounds through the sound manager, at the effect volume; the effect id or -1.

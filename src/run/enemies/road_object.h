@@ -1,6 +1,7 @@
-// The road object every pool slot carries until its own kind arrives with the combat work:
-// it starts on a ladder node or a world position, rides the spawning road block, and goes
-// back to the pool when its block is recycled. Contacts and hits do nothing yet.
+// The road object of the two slots whose own kinds are still to come, the air strike and the
+// truck boss (every other slot has its kind): it starts on a ladder node or a world position,
+// rides the spawning road block, and goes back to the pool when its block is recycled. Until
+// those kinds arrive, a shot or the runner touching it leaves it as it is.
 #pragma once
 
 #include "run/enemies/enemy_base.h"

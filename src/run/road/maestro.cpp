@@ -1,5 +1,7 @@
 #include "run/road/maestro.h"
 
+#include <string>
+
 #include "core/game_refs.h"
 #include "engine/log.h"
 #include "engine/render_components.h"
@@ -123,8 +125,9 @@ void clMaestro::Process() {
         case STATE_IDLE:
             if (clJumper::metersCount != lastMetersCount) {
                 lastMetersCount = clJumper::metersCount;
-                pMetersText = std::to_string(lastMetersCount);
-                if (auto* text = dynamic_cast<engine::GuiText*>(txtMeters.get())) text->text = pMetersText;
+                if (auto* text = dynamic_cast<engine::GuiText*>(txtMeters.get())) {
+                    text->text = std::to_string(lastMetersCount);
+                }
             }
             if (runner && runner->willDie) {
                 if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Halt();

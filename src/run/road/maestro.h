@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "engine/math.h"
 #include "engine/scene.h"
@@ -46,7 +45,6 @@ public:
     void NotifyEnemyHasBeenKilled(int /*enemyID*/) {}
     bool SetupAirStrike();
     clNode* GetNode(int index) const;
-    const std::string& mMetersText() const { return pMetersText; }
 
     int currentState = STATE_INIT;
     std::array<clStep*, STEPS_COUNT> stepsArray{};
@@ -68,5 +66,4 @@ public:
 private:
     void GenerateLadder();
     void SetupLadderNodes();
-    std::string pMetersText;
 };

@@ -41,6 +41,12 @@ void clPopupFunnyUnlock::onFirstFrame() {
 }
 
 void clPopupFunnyUnlock::onUpdate() {
+    // The slide up into place drew a streak: the trail starts over once the popup is there.
+    const clMenuPositionComponent* p = pivot.get();
+    if (!pTrailCleared && (!p || p->IsIdle())) {
+        pTrailCleared = true;
+        if (engine::TrailRenderer* trail = trailRenderer.get()) trail->clear();
+    }
     clMenuTouchComponent* a = buttonA.get();
     if (!a || a->node().activeSelf()) return;
     pElapsed += engine::time().menuStep();

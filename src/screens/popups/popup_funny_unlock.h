@@ -26,6 +26,7 @@ public:
     engine::ComponentRef<engine::SpriteRenderer> playerSprite;  // set on the template
     engine::ComponentRef<engine::TrailRenderer> trailRenderer;  // set on the template
     float pElapsed = 0.0f;
+    bool pTrailCleared = false;
 
 protected:
     void onFirstFrame() override;

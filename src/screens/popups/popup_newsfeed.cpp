@@ -19,7 +19,10 @@ void clPopupNewsfeed::onFirstFrame() {
     mCheckParts(newsFeedImage && buttonA && buttonB);
     if (engine::SpriteRenderer* image = newsFeedImage.get()) {
         const clNewsManager* news = clGameRefs::pNewsManager.get();
-        if (news && news->pPicture != engine::kNoTexture) image->texture = news->pPicture;
+        if (news && news->pPicture != engine::kNoTexture) {
+            image->texture = news->pPicture;
+            image->color = engine::Color::white();
+        }
     }
     if (clMenuPositionComponent* p = pivot.get()) p->SpringToShowingPosition(0.0f);
 }

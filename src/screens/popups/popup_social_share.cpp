@@ -17,7 +17,7 @@ constexpr std::string_view kNames[] = {"NTF_POP_SHARE_FREE_GAMES", "NTF_POP_SHAR
 
 bool clPopupSocialShare::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
     using Table = engine::MessageTable<clPopupSocialShare>;
-    static const Table table{
+    static const engine::MessageTable table{
         Table::on("NTF_POP_SHARE_FREE_GAMES", &clPopupSocialShare::NTF_POP_SHARE_FREE_GAMES),
         Table::on("NTF_POP_SHARE_GOOGLE_PLUS", &clPopupSocialShare::NTF_POP_SHARE_GOOGLE_PLUS),
         Table::on("NTF_POP_SHARE_TWITTER", &clPopupSocialShare::NTF_POP_SHARE_TWITTER),

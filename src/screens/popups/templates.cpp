@@ -73,11 +73,19 @@ constexpr stWidgetLayout kShare[] = {
 };
 constexpr stWidgetLayout kUnlock[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.0f}, {7.6f, 8.4f}},
-    {"Caption", {0.5f, 0.5f, 0.0f, 3.3f}, {6.8f, 1.0f}},
-    {"Base", {0.5f, 0.5f, 0.0f, 0.6f}, {3.4f, 3.4f}},
-    {"Player", {0.5f, 0.5f, 0.0f, 0.6f}, {1.6f, 1.6f}},
-    {"Message", {0.5f, 0.5f, 0.0f, -1.9f}, {6.8f, 1.2f}},
-    {"A1", {0.5f, 0.5f, 0.0f, -3.2f}, {3.4f, 1.2f}},
+    // A light card in the theme's background colour: the caption reads on it in the fader colour.
+    {"Base", {0.5f, 0.5f, 0.0f, 1.55f}, {7.0f, 4.8f}},
+    {"Caption", {0.5f, 0.5f, 0.0f, 3.3f}, {6.4f, 0.9f}},
+    {"Player", {0.5f, 0.5f, 0.0f, 1.1f}, {1.4f, 1.4f}},
+    {"Message", {0.5f, 0.5f, 0.0f, -1.65f}, {6.8f, 1.0f}},
+    {"A1", {0.5f, 0.5f, 0.0f, -3.05f}, {3.4f, 1.2f}},
+};
+constexpr stWidgetLayout kEarned[] = {
+    {"Panel", {0.5f, 0.5f, 0.0f, 0.0f}, {7.8f, 7.0f}},
+    {"Caption", {0.5f, 0.5f, 0.0f, 2.55f}, {7.0f, 0.9f}},
+    {"Message", {0.5f, 0.5f, 0.0f, 1.15f}, {7.0f, 1.6f}},
+    {"Amount", {0.5f, 0.5f, 0.0f, -0.5f}, {4.0f, 1.2f}},
+    {"A1", {0.5f, 0.5f, 0.0f, -2.3f}, {3.4f, 1.2f}},
 };
 constexpr stWidgetLayout kMission[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.0f}, {7.6f, 8.0f}},
@@ -206,7 +214,8 @@ engine::Node* newsPopup(engine::Scene& scene) {
     clPopupNewsfeed* popup = nullptr;
     Frame f = frame(scene, "PopupNewsfeed", kNews, popup);
     K::mSetText(f.text("Title", 0.7f, K::mAccentColor()), clLocStrings::mGet(clLocStrings::cLST_NEWSFEED_TITLE));
-    popup->newsFeedImage = K::mRect(scene, "Image", f.body, f.at("Image", -0.02f), f.size("Image"), engine::Color::white(), kFace);
+    // Dark until a picture is there (it shows white over it then).
+    popup->newsFeedImage = K::mRect(scene, "Image", f.body, f.at("Image", -0.02f), f.size("Image"), K::cPANEL_LIGHT, kFace);
     popup->buttonA = f.button("A2", "GetNow", K::cMOSS, clLocStrings::mGet(clLocStrings::cLST_NEWSFEED_BTN_GET_NOW));
     popup->buttonB = f.button("B2", "Later", K::cSLATE, clLocStrings::mGet(clLocStrings::cLST_NEWSFEED_BTN_LATER));
     return f.root;
@@ -214,7 +223,7 @@ engine::Node* newsPopup(engine::Scene& scene) {
 
 engine::Node* earnedPopup(engine::Scene& scene) {
     clPopupEarnedStars* popup = nullptr;
-    Frame f = frame(scene, "PopupEarnedStars", kMessage, popup);
+    Frame f = frame(scene, "PopupEarnedStars", kEarned, popup);
     popup->caption = f.text("Caption", 0.8f, K::mAccentColor());
     popup->message = f.text("Message", 0.55f);
     popup->amountText = f.text("Amount", 1.0f, K::cGOLD);
@@ -229,11 +238,15 @@ engine::Node* unlockPopup(engine::Scene& scene) {
     popup->caption = f.text("Caption", 0.85f);
     K::mSetText(popup->caption.get(), clLocStrings::mGet(clLocStrings::cLST_POPUP_TITLE_CONGRATULATIONS));
     popup->baseSprite = K::mIcon(scene, "Base", f.body, f.at("Base", -0.01f), f.size("Base"), K::mRoundedTexture(f.size("Base")), kFace);
-    popup->playerSprite = K::mIcon(scene, "Player", f.body, f.at("Player", -0.03f), f.size("Player"),
+    // The new look circles its place, drawing its trail round it.
+    engine::Node* orbit = K::mNode(scene, "Orbit", f.body, f.at("Player", -0.03f));
+    orbit->addComponent<clRotateOverTime>()->rotationVector = {0.0f, 0.0f, 120.0f};
+    popup->playerSprite = K::mIcon(scene, "Player", orbit, {f.layout.mLength(1.0f), 0.0f, 0.0f}, f.size("Player"),
                                    art::iconTexture(art::Icon::Star), kMark);
     popup->trailRenderer = popup->playerSprite->node().addComponent<engine::TrailRenderer>();
     popup->trailRenderer->sortingLayer = kFace;
-    popup->playerSprite->node().addComponent<clRotateOverTime>()->rotationVector = {0.0f, 0.0f, 90.0f};
+    popup->trailRenderer->startWidth = f.layout.mLength(0.35f);
+    popup->trailRenderer->time = 0.6f;
     popup->message = f.text("Message", 0.55f);
     K::mSetText(popup->message.get(), clLocStrings::mGet(clLocStrings::cLST_POPUP_MSG_YOU_EARNED));
     popup->buttonA = f.button("A1", "ButtonA", K::mButtonColor());

@@ -89,9 +89,20 @@ TEST_F(Road, ABlockTakesAboutNineSecondsFromBirthToRecycle) {
 
 TEST_F(Road, AStallMovesTheRoadNoMoreThanAClampedStep) {
     clEngine::scrollFactor = 1.2f;
-    const float before = depth(3);
-    runtime.step(5.0);
-    EXPECT_NEAR(before - depth(3), 16.8f * engine::Time::kMaxFrameStep, 1e-3f);
+    // The clock clamps a stalled frame, but a time scale above one takes the scaled frame past
+    // that again: the road holds its own step to one clamped frame, whatever the scale.
+    struct Case {
+        float scale;
+        double rawSeconds;
+        float seconds;  // of road movement
+    };
+    for (const Case& c : {Case{1.0f, 5.0, engine::Time::kMaxFrameStep}, Case{3.0f, 5.0, engine::Time::kMaxFrameStep},
+                          Case{3.0f, 1.0 / 60.0, 3.0f / 60.0f}, Case{1.0f, 1.0 / 60.0, 1.0f / 60.0f}}) {
+        runtime.time().setTimeScale(c.scale);
+        block(3)->node().transform().setLocalPosition({0, 0, 50.0f});
+        runtime.step(c.rawSeconds);
+        EXPECT_NEAR(50.0f - depth(3), 16.8f * c.seconds, 1e-3f) << c.scale << " " << c.rawSeconds;
+    }
 }
 
 TEST_F(Road, AnObjectThatReattachesWhileTheListIsWalkedIsKept) {

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "engine/log.h"
 
 namespace engine::backends::gl {
 
 namespace {
-GLuint compile(GLenum stage, const char* source, const std::string& name) {
+GLuint compile(GLenum stage, const char* source, const std::string& name, std::string& problems) {
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -18,7 +17,7 @@ GLuint compile(GLenum stage, const char* source, const std::string& name) {
         glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
         std::vector<char> text(static_cast<std::size_t>(length > 1 ? length : 1), '\0');
         glGetShaderInfoLog(shader, static_cast<GLsizei>(text.size()), nullptr, text.data());
-        engine::log().warning("Shader " + name + " does not compile: " + std::string(text.data()));
+        problems += "Shader " + name + " does not compile: " + std::string(text.data()) + "\n";
         glDeleteShader(shader);
         return 0;
     }
@@ -43,9 +42,10 @@ GLuint compile(GLenum stage, const char* source, const std::string& name) {
     "}\n"
 }  // namespace
 
-GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& name) {
-    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& name,
+                    std::string& problems) {
+    GLuint vs = compile(GL_VERTEX_SHADER, vertexSource, name, problems);
+    GLuint fs = compile(GL_FRAGMENT_SHADER, fragmentSource, name, problems);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -62,7 +62,7 @@ GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const 
     if (ok != GL_TRUE) {
         char text[1024] = {};
         glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        engine::log().warning("Shader " + name + " does not link: " + std::string(text));
+        problems += "Shader " + name + " does not link: " + std::string(text) + "\n";
         glDeleteProgram(program);
         return 0;
     }

@@ -7,8 +7,10 @@
 
 namespace engine::backends::gl {
 
-// Zero (and one WARNING line with the driver's log) when a stage does not compile or link.
-GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& name);
+// Zero when a stage does not compile or link, with a line of the driver's log added to `problems`
+// (programs are built before the runtime exists, so the renderer's maker tells of them).
+GLuint buildProgram(const char* vertexSource, const char* fragmentSource, const std::string& name,
+                    std::string& problems);
 
 // Screen-space quads and GUI text: positions in normalised screen coordinates.
 extern const char* const kGuiVertex;

@@ -68,10 +68,18 @@ bool TextAtlas::open() {
     int opened = 0;
     faces_.assign(3, nullptr);
     for (int i = 0; i < 3; ++i) {
+        // Each face that fails is named: its texts fall back to another face, or are not drawn.
         auto path = engine::resources().find(kFacePaths[i]);
-        if (!path) continue;
+        if (!path) {
+            engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" is missing");
+            continue;
+        }
         faces_[static_cast<std::size_t>(i)] = TTF_OpenFont(path->c_str(), kGlyphPoints);
-        if (faces_[static_cast<std::size_t>(i)]) ++opened;
+        if (faces_[static_cast<std::size_t>(i)]) {
+            ++opened;
+        } else {
+            engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" cannot be read: " + TTF_GetError());
+        }
     }
     if (opened == 0) {
         engine::log().warning("No fonts found under \"Fonts/\": texts are not drawn");
@@ -116,6 +124,17 @@ bool TextAtlas::place(int width, int height, Page*& page, int& x, int& y) {
     return true;
 }
 
+namespace {
+// The capital of a Latin letter with an accent (à to þ, œ, ÿ); anything else as it is.
+char32_t capitalOf(char32_t c) {
+    if (c >= U'\u00e0' && c <= U'\u00fe' && c != U'\u00f7') return c - 0x20;
+    if (c == U'\u0153') return U'\u0152';
+    if (c == U'\u00ff') return U'\u0178';
+    if (c >= U'a' && c <= U'z') return c - 0x20;
+    return c;
+}
+}  // namespace
+
 const TextAtlas::Glyph& TextAtlas::glyph(engine::TextFont font, char32_t code) {
     int primary = font == engine::TextFont::Display ? 0 : 1;
     auto key = std::make_pair(primary, code);
@@ -128,8 +147,12 @@ const TextAtlas::Glyph& TextAtlas::glyph(engine::TextFont font, char32_t code) {
     TTF_Font* face = nullptr;
     for (int index : order) {
         TTF_Font* candidate = faces_[static_cast<std::size_t>(index)];
-        if (candidate && TTF_GlyphIsProvided32(candidate, static_cast<Uint32>(code))) {
+        // The display face draws capitals only: a letter it lacks is taken from another face as
+        // a capital too ("é" from the body face would stand out small in a line of capitals).
+        const char32_t wanted = primary == 0 && index != 0 ? capitalOf(code) : code;
+        if (candidate && TTF_GlyphIsProvided32(candidate, static_cast<Uint32>(wanted))) {
             face = candidate;
+            code = wanted;
             break;
         }
     }
@@ -149,6 +172,11 @@ const TextAtlas::Glyph& TextAtlas::glyph(engine::TextFont font, char32_t code) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return g;
+    // The picture's top stands this high over the baseline: the face's ascent, or more for a
+    // glyph that reaches above it (a capital's accent). Set so every glyph of a line shares the
+    // primary face's baseline.
+    const int above = TTF_FontAscent(face) + std::max(0, rgba->h - TTF_FontHeight(face));
+    g.drop = static_cast<float>(TTF_FontAscent(base)) - static_cast<float>(above) * g.scale;
     Page* page = nullptr;
     int x = 0, y = 0;
     if (place(rgba->w, rgba->h, page, x, y)) {
@@ -214,8 +242,8 @@ void TextAtlas::layout(std::string_view text, engine::TextFont font, engine::Tex
             const Glyph& g = glyph(font, codes[i]);
             float s = g.scale * unit;
             if (g.texture) {
-                out.push_back({pen, lineTop - static_cast<float>(g.height) * s, pen + static_cast<float>(g.width) * s,
-                               lineTop, g.u0, g.v1, g.u1, g.v0, g.texture});
+                const float top = lineTop - g.drop * unit;
+                out.push_back({pen, top - static_cast<float>(g.height) * s, pen + static_cast<float>(g.width) * s, top, g.u0, g.v1, g.u1, g.v0, g.texture});
             }
             pen += static_cast<float>(g.advance) * s;
         }

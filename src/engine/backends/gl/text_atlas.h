@@ -57,6 +57,7 @@ private:
         int advance = 0;
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
         float scale = 1.0f;  // fallback faces differ in height: brought to the primary's line
+        float drop = 0.0f;   // in the primary's units: a fallback's baseline set on the primary's
     };
     struct Page {
         GLuint texture = 0;

@@ -1,5 +1,6 @@
 #include "engine/backends/headless/touch_script.h"
 
+#include <charconv>
 #include <sstream>
 
 namespace engine::backends::headless {
@@ -37,10 +38,12 @@ bool TouchScript::parse(std::string_view text, std::string* error) {
         if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
         std::istringstream words(line);
         std::uint64_t frame = 0;
-        std::string verb;
-        if (!(words >> frame)) {
-            if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-            if (error) *error = "line " + std::to_string(lineNo) + ": expected a frame number";
+        std::string frameText, verb;
+        if (!(words >> frameText)) continue;  // blank or comment only
+        // Digits only: a stream would read "-1" as the last frame there is.
+        auto [end, ec] = std::from_chars(frameText.data(), frameText.data() + frameText.size(), frame);
+        if (ec != std::errc{} || end != frameText.data() + frameText.size()) {
+            if (error) *error = "line " + std::to_string(lineNo) + ": expected a frame number, not \"" + frameText + "\"";
             return false;
         }
         if (frame < lastFrame || !(words >> verb)) {

@@ -6,7 +6,6 @@
 #include <charconv>
 
 #include "engine/backends/focus.h"
-#include "engine/log.h"
 
 namespace engine::backends::sdl {
 
@@ -65,7 +64,8 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
-std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& note) {
+    note.clear();
     // Touches come only from finger events and the mouse only from the mouse: no synthesised doubles.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -75,11 +75,11 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     static bool videoStarted = false;
     if (!videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            engine::log().warning(std::string("No window: ") + SDL_GetError());
+            note = std::string("No window: ") + SDL_GetError();
             return nullptr;
         }
         if (SDL_GL_LoadLibrary(nullptr) != 0) {
-            engine::log().warning(std::string("No OpenGL library: ") + SDL_GetError());
+            note = std::string("No OpenGL library: ") + SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return nullptr;
         }
@@ -99,17 +99,17 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           options.width, options.height, flags);
     if (!window) {
-        engine::log().warning(std::string("No window: ") + SDL_GetError());
+        note = std::string("No window: ") + SDL_GetError();
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        engine::log().warning(std::string("No OpenGL ES 3.0 context: ") + SDL_GetError());
+        note = std::string("No OpenGL ES 3.0 context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         return nullptr;
     }
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0 && options.vsync) {
-        engine::log().info(std::string("No vsync: ") + SDL_GetError());
+        note = std::string("No vsync: ") + SDL_GetError();
     }
     float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
     return std::unique_ptr<Window>(new Window(window, context, aspect));

@@ -45,8 +45,10 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
 class Window {
 public:
-    // Nothing (and one WARNING line with SDL's reason) when no window or GL ES 3 context can be made.
-    static std::unique_ptr<Window> open(const WindowOptions& options);
+    // Nothing when no window or GL ES 3 context can be made, with SDL's reason in `note`; else the
+    // window, and in `note` what it goes without (vsync), or nothing. The window comes before
+    // the runtime, so it tells its caller rather than the log.
+    static std::unique_ptr<Window> open(const WindowOptions& options, std::string& note);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

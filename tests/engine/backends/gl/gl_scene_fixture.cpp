@@ -4,10 +4,11 @@ namespace picture {
 
 void GlSceneTest::SetUp() {
     if (!displayAvailable()) GTEST_SKIP() << "no display to open a window on";
-    window_ = engine::backends::sdl::Window::open({});
-    ASSERT_TRUE(window_);
+    std::string note;
+    window_ = engine::backends::sdl::Window::open({}, note);
+    ASSERT_TRUE(window_) << note;
     auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
-    ASSERT_TRUE(gl->ok());
+    ASSERT_TRUE(gl->ok()) << gl->problem();
     gl_ = gl.get();
     engine::RuntimeOptions options;
     options.assetFolder = SHAMBLE_TEST_ASSETS;

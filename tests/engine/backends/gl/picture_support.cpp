@@ -20,7 +20,8 @@ bool displayAvailable() {
         options.width = 64;
         options.height = 64;
         options.hidden = true;
-        return engine::backends::sdl::Window::open(options) != nullptr;
+        std::string note;
+        return engine::backends::sdl::Window::open(options, note) != nullptr;
     }();
     return available;
 }

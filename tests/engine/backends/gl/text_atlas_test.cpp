@@ -1,8 +1,12 @@
 // Text: UTF-8 read safely, glyph pages that stop growing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/backends/gl/gl_scene_fixture.h"
 #include "engine/backends/gl/text_atlas.h"
+#include "test_support.h"
 
 namespace {
 
@@ -49,6 +53,24 @@ TEST_F(TextAtlasPages, AFloodOfGlyphsStopsAtTheLastPageWithOneWarning) {
     // What fitted is still drawn.
     EXPECT_GT(quads.size(), 1000u);
     EXPECT_LT(quads.size(), 8000u);
+}
+
+TEST_F(TextAtlasPages, EachFontThatFailsIsNamedOnce) {
+    // One face whole, one damaged, one missing: the texts still draw, and both others are named.
+    test::TempFolder assets;
+    std::filesystem::create_directories(assets.file("Fonts"));
+    std::filesystem::copy_file(std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Display.otf", assets.file("Fonts/Display.otf"));
+    std::ofstream(assets.file("Fonts/Body.ttf")) << "not a font at all, only words";
+    runtime().resources().setRoot(assets.path());
+    const int before = runtime().log().warningCount();
+    engine::backends::gl::TextAtlas atlas;
+    ASSERT_TRUE(atlas.open());
+    EXPECT_EQ(runtime().log().warningCount() - before, 2);
+    EXPECT_EQ(runtime().log().countContaining("WARNING: Font \"Fonts/Body.ttf\" cannot be read"), 1);
+    EXPECT_EQ(runtime().log().countContaining("WARNING: Font \"Fonts/Chinese.ttc\" is missing"), 1);
+    std::vector<engine::backends::gl::GlyphQuad> quads;
+    atlas.layout("ROAD", engine::TextFont::Display, engine::TextAlign::Left, 20.0f, quads);
+    EXPECT_EQ(quads.size(), 4u);
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ class WindowInput : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!picture::displayAvailable()) GTEST_SKIP() << "no display to open a window on";
-        window_ = engine::backends::sdl::Window::open({});
-        ASSERT_TRUE(window_);
+        std::string note;
+        window_ = engine::backends::sdl::Window::open({}, note);
+        ASSERT_TRUE(window_) << note;
         window_->pollEvents();  // whatever the window manager says at start
     }
     void TearDown() override { engine::backends::reportFocus(true); }

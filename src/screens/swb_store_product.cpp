@@ -80,6 +80,10 @@ void clSWBStoreProduct::SetParameters(bool isSplitter, int aProductCategory, int
     productID = aProductID;
     splitterDescString = aSplitterDesc;
     isLastProduct = aIsLastProduct;
+    // At once: a card the list keeps hidden has no frame of its own until it scrolls into view,
+    // and must not show the template's blanks then.
+    pSetUp = false;
+    mSetUp();
 }
 
 void clSWBStoreProduct::mSetUp() {

@@ -1,8 +1,12 @@
 // The built-in player between trips: at the camp it upgrades a weapon it can afford and goes
 // to the map, picks the longest trip the map lets it take (a shorter one after dying on it), helps the strangers it meets,
 // closes each popup with its first button, and from the game-over screen goes back to the
-// camp. All through taps on the buttons it sees, as a player's finger would.
+// camp. With the missions on it looks down the missions list whenever more are done, and buys
+// a power-up pack in the store when its coins pay for one. All through taps and drags on what
+// it sees, as a player's finger would.
 #pragma once
+
+#include <vector>
 
 #include "engine/backends/headless/touch_script.h"
 #include "engine/input.h"
@@ -26,6 +30,9 @@ private:
     void choose(engine::Input& input);
     // The trip to take: the longest open one, one shorter after a death on it.
     int tripChoice(bool aMediumOpen, bool aLongOpen);
+    // A finger held and moved from `aFrom` to `aTo` over `aFrames` frames, then lifted.
+    void drag(engine::Vec2 aFrom, engine::Vec2 aTo, int aFrames);
+    std::vector<engine::Vec2> dragPath_;
     engine::backends::headless::FingerFeed finger_;
     int lastTrip_ = -1;       // 0 short, 1 medium, 2 long
     int finishedBefore_ = 0;  // trips finished when it set out
@@ -34,6 +41,10 @@ private:
     int wait_ = kSettleFrames;
     int lastScreen_ = -2;
     int taps_ = 0;
+    int missionsSeen_ = -1;    // missions done when it last looked at their list
+    int missionsDrags_ = 0;    // drags down the list on this look
+    bool boughtThisVisit_ = false;
+    int storeVisitsWithoutBuying_ = 0;
 };
 
 }  // namespace app

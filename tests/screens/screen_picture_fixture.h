@@ -54,6 +54,7 @@ protected:
         gl_ = gl.get();
         app::SessionOptions options = test::sessionOptions(save_.path());
         options.renderer = std::move(gl);
+        if (missionsOn_) options.missions = true;
         session_ = std::make_unique<app::GameSession>(std::move(options));
         session_->runtime().setInputSource([this](engine::Input& input) { window_->writeInput(input); });
         ASSERT_TRUE(until([&] { return shown(clMenuManager::SUB_IDX_MAIN_MENU); }, 1200));
@@ -123,7 +124,10 @@ protected:
     }
 
     // The picture of what is on show, checked as a player would look at it.
-    void look(const std::string& name, engine::Node* root, double minSpread = 20.0) {
+    // `include`, when given, picks the buttons to check (a list's cards that scroll under a
+    // cover are out of sight on purpose).
+    void look(const std::string& name, engine::Node* root, double minSpread = 20.0,
+              const std::function<bool(const clMenuTouchComponent&)>& include = {}) {
         const std::string file = (std::filesystem::path(save_.path()) / (name + ".png")).string();
         frame(true);
         ASSERT_TRUE(gl_->capture(file));
@@ -141,6 +145,7 @@ protected:
         EXPECT_FALSE(buttons.empty()) << where;
         std::vector<engine::Rect> rects;
         for (const clMenuTouchComponent* button : buttons) {
+            if (include && !include(*button)) continue;
             const engine::Rect r = rectOf(*button);
             const std::string label = button->node().name();
             // Whole inside the frame.
@@ -178,6 +183,7 @@ protected:
     }
     engine::Node* screenRoot() { return &menus()->mCurrentSubMenu()->node(); }
 
+    bool missionsOn_ = false;  // set before SetUp: the missions on for the session
     test::TempFolder save_;
     std::unique_ptr<engine::backends::sdl::Window> window_;
     engine::backends::gl::GlRenderer* gl_ = nullptr;

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/game_data.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
 #include "progression/mission_callbacks.h"
@@ -223,6 +224,8 @@ TEST_F(Missions, RuleTable) {
         {"weapon completes", &clMissionCallbacks::MCB_Execute_X_Times_With_Weapon, 35, 5, 6, 595, 1, 600},
         {"weapon other id", &clMissionCallbacks::MCB_Execute_X_Times_With_Weapon, 35, 5, 3, 0, -1, 0},
         {"weapon other event", &clMissionCallbacks::MCB_Execute_X_Times_With_Weapon, 35, 8, 6, 0, -1, 0},
+        // Progress never wraps round.
+        {"count stops at the largest", &clMissionCallbacks::MCB_Execute_X_Times, 8, 1, 2147483647, 5, 1, 2147483647},
     };
     for (const Case& c : cases) {
         Defs::stMissionData& s = slotRef(0);
@@ -346,6 +349,17 @@ TEST_F(Missions, ACompletionShowsItsBannerWhichGoesAwayByItself) {
     ASSERT_NE(banner.feedbackScript.get(), nullptr);
     EXPECT_EQ(banner.currentSlotID, 10);
     EXPECT_EQ(banner.feedbackScript->text->text, "run 100m");
+}
+
+TEST_F(Missions, ALanguageWithoutItsOwnTextReadsTheEnglishOne) {
+    makeOn();
+    clGameData::pLocalization.pLanguageIdx = 3;  // French: the missions carry English only
+    MS::NotifyMissionEvent(Defs::MISSION_EVENT_SCORE, 120, nullptr);
+    step();
+    ASSERT_NE(MS::GetInstance()->inGameAchievementDisplayData.feedbackScript.get(), nullptr);
+    EXPECT_EQ(MS::GetInstance()->inGameAchievementDisplayData.feedbackScript->text->text, "run 100m");
+    EXPECT_EQ(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS, 1), "MISSÕES");
+    EXPECT_EQ(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS, 9), "MISSIONS");
 }
 
 TEST_F(Missions, ABannerOfThreeLinesGetsATallerBase) {

@@ -90,6 +90,23 @@ TEST_F(MenuAnimationTest, WorldPositionsFollowTheScreensProportions) {
     EXPECT_NEAR(p->transform().localPosition().x, 2.0f, 0.01f);
 }
 
+TEST_F(MenuAnimationTest, APivotMovedBeforeItsFirstFrameGoesToItsRealPlace) {
+    camera();
+    // A screen's first frame may snap or slide a pivot whose own first frame is still to come.
+    clMenuPositionComponent* snapped = pivot();
+    snapped->showingPosition = {4.0f, 1.0f, 3.0f};
+    snapped->hiddenPosition = {-6.0f, 1.0f, 3.0f};
+    snapped->SnapToHiddenPosition();
+    EXPECT_FLOAT_EQ(snapped->transform().localPosition().x, -6.0f);
+    snapped->SnapToShowingPosition();
+    EXPECT_FLOAT_EQ(snapped->transform().localPosition().x, 4.0f);
+    clMenuPositionComponent* slid = pivot();
+    slid->SpringToShowingPosition(0.0f);
+    steps(200);
+    EXPECT_NEAR(slid->transform().localPosition().x, 1.0f, 0.02f);
+    EXPECT_NEAR(y(slid), 2.0f, 0.02f);
+}
+
 TEST_F(MenuAnimationTest, WithoutASpringThePivotStaysPutAndCountsAsSettled) {
     camera();
     clMenuPositionComponent* p = pivot(false);

@@ -170,6 +170,8 @@ int main() {
         session.step();
     }
     clJumper::metersCount = 100000;  // a trip that lasts through both measurements
+    // The bot plays on, however the road goes: a death would end the run being measured.
+    if (clEngine* playing = clGameRefs::pEngine.pScript.get()) playing->jumper->isInvincible = true;
     const int steady = 60 * 30;
     bench::AllocationScope allocations;
     const auto t0 = Clock::now();

@@ -162,4 +162,12 @@ RuntimeTest::~RuntimeTest() {
     resetGameStatics();
 }
 
+std::string withoutFrameTimes(const std::string& aSummary) {
+    const std::string key = ", \"frame_ms\": {";
+    const auto at = aSummary.find(key);
+    if (at == std::string::npos) return aSummary;
+    const auto end = aSummary.find('}', at + key.size());
+    return end == std::string::npos ? aSummary : aSummary.substr(0, at) + aSummary.substr(end + 1);
+}
+
 }  // namespace test

@@ -74,4 +74,8 @@ protected:
     std::unique_ptr<engine::Runtime> runtime_;
 };
 
+// A summary line without its "frame_ms" object: frame times are the machine's, not the game's,
+// so two runs of the same game differ only there.
+std::string withoutFrameTimes(const std::string& aSummary);
+
 }  // namespace test

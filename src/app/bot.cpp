@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/render_components.h"
 #include "engine/time.h"
 #include "progression/loot_manager.h"
@@ -13,6 +12,7 @@
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/left_arm.h"
+#include "run/player_hud.h"
 #include "run/road/road_manager.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
@@ -28,11 +28,12 @@ constexpr float kRunnerHalfWidth = 0.7f;
 constexpr float kSidewaysSpeed = clJumper::cMAX_DELTA_X * 60.0f;  // units per second at full finger
 // How far ahead the steering weighs what it sees.
 constexpr float kSteerAhead = 45.0f;
-// A crouch stands the road still about this long: the frame of the toggle, the choice, and
-// the half second the HUD's buttons wait before the runner gets up.
-constexpr float kCrouchStill = 0.55f;
-constexpr float kStopCrouchingDelay = 0.5f;
-constexpr float kCancelDelay = 0.3f;
+// From the choice to the tap on the weapon panel: the frames of the toggle, then the panel
+// sliding in until its buttons take a press (11 frames), then the tap.
+constexpr float kPanelTime = 0.28f;
+// A crouch stands the road still about this long: the panel's time and the half second the
+// runner waits after the tap before it gets up.
+constexpr float kCrouchStill = kPanelTime + 0.5f;
 // After getting up the runner needs this long to steer clear of anything in its way.
 constexpr float kRecover = 0.9f;
 // The throw clip lets go of the grenade this long after the choice.
@@ -41,11 +42,13 @@ constexpr float kThrowDistance = 45.0f;
 // Blast reach the bot trusts: the grenade's radius less this, for the guesses in its sums.
 constexpr float kBlastMargin = 1.5f;
 // A toggle the runner did not take (it tripped meanwhile) is given up after this many frames.
-constexpr int kToggleFrames = 3;
+constexpr int kToggleFrames = 4;
 // Seconds to spare for a kill: the shots' flight, and the gun turning to the next one.
 constexpr float kKillMargin = 0.0f;
+// Zombies further to the side than this are not counted against the gun's time.
+constexpr float kQueueSide = 10.0f;
 // Pistol rounds left when it hands over to the machine gun.
-constexpr int kPistolReserve = 2;
+constexpr int kPistolReserve = 4;
 // How much a throwing spot draws the runner: less than any hazard near the way.
 constexpr float kGrenadeSpotPull = 2.0f;
 // Where the gun's barrel sits from the runner, before the weapon's own muzzle offset.
@@ -58,6 +61,24 @@ clEngine* currentRun() { return clGameRefs::pEngine.pScript.get(); }
 int ammoOf(int weapon) {
     const int* ammo = clWeapon::mAmmoOf(weapon);
     return ammo ? *ammo : 0;
+}
+
+// Where the menu camera shows a HUD element, in screen pixels.
+bool screenOf(const engine::Node& node, engine::Vec2& out) {
+    engine::Node* eye = clGameRefs::pMenuCamera.pObject.get();
+    const engine::Camera* camera = eye ? eye->getComponent<engine::Camera>() : nullptr;
+    if (!camera) return false;
+    const engine::Vec3 at = camera->worldToScreen(node.transform().position());
+    out = {at.x, at.y};
+    return true;
+}
+
+// The HUD button that picks a runner's weapon id.
+int hudIdOf(int weapon) {
+    for (int id = 0; id < clPlayerHud::cHUD_WEAPON_COUNT; ++id) {
+        if (clPlayerHud::mRunnerWeaponOf(id) == weapon) return id;
+    }
+    return -1;
 }
 
 engine::Vec3 handOf(const clJumper& runner) {
@@ -96,7 +117,7 @@ float Bot::blastReach(const clJumper& runner) {
 
 void Bot::predictLandings(const clJumper& runner) {
     const engine::Vec3 me = runner.transform().position();
-    const float landing = kThrowRelease + clThrowable::cFLIGHT_TIME / std::max(0.1f, clEngine::scrollFactor);
+    const float landing = kPanelTime + kThrowRelease + clThrowable::cFLIGHT_TIME / std::max(0.1f, clEngine::scrollFactor);
     landingCount_ = 0;
     for (const RoadThing& t : view_.things()) {
         if (t.kind != Kind::Zombie || !t.deadly || landingCount_ >= landings_.size()) continue;
@@ -157,15 +178,48 @@ float Bot::chooseTarget(float runnerX) const {
     std::array<Seen, 512> seen;
     std::size_t count = 0;
     const auto things = view_.things();
-    for (const RoadThing& t : things) {
+    // One gun drops one zombie at a time: in the order they arrive, each waits for those before
+    // it. One it cannot drop before it walks up is kept clear of, like a barrel.
+    struct Queued {
+        float arrival, kill;
+        std::size_t index;
+    };
+    std::array<Queued, 512> queue;
+    std::array<bool, 512> dropped{};
+    std::size_t queued = 0;
+    for (std::size_t i = 0; i < things.size() && i < queue.size(); ++i) {
+        const RoadThing& t = things[i];
+        if (t.kind != Kind::Zombie || !t.deadly || t.position.z > kSteerAhead || gun_.damagePerSecond <= 0.0f) continue;
+        // Those far to the side never come to the gun: they need none of its time.
+        if (std::fabs(t.position.x - runnerX) > kQueueSide) {
+            queue[queued++] = {0.0f, 0.0f, i};
+            continue;
+        }
+        queue[queued++] = {std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed), t.life / gun_.damagePerSecond, i};
+    }
+    std::sort(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(queued),
+              [](const Queued& a, const Queued& b) { return a.arrival < b.arrival; });
+    float busy = 0.0f;
+    for (std::size_t q = 0; q < queued; ++q) {
+        if (queue[q].kill == 0.0f && queue[q].arrival == 0.0f) {
+            // Off to the side: judged alone, as it has the gun to itself.
+            const RoadThing& t = things[queue[q].index];
+            dropped[queue[q].index] =
+                t.life / gun_.damagePerSecond < std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed) - kKillMargin;
+            continue;
+        }
+        const float done = busy + queue[q].kill;
+        if (done < queue[q].arrival - kKillMargin) {
+            dropped[queue[q].index] = true;
+            busy = done;
+        }
+    }
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        const RoadThing& t = things[i];
         if (t.position.z > kSteerAhead || count >= seen.size()) continue;
         int kind = -1;
         if (t.kind == Kind::Hazard) kind = 0;
-        if (t.kind == Kind::Zombie && t.deadly) {
-            // One the gun in hand cannot drop before it walks up is kept clear of, like a barrel.
-            const float arrival = std::max(0.0f, t.position.z) / (roadSpeed() + t.walkSpeed);
-            kind = gun_.damagePerSecond > 0.0f && t.life / gun_.damagePerSecond < arrival - kKillMargin ? 1 : 0;
-        }
+        if (t.kind == Kind::Zombie && t.deadly) kind = i < dropped.size() && dropped[i] ? 1 : 0;
         if (t.kind == Kind::Crate || t.kind == Kind::Box) kind = 2;
         if (kind < 0) continue;
         // A zombie walks at the runner: keep well clear of one the gun will not stop in time.
@@ -254,11 +308,9 @@ float Bot::chooseTarget(float runnerX) const {
 }
 
 void Bot::fight(clJumper& runner) {
-    if (choice_ != Choice::None) {
-        // The toggle was posted; the runner crouches in the same frame unless it stumbled.
-        if (++toggleFrames_ > kToggleFrames) choice_ = Choice::None;
-        return;
-    }
+    if (choice_ != Choice::None) return;  // the toggle is being pressed
+    // A grenade on its way: another crouch would stand the road still under its aim.
+    if (sinceThrow_ < kThrowRelease + clThrowable::cFLIGHT_TIME / std::max(0.1f, clEngine::scrollFactor) + 0.1f) return;
     clWeapon* gun = runner.weapon.get();
     if (!gun) return;
     Choice choice = Choice::None;
@@ -273,29 +325,77 @@ void Bot::fight(clJumper& runner) {
             choiceWeapon_ = want;
         }
     }
-    if (choice == Choice::None || !safeToCrouch(runner)) return;
+    if (choice == Choice::None || !safeToCrouch(runner) || !runner.playerHud) return;
     choice_ = choice;
     toggleFrames_ = 0;
-    // The HUD's crouch toggle.
-    clNotificationCenter::PostNotification(nullptr, "NTF_HUD_TOGGLE");
+    toggleStage_ = finger_.isDown() ? 1 : 2;
 }
 
-void Bot::actCrouched(clJumper& runner) {
-    // Already getting up: the choice has been made.
-    if (runner.stopCrouchingRequestFlag) return;
-    // What the HUD's buttons do: a weapon button loads that gun for good, the grenade button
-    // throws, and either ends the crouch half a second later; cancel gets up sooner.
-    if (choice_ == Choice::Grenade && clWeapon::ammoBuffer.grenadesAmmo > 0) {
-        runner.LaunchThrowable(clThrowable::cGRENADE);
+void Bot::pressToggle(clJumper& runner, engine::Input& input) {
+    clPlayerHud* hud = runner.playerHud.get();
+    clMenuPositionComponent* pivot = hud ? hud->weaponSelectHudToggle.get() : nullptr;
+    const clMenuTouchComponent* toggle = pivot ? pivot->node().getComponentInChildren<clMenuTouchComponent>() : nullptr;
+    engine::Vec2 at;
+    if (!toggle || !screenOf(toggle->node(), at) || toggleStage_ == 1) {
+        finger_.release();
+        toggleStage_ = toggle ? 2 : 0;
+        if (!toggle) choice_ = Choice::None;
+    } else if (toggleStage_ == 2) {
+        finger_.press(at);
+        toggleStage_ = 3;
+        toggleFrames_ = 0;
+    } else if (++toggleFrames_ > kToggleFrames) {
+        // Held on the toggle: the runner crouches on the next frame unless it stumbled meanwhile.
+        finger_.release();
+        toggleStage_ = 0;
+        choice_ = Choice::None;
+    }
+    finger_.write(input);
+}
+
+bool Bot::tapButton(const clMenuTouchComponent* button, engine::Input& input) {
+    engine::Vec2 at;
+    if (tapDown_) {
+        // Lifted over the button: the release is the press.
+        finger_.release();
+        tapDown_ = false;
+        finger_.write(input);
+        return true;
+    }
+    if (button && button->isInputEnabled && screenOf(button->node(), at)) {
+        finger_.press(at);
+        tapDown_ = true;
+    } else {
+        finger_.release();
+    }
+    finger_.write(input);
+    return false;
+}
+
+void Bot::actCrouched(clJumper& runner, engine::Input& input) {
+    clPlayerHud* hud = runner.playerHud.get();
+    // Already getting up, or the panel gone: nothing to press; the finger stays off the screen.
+    if (runner.stopCrouchingRequestFlag || !hud || !hud->weaponSelectActive) {
+        finger_.release();
+        tapDown_ = false;
+        finger_.write(input);
+        return;
+    }
+    // The weapon panel's buttons: a weapon loads that gun for good, the grenade is thrown, and
+    // either ends the crouch half a second later; cancel gets up sooner. A choice that no
+    // longer stands (its ammunition ran out meanwhile) is cancelled.
+    const clMenuTouchComponent* button = hud->cancelWeaponButton.get();
+    int hudId = -1;
+    if (choice_ == Choice::Grenade && clWeapon::ammoBuffer.grenadesAmmo > 0) hudId = clPlayerHud::cHUD_WEAPON_ID_GRENADE;
+    if (choice_ == Choice::Weapon && ammoOf(choiceWeapon_) > 0) hudId = hudIdOf(choiceWeapon_);
+    if (hudId >= 0) button = hud->weaponSelectButtons[static_cast<std::size_t>(hudId)].get();
+    if (!tapButton(button, input)) return;
+    if (hudId == clPlayerHud::cHUD_WEAPON_ID_GRENADE) {
         ++grenadesLaunched_;
-        runner.StopCrouching(kStopCrouchingDelay);
-    } else if (choice_ == Choice::Weapon && ammoOf(choiceWeapon_) > 0) {
-        runner.LoadWeapon(choiceWeapon_, false);
+        sinceThrow_ = 0.0f;
+    } else if (hudId >= 0) {
         ++weaponChanges_;
         sinceChange_ = 0.0f;
-        runner.StopCrouching(kStopCrouchingDelay);
-    } else {
-        runner.StopCrouching(kCancelDelay);
     }
     choice_ = Choice::None;
 }
@@ -370,6 +470,7 @@ void Bot::operator()(engine::Input& input) {
     clEngine* run = currentRun();
     clJumper* runner = run ? run->jumper.get() : nullptr;
     sinceChange_ += engine::time().frameTime();
+    sinceThrow_ += engine::time().frameTime();
     if (runner && runner->currentState == clJumper::ePlayerState::OPEN_OBJECT) {
         pumpCrate(input);
         return;
@@ -380,9 +481,8 @@ void Bot::operator()(engine::Input& input) {
     }
     if (runner && runner->currentState == clJumper::ePlayerState::CROUCH) {
         // The weapon panel wants every finger off the screen before it takes a choice.
-        finger_.release();
-        finger_.write(input);
-        actCrouched(*runner);
+        toggleStage_ = 0;
+        actCrouched(*runner, input);
         return;
     }
     if (!run) {
@@ -390,7 +490,9 @@ void Bot::operator()(engine::Input& input) {
         menus_(input);
         return;
     }
+    tapDown_ = false;
     if (!runner || runner->currentState != clJumper::ePlayerState::RUN) {
+        toggleStage_ = 0;
         finger_.release();
         finger_.write(input);
         return;
@@ -399,6 +501,10 @@ void Bot::operator()(engine::Input& input) {
     if (!factory) return;
     view_.read(*factory, kLookAhead);
     predictLandings(*runner);
+    if (toggleStage_ > 0) {
+        pressToggle(*runner, input);
+        return;
+    }
     fight(*runner);
     steer(*runner, input);
 }

@@ -12,6 +12,7 @@
 #include "engine/input.h"
 
 class clJumper;
+class clMenuTouchComponent;
 
 namespace app {
 
@@ -58,7 +59,12 @@ private:
     static bool worthAGrenade(int caught, int coming);
     float chooseTarget(float runnerX) const;
     void fight(clJumper& runner);
-    void actCrouched(clJumper& runner);
+    // Presses the HUD's weapon toggle: the steering finger lifts for a frame first, so the
+    // press is a touch of its own and not a drag across the screen.
+    void pressToggle(clJumper& runner, engine::Input& input);
+    void actCrouched(clJumper& runner, engine::Input& input);
+    // Taps a HUD button once it takes presses: down one frame, up the next.
+    bool tapButton(const clMenuTouchComponent* button, engine::Input& input);
     // At a crate: taps away from the panel's buttons, one tap every two frames.
     void pumpCrate(engine::Input& input);
     // At the end of a trip: taps YES once the prompt takes answers.
@@ -75,6 +81,10 @@ private:
     Choice choice_ = Choice::None;
     int choiceWeapon_ = -1;
     int toggleFrames_ = 0;
+    // 1: lifting the steering finger, 2: pressing the toggle, 3: holding it until the runner
+    // crouches, 0: not pressing it.
+    int toggleStage_ = 0;
+    bool tapDown_ = false;  // a HUD button is being tapped
     // The gun in hand as the steering sees it (no reach when it has no ammunition).
     struct GunReach {
         float detectX = 0.0f, detectZ = 0.0f, muzzleX = 0.0f, muzzleZ = 0.0f;
@@ -82,6 +92,7 @@ private:
     };
     GunReach gun_;  // frames since the toggle was posted
     float sinceChange_ = kChangeInterval;
+    float sinceThrow_ = 100.0f;  // seconds since the last grenade was picked
     int grenadesLaunched_ = 0;
     int weaponChanges_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "core/game_refs.h"
 #include "progression/trip_state.h"
 #include "engine/render_components.h"
+#include "screens/popups/popup_newsfeed.h"
 #include "screens/sub_game_over.h"
 #include "screens/sub_help.h"
 #include "screens/sub_main.h"
@@ -74,10 +75,11 @@ void BotMenus::choose(engine::Input& input) {
         menus->requestedClearMenus) {
         return;
     }
-    // A popup first: its first button (ok, yes, get now).
+    // A popup first: its first button (ok, yes), but "later" to another game's news: the bot
+    // came to play this one, not to open a store.
     if (clPopupManager* popups = clPopupManager::GetInstance()) {
         if (clPopup* top = popups->mTopPopup()) {
-            tap(top->pAcceptButton.get(), input);
+            tap(dynamic_cast<clPopupNewsfeed*>(top) ? top->pBackButton.get() : top->pAcceptButton.get(), input);
             return;
         }
     }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/backends/web.h"
+
 namespace app {
 
 namespace {
@@ -43,8 +45,17 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
         ->check(CLI::IsMember({"on", "off"}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
     cli.add_option("--touches", out.touchScript, "Feed scripted touches from this file (FRAME down|move X Y, FRAME up)");
+    cli.add_option("--news-url", out.newsUrl, "Address the news pictures are fetched from (https:; plain http: only to this machine)")
+        ->check([](const std::string& text) {
+            const std::string picture = text + (text.empty() || text.back() == '/' ? "" : "/") + "nf_0.jpg";
+            return engine::backends::isAllowedWebAddress(picture)
+                       ? std::string{}
+                       : std::string("expected an https: address (plain http: only to this machine), such as https://example.org/news/");
+        });
     cli.add_option("--lang", out.language, "Language of the menus: en, pt, br, fr or cn (default: the system's)")
         ->check(CLI::IsMember({"en", "pt", "br", "fr", "cn"}));
+    cli.add_flag("--store-screenshots", out.storeScreenshots,
+                 "Developers: letting go of the key A saves screenshots/screen_NN.png in the save folder");
     cli.add_option("--window", out.windowSize, "Window size as WIDTHxHEIGHT (portrait 540x960 by default)")
         ->check([](const std::string& text) {
             auto x = text.find_first_of("xX");
@@ -58,6 +69,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_flag("--no-vsync", out.noVsync, "Do not wait for the display between frames");
     cli.add_option("--scene", out.scene, "What to show: the game from its boot, the renderer gallery or the model sheet")
         ->check(CLI::IsMember({"boot", "gallery", "models"}));
+    cli.add_option("--quality", out.quality, "Graphics quality for this session (the saved setting stays as it is)")
+        ->check(CLI::IsMember({"high", "low"}));
     cli.add_option("--screenshot", out.screenshots, "FRAME:FILE.png: write that frame's picture (repeatable)")
         ->check([](const std::string& text) {
             return parseScreenshot(text) ? std::string{} : std::string("expected FRAME:FILE.png, such as 120:boot.png");

@@ -21,6 +21,10 @@ struct CommandLine {
     std::string touchScript;
     // "on" or "off": the missions for this session (empty: the player's stored choice).
     std::string missions;
+    // Where the news pictures are ("https://.../", plain http: only to this machine); "" none.
+    std::string newsUrl;
+    // The store pictures' tool: the key A saves screenshots/screen_NN.png.
+    bool storeScreenshots = false;
     // The menus' language for this launch ("en", "pt", "br", "fr", "cn"); empty: the system's.
     std::string language;
 
@@ -30,6 +34,7 @@ struct CommandLine {
     bool fixedStep = false;  // 1/60 s steps and a fixed date even with a window (repeatable pictures)
     bool noVsync = false;
     std::string scene = "boot";  // "boot", "gallery" or "models"
+    std::string quality;  // "high" or "low" for this session; "" the profile's setting
     // "FRAME:FILE.png": write the picture of that frame (1 is the first frame drawn).
     std::vector<std::string> screenshots;
 };

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 
+#include "app/debug_overlay_feed.h"
 #include "app/gallery_scene.h"
 #include "app/model_sheet.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "engine/backends/gl/image_io.h"
 #include "flow/first_scene.h"
 #include "flow/game_manager.h"
 #include "flow/game_statics.h"
@@ -17,7 +19,10 @@
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
+#include "services/news_manager.h"
+#include "services/take_store_screenshots.h"
 #include "ui/menu_manager.h"
+#include "ui/quality_manager.h"
 
 namespace app {
 
@@ -56,6 +61,7 @@ std::string toJson(const Summary& s) {
     json += ", \"screens\": " + s.screensJson;
     if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
     if (!s.missionsJson.empty()) json += ", \"missions\": " + s.missionsJson;
+    if (!s.frameJson.empty()) json += ", \"frame_ms\": " + s.frameJson;
     json += "}";
     return json;
 }
@@ -72,6 +78,8 @@ GameSession::GameSession(SessionOptions options) {
     runtimeOptions.clock = std::move(options.clock);
     runtimeOptions.audio = std::move(options.audio);
     runtimeOptions.web = std::move(options.web);
+    runtimeOptions.gameServices = std::move(options.gameServices);
+    runtimeOptions.platform = std::move(options.platform);
     runtime_ = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
     if (noSaveFolder && !options.saveFolderProblem.empty()) {
         runtime_->log().error("No save folder: " + options.saveFolderProblem + "; playing without saving");
@@ -88,6 +96,11 @@ GameSession::GameSession(SessionOptions options) {
     }
     resetGameStatics();
     clMissionSwitch::mSetSessionOverride(options.missions);
+    clQualityManager::pOverride = options.quality;
+    // Pictures from outside (the news) decode with the same library as the game's own, with
+    // or without a display.
+    engine::backends::setPictureDecoder(engine::backends::gl::decodePicture);
+    clNewsManager::pSettings.pBaseURL = options.newsUrl;
     if (options.scene == "gallery") {
         buildGalleryScene(runtime_->scene(), runtime_->renderer());
         return;
@@ -101,6 +114,8 @@ GameSession::GameSession(SessionOptions options) {
     clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
+    if (options.storeScreenshots) runtime_->scene().createNode("StoreScreenshots")->addComponent<clTakeStoreScreenshots>();
+    if (DebugOverlayFeed::builtIn()) runtime_->scene().createNode("DebugOverlayFeed")->addComponent<DebugOverlayFeed>();
 }
 
 GameSession::~GameSession() {

@@ -28,13 +28,18 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::GameServices> gameServices;  // null: none
+    std::unique_ptr<engine::backends::Platform> platform;          // null: the headless one
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
     std::optional<bool> missions;                  // the missions for this session; none: the stored choice
+    std::string newsUrl;                           // the news feed's address; "" none
+    bool storeScreenshots = false;                 // the store pictures' tool in the scene
     // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
     // this launch (-1: none).
     std::string localeLanguage;
     std::string localeCountry;
     int languageOverride = -1;
+    int quality = -1;  // graphics quality for this session: 0 low, 1 high, -1 the profile's
 };
 
 // What a run of the game reports at exit, as one JSON line.
@@ -52,6 +57,7 @@ struct Summary {
     std::string screensJson = "{}";  // times each screen was shown, by index
     std::string tripsJson;           // trips started by length, and finished
     std::string missionsJson;        // missions completed, once the mission system exists
+    std::string frameJson;    // the "frame_ms" object: frame times of the run, else empty
 };
 
 std::string toJson(const Summary& summary);

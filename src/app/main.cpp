@@ -39,10 +39,13 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     options.startWarnings = app::droppedScreenshots(cli, window);
     options.scene = cli.scene;
     if (!cli.missions.empty()) options.missions = cli.missions == "on";
+    options.newsUrl = cli.newsUrl;
+    options.storeScreenshots = cli.storeScreenshots;
     const app::Locale locale = app::systemLocale();
     options.localeLanguage = locale.language;
     options.localeCountry = locale.country;
     if (!cli.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(cli.language);
+    if (!cli.quality.empty()) options.quality = cli.quality == "high" ? 1 : 0;
     return options;
 }
 

@@ -90,6 +90,17 @@ void RunDriver::afterFrame(std::uint64_t frame) {
     if (dispenser) {
         if (dispenser->currentState != lastDispenser_) {
             note(frame, "dispenser " + std::to_string(dispenser->currentState));
+            if (dispenser->currentState == clEnemyDispenser::STATE_ACTIVE_BOSS) {
+                const int slot = clEnemyDispenser::bossType;
+                if (slot >= 0 && slot < static_cast<int>(enemies::kSlotTemplates.size())) {
+                    const std::string_view path = enemies::kSlotTemplates[static_cast<std::size_t>(slot)];
+                    summary_.boss = std::string(path.substr(path.rfind('/') + 1));
+                }
+                summary_.bossBeaten = false;
+            } else if (lastDispenser_ == clEnemyDispenser::STATE_ACTIVE_BOSS &&
+                       dispenser->currentState == clEnemyDispenser::STATE_ACTIVE) {
+                summary_.bossBeaten = true;
+            }
             lastDispenser_ = dispenser->currentState;
         }
         if (dispenser->shuffleDifficultyIndex != lastPhase_) {
@@ -121,17 +132,21 @@ std::string toJson(const RunSummary& run) {
            ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
            (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
            ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) +
-           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) +
+           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) + ", \"boss\": " +
+           (run.boss.empty() ? std::string("null")
+                             : "{\"kind\": \"" + run.boss + "\", \"beaten\": " + (run.bossBeaten ? "true" : "false") + "}") +
            (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
 }
 
 }  // namespace app
 
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "app/bot.h"
+#include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/startup_checks.h"
 #include "app/startup_checks.h"
@@ -168,9 +183,14 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);
     std::uint64_t afterDecision = 0;
     std::uint64_t waited = 0;
+    // The work of each frame while a run is played (all frames when none is).
+    FrameStats runFrames, allFrames;
     for (std::uint64_t i = 0; i < limit; ++i) {
         if (driver) driver->beforeFrame();
+        const auto start = std::chrono::steady_clock::now();
         session.step();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        (clGameRefs::pEngine.pScript ? runFrames : allFrames).add(ms);
         if (driver) {
             driver->afterFrame(i);
             // Not before the game flow has taken the end (a death reaches it after the runner's
@@ -180,6 +200,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
         }
     }
     Summary summary = session.summary();
+    summary.frameJson = (runFrames.count() > 0 ? runFrames : allFrames).toJson();
     if (driver) summary.runJson = toJson(driver->summary());
     if (driver && trace) *trace = driver->trace();
     return summary;

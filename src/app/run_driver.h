@@ -25,6 +25,8 @@ struct RunSummary {
     int boxes = 0;
     int crates = 0;
     int grenadesThrown = 0;  // grenades that left the hand
+    std::string boss;        // the boss met ("Enemy_M"), "" when none came
+    bool bossBeaten = false;  // its phase ended with the road clear again
 };
 
 class RunDriver {

@@ -8,11 +8,16 @@
 #include <thread>
 
 #include "app/bot.h"
+#include "app/frame_stats.h"
 #include "app/run_driver.h"
 #include "engine/backends/headless/touch_script.h"
+#include "core/game_refs.h"
+#include "run/engine.h"
 #include "engine/backends/al/openal_audio.h"
 #include "engine/backends/clock.h"
 #include "engine/backends/curl/curl_web.h"
+#include "engine/backends/desktop/desktop_platform.h"
+#include "engine/backends/desktop/local_game_services.h"
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/links.h"
 #include "engine/backends/sdl/open_url.h"
@@ -81,6 +86,10 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     std::string audioWarning;
     options.audio = engine::backends::al::openAudio(audioWarning);
     options.web = std::make_unique<engine::backends::curl::CurlWeb>();
+    // The desktop's own: the local player's scores in the save folder, the locale from the
+    // environment.
+    options.gameServices = std::make_unique<engine::backends::desktop::LocalGameServices>();
+    options.platform = std::make_unique<engine::backends::desktop::DesktopPlatform>();
     std::string saveFolder = options.saveFolder;
 
     engine::backends::setLinkOpener(engine::backends::sdl::openUrl);
@@ -104,13 +113,19 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
         if (cli.trip) trip.emplace(*cli.trip);
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);
+        // Frame to frame, as the player sees them: while a run is played (all frames when none is).
+        FrameStats runFrames, allFrames;
+        bool first = true;
         while (!window->quitRequested()) {
             window->pollEvents();
             const auto& box = window->letterbox();
             renderer->setViewport({window->drawableWidth(), window->drawableHeight(), box.x, box.y, box.width,
                                    box.height});
             auto now = std::chrono::steady_clock::now();
-            double seconds = cli.fixedStep ? kFixedStep : std::chrono::duration<double>(now - last).count();
+            const double real = std::chrono::duration<double>(now - last).count();
+            if (!first) (clGameRefs::pEngine.pScript ? runFrames : allFrames).add(real * 1000.0);
+            first = false;
+            double seconds = cli.fixedStep ? kFixedStep : real;
             last = now;
             if (trip) trip->beforeFrame();
             session.step(seconds);
@@ -118,13 +133,17 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
             if (trip) trip->afterFrame(frame);
             takeScreenshots(*renderer, session.runtime().input(), frame, shots, saveFolder);
             window->swap();
-            // Where the display gives no vsync (a virtual one), hold the game to 60 frames a
-            // second rather than spin a core. Fixed-step runs (tests, pictures) go flat out.
-            if (!cli.fixedStep && !cli.noVsync) std::this_thread::sleep_until(now + std::chrono::microseconds(16'000));
+            // Where the display gives no vsync (a virtual one), hold the game to the frame rate
+            // it asks for rather than spin a core. Fixed-step runs (tests, pictures) and
+            // --no-vsync go flat out.
+            if (const int rate = session.runtime().time().targetFrameRate(); rate > 0 && !cli.fixedStep && !cli.noVsync) {
+                std::this_thread::sleep_until(now + std::chrono::microseconds(1'000'000 / rate - 1'200));
+            }
             if (limit && frame >= limit) break;
         }
         session.runtime().quit();
         Summary summary = session.summary();
+        summary.frameJson = (runFrames.count() > 0 ? runFrames : allFrames).toJson();
         if (trip) summary.runJson = toJson(trip->summary());
         std::printf("%s\n", toJson(summary).c_str());
         std::fflush(stdout);

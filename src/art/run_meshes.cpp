@@ -139,6 +139,20 @@ MeshId attackPlaneMesh() {
         return lifted;
     });
 }
+MeshId bossGaugeBarMesh() {
+    return once("boss gauge bar", [] {
+        MeshData m;
+        shapes::box(m, {{0.5f, 0.0f, 0.0f}}, {1.0f, 0.16f, 0.06f}, palette().barrelRed);
+        return m;
+    });
+}
+MeshId bossGaugeFrameMesh() {
+    return once("boss gauge frame", [] {
+        MeshData m;
+        shapes::box(m, {{0.0f, 0.0f, -0.06f}}, {1.1f, 0.26f, 0.04f}, palette().hazardBlack);  // behind the bar, seen from the runner
+        return m;
+    });
+}
 MeshId armouredTruckMesh() { return once("armoured truck", [] { return armouredTruck(palette()); }); }
 
 MeshId crateMesh(CrateLook look) {

@@ -67,6 +67,10 @@ engine::MeshId muzzleFlashMesh();
 engine::MeshId shadowMesh();
 engine::MeshId bloodPoolMesh();
 engine::MeshId lootMarkerMesh();
+// A boss's life bar over its head: the bar (1 wide, growing from its left end, +x) and the
+// dark frame behind it.
+engine::MeshId bossGaugeBarMesh();
+engine::MeshId bossGaugeFrameMesh();
 
 // Forgets the meshes (a new renderer, or a test's fresh start).
 void resetMeshCache();

@@ -1,5 +1,6 @@
 #include "core/auto_destruct_particle_system.h"
 
+#include "core/game_data.h"
 #include "core/particle_pool.h"
 #include "engine/log.h"
 #include "engine/time.h"
@@ -17,6 +18,12 @@ void clParticleData::Init() {
         return;
     }
     estimatedAutoDestructLifeTime = now() + system->duration + system->startLifetime + system->startDelay;
+    if (qualityDependent && clGameData::pQuality == clGameData::enGameQuality::Low) {
+        // Not shown at all: it counts as finished from the start.
+        system->stop();
+        system->clear();
+        isDead = true;
+    }
 }
 
 bool clParticleData::Process() {

@@ -14,6 +14,8 @@ class clParticlePool;
 struct clParticleData {
     engine::ComponentRef<engine::ParticleSystem> particleSystem;  // set in the template
     bool autoDestruct = true;                                      // set in the template
+    // An optional system (smoke, dust): left out at low graphics quality.
+    bool qualityDependent = false;  // set in the template
     float estimatedAutoDestructLifeTime = 0.0f;
     bool isDead = false;
     bool taggedForDestruction = false, forceTimeToLive = false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render_components.h"
 #include "engine/storage.h"
 
 std::string clAuxFunctions::mGetApplicationSavePath() {
@@ -17,6 +18,11 @@ bool clAuxFunctions::mIsMobile() {
 #else
     return false;
 #endif
+}
+
+void clAuxFunctions::mSetTextureOnSpriteRenderer(engine::TextureId aTexture, engine::SpriteRenderer* aSpriteRenderer) {
+    if (!aSpriteRenderer) return;
+    aSpriteRenderer->texture = aTexture;
 }
 
 std::string clAuxFunctions::mFormatValue(long long aValue) {

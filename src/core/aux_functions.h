@@ -5,9 +5,11 @@
 #include <string_view>
 
 #include "engine/math.h"
+#include "engine/render_types.h"
 
 namespace engine {
 class Component;
+class SpriteRenderer;
 }
 
 class clAuxFunctions {
@@ -16,6 +18,9 @@ public:
     static std::string mGetApplicationSavePath();
     // True on phones and tablets; false on the desktop.
     static bool mIsMobile();
+    // Shows `aTexture` on that sprite alone (each sprite renderer holds its own texture, so no
+    // other sprite sharing its look changes). Nothing when the sprite is gone.
+    static void mSetTextureOnSpriteRenderer(engine::TextureId aTexture, engine::SpriteRenderer* aSpriteRenderer);
     // Grouped thousands, no decimals: 1234567 -> "1,234,567".
     static std::string mFormatValue(long long aValue);
     // Word wrap: breaks after a space once a line has at least aCharCount - 1 characters;

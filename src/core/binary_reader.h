@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 class clBinaryReader {
 public:
@@ -16,6 +17,10 @@ public:
     std::uint8_t ReadByte();
     // Any non-zero byte is true.
     bool ReadBoolean() { return ReadByte() != 0; }
+    // A string as its length in 7-bit groups (low group first, the high bit set on every byte
+    // but the last) and that many bytes of UTF-8. Throws on more than 5 groups, a length above
+    // 2^31 - 1, a length past the bytes left, or bytes that are not UTF-8.
+    std::string ReadString();
 
     std::size_t mPosition() const { return pPosition; }
     std::size_t mRemaining() const { return pBytes.size() - pPosition; }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 class clBinaryWriter {
@@ -12,6 +13,8 @@ public:
     // One byte: 1 or 0.
     void Write(bool aValue) { WriteByte(aValue ? 1 : 0); }
     void WriteByte(std::uint8_t aValue) { pBytes.push_back(aValue); }
+    // Its byte length in 7-bit groups, low group first, then the bytes (clBinaryReader::ReadString).
+    void WriteString(std::string_view aText);
 
     const std::vector<std::uint8_t>& mBytes() const { return pBytes; }
 

@@ -65,6 +65,7 @@ engine::Node* buildParticleEffect(engine::Scene& scene, const std::string& effec
         system->additive = look.additive;
         clParticleData data;
         data.particleSystem = system;
+        data.qualityDependent = i > 0;  // the smoke after the flash
         destruct->particles.push_back(data);
         ++i;
     }

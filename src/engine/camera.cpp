@@ -47,6 +47,9 @@ engine::Mat4 Camera::projectionMatrix() const {
         float t = 1.0f / std::tan(fieldOfView * 0.5f * kDegreesToRadians);
         m.m[0] = t / a;
         m.m[5] = t;
+        // The shift is added after the divide by depth: w is -z, so it goes in with a minus.
+        m.m[8] = -lensShift.x;
+        m.m[9] = -lensShift.y;
         m.m[10] = (f + n) / (n - f);
         m.m[11] = -1.0f;
         m.m[14] = 2.0f * f * n / (n - f);
@@ -71,7 +74,7 @@ engine::Vec3 Camera::screenToWorld(engine::Vec2 screenPixels, float depth) const
     engine::Vec3 local;
     if (projection == Projection::Perspective) {
         float t = std::tan(fieldOfView * 0.5f * kDegreesToRadians);
-        local = {nx * t * aspect() * depth, ny * t * depth, depth};
+        local = {(nx - lensShift.x) * t * aspect() * depth, (ny - lensShift.y) * t * depth, depth};
     } else {
         local = {nx * orthographicSize * aspect(), ny * orthographicSize, depth};
     }

@@ -22,9 +22,13 @@ struct Touch {
     Vec2 deltaPosition;  // since the previous frame
 };
 
-// Desktop alternatives to touches.
-// Accept: Enter, the screen's default button.
-enum class Key : std::uint8_t { Left, Right, Crouch, Back, Screenshot, Accept, Count };
+// Desktop alternatives to touches: steering, the weapon panel (Crouch opens and closes it,
+// Weapon1 to Weapon4 press its buttons), Back (pause, or back in the menus), a screenshot,
+// Accept (Enter: the screen's default button), DebugOverlay (F3: a developer's overlay of live
+// values), StoreShot (the letter A, also Left: the store pictures' tool).
+enum class Key : std::uint8_t {
+    Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Accept, DebugOverlay, StoreShot, Count
+};
 
 class Input {
 public:
@@ -50,6 +54,8 @@ public:
     bool keyHeld(Key key) const { return held_[index(key)]; }
     // Went down this frame.
     bool keyPressed(Key key) const { return held_[index(key)] && !heldBefore_[index(key)]; }
+    // Went up this frame.
+    bool keyReleased(Key key) const { return !held_[index(key)] && heldBefore_[index(key)]; }
     bool hasPointer() const { return hasPointer_; }
     Vec2 pointer() const { return pointer_; }
     int screenWidth() const { return screenWidth_; }

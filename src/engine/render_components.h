@@ -76,6 +76,10 @@ public:
     float orthographicSize = 5.0f;  // half the view's height in world units
     float nearPlane = 0.3f;
     float farPlane = 300.0f;
+    // Shifts a perspective picture on the screen without turning the camera, in halves of the
+    // view: y = 0.4 puts what lies straight ahead (a level camera's horizon) 0.4 of the way
+    // from the screen's middle to its top, so more of the ground shows below it.
+    engine::Vec2 lensShift{0.0f, 0.0f};
     engine::Rect viewport{0.0f, 0.0f, 1.0f, 1.0f};
     bool clearColor = true;
     engine::Color background = engine::Color::black();

@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/backends/headless/headless_platform.h"
 #include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/headless/offline_web.h"
 #include "engine/backends/headless/recording_audio.h"
@@ -27,6 +28,8 @@ struct Fallbacks {
     backends::headless::NullRenderer renderer;
     backends::headless::RecordingAudio audio;
     backends::headless::OfflineWeb web;
+    backends::NoGameServices gameServices;
+    backends::headless::HeadlessPlatform platform;
     MainThreadQueue queue;
     engine::Input input;
     Physics physics;
@@ -34,12 +37,13 @@ struct Fallbacks {
 
 // Each accessor that can be reached with no runtime, for its ERROR line.
 enum class Service { Time, MainQueue, Random, Log, Resources, Templates, Storage, Input, Physics, Clock, Renderer,
-                     Audio, Web, Count };
+                     Audio, Web, GameServices, Platform, Count };
 constexpr const char* kServiceNames[] = {"engine::time()", "engine::mainThreadQueue()", "engine::random()",
                                          "engine::log()", "engine::resources()", "engine::templates()",
                                          "engine::storage()", "engine::input()", "engine::physics()",
                                          "engine::backends::clock()", "engine::backends::renderer()",
-                                         "engine::backends::audio()", "engine::backends::web()"};
+                                         "engine::backends::audio()", "engine::backends::web()",
+                                         "engine::backends::gameServices()", "engine::backends::platform()"};
 static_assert(std::size(kServiceNames) == static_cast<std::size_t>(Service::Count));
 
 std::atomic<int> gMissingCalls{0};
@@ -63,7 +67,9 @@ Runtime::Runtime(RuntimeOptions options)
       storage_(options.saveFolder),
       renderer_(std::move(options.renderer)),
       audio_(std::move(options.audio)),
-      web_(std::move(options.web)) {
+      web_(std::move(options.web)),
+      gameServices_(std::move(options.gameServices)),
+      platform_(std::move(options.platform)) {
     if (!clock_) {
         auto manual = std::make_unique<engine::backends::ManualClock>(kFixedStartTicks);
         manualClock_ = manual.get();
@@ -72,6 +78,8 @@ Runtime::Runtime(RuntimeOptions options)
     if (!renderer_) renderer_ = std::make_unique<backends::headless::NullRenderer>();
     if (!audio_) audio_ = std::make_unique<backends::headless::RecordingAudio>();
     if (!web_) web_ = std::make_unique<backends::headless::OfflineWeb>();
+    if (!gameServices_) gameServices_ = std::make_unique<backends::NoGameServices>();
+    if (!platform_) platform_ = std::make_unique<backends::headless::HeadlessPlatform>();
     log_.setEchoToStderr(options.echoLog);
     log_.setCapture(options.captureLog);
     if (!options.saveFolder.empty()) {
@@ -146,5 +154,7 @@ Clock& clock() { return gCurrent ? gCurrent->clock() : fallbacks(Service::Clock)
 Renderer& renderer() { return gCurrent ? gCurrent->renderer() : fallbacks(Service::Renderer).renderer; }
 Audio& audio() { return gCurrent ? gCurrent->audio() : fallbacks(Service::Audio).audio; }
 Web& web() { return gCurrent ? gCurrent->web() : fallbacks(Service::Web).web; }
+GameServices& gameServices() { return gCurrent ? gCurrent->gameServices() : fallbacks(Service::GameServices).gameServices; }
+Platform& platform() { return gCurrent ? gCurrent->platform() : fallbacks(Service::Platform).platform; }
 
 }  // namespace engine::backends

@@ -15,6 +15,8 @@
 
 #include "engine/backends/audio.h"
 #include "engine/backends/clock.h"
+#include "engine/backends/game_services.h"
+#include "engine/backends/platform.h"
 #include "engine/backends/web.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -41,6 +43,8 @@ struct RuntimeOptions {
     std::unique_ptr<engine::backends::Clock> clock;        // null: a manual clock at a fixed date
     std::unique_ptr<engine::backends::Audio> audio;        // null: the headless recorder
     std::unique_ptr<engine::backends::Web> web;            // null: offline
+    std::unique_ptr<engine::backends::GameServices> gameServices;  // null: none (never signed in)
+    std::unique_ptr<engine::backends::Platform> platform;  // null: the headless one (no locale, no network)
 };
 
 class Runtime {
@@ -80,6 +84,8 @@ public:
     engine::Input& input() { return input_; }
     engine::backends::Audio& audio() { return *audio_; }
     engine::backends::Web& web() { return *web_; }
+    engine::backends::GameServices& gameServices() { return *gameServices_; }
+    engine::backends::Platform& platform() { return *platform_; }
     Physics& physics() { return physics_; }
     RenderFrontEnd& renderFrontEnd() { return frontEnd_; }
     MainThreadQueue& mainQueue() { return mainQueue_; }
@@ -102,6 +108,8 @@ private:
     RenderFrontEnd frontEnd_;
     MainThreadQueue mainQueue_;
     std::unique_ptr<engine::backends::Web> web_;  // after the queue: it goes first, with its worker
+    std::unique_ptr<engine::backends::GameServices> gameServices_;
+    std::unique_ptr<engine::backends::Platform> platform_;
     InputSource inputSource_;
     std::unique_ptr<Scene> scene_;
     Runtime* previous_ = nullptr;

@@ -172,7 +172,7 @@ void Node::setParent(Node* parent, bool keepWorld) {
     parent_ = parent;
     (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
     if (parent_) parent_->reshaped();
-    scene_.shapeChanged();
+    scene_.nodeMoved(*this);
     refreshActive();
     transform_.dirty_ = false;
     transform_.markDirty();
@@ -230,6 +230,8 @@ Scene::Scene() {
     // Slot 0 stays empty so a zero handle never resolves.
     nodeSlots_.push_back({});
     componentSlots_.push_back({});
+    // Room for what a pooled object or an effect carries: moving one never allocates.
+    for (auto* moved : {&movedScheduled_, &movedWorld_, &movedGui_}) moved->reserve(256);
     previous_ = current_;
     current_ = this;
 }
@@ -322,7 +324,8 @@ bool Scene::hasNothingToRun(const Component& c) {
 
 void Scene::listInOrder(const Node& node) const {
     for (const auto& c : node.components_) {
-        if (!hasNothingToRun(*c)) scheduled_.push_back(c.get());
+        c->scheduledListed_ = !hasNothingToRun(*c);
+        if (c->scheduledListed_) scheduled_.push_back(c.get());
         if (c->drawKind_ == DrawKind::GuiPicture || c->drawKind_ == DrawKind::GuiText) {
             guiDrawables_.push_back(c.get());
         } else if (c->drawKind_ != DrawKind::None) {
@@ -339,6 +342,76 @@ void Scene::refreshOrder() const {
     worldDrawables_.clear();
     guiDrawables_.clear();
     for (const Node* root : roots_) listInOrder(*root);
+}
+
+namespace {
+bool isGui(const Component& c) { return c.drawKind() == DrawKind::GuiPicture || c.drawKind() == DrawKind::GuiText; }
+bool isWorld(const Component& c) { return c.drawKind() != DrawKind::None && !isGui(c); }
+
+// The node just before `node` in a depth-first walk of the scene, or null at the very start.
+const Node* previousInOrder(const Node& node, const std::vector<Node*>& roots) {
+    const std::vector<Node*>& siblings = node.parent() ? node.parent()->children() : roots;
+    auto it = std::find(siblings.begin(), siblings.end(), &node);
+    if (it == siblings.begin()) return node.parent();
+    const Node* at = *(it - 1);
+    while (!at->children().empty()) at = at->children().back();
+    return at;
+}
+}  // namespace
+
+void Scene::nodeMoved(const Node& node) {
+    if (orderDirty_) return;  // made again before its next use anyway
+    if (!moveInLists(node)) orderDirty_ = true;
+}
+
+bool Scene::moveInLists(const Node& node) {
+    movedScheduled_.clear();
+    movedWorld_.clear();
+    movedGui_.clear();
+    // The subtree's entries in scene order: a subtree is one unbroken stretch of every list.
+    auto gather = [this](auto&& self, const Node& n) -> void {
+        for (const auto& c : n.components_) {
+            if (c->scheduledListed_) movedScheduled_.push_back(c.get());
+            if (isGui(*c)) {
+                movedGui_.push_back(c.get());
+            } else if (isWorld(*c)) {
+                movedWorld_.push_back(c.get());
+            }
+        }
+        for (const Node* child : n.children_) self(self, *child);
+    };
+    gather(gather, node);
+    // Where the stretch goes: after the last entry of the nodes before it in the new order.
+    // A long walk back without one is left to a fresh listing.
+    constexpr int kWalkLimit = 256;
+    auto moveStretch = [&](std::vector<Component*>& list, const std::vector<Component*>& moved, auto&& belongs) {
+        if (moved.empty()) return true;
+        auto first = std::find(list.begin(), list.end(), moved.front());
+        if (first == list.end() || static_cast<std::size_t>(list.end() - first) < moved.size() ||
+            !std::equal(moved.begin(), moved.end(), first)) {
+            return false;
+        }
+        list.erase(first, first + static_cast<std::ptrdiff_t>(moved.size()));
+        std::size_t at = 0;
+        int walked = 0;
+        const Component* before = nullptr;
+        for (const Node* n = previousInOrder(node, roots_); n && !before; n = previousInOrder(*n, roots_)) {
+            if (++walked > kWalkLimit) return false;
+            for (auto c = n->components_.rbegin(); c != n->components_.rend() && !before; ++c) {
+                if (belongs(**c)) before = c->get();
+            }
+        }
+        if (before) {
+            auto it = std::find(list.begin(), list.end(), before);
+            if (it == list.end()) return false;
+            at = static_cast<std::size_t>(it - list.begin()) + 1;
+        }
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), moved.begin(), moved.end());
+        return true;
+    };
+    return moveStretch(scheduled_, movedScheduled_, [](const Component& c) { return c.scheduledListed_; }) &&
+           moveStretch(worldDrawables_, movedWorld_, [](const Component& c) { return isWorld(c); }) &&
+           moveStretch(guiDrawables_, movedGui_, [](const Component& c) { return isGui(c); });
 }
 
 const std::vector<Component*>& Scene::worldDrawables() const {
@@ -363,7 +436,10 @@ void Scene::collectScheduled() {
         if (i + 8 < scheduled_.size()) __builtin_prefetch(scheduled_[i + 8]);
         if (i + 4 < scheduled_.size()) scheduled_[i + 4]->node_->prefetchFlags();
         Component* c = scheduled_[i];
-        if (hasNothingToRun(*c)) continue;
+        if (hasNothingToRun(*c)) {
+            c->scheduledListed_ = false;
+            continue;
+        }
         scheduled_[kept++] = c;
         if (c->enabled_ && !c->destroying_ && c->node_->activeInHierarchy_ && !c->node_->destroying_) {
             // Each pass gets the part of the snapshot it could call: the same order, less

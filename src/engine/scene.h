@@ -176,6 +176,7 @@ private:
     bool enabled_ = true;
     bool started_ = false;
     bool destroying_ = false;
+    bool scheduledListed_ = false;  // in the scene's list of components with per-frame work
     DrawKind drawKind_ = DrawKind::None;
     static constexpr std::uint8_t kLacksFirstFrame = 1, kLacksUpdate = 2, kLacksLateUpdate = 4;
     std::uint8_t lacks_ = 0;  // which of the per-frame handlers turned out to be the base's
@@ -373,6 +374,11 @@ private:
     // without a handler either: the passes need not visit it again.
     static bool hasNothingToRun(const Component& c);
     void shapeChanged() { orderDirty_ = true; }
+    // A node moved to the end of its new parent's children: its subtree's entries move to
+    // their new place in the kept lists, which stay as a fresh listing would give them. When
+    // the place is not found cheaply the lists are made again instead.
+    void nodeMoved(const Node& node);
+    bool moveInLists(const Node& node);
     void refreshOrder() const;
     void listInOrder(const Node& node) const;
 
@@ -395,6 +401,8 @@ private:
     mutable std::vector<Component*> scheduled_;  // may have per-frame handlers (update, late, first)
     mutable std::vector<Component*> worldDrawables_;
     mutable std::vector<Component*> guiDrawables_;
+    // A moved subtree's entries, per list, reused by every move.
+    std::vector<Component*> movedScheduled_, movedWorld_, movedGui_;
     std::size_t liveNodes_ = 0;
     bool collectionRequested_ = false;
 };

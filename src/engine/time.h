@@ -26,6 +26,10 @@ public:
     // The step for things that keep moving while paused: the frame time, or the fixed step.
     float menuStep() const { return timeScale_ == 0.0f ? kPausedStep : frameTime_; }
     std::uint64_t frameCount() const { return frameCount_; }
+    // The frame rate the game asks the frame loop for (frames per second; 0: as the display
+    // gives them). A window loop without vsync holds each frame to 1 / this.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond > 0 ? framesPerSecond : 0; }
 
 private:
     float frameTime_ = 0.0f;
@@ -34,6 +38,7 @@ private:
     double realTimeSinceStart_ = 0.0;
     float timeScale_ = 1.0f;
     std::uint64_t frameCount_ = 0;
+    int targetFrameRate_ = 0;
 };
 
 // The process's frame clock, advanced by the frame loop.

@@ -125,12 +125,24 @@ void WorldRender::submit(const Camera& camera, engine::backends::Renderer& rende
     view.order = camera.order;
     renderer.beginCamera(view);
     const std::uint32_t mask = camera.cullingMask;
+    // What lies well behind the camera, or well past its far plane, is never drawn: parked pool
+    // objects wait thousands of units behind the road, and each one would cost the renderer
+    // its vertices every frame. The margins exceed the largest piece of the world (a road
+    // block is 30 units long and stands on its near end).
+    const Vec3 eye = view.position;
+    const Vec3 ahead = camera.transform().rotation().rotate({0.0f, 0.0f, 1.0f});
+    const float nearest = -kCullBehind, farthest = camera.farPlane + kCullBeyond;
+    auto inDepth = [&](const engine::Mat4& model) {
+        const Vec3 at{model.m[12] - eye.x, model.m[13] - eye.y, model.m[14] - eye.z};
+        const float depth = at.x * ahead.x + at.y * ahead.y + at.z * ahead.z;
+        return depth >= nearest && depth <= farthest;
+    };
 
     for (const auto& [draw, bit] : meshes_.drawn()) {
-        if (mask & bit) renderer.drawMesh(draw);
+        if ((mask & bit) && inDepth(draw.model)) renderer.drawMesh(draw);
     }
     for (const auto& [draw, bit] : sprites_.drawn()) {
-        if (mask & bit) renderer.drawSprite(draw);
+        if ((mask & bit) && inDepth(draw.model)) renderer.drawSprite(draw);
     }
     for (const auto& [t, bit] : texts_) {
         if (!(mask & bit)) continue;

@@ -12,6 +12,11 @@ namespace engine {
 
 class WorldRender {
 public:
+    // A mesh or sprite whose origin lies more than this behind a camera, or this far past
+    // its far plane, is not handed to the renderer for that camera.
+    static constexpr float kCullBehind = 60.0f;
+    static constexpr float kCullBeyond = 60.0f;
+
     // Draws nothing (and costs one pass over the scene's world drawables) when the scene has no camera.
     void render(const Scene& scene, engine::backends::Renderer& renderer);
 

@@ -1,5 +1,6 @@
 #include "flow/first_scene.h"
 
+#include "art/backdrop.h"
 #include "art/models/palette.h"
 #include "art/models/shapes.h"
 #include "engine/render_components.h"
@@ -7,6 +8,7 @@
 #include "engine/storage.h"
 #include "flow/loader.h"
 #include "progression/mission_system.h"
+#include "run/backdrop.h"
 #include "run/main_camera.h"
 #include "run/road/curved_manager.h"
 #include "ui/menu_camera.h"
@@ -34,7 +36,10 @@ void buildCameras(engine::Scene& aScene) {
     const art::Palette& palette = art::duskRoad();
     engine::Node* world = aScene.createNode("WorldLight");
     auto* light = world->addComponent<engine::WorldLight>();
-    light->lighting.fogColor = palette.sky;
+    // The far road fades into the haze where the sky meets the ground.
+    light->lighting.fogColor = art::horizonHaze(palette);
+    // A soft fill from the eye: the held gun and the arms keep their shape at every turn.
+    light->lighting.fillColor = {0.32f, 0.3f, 0.28f, 1.0f};
     light->lighting.fogStart = 45.0f;
     light->lighting.fogEnd = 150.0f;
 
@@ -42,11 +47,16 @@ void buildCameras(engine::Scene& aScene) {
     auto* camera = mainNode->addComponent<engine::Camera>();
     camera->background = palette.sky;
     camera->fieldOfView = 60.0f;
+    // The horizon a third of the way down a portrait screen: the road fills the rest.
+    camera->lensShift = {0.0f, 0.42f};
     camera->cullingMask = ~(1u << clMenuCamera::cMENU_LAYER);
     engine::Node* backdrop = buildDeathBackground(aScene, mainNode);
     auto* main = mainNode->addComponent<clMainCamera>();
     main->deathBackground = backdrop->ref();
     main->SetDeathBackgroundState(false);
+    // Sky and far scenery; the graphics quality keeps its optional parts.
+    auto* quality = aScene.createNode("QualityManager")->addComponent<clQualityManager>();
+    buildBackdrop(aScene, *mainNode, quality);
 
     engine::Node* menuNode = aScene.createNode("MenuCamera");
     // Far above the road: the panels it shows stand in front of it, out of the world's way.

@@ -14,6 +14,7 @@
 #include "run/road/curved_manager.h"
 #include "run/road/road_manager.h"
 #include "services/ad_manager.h"
+#include "services/game_center_wrapper.h"
 #include "services/sound_manager.h"
 #include "ui/background_manager.h"
 #include "ui/menu_manager.h"
@@ -33,6 +34,8 @@ bool clGameManager::receiveMessage(std::string_view aName, const engine::Message
 
 void clGameManager::onCreate() {
     clNotificationCenter::AddObserver(this, "NTF_PAUSE");
+    // Signed in once a launch, so the best score can be posted at the end of each run.
+    clGameCenterWrapper::instance().GooglePlaySignIn();
     engine::ComponentRef<clGameManager> self = this;
     pFocusHandler = engine::backends::addFocusHandler([self](bool aHasFocus) {
         if (clGameManager* game = self.get(); game && !aHasFocus) game->mFocusLost();
@@ -194,6 +197,7 @@ void clGameManager::mEventPlayerGameOver() {
     }
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
+    mGameCenterPostScore();
     // The road's music ends with the run; the game-over screen brings the menu's back.
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) {
         sound->mStopMusic();
@@ -211,7 +215,17 @@ void clGameManager::mEventPlayerCustom(int aValue) {
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mStopMusic();
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
+    if (clGameData::pGame.pStart == clGameData::enGameStart::Normal) mGameCenterPostScore();
     pPrgCtrl = enPrgCtrl::GameOver;
+}
+
+void clGameManager::mGameCenterPostScore() {
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (!profile) return;
+    int previous = 0, current = 0, best = 0;
+    bool newBest = false;
+    profile->mGetScore(previous, current, best, newBest);
+    clGameCenterWrapper::instance().mReportScore(best, "");
 }
 
 void clGameManager::mGameOverStep() {

@@ -35,6 +35,9 @@ public:
     void mMenuPlay() override;
     void mEventPlayerGameOver() override;
     void mEventPlayerCustom(int aValue) override;
+    // The profile's best score to the game service's leaderboard; run after the save at the end
+    // of every run that is not the tutorial.
+    void mGameCenterPostScore();
     void mShowGameResults() override;
     void mEventBtMenu() override;
     void mEventBtRetry() override;

@@ -1,6 +1,8 @@
 #include "flow/game_statics.h"
 
 #include "art/icons.h"
+#include "art/backdrop.h"
+#include "art/hud_icons.h"
 #include "art/road_pieces.h"
 #include "art/run_meshes.h"
 #include "core/game_data.h"
@@ -16,6 +18,7 @@
 #include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
@@ -27,6 +30,12 @@
 #include "screens/sub_missions.h"
 #include "screens/sub_store.h"
 #include "screens/swb_store_product.h"
+#include "services/android_tools.h"
+#include "services/debug.h"
+#include "services/game_center.h"
+#include "services/game_center_wrapper.h"
+#include "services/news_manager.h"
+#include "services/take_store_screenshots.h"
 #include "ui/background_manager.h"
 #include "ui/menu_camera.h"
 #include "ui/menu_kit.h"
@@ -63,6 +72,12 @@ void resetGameStatics() {
     clSwipeControl::mResetStatics();
     clSubStore::mResetStatics();
     clSWBStoreProduct::mResetStatics();
+    clNewsManager::pSettings = {};
+    clGameCenter::mResetStatics();
+    clGameCenterWrapper::mResetStatics();
+    clAndroidTools::mResetStatics();
+    clTakeStoreScreenshots::pCounter = 0;
+    clDebug::pInstance.reset();
     clPatternDefs::mResetStatics();
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();
@@ -72,9 +87,12 @@ void resetGameStatics() {
     clRoadManager::mResetStatics();
     clJumper::mResetStatics();
     clWeapon::mResetStatics();
+    clPlayerHud::mResetStatics();
     resetEnemyKindStatics();
     art::resetMeshCache();
+    art::resetHudIconCache();
+    art::resetBackdropCache();
     art::resetRoadPieceCache();
     art::resetIconCache();
-    art::resetBackdropCache();
+    art::resetMenuSceneryCache();
 }

@@ -14,6 +14,7 @@
 #include "run/enemies/pattern_defs.h"
 #include "run/engine.h"
 #include "services/ad_manager.h"
+#include "services/android_tools.h"
 #include "services/news_manager.h"
 #include "services/sound_manager.h"
 #include "ui/quality_manager.h"
@@ -108,6 +109,11 @@ void clLoader::mLoad() {
             }
             break;
         case 4:
+            // A phone tells its own language and country; a desktop's come with the launch.
+            if (clAndroidTools::pOnAndroid) {
+                clGameData::pLocalization.pCountry = clAndroidTools::mGetAndroidLocaleCountryCode();
+                clGameData::pLocalization.pLanguage = clAndroidTools::mGetAndroidLocaleLanguageCode();
+            }
             clGameData::mInitiate();
             mApplyLanguage();
             ok = mCreateAdManager();

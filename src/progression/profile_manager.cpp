@@ -21,16 +21,15 @@
 
 namespace {
 
-
 void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
 
-// The quality manager (below this layer) reads the player's graphics setting through this.
-[[maybe_unused]] const bool kQualityInstalled = (clQualityManager::pProfileHighQuality =
-                                                     [] {
-                                                         const clProfileManager* profile = clGameRefs::pProfileManager.get();
-                                                         return profile ? profile->mGetHighQuality() : true;
-                                                     },
-                                                 true);
+// The quality manager sits below the profile: it reads the graphics switch through this.
+bool profileHighQuality() {
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    return profile ? profile->mGetHighQuality() : clQualityManager::hiQuality;
+}
+[[maybe_unused]] const bool kQualityReaderInstalled = (clQualityManager::pProfileHighQuality = &profileHighQuality, true);
+
 }  // namespace
 
 void clProfileManager::onCreate() {

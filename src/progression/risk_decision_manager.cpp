@@ -99,6 +99,16 @@ void clRiskDecisionManager::onUpdate() {
             currentState = cSTATE_WAIT_DECISION;
             break;
         }
+        case cSTATE_WAIT_DECISION: {
+            // Desktop keys, on the buttons' sides: Enter or Left for YES, Right for NO.
+            const engine::Input& in = engine::input();
+            if (in.keyPressed(engine::Key::Accept) || in.keyPressed(engine::Key::Left)) {
+                NTF_BTN_DECISION_YES();
+            } else if (in.keyPressed(engine::Key::Right)) {
+                NTF_BTN_DECISION_NO();
+            }
+            break;
+        }
         default:
             break;
     }

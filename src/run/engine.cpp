@@ -20,6 +20,7 @@
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
+#include "services/sound_manager.h"
 #include "ui/menu_manager.h"
 
 float clEngine::scrollFactor = clEngine::DEFAULT_SCROLL_FACTOR;
@@ -51,6 +52,7 @@ void clEngine::onFirstFrame() {
     lauchManageStateAction = MANAGE_ACTION_NONE;
     clRoadManager::noPropsMode = false;
     clRoadManager::noFencesMode = false;
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlayMusic(clGameDefs::cMUSIC_GAME, true, 0);
     if (tutorialModeActive) {
         clNotificationCenter::AddObserver(this, "NTF_SKIP_TUTORIAL");
         pSkipTutorialObserved = true;

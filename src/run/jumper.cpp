@@ -25,6 +25,7 @@
 #include "run/input_manager.h"
 #include "run/left_arm.h"
 #include "run/main_camera.h"
+#include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/throwable.h"
@@ -68,6 +69,7 @@ void clJumper::mTeardown() {
 
 void clJumper::Finish() {
     mTeardown();
+    if (clPlayerHud* hud = playerHud.get()) hud->Finish();
     // What was spent and picked up on the road stays with the player.
     clWeapon::SaveAmmoBuffer();
 }
@@ -106,6 +108,8 @@ void clJumper::Init() {
     isLookingAtTransform = false;
     lookTransform.reset();
     currentState = ePlayerState::INIT;
+    temporaryWeaponLoaded = false;
+    temporaryWeaponElapsedTime = 0.0f;
     LoadWeapon(primaryWeaponID, false);
     metersCounterElapsedTime = 0.0f;
     soundRunElapsedTime = 0.0f;
@@ -132,9 +136,11 @@ void clJumper::Process() {
     if (clInputManager* input = inputManager.get()) input->Process();
     mSideMoveInput();
     const engine::Input& keys = engine::input();
-    if (keys.keyPressed(engine::Key::Crouch)) NTF_HUD_TOGGLE();
 
-    if (currentState == ePlayerState::RUN && !clEngine::tutorialModeActive && !DEBUG_infiniteRun) {
+    // The metres hold while a boss is on the road: the fight is the trip's last stretch.
+    const clEnemyDispenser* dispenser = enemyDispenser.get();
+    const bool bossOnRoad = dispenser && dispenser->mIsBossPhase();
+    if (currentState == ePlayerState::RUN && !clEngine::tutorialModeActive && !DEBUG_infiniteRun && !bossOnRoad) {
         metersCounterElapsedTime += dt * clEngine::scrollFactor;
         if (metersCounterElapsedTime >= cMETER_TIME) {
             metersCounterElapsedTime = 0.0f;
@@ -230,6 +236,7 @@ void clJumper::Process() {
     }
 
     if (willDie) return;
+    mTemporaryWeaponStep(dt);
     if (isCrouching && stopCrouchingRequestFlag) {
         stopCrouchingDelay -= dt;
         if (stopCrouchingDelay < 0.0f) {
@@ -262,15 +269,42 @@ void clJumper::Process() {
 
 void clJumper::RequestState(ePlayerState theState) {
     if (DEBUG_DumpStateData) engine::log().info("Requesting STATE: " + std::string(mStateName(theState)));
+    const bool wasOnTheRoad = currentState == ePlayerState::RUN || currentState == ePlayerState::TRIP;
     mLeave(currentState);
     currentState = theState;
+    // The road moves under a running or stumbling runner only: whatever comes after either
+    // (a crate reached mid-stumble, a crouch, a death) stands it still.
+    if (wasOnTheRoad && theState != ePlayerState::RUN && theState != ePlayerState::TRIP) {
+        if (clRoadManager* road = mRoad()) road->StopScrolling();
+    }
     mEnter(theState);
+}
+
+void clJumper::mHudGone() {
+    clPlayerHud* hud = playerHud.get();
+    if (!hud) return;
+    hud->ForceHideState();
+    hud->HideAmmoCountPivot();
+    hud->HideWeaponSelectToggle();
+    hud->HintHideWeaponSelect();
+    if (hud->temporaryWeaponActive) hud->HideTemporaryWeapon();
+}
+
+void clJumper::mTemporaryWeaponStep(float aDt) {
+    if (!temporaryWeaponLoaded) return;
+    // The time counts on the road only: crouched or at a crate it waits.
+    if (currentState != ePlayerState::RUN && currentState != ePlayerState::TRIP) return;
+    temporaryWeaponElapsedTime += aDt;
+    if (temporaryWeaponElapsedTime < temporaryWeaponMaxTime) return;
+    if (clPlayerHud* hud = playerHud.get()) hud->HideTemporaryWeapon();
+    LoadWeapon(primaryWeaponID, false);
 }
 
 void clJumper::mEnter(ePlayerState aState) {
     clLeftArm* arm = leftArm.get();
     clWeapon* gun = weapon.get();
     clRoadManager* road = mRoad();
+    clPlayerHud* hud = playerHud.get();
     switch (aState) {
         case ePlayerState::RUN:
             mDump("State TO Run");
@@ -283,11 +317,13 @@ void clJumper::mEnter(ePlayerState aState) {
                 gun->StopFiring();
                 gun->HideWeapon();
             }
+            if (hud) hud->ShowWeaponSelect();
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
             break;
         case ePlayerState::DYING:
             mDump("State TO Die");
+            mHudGone();
             dyingElapsedTime = 0.0f;
             if (gun) {
                 gun->StopFiring();
@@ -312,6 +348,7 @@ void clJumper::mEnter(ePlayerState aState) {
             tripInterpolationValue = 0.0f;
             break;
         case ePlayerState::EXPLOSION:
+            mHudGone();
             if (engine::Node* shadow = theShadow.get()) shadow->setActive(false);
             if (gun) gun->StopFiring();
             playSound(engine::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);
@@ -322,6 +359,10 @@ void clJumper::mEnter(ePlayerState aState) {
         case ePlayerState::OPEN_OBJECT: {
             // A crate reached mid-trip ends the trip: the stumble must not resume after the crate.
             isTripping = false;
+            if (hud) {
+                hud->HideWeaponSelectToggle();
+                hud->HideAmmoCountPivot();
+            }
             if (arm) arm->SetAnimState(clLeftArm::cANIM_OPEN);
             if (gun) gun->OpenObject();
             mShowLootPanel();
@@ -337,6 +378,7 @@ void clJumper::mEnter(ePlayerState aState) {
         }
         case ePlayerState::WAIT_DECISION:
             ++pDecisionWaits;
+            mHudGone();
             if (gun) {
                 gun->StopFiring();
                 gun->HideWeapon();
@@ -345,6 +387,9 @@ void clJumper::mEnter(ePlayerState aState) {
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
             if (clRiskDecisionManager* prompt = riskDecisionManager.get()) prompt->ActivateDecisionProcess();
+            break;
+        case ePlayerState::DEAD:
+            mHudGone();
             break;
         default:
             break;
@@ -367,7 +412,11 @@ void clJumper::mLeave(ePlayerState aState) {
                 if (clRoadManager* road = mRoad()) road->StopScrolling();
             }
             break;
-        case ePlayerState::CROUCH: mDump("Cleared Crouch"); break;
+        case ePlayerState::CROUCH:
+            mDump("Cleared Crouch");
+            // Up again by any way (the tutorial, a debug switch): the panel goes too.
+            if (clPlayerHud* hud = playerHud.get()) hud->HintHideWeaponSelect();
+            break;
         case ePlayerState::DYING: mDump("Cleared DIE"); break;
         case ePlayerState::TRIP: mDump("Cleared Trip"); break;
         case ePlayerState::OPEN_OBJECT:
@@ -375,6 +424,10 @@ void clJumper::mLeave(ePlayerState aState) {
             lookTransform.reset();
             isLookingAtTransform = false;
             if (clLootManager* loot = lootManager.get()) loot->Hide();
+            if (clPlayerHud* hud = playerHud.get()) {
+                hud->ShowWeaponSelectToggle();
+                hud->ShowAmmoCountPivot();
+            }
             break;
         case ePlayerState::WAIT_DECISION:
             // The road moves on only for a trip that goes on.
@@ -433,10 +486,21 @@ bool clJumper::WaitDecision() {
     return true;
 }
 
-void clJumper::LoadWeapon(int weaponID, bool /*temp*/) {
+void clJumper::LoadWeapon(int weaponID, bool temp) {
     if (willDie) return;
-    primaryWeaponID = weaponID;
+    // The primary weapon is the player's choice (the HUD keeps it); a temporary one only
+    // lends the hand for a while.
+    clPlayerHud* hud = playerHud.get();
+    if (temp) {
+        temporaryWeaponLoaded = true;
+        temporaryWeaponElapsedTime = 0.0f;
+        if (hud) hud->ShowTemporaryWeapon();
+    } else if (temporaryWeaponLoaded) {
+        temporaryWeaponLoaded = false;
+        if (hud && hud->temporaryWeaponActive) hud->HideTemporaryWeapon();
+    }
     if (clWeapon* gun = weapon.get()) gun->LoadWeapon(weaponID);
+    if (hud) hud->mShowAmmoIconFor(weaponID);
 }
 
 void clJumper::LaunchThrowable(int throwableType) {
@@ -471,7 +535,7 @@ void clJumper::NotifyEnemyOfContact(float /*damageVal*/, int factoryType) {
     clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_DEATH_BY_HAZARD, factoryType, nullptr);
     mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
     RequestState(ePlayerState::DYING);
-    clMainCamera::mShakeMain(0.5f);
+    clMainCamera::mShakeMain(cSHAKE_DEATH);
 }
 
 void clJumper::NotifyExplosion(const engine::Vec3& impactPoint, float /*damageVal*/, int factoryType) {
@@ -490,6 +554,7 @@ void clJumper::NotifyExplosion(const engine::Vec3& impactPoint, float /*damageVa
     explosionForce = 10.0f;
     mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
     RequestState(ePlayerState::EXPLOSION);
+    clMainCamera::mShakeMain(cSHAKE_DEATH);
 }
 
 void clJumper::NotifyStaticCollision(const engine::Vec3& impactPoint) {
@@ -500,6 +565,7 @@ void clJumper::NotifyStaticCollision(const engine::Vec3& impactPoint) {
     tripImpactPoint = impactPoint;
     tripDogeDirection = transform().position().x < impactPoint.x ? -1.0f : 1.0f;
     RequestState(ePlayerState::TRIP);
+    clMainCamera::mShakeMain(cSHAKE_TRIP);
 }
 
 void clJumper::NTF_HUD_TOGGLE() {

@@ -19,6 +19,7 @@ class clLeftArm;
 class clWeapon;
 class clLootManager;
 class clRiskDecisionManager;
+class clPlayerHud;
 
 class clJumper final : public engine::Component, public clCrateOpener {
 public:
@@ -48,6 +49,11 @@ public:
     static constexpr int cVOICE_EVENT_POWERUP = 5;
     static constexpr int cWEAPON_ID_PISTOL = 3;
     static constexpr int cCOLLIDER_LAYER = 1;
+    // How long a weapon loaded as temporary stays in hand before the primary one comes back.
+    static constexpr float cTEMPORARY_WEAPON_TIME = 10.0f;
+    // Camera shakes: a death, an obstacle.
+    static constexpr float cSHAKE_DEATH = 0.5f;
+    static constexpr float cSHAKE_TRIP = 0.2f;
 
     void Init();
     void Process();
@@ -89,6 +95,11 @@ public:
     engine::ComponentRef<clInputManager> inputManager;
     engine::ComponentRef<clLeftArm> leftArm;  // template
     engine::ComponentRef<clWeapon> weapon;    // template
+    engine::ComponentRef<clPlayerHud> playerHud;  // template
+    // A weapon loaded as temporary: time in hand so far and the time it lasts.
+    bool temporaryWeaponLoaded = false;
+    float temporaryWeaponElapsedTime = 0.0f;
+    float temporaryWeaponMaxTime = cTEMPORARY_WEAPON_TIME;
     // Until the in-run loot panel takes over, an opened crate shows its loot this long.
     static constexpr float cOPEN_OBJECT_TIME = 2.5f;
     float openObjectTimeLeft = 0.0f;
@@ -147,5 +158,9 @@ private:
     float mClampX(float x) const;
     void mSetX(float x);
     clRoadManager* mRoad() const;
+    // The temporary weapon's clock: the primary weapon comes back when it runs out.
+    void mTemporaryWeaponStep(float aDt);
+    // The HUD's calls on entering a state where nothing of it may show again this run.
+    void mHudGone();
     bool pObservingHud = false;
 };

@@ -38,6 +38,7 @@ void clMainCamera::onCreate() {
 void clMainCamera::onFirstFrame() {
     pTransform->setLocalPosition(cDEFAULT_POS);
     pTransform->setLocalRotation({});
+    pRestPosition = cDEFAULT_POS;
     shakeTime = 0.0f;
     isShaking = false;
     pEnabled = true;
@@ -49,8 +50,8 @@ void clMainCamera::mShakeMain(float aSeconds) {
 }
 
 void clMainCamera::mApplyQualitySettings() {
-    // The frame rate is the display's (vsync); only the quality switch is the game's.
     clGameData::pQuality = clGameData::enGameQuality::High;
+    engine::time().setTargetFrameRate(cTARGET_FRAME_RATE);
 }
 
 void clMainCamera::SetDeathBackgroundState(bool aState) {
@@ -66,7 +67,7 @@ void clMainCamera::mFollowRunner() {
         return;
     }
     if (runner->willDie) {
-        engine::Vec3 p = pTransform->localPosition();
+        const engine::Vec3 p = pRestPosition;
         pTransform->setLocalPosition(p + (engine::Vec3{p.x, 0.0f, p.z} - p) * 0.1f);
         pTransform->setLocalRotation(
             engine::nlerp(pTransform->localRotation(), engine::Quat::fromEulerDegrees(-90.0f, 15.0f, 15.0f), 0.1f));
@@ -91,6 +92,7 @@ void clMainCamera::mFollowRunner() {
 void clMainCamera::onLateUpdate() {
     if (!pEnabled) return;
     mFollowRunner();
+    pRestPosition = pTransform->localPosition();
     if (!isShaking) return;
     if (shakeTime > 0.0f) {
         shakeTime -= engine::time().frameTime();

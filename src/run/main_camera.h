@@ -12,13 +12,18 @@ class clMainCamera final : public engine::Component {
 public:
     clMainCamera();
 
-    // Position without a run; its y is the eye height during a run.
-    engine::Vec3 cDEFAULT_POS{5.0f, 2.4f, -8.3f};
-    // The eyes sit this far behind the runner's body, so the arms and the gun held in front of
-    // the body are in view.
+    // The eye's height above the road during a run, and how far it sits behind the runner's
+    // body: from there the lanes beside the runner and a zombie that has all but reached it
+    // stay in view (from the body itself they would be cut off by the bottom of the screen),
+    // and so do the arms and the gun held in front of the body.
+    static constexpr float cEYE_HEIGHT = 3.84f;
     static constexpr float cEYE_BEHIND = 2.2f;
+    // Position without a run; its y is the eye height during a run.
+    engine::Vec3 cDEFAULT_POS{5.0f, cEYE_HEIGHT, -8.3f};
     static constexpr float cBOB_HEIGHT = 0.05f;
     static constexpr float cSHAKE_AMOUNT = 0.025f;
+    // The frame rate the game asks for: a setting of the game, which the frame loop honours.
+    static constexpr int cTARGET_FRAME_RATE = 60;
 
     void Shake(float theTime) {
         shakeTime = theTime;
@@ -37,6 +42,9 @@ public:
     float shakeTime = 0.0f;
     bool isShaking = false;
     engine::NodeRef deathBackground;  // set in the scene
+    // Where the camera stands before this frame's shake: the next frame starts from here, so
+    // a shake never adds up, not even in the slow sink of a death.
+    const engine::Vec3& mRestPosition() const { return pRestPosition; }
 
 protected:
     void onCreate() override;
@@ -45,4 +53,5 @@ protected:
 
 private:
     void mFollowRunner();
+    engine::Vec3 pRestPosition;
 };

@@ -23,17 +23,20 @@
 #include "run/enemies/enemy_factory.h"
 #include "run/enemies/templates.h"
 #include "run/engine.h"
+#include "run/hud_templates.h"
 #include "run/input_manager.h"
 #include "run/jumper.h"
 #include "run/left_arm.h"
 #include "run/left_arm_event_receiver.h"
 #include "run/main_camera.h"
+#include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/road/node.h"
 #include "run/road/road_block.h"
 #include "run/road/road_manager.h"
 #include "run/road/step.h"
 #include "run/weapon.h"
+#include "ui/menu_touch_component.h"
 
 namespace {
 
@@ -41,7 +44,7 @@ float laneX(int lane) { return clMaestro::GetLaneX(lane); }
 
 // The eye, from the runner: clMainCamera's height, cEYE_BEHIND behind it. The arms are posed
 // in the eye's space, as the held models are.
-constexpr engine::Vec3 kEye{0.0f, 2.4f, -clMainCamera::cEYE_BEHIND};
+constexpr engine::Vec3 kEye{0.0f, clMainCamera::cEYE_HEIGHT, -clMainCamera::cEYE_BEHIND};
 // Where a gun's node stands, from the runner, with the arm at rest: shots leave from here
 // (plus the weapon's muzzle offset), low enough that an unaimed shot still meets a zombie.
 // Seen from the eye it lies on the line of the held barrel, so shots seem to leave the gun.
@@ -144,6 +147,7 @@ engine::Node* buildRunner(engine::Scene& scene, engine::Node* parent) {
 
 void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
     registerEnemiesTemplates(aRegistry);
+    registerHudTemplates(aRegistry);
 
     aRegistry.add("Engine", [](engine::Scene& scene) {
         engine::physics().setLayersCollide(clJumper::cCOLLIDER_LAYER, clEnemyBase::cCOLLIDER_LAYER, true);
@@ -158,11 +162,6 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
         auto* run = node->addComponent<clEngine>();
         engine::Node* ladderNode = scene.createNode("Maestro", node);
         auto* ladder = ladderNode->addComponent<clMaestro>();
-        auto* meters = scene.createNode("Meters", ladderNode)->addComponent<engine::GuiText>();
-        meters->position = {0.5f, 0.93f};
-        meters->scale = {0.06f, 0.06f};
-        meters->color = {0.96f, 0.93f, 0.85f, 1.0f};
-        ladder->txtMeters = meters;
         engine::Node* runnerNode = buildRunner(scene, node);
         engine::Node* factoryNode = scene.createNode("EnemyFactory", node);
         auto* factory = factoryNode->addComponent<clEnemyFactory>();
@@ -179,6 +178,21 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
             panels->transform().setLocalRotation(eye->transform().rotation());
         } else {
             panels->transform().setPosition({0.0f, 0.0f, 10.0f});
+        }
+        // The HUD stands close in front of the menu camera: the world bend, which grows with
+        // the square of the depth, leaves it where its buttons are touched.
+        engine::Node* hudRoot = scene.createNode("Hud", node);
+        hudRoot->setLayer(clMenuTouchComponent::cMENU_LAYER);
+        if (engine::Node* eye = clGameRefs::pMenuCamera.pObject.get()) {
+            hudRoot->transform().setPosition(eye->transform().position() + eye->transform().rotation().rotate({0.0f, 0.0f, 2.0f}));
+            hudRoot->transform().setLocalRotation(eye->transform().rotation());
+        } else {
+            hudRoot->transform().setPosition({0.0f, 0.0f, 2.0f});
+        }
+        buildMetersCounter(scene, hudRoot, *ladder);
+        if (engine::Node* hudNode = engine::templates().instantiate("Run/PlayerHud")) {
+            hudNode->setParent(hudRoot);
+            runnerNode->getComponent<clJumper>()->playerHud = hudNode->getComponent<clPlayerHud>();
         }
         engine::Node* lootNode = engine::templates().instantiate("Run/LootPanel");
         engine::Node* decisionNode = engine::templates().instantiate("Run/DecisionPanel");
@@ -225,9 +239,12 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
         piece("Road 1", art::RoadPiece::SurfaceCracked, {}, block->roadsArray);
         piece("Fence 0", art::RoadPiece::Fence, {}, block->fencesArray);
         piece("Fence 1", art::RoadPiece::Fence, {0.0f, 0.0f, 0.5f}, block->fencesArray);
-        for (int i = 0; i < 4; ++i) {
-            const float side = i % 2 == 0 ? -16.0f : 26.0f;
-            piece("Prop", art::RoadPiece::SideProp, {side, 0.0f, 4.0f + 7.0f * static_cast<float>(i)}, block->sidePropsArray);
+        // Props both sides, beyond the rails, along the whole block: what streams past reads the speed.
+        int prop = 0;
+        for (art::RoadPiece kind : art::kSideProps) {
+            const float side = prop % 2 == 0 ? -16.5f - static_cast<float>(prop % 3) : 26.5f + static_cast<float>(prop % 3);
+            piece("Prop", kind, {side, 0.0f, 2.5f + 5.0f * static_cast<float>(prop)}, block->sidePropsArray);
+            ++prop;
         }
         piece("Building 0", art::RoadPiece::Building, {-24.0f, 0.0f, 15.0f}, block->buildingsArray);
         piece("Building 1", art::RoadPiece::Building, {34.0f, 0.0f, 15.0f}, block->buildingsArray);

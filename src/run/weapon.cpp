@@ -19,6 +19,7 @@
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/player_hud.h"
 #include "run/road/road_block.h"
 #include "run/road/road_manager.h"
 #include "services/sound_manager.h"
@@ -268,6 +269,9 @@ void clWeapon::UpdateCurrentWeaponAmmoCount() {
     // The HUD reads this count; a weapon without ammunition of its own shows none.
     const int* ammo = mAmmoOf(currentWeaponIndex);
     shownAmmoCount = ammo ? *ammo : -1;
+    if (!ammo) return;
+    const clJumper* runner = jumper.get();
+    if (clPlayerHud* hud = runner ? runner->playerHud.get() : nullptr) hud->UpdateAmmoCount(*ammo);
 }
 
 void clWeapon::GenerateRadialDamageBlast(const engine::Vec3& source, float range, float damageValue, int sourceType,
@@ -376,6 +380,8 @@ void clWeapon::Process() {
     fireElapsedTime += dt;
     clJumper* runner = jumper.get();
     clEnemyFactory* factory = enemyFactory.get();
+    // A gun outside a whole run (no runner or pool to aim with) holds its fire.
+    if (!runner || !factory) return;
     engine::Node* gun = currentWeapon.modelIndex >= 0 && currentWeapon.modelIndex < static_cast<int>(weaponModels.size())
                             ? weaponModels[static_cast<std::size_t>(currentWeapon.modelIndex)].get()
                             : nullptr;
@@ -389,10 +395,15 @@ void clWeapon::Process() {
         mRelaxArm(0.1f);
         return;
     }
-    const engine::Vec3 t = target->node().transform().position();
+    // A boss stands away from its own position: the gun aims at its body.
+    const bool boss = target->factoryType == clEnemyFactory::cENEMY_M || target->factoryType == clEnemyFactory::cENEMY_H;
+    const engine::Vec3 t = boss ? target->mAimPosition() : target->node().transform().position();
     const float ahead = t.z - muzzle.z;
     const float side = std::fabs(t.x - muzzle.x);
-    const bool mayFire = ahead > 0.0f && side < currentWeapon.detectX && ahead < currentWeapon.detectZ;
+    // A boss fills the road ahead: the gun takes it on from further than a zombie.
+    const float reach = boss ? std::max(currentWeapon.detectZ, cBOSS_DETECT_Z) : currentWeapon.detectZ;
+    const float across = boss ? std::max(currentWeapon.detectX, cBOSS_DETECT_X) : currentWeapon.detectX;
+    const bool mayFire = ahead > 0.0f && side < across && ahead < reach;
     if (engine::Node* root = armRoot.get()) {
         if (ahead > 0.0f && side < 3.0f && ahead < 20.0f) {
             const engine::Vec3 from = root->transform().position();
@@ -410,6 +421,9 @@ void clWeapon::Process() {
     const int bulletIndex = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cBULLET) : -1;
     clEnemyBase* pooled = factory->GetEnemy(bulletIndex);
     if (!pooled) {
+        // Tried again after a whole fire interval, not every frame: an empty pool must not
+        // flood the log.
+        fireElapsedTime = 0.0f;
         engine::log().info("WARINING: No bullets on cache? Maybe we need to increase the factory value");
         return;
     }

@@ -52,6 +52,9 @@ public:
     static constexpr int cWEAPON_STATE_OPEN = 10;
     static constexpr float cCHANGE_TIME = 0.5f;
     static constexpr float cHIDE_TIME = 0.4f;
+    // How far ahead and aside the gun takes on a boss.
+    static constexpr float cBOSS_DETECT_Z = 32.0f;
+    static constexpr float cBOSS_DETECT_X = 6.0f;
 
     struct stWeaponDef {
         int modelIndex = 0;

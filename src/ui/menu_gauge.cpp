@@ -19,10 +19,11 @@ engine::Node* clMenuGauge::mTarget() const {
 void clMenuGauge::mSetUp() {
     if (pSetUp) return;
     pSetUp = true;
-    // The bar is the sprite on the target or, for a bar that drains from one end, on a child
-    // set off from the target's pivot.
-    if (!mTarget()->getComponentInChildren<engine::SpriteRenderer>()) {
-        engine::log().error("clMenuGauge: no sprite renderer to scale on " + mTarget()->name());
+    // The bar is the sprite (or, over a boss in the world, the mesh) on the target or, for a bar
+    // that drains from one end, on a child set off from the target's pivot.
+    if (!mTarget()->getComponentInChildren<engine::SpriteRenderer>() &&
+        !mTarget()->getComponentInChildren<engine::MeshRenderer>()) {
+        engine::log().error("clMenuGauge: no sprite or mesh renderer to scale on " + mTarget()->name());
     }
 }
 

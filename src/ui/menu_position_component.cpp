@@ -76,7 +76,7 @@ void clMenuPositionComponent::mSnapTo(engine::Vec2 target) {
     processingSpring = true;
 }
 
-// Set up first: before its first frame the working positions are not worked out yet.
+// Set up first: asked before its own first frame, the working positions are not worked out yet.
 void clMenuPositionComponent::SpringToShowingPosition(float springDelay_) {
     mSetUp();
     mSpringTo(workingShowingPosition, springDelay_);

@@ -27,6 +27,9 @@ void clMenuTouchComponent::mSetUp() {
     lastTouchPosition = {-5000.0f, 5000.0f};
     previousInputEnableState = isInputEnabled;
     mApplyCollider();
+    // Made now, while the screen or run is built, not on the first press.
+    if (!touchDownNotification.empty()) mPostingFor(pDownPosting, touchDownNotification);
+    if (!touchUpNotification.empty()) mPostingFor(pUpPosting, touchUpNotification);
 }
 
 void clMenuTouchComponent::mApplyCollider() {
@@ -55,16 +58,30 @@ bool clMenuTouchComponent::mHitTest(const engine::Camera& aCamera, const engine:
     return engine::physics().overlapPoint2D(aWorld, aCollider.layer) == &aCollider;
 }
 
+const clNotification& clMenuTouchComponent::mPostingFor(stPosting& aPosting, const std::string& aName) {
+    const bool withData = !touchNotificationHash.empty();
+    clNotification& n = aPosting.notification;
+    if (n.pName != aName || aPosting.withData != withData || aPosting.hash != touchNotificationHash ||
+        aPosting.hash2 != touchNotificationHash2) {
+        n.pSender = this;
+        n.pName = aName;
+        n.pData.clear();
+        if (withData) {
+            n.pData[HASHTABLE_STR] = touchNotificationHash;
+            n.pData[HASHTABLE_STR2] = touchNotificationHash2;
+        }
+        aPosting.withData = withData;
+        aPosting.hash = touchNotificationHash;
+        aPosting.hash2 = touchNotificationHash2;
+    }
+    return n;
+}
+
 void clMenuTouchComponent::mPost(const std::string& aName) {
     if (aName.empty()) return;
-    if (touchNotificationHash.empty()) {
-        clNotificationCenter::PostNotification(this, aName);
-        return;
-    }
-    clNotificationData data;
-    data[HASHTABLE_STR] = touchNotificationHash;
-    data[HASHTABLE_STR2] = touchNotificationHash2;
-    clNotificationCenter::PostNotification(this, aName, std::move(data));
+    // Down and up keep a posting each, so the two never make each other's again.
+    stPosting& posting = &aName == &touchDownNotification ? pDownPosting : pUpPosting;
+    clNotificationCenter::PostNotification(mPostingFor(posting, aName));
 }
 
 void clMenuTouchComponent::mLeaveRollOver() {

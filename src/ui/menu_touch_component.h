@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/notification_center.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/physics.h"
@@ -58,6 +59,15 @@ private:
     void mSetUp();
     void mApplyCollider();
     void mPost(const std::string& aName);
+    // The posting of one name, kept and made again only when its name or data change: a
+    // press during a run allocates nothing.
+    struct stPosting {
+        clNotification notification;
+        std::string hash, hash2;
+        bool withData = false;
+    };
+    const clNotification& mPostingFor(stPosting& aPosting, const std::string& aName);
+    stPosting pDownPosting, pUpPosting;
     void mLeaveRollOver();
     void mUpdateHover(const engine::Camera& aCamera, const engine::BoxCollider& aCollider);
     engine::ComponentRef<engine::Camera> pCamera;

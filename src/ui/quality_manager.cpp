@@ -1,36 +1,56 @@
 #include "ui/quality_manager.h"
 
-engine::ComponentRef<clQualityManager> clQualityManager::instance;
-bool (*clQualityManager::pProfileHighQuality)() = nullptr;
-int clQualityManager::pUpdates = 0;
+#include "core/game_data.h"
+#include "engine/backends/renderer.h"
 
-void clQualityManager::mResetStatics() {
-    instance.reset();
-    pUpdates = 0;
+bool clQualityManager::hiQuality = true;
+int clQualityManager::pOverride = -1;
+bool (*clQualityManager::pProfileHighQuality)() = nullptr;
+engine::ComponentRef<clQualityManager> clQualityManager::instance;
+
+void clQualityManager::onCreate() {
+    instance = this;
+    mApply();
 }
 
-void clQualityManager::UpdateQualityToProfiles() {
-    ++pUpdates;
-    const bool high = pProfileHighQuality ? pProfileHighQuality() : true;
-    if (clQualityManager* manager = GetInstance()) manager->SetQuality(high);
+void clQualityManager::onDestroy() {
+    if (instance.get() == this) instance.reset();
+}
+
+void clQualityManager::mRegister(engine::Node* aObject) {
+    clQualityManager* manager = instance.get();
+    if (!manager || !aObject) return;
+    std::erase_if(manager->qualityObjects, [](const engine::NodeRef& ref) { return !ref; });
+    manager->qualityObjects.push_back(aObject->ref());
+    aObject->setActive(hiQuality);
+}
+
+void clQualityManager::mApply() const {
+    for (const engine::NodeRef& ref : qualityObjects) {
+        if (engine::Node* node = ref.get()) node->setActive(hiQuality);
+    }
 }
 
 void clQualityManager::SetQuality(bool high) {
     hiQuality = high;
-    std::erase_if(qualityObjects, [](const engine::NodeRef& ref) { return !ref; });
-    for (const engine::NodeRef& object : qualityObjects) {
-        if (engine::Node* node = object.get()) node->setActive(high);
+    clGameData::pQuality = high ? clGameData::enGameQuality::High : clGameData::enGameQuality::Low;
+    engine::backends::renderer().setRenderScale(high ? 1.0f : cLOW_RENDER_SCALE);
+    if (clQualityManager* manager = instance.get()) {
+        // Objects that are gone (a background torn down) leave the list.
+        std::erase_if(manager->qualityObjects, [](const engine::NodeRef& ref) { return !ref; });
+        manager->mApply();
     }
 }
 
-bool clQualityManager::GetHighQuality() {
-    const clQualityManager* manager = GetInstance();
-    return manager ? manager->hiQuality : true;
+void clQualityManager::UpdateQualityToProfiles() {
+    bool high = hiQuality;
+    if (pProfileHighQuality) high = pProfileHighQuality();
+    if (pOverride >= 0) high = pOverride == 1;
+    SetQuality(high);
 }
 
-void clQualityManager::mRegister(engine::Node* aObject) {
-    clQualityManager* manager = GetInstance();
-    if (!manager || !aObject) return;
-    manager->qualityObjects.push_back(aObject->ref());
-    aObject->setActive(manager->hiQuality);
+void clQualityManager::mResetStatics() {
+    hiQuality = true;
+    pOverride = -1;
+    instance.reset();
 }

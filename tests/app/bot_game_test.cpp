@@ -72,7 +72,7 @@ TEST(BotGame, TheSameSeedPlaysTheSameGame) {
         app::SessionOptions options = test::sessionOptions(save.path());
         options.seed = 4;
         app::GameSession session(std::move(options));
-        json[i] = app::toJson(app::runSession(session, {std::nullopt, true, ""}, 9000));
+        json[i] = test::withoutFrameTimes(app::toJson(app::runSession(session, {std::nullopt, true, ""}, 9000)));
     }
     EXPECT_EQ(json[0], json[1]);
 }

@@ -64,7 +64,8 @@ TEST(Headless, SameSeedSameSummary) {
     std::string common = std::string(" --headless --frames 420 --assets ") + SHAMBLE_TEST_ASSETS;
     Result first = runProgram("--seed 9 --save-dir " + a.path() + common);
     Result second = runProgram("--seed 9 --save-dir " + b.path() + common);
-    EXPECT_EQ(first.out, second.out);
+    EXPECT_EQ(test::withoutFrameTimes(first.out), test::withoutFrameTimes(second.out));
+    EXPECT_NE(first.out.find("\"frame_ms\""), std::string::npos);
     EXPECT_FALSE(first.out.empty());
 }
 

@@ -1,12 +1,11 @@
 // A trip in a real window: the game's own screenshots show the runner's view of the road, the
-// sky above it, and road objects coming closer as the road scrolls.
+// dusk sky above it, and road objects coming closer as the road scrolls.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "art/models/palette.h"
 #include "engine/backends/gl/picture_support.h"
 
 namespace {
@@ -49,20 +48,24 @@ TEST_F(WindowTrip, ShowsTheRoadTheSkyAndObjectsComingCloser) {
     EXPECT_EQ(b.width, 540);
     EXPECT_EQ(b.height, 960);
 
-    // Sky on top (the dusk palette's sky, through no fog at all that close to the camera).
-    Rgb sky = picture::toRgb(art::duskRoad().sky);
-    EXPECT_GT(b.countNear({0.0f, 0.7f, 1.0f, 0.2f}, sky, 10), 540 * 960 * 0.2 * 0.9);
+    // A dusk sky on top, left of the distance counter: warm and bright, and deeper at the very
+    // top than lower down (a gradient, not one flat colour).
+    Rgb sky = b.mean({0.03f, 0.8f, 0.25f, 0.08f});
+    EXPECT_GT(sky.r, 120) << sky.r << " " << sky.g << " " << sky.b;
+    EXPECT_GT(sky.r, sky.b);
+    Rgb zenith = b.mean({0.03f, 0.96f, 0.25f, 0.03f});
+    EXPECT_GT(std::abs(zenith.r - sky.r) + std::abs(zenith.g - sky.g) + std::abs(zenith.b - sky.b), 20);
     // Road below the horizon: much darker than the sky.
     Rgb road = b.mean({0.1f, 0.05f, 0.5f, 0.2f});
     EXPECT_LT(road.r + road.g + road.b, sky.r + sky.g + sky.b - 150);
-    // Things on the road: the band around the horizon is not one flat colour, and it changes
+    // Things on the road: the band below the horizon is not one flat colour, and it changes
     // from one picture to the next as the road brings them closer.
-    engine::Rect horizon{0.0f, 0.44f, 1.0f, 0.14f};
-    EXPECT_LT(b.countNear(horizon, b.mean(horizon), 6), 540 * 960 * 0.14 * 0.9);
+    engine::Rect horizon{0.0f, 0.5f, 1.0f, 0.2f};
+    EXPECT_LT(b.countNear(horizon, b.mean(horizon), 6), 540 * 960 * 0.2 * 0.9);
     int changed = 0;
     for (int y = 0; y < 20; ++y) {
         for (int x = 0; x < 54; ++x) {
-            float u = (x + 0.5f) / 54.0f, v = 0.44f + 0.14f * (y + 0.5f) / 20.0f;
+            float u = (x + 0.5f) / 54.0f, v = 0.5f + 0.2f * (y + 0.5f) / 20.0f;
             Rgb p = a.at(u, v), q = b.at(u, v);
             if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++changed;
         }

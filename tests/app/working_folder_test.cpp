@@ -23,7 +23,8 @@ TEST(WorkingFolder, AHeadlessTripLeavesItsWorkingFolderEmpty) {
         {work.path(), {}, {}});
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(test::listFolder(work.path()), std::vector<std::string>{});
-    EXPECT_EQ(test::listFolder(save.path()), (std::vector<std::string>{"ms.dat", "profiles.dat", "shamble.log", "sound.dat"}));
+    EXPECT_EQ(test::listFolder(save.path()),
+              (std::vector<std::string>{"ms.dat", "newsfeed.dat", "profiles.dat", "shamble.log", "sound.dat"}));
 }
 
 TEST(WorkingFolder, RunSimLeavesItsWorkingFolderEmpty) {

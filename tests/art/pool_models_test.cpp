@@ -83,15 +83,16 @@ std::vector<SlotCase> slotCases() {
         {Src::cENEMY_D, box(Src::cENEMY_D), {"Root"}},
         {Src::cENEMY_E, box(Src::cENEMY_E, 1.35f), kZombieParts},
         {Src::cENEMY_F, box(Src::cENEMY_F), {"Root"}},
-        {Src::cENEMY_G, box(Src::cENEMY_G), {""}},
+        {Src::cENEMY_G, box(Src::cENEMY_G), {"Body/Model"}},
         {Src::cTHROWABLE, {}, {"Grenade"}},
         {Src::cENEMY_I, box(Src::cENEMY_I), {"Root", "Shadow"}},
         {Src::cENEMY_J, box(Src::cENEMY_J),
          {"Hull/Model/hull", "Hull/Model/hull/tracks", "Hull/Model/hull/turret", "Hull/Model/hull/turret/gun"}},
         {Src::cENEMY_K, box(Src::cENEMY_K), kZombieParts},
         {Src::cENEMY_L, box(Src::cENEMY_L, 0.85f), kZombieParts},
-        {Src::cENEMY_M, box(Src::cENEMY_M), {""}},
+        {Src::cENEMY_M, box(Src::cENEMY_M), {"Body/Model"}},
         {Src::cENEMY_N, box(Src::cENEMY_N), {"Root/Barrel", "Shadow"}},
+        {Src::cENEMY_H, box(Src::cENEMY_H), {"Root/Body/torso", "Root/Body/torso/armL", "Root/Body/legL"}},
     };
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/binary_writer.h"
 #include "progression/saturating.h"
@@ -81,6 +84,32 @@ TEST(Saturating, StaysInsideTheInt32Range) {
     EXPECT_EQ(saturating::mul(kMax, 3), kMax);
     EXPECT_EQ(saturating::mul(kMin, 2), kMin);
     EXPECT_EQ(saturating::mul(kMin, -1), kMax);
+}
+
+TEST(BinaryReader, StringsReadBackWithTheirLengthInSevenBitGroups) {
+    struct Case {
+        std::size_t length;
+        std::vector<std::uint8_t> prefix;
+    };
+    for (const Case& c : {Case{0, {0x00}}, Case{1, {0x01}}, Case{127, {0x7F}}, Case{128, {0x80, 0x01}},
+                          Case{300, {0xAC, 0x02}}, Case{16384, {0x80, 0x80, 0x01}}}) {
+        const std::string text(c.length, 'x');
+        clBinaryWriter writer;
+        writer.WriteString(text);
+        writer.Write(std::int32_t{7});
+        std::vector<std::uint8_t> bytes = writer.mBytes();
+        ASSERT_TRUE(std::equal(c.prefix.begin(), c.prefix.end(), bytes.begin())) << c.length;
+        EXPECT_EQ(bytes.size(), c.prefix.size() + c.length + 4);
+        clBinaryReader reader(bytes);
+        EXPECT_EQ(reader.ReadString(), text);
+        EXPECT_EQ(reader.ReadInt32(), 7);
+    }
+    // UTF-8 is taken as it stands; the length counts bytes.
+    clBinaryWriter writer;
+    writer.WriteString("caf\xC3\xA9 \xE4\xB8\xAD");
+    EXPECT_EQ(writer.mBytes().front(), 9);
+    clBinaryReader reader(writer.mBytes());
+    EXPECT_EQ(reader.ReadString(), "caf\xC3\xA9 \xE4\xB8\xAD");
 }
 
 }  // namespace

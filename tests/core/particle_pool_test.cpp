@@ -168,6 +168,22 @@ TEST_F(ParticlePool, WithoutARunAnEffectIsAOneOffThatDestroysItself) {
     EXPECT_TRUE(log().contains("Particles/PAR_NoSuchEffect"));
 }
 
+TEST_F(ParticlePool, LowQualityLeavesTheSmokeOfABlastOut) {
+    for (const bool high : {true, false}) {
+        SCOPED_TRACE(high ? "high" : "low");
+        clGameData::pQuality = high ? clGameData::enGameQuality::High : clGameData::enGameQuality::Low;
+        engine::Node* blast = fire(clGameDefs::cPARTICLE_EXPLOSION_BIG);
+        ASSERT_NE(blast, nullptr);
+        frames(3);
+        const auto* effect = blast->getComponent<clAutoDestructParticleSystem>();
+        ASSERT_EQ(effect->particles.size(), 2u);
+        EXPECT_FALSE(effect->particles[0].particleSystem->particles().empty());  // the flash always
+        EXPECT_EQ(effect->particles[1].particleSystem->particles().empty(), !high);
+        EXPECT_EQ(effect->particles[1].isDead, !high);
+    }
+    clGameData::pQuality = clGameData::enGameQuality::High;
+}
+
 class RunEffects : public testing_run::CombatFixture {};
 
 TEST_F(RunEffects, TheRunHoldsEveryEffectAndAShotZombieBleedsFromIt) {

@@ -156,6 +156,24 @@ TEST_F(RenderComponents, CamerasConvertBetweenScreenAndWorld) {
     EXPECT_NEAR(camera->screenToWorld({270.0f, 480.0f}, 10.0f).z, -18.3f, 1e-3f);
 }
 
+TEST_F(RenderComponents, ALensShiftMovesThePictureNotTheCamera) {
+    engine::Node* eye = node("Eye");
+    auto* camera = eye->addComponent<engine::Camera>();
+    camera->lensShift = {0.0f, 0.4f};
+    // Straight ahead now shows 0.4 of the half-height above the middle: 480 + 0.4 * 480 pixels up.
+    const engine::Vec3 ahead = camera->worldToScreen({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(ahead.x, 270.0f, 0.05f);
+    EXPECT_NEAR(ahead.y, 672.0f, 0.05f);
+    const engine::Vec3 back = camera->screenToWorld({270.0f, 672.0f}, 10.0f);
+    EXPECT_NEAR(back.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(back.z, 10.0f, 1e-4f);
+    for (engine::Vec2 screen : {engine::Vec2{0, 0}, engine::Vec2{540, 960}, engine::Vec2{100, 700}}) {
+        const engine::Vec3 there = camera->worldToScreen(camera->screenToWorld(screen, 7.0f));
+        EXPECT_NEAR(there.x, screen.x, 0.05f);
+        EXPECT_NEAR(there.y, screen.y, 0.05f);
+    }
+}
+
 TEST_F(RenderComponents, OrthographicSizeIsHalfTheViewHeight) {
     auto* camera = node("Menu")->addComponent<engine::Camera>();
     camera->projection = engine::Camera::Projection::Orthographic;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render_components.h"
 #include "test_support.h"
 
 namespace {
@@ -24,6 +25,7 @@ class Recorder : public Component {
 public:
     explicit Recorder(std::string label) : label_(std::move(label)) {}
     std::function<void(Recorder&)> onUpdateDo;
+    const std::string& label() const { return label_; }
 
 protected:
     void onCreate() override { gCalls.push_back(label_ + ".create"); }
@@ -231,6 +233,70 @@ TEST_F(SceneTest, SceneOrderAndActivityFollowMovesAddsAndRemovals) {
         const bool a1Active = scene().find("a1") != nullptr && a1->activeInHierarchy();
         EXPECT_EQ(a1Active, steps[i].a1Active) << "step " << i;
         EXPECT_EQ(updatesOfAFrame(run), steps[i].updates) << "step " << i;
+    }
+}
+
+// Moves keep the kept lists as a fresh listing of the tree gives them: random moves over a
+// small forest of drawables and updating components, checked against a walk of the tree.
+TEST_F(SceneTest, MovesKeepTheListsAsAFreshListingGivesThem) {
+    std::vector<Node*> nodes;
+    std::uint32_t seed = 12345u;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int i = 0; i < 40; ++i) {
+        Node* parent = i < 4 ? nullptr : nodes[next(static_cast<std::uint32_t>(nodes.size()))];
+        Node* n = scene().createNode("n" + std::to_string(i), parent);
+        switch (next(4)) {
+            case 0: n->addComponent<engine::MeshRenderer>(); break;
+            case 1: n->addComponent<Recorder>("r" + std::to_string(i)); break;
+            case 2:
+                n->addComponent<engine::GuiText>();
+                n->addComponent<Recorder>("g" + std::to_string(i));
+                break;
+            default: break;  // a bare node
+        }
+        nodes.push_back(n);
+    }
+    auto expectedWorld = [&] {
+        std::vector<const Component*> out;
+        auto walk = [&](auto&& self, const Node& n) -> void {
+            for (const auto& c : n.components()) {
+                if (c->drawKind() != engine::DrawKind::None && c->drawKind() != engine::DrawKind::GuiText) out.push_back(c.get());
+            }
+            for (const Node* child : n.children()) self(self, *child);
+        };
+        for (const Node* root : scene().roots()) walk(walk, *root);
+        return out;
+    };
+    // Each recorder's update, in the order a walk of the tree meets them.
+    auto expectedUpdates = [&] {
+        std::vector<std::string> out;
+        auto walk = [&](auto&& self, const Node& n) -> void {
+            for (const auto& c : n.components()) {
+                if (const auto* r = dynamic_cast<const Recorder*>(c.get())) out.push_back(r->label() + ".update");
+            }
+            for (const Node* child : n.children()) self(self, *child);
+        };
+        for (const Node* root : scene().roots()) walk(walk, *root);
+        return out;
+    };
+    frame();  // listed once; from here on every move is one the lists follow in place
+    for (int move = 0; move < 300; ++move) {
+        Node* n = nodes[next(static_cast<std::uint32_t>(nodes.size()))];
+        Node* to = next(5) == 0 ? nullptr : nodes[next(static_cast<std::uint32_t>(nodes.size()))];
+        n->setParent(to);  // refused when it would make a cycle
+        const auto& world = scene().worldDrawables();
+        const std::vector<const Component*> got(world.begin(), world.end());
+        ASSERT_EQ(got, expectedWorld()) << "move " << move;
+        gCalls.clear();
+        scene().update();
+        std::vector<std::string> updated;
+        for (const std::string& call : gCalls) {
+            if (call.find(".update") != std::string::npos) updated.push_back(call);
+        }
+        ASSERT_EQ(updated, expectedUpdates()) << "move " << move;
     }
 }
 

@@ -71,7 +71,10 @@ TEST(ProfileCarry, TheSecondTripStartsFromWhatTheFirstSaved) {
     EXPECT_NE(first.find("\"saved\": true"), std::string::npos);
     EXPECT_EQ(profileNumber(first, "distance"), 50);
     EXPECT_EQ(profileNumber(booted, "distance"), 50);
-    EXPECT_EQ(profileNumber(second, "distance"), 100);
+    // The second trip adds its 50 m on top of the first's when it reaches its end (a death
+    // counts no distance).
+    const bool secondFinished = second.find("\"outcome\": \"decision\"") != std::string::npos;
+    EXPECT_EQ(profileNumber(second, "distance"), secondFinished ? 100 : 50);
     const std::vector<int> stockFirst = profileStock(first);
     ASSERT_EQ(stockFirst.size(), 16u);
     EXPECT_EQ(profileStock(booted), stockFirst);

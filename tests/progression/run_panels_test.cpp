@@ -3,6 +3,8 @@
 // the loot strip's timer, and the prompt's YES and NO reaching the engine.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 
 #include "core/game_data.h"
@@ -36,7 +38,10 @@ protected:
         clGameRefs::pShop = std::make_unique<clShop>();
         buildRoad();
         buildEngine();
-        runtime.setInputSource([this](engine::Input& input) { finger.write(input); });
+        runtime.setInputSource([this](engine::Input& input) {
+            finger.write(input);
+            if (heldKey) input.setKey(*heldKey, true);
+        });
         frames(40);
         ASSERT_EQ(runner()->currentState, State::RUN);
         loot()->pumpBoost = 0.3f;
@@ -82,6 +87,7 @@ protected:
         return {p.x, p.y};
     }
     engine::backends::headless::FingerFeed finger;
+    std::optional<engine::Key> heldKey;  // a desktop key held down this frame
 };
 
 TEST_F(RunPanels, TapsPumpTheGaugeOnlyAfterTheCrateTouchIsLifted) {
@@ -328,6 +334,25 @@ TEST_F(Prompt, AnswersBeforeTheButtonsAreUpAreIgnoredAndAHeldFingerKeepsThemDown
     clNotificationCenter::PostNotification(nullptr, "NTF_BTN_DECISION_NO");
     EXPECT_EQ(prompt()->decision, clRiskDecisionManager::cDECISION_NO);
     EXPECT_EQ(prompt()->currentState, clRiskDecisionManager::cSTATE_DONE);
+}
+
+TEST_F(Prompt, DesktopKeysAnswerOnTheButtonsSides) {
+    struct Case {
+        engine::Key key;
+        int decision;
+    };
+    for (const Case c : {Case{engine::Key::Accept, clRiskDecisionManager::cDECISION_YES},
+                         Case{engine::Key::Left, clRiskDecisionManager::cDECISION_YES},
+                         Case{engine::Key::Right, clRiskDecisionManager::cDECISION_NO}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        SetUpFresh(false);
+        reachPrompt();
+        heldKey = c.key;
+        frames(1);
+        heldKey.reset();
+        EXPECT_EQ(prompt()->decision, c.decision);
+        EXPECT_EQ(prompt()->currentState, clRiskDecisionManager::cSTATE_DONE);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "run/combat_fixture.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -186,6 +187,17 @@ TEST_F(TutorialRun, ARunThatIsNoTutorialDoesNotHearTheSkip) {
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
     EXPECT_EQ(flow->tutorialEnds, 0);
+}
+
+}  // namespace
+
+namespace {
+
+class RunMusic : public testing_run::CombatFixture {};
+
+TEST_F(RunMusic, TheGamesMusicPlaysFromTheRunsStart) {
+    EXPECT_TRUE(sound->mIsMusicPlaying(clGameDefs::cMUSIC_NAME_GAME));
+    EXPECT_TRUE(audio().musicPlaying());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(HeadlessRun, SameSeedAndInputGiveTheSameRunFrameForFrame) {
         app::GameSession session(options(11, saves));
         // The mixer reseeds from the local clock: another start time is another run.
         if (i == 2) session.runtime().manualClock()->advanceSeconds(3600.0);
-        json[i] = app::toJson(app::runSession(session, {75, true, ""}, std::nullopt, &traces[i]));
+        json[i] = test::withoutFrameTimes(app::toJson(app::runSession(session, {75, true, ""}, std::nullopt, &traces[i])));
     }
     EXPECT_EQ(json[0], json[1]);
     EXPECT_EQ(traces[0], traces[1]);
@@ -98,8 +98,9 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     clEngine* fresh = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_HUD_TOGGLE"), 0u);  // the new runner has not started yet
-    // Only the new run's: its runner and the four buttons of its two panels (besides the pause
-    // screen's, which leaves with its buttons switched off and goes half a second later).
+    // Only the new run's: its runner, the four buttons of its two panels and the HUD's seven
+    // (toggle, four weapons, cancel, pause); the pause screen's leave with their buttons
+    // switched off and go half a second later.
     std::function<std::size_t(const engine::Node&)> menuColliders = [&](const engine::Node& node) {
         std::size_t count = node.getComponent<engine::BoxCollider>() ? 1 : 0;
         for (const engine::Node* child : node.children()) count += menuColliders(*child);
@@ -107,7 +108,7 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     };
     const engine::Node* menus = session.runtime().scene().find("MenuManager");
     ASSERT_NE(menus, nullptr);
-    EXPECT_EQ(engine::physics().colliderCount() - menuColliders(*menus), static_cast<std::size_t>(5));
+    EXPECT_EQ(engine::physics().colliderCount() - menuColliders(*menus), static_cast<std::size_t>(12));
     // The new run plays on.
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);

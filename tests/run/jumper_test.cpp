@@ -10,6 +10,7 @@
 #include "run/input_manager.h"
 #include "run/left_arm.h"
 #include "run/run_fixture.h"
+#include "run/weapon.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ TEST_F(Runner, TripPushesAwayFromTheObstacleAndEndsBackInRun) {
 TEST_F(Runner, CrateDuringATripEndsTheTrip) {
     enter(State::TRIP);
     const int id = crate();
-    EXPECT_TRUE(runner()->OpenObject(id));
+    // Reached as in play: the runner's body takes the crate, which is then used up.
+    factory()->GetEnemy(id)->NotifyTakeDamage(0.0f, clEnemyFactory::cDAMAGE_SOURCE_PLAYER, 0);
     EXPECT_EQ(runner()->currentState, State::OPEN_OBJECT);
     EXPECT_FALSE(runner()->isTripping);
     EXPECT_TRUE(runner()->isLookingAtTransform);
@@ -99,6 +101,37 @@ TEST_F(Runner, CrateDuringATripEndsTheTrip) {
     EXPECT_FALSE(runner()->isLookingAtTransform);
     frames(60);
     EXPECT_EQ(runner()->currentState, State::RUN);
+}
+
+TEST_F(Runner, ATripThenACrateStandsTheRoadStill) {
+    enter(State::TRIP);
+    EXPECT_NE(clRoadManager::scrollSpeed, 0.0f);  // a stumble keeps the road going
+    const int id = crate();
+    factory()->GetEnemy(id)->NotifyTakeDamage(0.0f, clEnemyFactory::cDAMAGE_SOURCE_PLAYER, 0);
+    ASSERT_EQ(runner()->currentState, State::OPEN_OBJECT);
+    const int meters = clJumper::metersCount;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        ASSERT_EQ(clRoadManager::scrollSpeed, 0.0f) << "frame " << i;
+    }
+    EXPECT_EQ(clJumper::metersCount, meters);
+    // Each way off the road stands it still, whatever came before.
+    for (State s : {State::CROUCH, State::WAIT_DECISION}) {
+        runner()->isOpeningObject = runner()->isCrouching = false;
+        runner()->RequestState(State::RUN);
+        enter(State::TRIP);
+        enter(s);
+        EXPECT_EQ(clRoadManager::scrollSpeed, 0.0f) << clJumper::mStateName(s);
+    }
+}
+
+TEST_F(Runner, ALentWeaponLeavesThePrimaryOne) {
+    clJumper::primaryWeaponID = clJumper::cWEAPON_ID_PISTOL;
+    runner()->LoadWeapon(clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, true);
+    EXPECT_EQ(clJumper::primaryWeaponID, clJumper::cWEAPON_ID_PISTOL);
+    runner()->LoadWeapon(clWeapon::cWEAPON_ID_SHOTGUN, false);
+    EXPECT_EQ(clJumper::primaryWeaponID, clJumper::cWEAPON_ID_PISTOL);  // kept by the HUD's choice only
+    EXPECT_FALSE(runner()->temporaryWeaponLoaded);
 }
 
 TEST_F(Runner, TheDecisionIsAwaitedOnceAtZeroMetres) {

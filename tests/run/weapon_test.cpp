@@ -159,7 +159,24 @@ TEST_F(Weapon, AnEmptyBulletPoolCostsNoAmmunition) {
     frames(30);
     EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, 10);
     EXPECT_EQ(gun()->shotsFired, 0);
-    EXPECT_GT(log().countContaining("WARINING: No bullets on cache? Maybe we need to increase the factory value"), 0);
+    // Tried once a fire interval (the pistol's quarter second), not every frame.
+    EXPECT_EQ(log().countContaining("WARINING: No bullets on cache? Maybe we need to increase the factory value"), 2);
+}
+
+TEST_F(Weapon, AGunWithoutItsRunOrPoolHoldsItsFire) {
+    clWeapon::ammoBuffer.pistolAmmo = 10;
+    gun()->jumper.reset();
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10)));
+    frames(20);
+    gun()->jumper = runner();
+    gun()->enemyFactory.reset();
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10)));
+    frames(20);
+    EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, 10);
+    gun()->enemyFactory = factory();
+    ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10)));
+    frames(20);
+    EXPECT_LT(clWeapon::ammoBuffer.pistolAmmo, 10);
 }
 
 TEST_F(Weapon, TheAmmunitionBufferFollowsInventorySlotsSixToNine) {

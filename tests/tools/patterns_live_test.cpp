@@ -55,10 +55,12 @@ clPatternDefs::stAllPatterns library() {
     return out;
 }
 
+// Without grenades: two well placed ones open a gap even in the zombie wall.
 patterns::TrialOptions options() {
     patterns::TrialOptions o;
     o.assetFolder = SHAMBLE_TEST_ASSETS;
     o.seeds = {1, 2};
+    o.grenades = 0;
     return o;
 }
 
@@ -89,13 +91,15 @@ TEST(PatternTrials, SaysWhichPatternsCanBeSurvivedAndWhatKills) {
 
 TEST(PatternTrials, TheReportNamesEachPatternAndTheLosses) {
     const auto results = patterns::tryLibrary(library(), options());
-    ASSERT_EQ(results.size(), 6u);  // the tutorial's lessons are not dealt by the dispenser
+    // The tutorial's lessons are not dealt by the dispenser; the boss fight is tried last.
+    ASSERT_EQ(results.size(), 7u);
     const std::string report = patterns::formatTrials(results);
     EXPECT_NE(report.find("live: EASY gentle at run speed 1.2: survived 2/2"), std::string::npos) << report;
     EXPECT_NE(report.find("live: EASY zombie-wall at run speed 1.2: NOT SURVIVED"), std::string::npos) << report;
     EXPECT_NE(report.find("caught by a"), std::string::npos) << report;
     EXPECT_NE(report.find("live: HARD barrel-gap at run speed 1.4: survived"), std::string::npos) << report;
-    EXPECT_NE(report.find("live: 4/6 patterns survived"), std::string::npos) << report;
+    EXPECT_NE(report.find("live: BOSS truck boss at run speed 1.2: survived 2/2"), std::string::npos) << report;
+    EXPECT_NE(report.find("live: 5/7 patterns survived"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -90,21 +90,19 @@ TEST_F(MenuAnimationTest, WorldPositionsFollowTheScreensProportions) {
     EXPECT_NEAR(p->transform().localPosition().x, 2.0f, 0.01f);
 }
 
-TEST_F(MenuAnimationTest, APivotMovedBeforeItsFirstFrameGoesToItsRealPlace) {
+TEST_F(MenuAnimationTest, APivotToldWhereToGoBeforeItsFirstFrameGoesThere) {
     camera();
-    // A screen's first frame may snap or slide a pivot whose own first frame is still to come.
+    // The owner's first frame comes first: its pivots are told before they have set up.
     clMenuPositionComponent* snapped = pivot();
-    snapped->showingPosition = {4.0f, 1.0f, 3.0f};
-    snapped->hiddenPosition = {-6.0f, 1.0f, 3.0f};
+    snapped->isHidding = false;
     snapped->SnapToHiddenPosition();
-    EXPECT_FLOAT_EQ(snapped->transform().localPosition().x, -6.0f);
-    snapped->SnapToShowingPosition();
-    EXPECT_FLOAT_EQ(snapped->transform().localPosition().x, 4.0f);
-    clMenuPositionComponent* slid = pivot();
-    slid->SpringToShowingPosition(0.0f);
-    steps(200);
-    EXPECT_NEAR(slid->transform().localPosition().x, 1.0f, 0.02f);
-    EXPECT_NEAR(y(slid), 2.0f, 0.02f);
+    EXPECT_FLOAT_EQ(y(snapped), -9.0f);
+    clMenuPositionComponent* sprung = pivot();
+    sprung->SpringToShowingPosition(0.0f);
+    for (int i = 0; i < 600 && !sprung->IsIdle(); ++i) step();
+    EXPECT_FLOAT_EQ(y(sprung), 2.0f);
+    EXPECT_FLOAT_EQ(sprung->transform().localPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(y(snapped), -9.0f);
 }
 
 TEST_F(MenuAnimationTest, WithoutASpringThePivotStaysPutAndCountsAsSettled) {

@@ -14,6 +14,7 @@
 #include "flow/templates.h"
 #include "services/news_manager.h"
 #include "engine/resources.h"
+#include "engine/storage.h"
 #include "test_support.h"
 #include "ui/menu_touch_component.h"
 #include "ui/popup.h"
@@ -256,6 +257,11 @@ TEST_F(MenuManagerTest, TheNewsOfferComesOnceOnTheCampAfterASecond) {
     registerPopupTemplatesForTest();
     auto* news = scene().createNode("News")->addComponent<clNewsManager>();
     clGameRefs::pNewsManager = news;
+    // What a launch that fetched and read a picture leaves: the picture on disk and as a
+    // texture, another game's store link.
+    ASSERT_TRUE(engine::atomicWrite(saveFolder_.file(std::string(clNewsManager::cIMAGE_FILENAME)), std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF}));
+    news->pData.pGoogleURL = "market://details?id=example.other.game";
+    news->pPicture = renderer().createTexture(1, 1, std::vector<std::uint32_t>{0xFFFFFFFFu});
     news->pCanShow = true;
     steps(3);
     steps(50);  // under a second

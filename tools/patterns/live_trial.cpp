@@ -10,6 +10,8 @@
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/shop.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/enemies/pattern_check.h"
@@ -67,7 +69,8 @@ struct Outcome {
     std::string cause;
 };
 
-Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsigned seed, const fs::path& assets) {
+Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsigned seed, const fs::path& assets,
+                 int grenades) {
     ScratchFolder save(seed);
     app::SessionOptions options;
     options.seed = seed;
@@ -76,8 +79,14 @@ Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsign
     options.echoLog = false;
     app::GameSession session(std::move(options));
     // After the session's fresh statics: the dispenser plays this pattern alone.
-    clEnemyDispenser::soloPatternType = type;
-    clEnemyDispenser::soloPatternIndex = index;
+    if (type == kBossTrial) {
+        clEnemyDispenser::soloBoss = true;  // the opening waits on the ladder while the boss fights
+        clEnemyDispenser::soloPatternType = Defs::EASY;
+        clEnemyDispenser::soloPatternIndex = 0;
+    } else {
+        clEnemyDispenser::soloPatternType = type;
+        clEnemyDispenser::soloPatternIndex = index;
+    }
     auto bot = std::make_shared<app::Bot>();
     session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     app::RunDriver driver(kTripMeters);
@@ -90,6 +99,13 @@ Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsign
             Defs::mSetPatternData(library);
             installed = true;
         }
+        // The grenades the runner sets out with, when the trial names them: written into the
+        // stock before the run reads it.
+        if (grenades >= 0 && !clGameRefs::pEngine.pScript) {
+            if (clShop* shop = clGameRefs::pShop.get()) {
+                shop->mSetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_GRENADES_AMMO, grenades);
+            }
+        }
         driver.beforeFrame();
         session.step();
         driver.afterFrame(frame);
@@ -98,10 +114,14 @@ Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsign
         const clJumper* runner = run ? run->jumper.get() : nullptr;
         if (!dispenser || !runner) continue;
         if (!sped && dispenser->currentState != clEnemyDispenser::STATE_IDLE) {
-            clEngine::scrollFactor = clPatternCheck::mPhaseSpeed(type);
+            clEngine::scrollFactor = clPatternCheck::mPhaseSpeed(type == kBossTrial ? Defs::EASY : type);
             sped = true;
         }
-        if (placedAt == 0 && dispenser->pPatternsPlaced > 0) placedAt = frame;
+        if (type == kBossTrial) {
+            if (placedAt == 0 && dispenser->currentState == clEnemyDispenser::STATE_ACTIVE_BOSS) placedAt = frame;
+        } else if (placedAt == 0 && dispenser->pPatternsPlaced > 0) {
+            placedAt = frame;
+        }
         if (runner->willDie) {
             char where[96];
             std::snprintf(where, sizeof where, " at x %.1f, %.1f s after the pattern was placed",
@@ -124,9 +144,10 @@ TrialResult tryPattern(const Defs::stAllPatterns& library, int type, int index, 
         const auto& block = library.pAllPatterns[static_cast<std::size_t>(type)];
         if (index >= 0 && index < static_cast<int>(block.pNames.size())) result.name = block.pNames[static_cast<std::size_t>(index)];
     }
+    if (type == kBossTrial) result.name = "truck boss";
     if (result.name.empty()) result.name = std::to_string(index);
     for (unsigned seed : options.seeds) {
-        const Outcome outcome = playOnce(library, type, index, seed, options.assetFolder);
+        const Outcome outcome = playOnce(library, type, index, seed, options.assetFolder, options.grenades);
         ++result.runs;
         if (outcome.survived) {
             ++result.survived;
@@ -146,6 +167,8 @@ std::vector<TrialResult> tryLibrary(const Defs::stAllPatterns& library, const Tr
         const int count = static_cast<int>(library.pAllPatterns[static_cast<std::size_t>(type)].pPattern.size());
         for (int index = 0; index < count; ++index) results.push_back(tryPattern(library, type, index, options));
     }
+    // The boss phase of a long trip: the truck alone, fought to its end.
+    results.push_back(tryPattern(library, kBossTrial, 0, options));
     return results;
 }
 
@@ -154,8 +177,9 @@ std::string formatTrials(const std::vector<TrialResult>& results) {
     int good = 0;
     for (const TrialResult& r : results) {
         char speed[16];
-        std::snprintf(speed, sizeof speed, "%.1f", static_cast<double>(clPatternCheck::mPhaseSpeed(r.type)));
-        out += "live: " + std::string(Defs::mTypeName(r.type)) + " " + r.name + " at run speed " + speed + ": ";
+        const int phase = r.type == kBossTrial ? Defs::EASY : r.type;
+        std::snprintf(speed, sizeof speed, "%.1f", static_cast<double>(clPatternCheck::mPhaseSpeed(phase)));
+        out += "live: " + std::string(r.type == kBossTrial ? "BOSS" : Defs::mTypeName(r.type)) + " " + r.name + " at run speed " + speed + ": ";
         if (r.ok()) {
             ++good;
             out += "survived " + std::to_string(r.survived) + "/" + std::to_string(r.runs) + "\n";

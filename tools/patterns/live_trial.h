@@ -13,9 +13,14 @@
 
 namespace patterns {
 
+// The trial type of the boss fight (the truck boss alone, on an empty road but for the
+// opening pattern's wait).
+inline constexpr int kBossTrial = -1;
+
 struct TrialOptions {
     std::filesystem::path assetFolder;  // the game's built assets
     std::vector<unsigned> seeds{1, 2, 3};  // each seed is its own run: zombies sense and walk differently
+    int grenades = -1;  // grenades the runner sets out with; -1: the fresh profile's own
 };
 
 struct TrialResult {
@@ -30,7 +35,8 @@ struct TrialResult {
 
 // Plays one pattern of `library` alone, once per seed.
 TrialResult tryPattern(const clPatternDefs::stAllPatterns& library, int type, int index, const TrialOptions& options);
-// Plays every pattern of the blocks a run deals from (easy, medium, hard and crates).
+// Plays every pattern of the blocks a run deals from (easy, medium, hard and crates), then
+// the boss fight.
 std::vector<TrialResult> tryLibrary(const clPatternDefs::stAllPatterns& library, const TrialOptions& options);
 // The results as the tool prints them, one line per pattern and a total.
 std::string formatTrials(const std::vector<TrialResult>& results);

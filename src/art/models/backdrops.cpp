@@ -192,6 +192,6 @@ const MeshedModel& personParts(int look) {
     return gCache.people.emplace(look, std::move(meshed)).first->second;
 }
 
-void resetBackdropCache() { gCache = {}; }
+void resetMenuSceneryCache() { gCache = {}; }
 
 }  // namespace art

@@ -30,6 +30,6 @@ engine::MeshData backdrop(Backdrop piece, const Palette& palette);
 engine::MeshId backdropMesh(Backdrop piece);
 // A person of one of the looks (art/models/people.h), its parts meshed once.
 const MeshedModel& personParts(int look);
-void resetBackdropCache();
+void resetMenuSceneryCache();
 
 }  // namespace art

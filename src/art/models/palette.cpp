@@ -46,7 +46,7 @@ const Palette& duskRoad() {
         p.trousersOlive = rgb(92, 96, 60);
         p.boot = rgb(40, 30, 24);
         p.sleeve = rgb(70, 84, 60);
-        p.glove = rgb(36, 34, 32);
+        p.glove = rgb(64, 54, 44);
         p.barrelRed = rgb(200, 40, 30);
         p.barrelDark = rgb(120, 24, 20);
         p.steel = rgb(170, 174, 180);

@@ -23,6 +23,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool isOpenableLink(std::string_view url) {
+    if (url.size() > kMaxLinkLength) return false;
     // Control characters and spaces never belong in a link we hand to the desktop.
     if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20 || c == 0x7f; })) {
         return false;

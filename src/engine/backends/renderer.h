@@ -32,6 +32,9 @@ struct WorldLighting {
     Vec3 lightDirection{-0.3f, -1.0f, 0.5f};  // the way the light travels
     Color lightColor{1.0f, 0.96f, 0.9f, 1.0f};
     Color ambient{0.35f, 0.35f, 0.42f, 1.0f};
+    // A soft light from the eye: every face turned towards the camera gets some, so a dark or
+    // turned-away face still shows its shape. Black: none.
+    Color fillColor{0.0f, 0.0f, 0.0f, 1.0f};
     Color fogColor{0.55f, 0.6f, 0.7f, 1.0f};
     float fogStart = 40.0f;
     float fogEnd = 140.0f;
@@ -99,6 +102,12 @@ public:
     virtual MeshId createMesh(const MeshData& mesh) = 0;
     virtual void releaseMesh(MeshId mesh) = 0;
 
+    // Draws the perspective cameras at this part of the screen's resolution (1: full) and
+    // scales their picture up; orthographic ones (the menus, the HUD) stay sharp. A backend
+    // that cannot keeps drawing at full resolution.
+    virtual void setRenderScale(float /*scale*/) {}
+    virtual float renderScale() const { return 1.0f; }
+
     virtual void beginFrame() = 0;
     virtual void drawQuad(const QuadDraw& quad) = 0;
     virtual void drawText(const TextDraw& text) = 0;
@@ -116,6 +125,9 @@ public:
     virtual void endCamera() {}
     // Writes the last finished frame as a PNG file; false (and a WARNING) when it cannot.
     virtual bool capture(const std::string& /*pngPath*/) { return false; }
+    // A picture `scale` times the screen's size (the store's pictures), of the next frame a
+    // backend that can draw one that large; one without writes the last frame at its size.
+    virtual bool captureLarge(const std::string& pngPath, int /*scale*/) { return capture(pngPath); }
 };
 
 Renderer& renderer();

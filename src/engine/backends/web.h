@@ -1,12 +1,14 @@
 // Web requests (the news picture and its feed): one GET at a time in the background, the
 // answer handed to the game on the main thread at the start of a later frame, never sooner
-// than the next one. Every request has timeouts and a size cap; only http: and https: links.
+// than the next one. Every request has timeouts and a size cap; only https: links, and plain
+// http: only to this machine (tests and a developer's local server).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine::backends {
@@ -27,6 +29,14 @@ struct WebResponse {
 };
 
 using WebCallback = std::function<void(const WebResponse&)>;
+
+// True for an https: address, or an http: one whose host is this machine (localhost,
+// 127.x.x.x, [::1]). Refused: other schemes, user names or passwords in the address, spaces
+// and control characters, a bad port, addresses longer than kMaxWebAddress.
+inline constexpr std::size_t kMaxWebAddress = 2048;
+bool isAllowedWebAddress(std::string_view url);
+// "localhost", a 127.x.x.x address or "[::1]" / "::1" (any letter case).
+bool isLoopbackHost(std::string_view host);
 
 class Web {
 public:

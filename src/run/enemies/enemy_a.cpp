@@ -15,11 +15,21 @@
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "ui/quality_manager.h"
 
 int clEnemy_A::soundOwnerID = -1;
 
 namespace {
 float headingOf(const engine::Vec3& d) { return std::atan2(d.x, d.z) * engine::kRadiansToDegrees; }
+
+// The heading (y) and lean (z) of a rotation made as roll, then pitch, then yaw, in degrees.
+engine::Vec3 headingAndLeanOf(const engine::Quat& q) {
+    const engine::Vec3 forward = q.rotate({0.0f, 0.0f, 1.0f});
+    const engine::Vec3 right = q.rotate({1.0f, 0.0f, 0.0f});
+    const engine::Vec3 up = q.rotate({0.0f, 1.0f, 0.0f});
+    return {0.0f, std::atan2(forward.x, forward.z) * engine::kRadiansToDegrees,
+            std::atan2(right.y, up.y) * engine::kRadiansToDegrees};
+}
 }  // namespace
 
 void clEnemy_A::mSetAnim(int aState) {
@@ -27,7 +37,8 @@ void clEnemy_A::mSetAnim(int aState) {
 }
 
 void clEnemy_A::mShowAlive(bool aAlive) {
-    if (engine::Node* shadow = theShadow.get()) shadow->setActive(aAlive);
+    // Blob shadows are one of the visuals low quality leaves out.
+    if (engine::Node* shadow = theShadow.get()) shadow->setActive(aAlive && clQualityManager::GetHighQuality());
     if (engine::Node* blood = theBloodPool.get()) blood->setActive(!aAlive);
 }
 
@@ -229,6 +240,12 @@ void clEnemy_A::NotifyTakeDamage(float damageVal, int damageSource, int) {
 }
 
 void clEnemy_A::PlayDyingAnimation() {
+    // It falls over from where it faces now: a walker has turned since it was placed.
+    if (engine::Node* root = enemyRoot.get()) {
+        const engine::Vec3 now = headingAndLeanOf(root->transform().localRotation());
+        pEuler.y = now.y;
+        pEuler.z = now.z;
+    }
     currentInterpolationValue = 0.0f;
     dyingAnimationElapsed = 0.0f;
     mSetAnim(hasDyingAnimation ? cANIM_DIE : cANIM_IDLE);

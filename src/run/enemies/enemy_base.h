@@ -52,6 +52,8 @@ public:
     virtual void UnPauseAnimations() = 0;
     virtual void NotifyTakeDamage(float /*damageVal*/, int /*damageSource*/, int /*damageSourceId*/) {}
     virtual void ParentRoadIsGone() = 0;
+    // Whether the gun may turn to it now (the bosses: while they can be hurt).
+    virtual bool mCanBeFought() const { return currentState == 0; }
 
     void Kill();
     void mFireParticle(std::string_view aParticle, const engine::Vec3& aPosition, bool aLocal, bool followRoad);

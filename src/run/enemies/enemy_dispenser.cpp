@@ -1,5 +1,8 @@
 #include "run/enemies/enemy_dispenser.h"
 
+#include "progression/trip_state.h"
+
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -7,13 +10,16 @@
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
+#include "run/jumper.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
+#include "services/sound_manager.h"
 
 int clEnemyDispenser::coinPatternTarget = 0;
 int clEnemyDispenser::bossCount = clEnemyDispenser::cBOSS_COUNT_START;
 int clEnemyDispenser::bossType = -1;
 int clEnemyDispenser::soloPatternType = -1;
+bool clEnemyDispenser::soloBoss = false;
 int clEnemyDispenser::soloPatternIndex = -1;
 
 namespace {
@@ -49,6 +55,7 @@ void clEnemyDispenser::StartPatternMode() {
     if (dumpPatternDebugData) mDebug("P - Start Pattern Mode");
     currentState = STATE_ACTIVE;
     mode = MODE_PATTERN;
+    lastStretchBossDue = clTripState::targetDistance >= cLONG_TRIP_METERS;
     if (soloPatternType >= 0) {
         LoadPattern(static_cast<ePatternType>(soloPatternType), soloPatternIndex);
     } else {
@@ -63,6 +70,7 @@ void clEnemyDispenser::StartPatternMode() {
     coinPatternCounter = 0;
     coinPatternTarget = cCOIN_PATTERN_TARGET;
     availableCoinPatternsCount = clPatternDefs::mCount(clPatternDefs::COINS);
+    if (soloBoss) ActivateBoss(0);
 }
 
 void clEnemyDispenser::StartTutorialMode() {
@@ -149,7 +157,14 @@ bool clEnemyDispenser::EvaluateNextPatternReadyToLoad() {
         if (ActivateBoss(0)) return false;
     }
     ParseFullPattern();
-    if (mode == MODE_PATTERN && bossPhaseEnabled) --bossCount;
+    if (mode == MODE_PATTERN && bossPhaseEnabled) {
+        --bossCount;
+        // A long trip's last stretch is the boss fight: the countdown runs out there at once.
+        if (lastStretchBossDue && clJumper::metersCount <= cBOSS_METERS_LEFT) {
+            lastStretchBossDue = false;
+            bossCount = 0;
+        }
+    }
     return true;
 }
 
@@ -295,12 +310,26 @@ void clEnemyDispenser::ParseSequencePattern() {
 }
 
 void clEnemyDispenser::Process() {
+    // A long trip's last stretch is the boss fight: the countdown runs out there, and the boss
+    // comes at once rather than at the next road block (which the trip's end may never bring).
+    if (currentState == STATE_ACTIVE && mode == MODE_PATTERN && bossPhaseEnabled && lastStretchBossDue &&
+        !clEngine::tutorialModeActive && clJumper::metersCount <= cBOSS_METERS_LEFT) {
+        lastStretchBossDue = false;
+        bossCount = cBOSS_COUNT_AFTER;
+        ActivateBoss(0);
+        return;
+    }
     if (currentState == STATE_ACTIVE_BOSS) {
         if (enemyCount == 0) {
             clRoadManager::noPropsMode = false;
             clRoadManager::noFencesMode = false;
             currentState = STATE_ACTIVE;
-            StartSequenceMode(clPatternDefs::cPAT_SEQ_COINS_AFTER_BOSS);
+            if (soloBoss) {
+                currentState = STATE_WAVE_HALT;  // the trial's fight is over: nothing follows
+            } else {
+                StartSequenceMode(clPatternDefs::cPAT_SEQ_COINS_AFTER_BOSS);
+            }
+            if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlayMusic(clGameDefs::cMUSIC_GAME, true, 0);
             return;
         }
         bossPowerupElapsedTime += engine::time().frameTime();
@@ -308,7 +337,11 @@ void clEnemyDispenser::Process() {
             const int id = SpawnEnemy(clEnemyFactory::cPOWERUP);
             if (id != -1) {
                 bossPowerupElapsedTime = 0.0f;
-                if (clMaestro* ladder = maestro.get()) ladder->PlaceEnemyAtNode(id, 3, 2);
+                clMaestro* ladder = maestro.get();
+                if (!ladder || !ladder->PlaceEnemyAtNode(id, 3, 2)) {
+                    // Not started: back to the pool at once, or the live count never reaches 0.
+                    if (clEnemyBase* box = enemyFactory.get() ? enemyFactory.get()->GetEnemy(id) : nullptr) box->Kill();
+                }
             }
         }
     } else if (currentState == STATE_WAVE_HALT) {
@@ -368,11 +401,13 @@ bool clEnemyDispenser::ActivateBoss(int /*bossID*/) {
     }
     boss->StartEnemy(0, 0);
     currentState = STATE_ACTIVE_BOSS;
+    if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlayMusic(clGameDefs::cMUSIC_BOSS, true, 0);
     return true;
 }
 
 void clEnemyDispenser::mResetStatics() {
     soloPatternType = soloPatternIndex = -1;
+    soloBoss = false;
     coinPatternTarget = 0;
     bossCount = cBOSS_COUNT_START;
     bossType = -1;

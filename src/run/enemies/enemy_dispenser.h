@@ -2,7 +2,7 @@
 // a fresh road block is due, walks the easy, medium and hard play orders, raises the run speed
 // as difficulty rises, slips in a crate pattern at a fixed rhythm, plays the tutorial's
 // patterns in order and fixed sequences, and keeps the live count of placed objects.
-// The boss phase is built but off: nothing counts `bossCount` down.
+// Every placed pattern of pattern mode counts `bossCount` down; at 0 the boss comes instead.
 #pragma once
 
 #include <array>
@@ -81,13 +81,22 @@ public:
     int mode = -1;
     bool waveIsCleared = false;
     int DEBUG_START_AT_PATTERN = 0;  // scene setting
-    // The switch behind which the boss phase waits: when on, every placed pattern of pattern
-    // mode counts `bossCount` down by one. Off in this game.
-    bool bossPhaseEnabled = false;
+    // When on, every placed pattern of pattern mode counts `bossCount` down by one. On a long
+    // trip the count runs out once `cBOSS_METERS_LEFT` metres are left, so its last stretch is
+    // the boss fight (the metres hold while the boss is on the road); shorter trips place too
+    // few patterns to meet a boss.
+    bool bossPhaseEnabled = true;
+    bool lastStretchBossDue = false;
+    static constexpr int cLONG_TRIP_METERS = 100;
+    static constexpr int cBOSS_METERS_LEFT = 12;
+    bool mIsBossPhase() const { return currentState == STATE_ACTIVE_BOSS; }
     // One pattern played alone (the pattern checker's live trials): pattern mode opens with
     // it and halts once it is on the road, so the wave is cleared when the road is. -1: off.
     static int soloPatternType;
     static int soloPatternIndex;
+    // The boss fight played alone (the pattern checker's boss trial): pattern mode opens with
+    // the boss and halts once it is gone.
+    static bool soloBoss;
     // Patterns placed and objects placed this run (the headless summary reports them).
     int pPatternsPlaced = 0;
     int pObjectsPlaced = 0;

@@ -125,6 +125,24 @@ int clEnemyFactory::GetNearestZombieAhead_Z(float playerZ, float playerX) const 
             best = slotBest;
         }
     }
+    if (best != -1) return best;
+    // With no zombie ahead the gun turns to a boss, where its body stands (the boss's own
+    // position is where it came from), while it can be fought.
+    for (int slot : cBOSS_SLOTS) {
+        if (slot >= mSlotCount()) continue;
+        const int start = enemyTypeStartingIndexes[static_cast<std::size_t>(slot)];
+        const int end = start + slotSizes[static_cast<std::size_t>(slot)];
+        for (int i = start; i < end && i < ENEMY_COUNT; ++i) {
+            const clEnemyBase* enemy = enemyArray[static_cast<std::size_t>(i)];
+            if (enemy->factoryType != slot) break;
+            if (enemy->isAvailable || enemy->willDie || !enemy->isShootable || !enemy->mCanBeFought()) continue;
+            const float score = enemy->mAimPosition().z - playerZ;
+            if (score >= 0.0f && score < bestScore) {
+                bestScore = score;
+                best = i;
+            }
+        }
+    }
     return best;
 }
 

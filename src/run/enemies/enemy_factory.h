@@ -30,7 +30,8 @@ public:
     static constexpr int cENEMY_L = 14;
     static constexpr int cENEMY_M = 15;
     static constexpr int cENEMY_N = 16;
-    static constexpr int cSLOT_COUNT = 17;
+    static constexpr int cENEMY_H = 17;  // the zombie boss: patterns name it
+    static constexpr int cSLOT_COUNT = 18;
 
     static constexpr int cDAMAGE_SOURCE_PLAYER = 0;
     static constexpr int cDAMAGE_SOURCE_PLAYER_BULLET = 1;
@@ -39,12 +40,14 @@ public:
     static constexpr engine::Vec3 cDEFAULT_ENEMY_POSITION{0.0f, 0.0f, -5000.0f};
     static constexpr float cDEFAULT_ENEMY_TYPE_SPACING = 2.0f;
     static constexpr int cZOMBIE_SLOTS[4] = {cENEMY_A, cENEMY_E, cENEMY_K, cENEMY_L};
+    static constexpr int cBOSS_SLOTS[2] = {cENEMY_M, cENEMY_H};
 
     void Init();
     void Process();
     void Finish();
     int GetEnemyOfTypeIndex(int typeIndex);
     int GetNewGUID() { return ++GUID_Generator; }
+    // The nearest zombie ahead; with none, the nearest boss that can be fought.
     int GetNearestZombieAhead_Z(float playerZ, float playerX) const;
     // The pooled object at a pool index, or null outside the pool.
     clEnemyBase* GetEnemy(int index) const;

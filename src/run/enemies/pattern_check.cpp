@@ -86,7 +86,7 @@ clPatternCheck::stReport clPatternCheck::mCheck(const Defs::stAllPatterns& aLibr
     auto fail = [&](const std::string& text) { report.failures.push_back(text); };
     if (static_cast<int>(aLibrary.pAllPatterns.size()) < Defs::cPATTERN_TYPE_COUNT) fail("fewer than 5 blocks");
     // Per slot, the most any single pattern uses, to check three at once against the pool.
-    std::array<std::vector<int>, 17> perPattern;
+    std::array<std::vector<int>, clEnemyFactory::cSLOT_COUNT> perPattern;
     for (int t = 0; t < static_cast<int>(aLibrary.pAllPatterns.size()) && t < Defs::cPATTERN_TYPE_COUNT; ++t) {
         const auto& block = aLibrary.pAllPatterns[static_cast<std::size_t>(t)];
         stBlockResult result;
@@ -97,7 +97,7 @@ clPatternCheck::stReport clPatternCheck::mCheck(const Defs::stAllPatterns& aLibr
             stPatternResult pr;
             pr.name = p < block.pNames.size() ? block.pNames[p] : std::to_string(p);
             pr.rows = static_cast<int>(pattern.size());
-            std::array<int, 17> use{};
+            std::array<int, clEnemyFactory::cSLOT_COUNT> use{};
             for (const auto& row : pattern) {
                 for (int lane = 0; lane < Defs::cLANES; ++lane) {
                     const auto l = static_cast<std::size_t>(lane);

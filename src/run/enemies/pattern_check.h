@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "run/enemies/enemy_factory.h"
 #include "run/enemies/pattern_defs.h"
 
 class clPatternCheck {
@@ -21,12 +22,12 @@ public:
         int type = 0;
         float speed = 1.2f;
         std::vector<stPatternResult> patterns;
-        std::array<int, 17> slotUse{};  // objects per slot over the block
+        std::array<int, clEnemyFactory::cSLOT_COUNT> slotUse{};  // objects per slot over the block
     };
     struct stReport {
         std::vector<stBlockResult> blocks;
         std::vector<std::string> failures;  // empty: the library is good
-        std::array<int, 17> poolNeed{};     // per slot, the most three patterns place at once
+        std::array<int, clEnemyFactory::cSLOT_COUNT> poolNeed{};     // per slot, the most three patterns place at once
     };
 
     // The run speed each block is played at first (hard and crate patterns at the hard speed).

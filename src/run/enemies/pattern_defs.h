@@ -28,6 +28,7 @@ public:
     static constexpr int NP_EN_F = 8;
     static constexpr int NP_EN_K = 13;
     static constexpr int NP_EN_L = 14;
+    static constexpr int NP_EN_H = 17;  // the zombie boss
 
     // Ladder limits the run relies on.
     static constexpr int cMAX_ROWS = 9;

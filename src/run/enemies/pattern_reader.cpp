@@ -14,7 +14,7 @@ constexpr Symbol cSYMBOLS[] = {
     {'$', Defs::NP_COIN, 0}, {'+', Defs::NP_POWR, -1}, {'m', Defs::NP_POWR, 0}, {'s', Defs::NP_POWR, 1},
     {'p', Defs::NP_POWR, 2}, {'z', Defs::NP_EN_A, 0},  {'b', Defs::NP_EN_B, 0}, {'x', Defs::NP_EN_C, 0},
     {'o', Defs::NP_EN_D, 0}, {'e', Defs::NP_EN_E, 0},  {'r', Defs::NP_EN_F, 0}, {'t', 12, 0},
-    {'k', Defs::NP_EN_K, 0}, {'l', Defs::NP_EN_L, 0},
+    {'k', Defs::NP_EN_K, 0}, {'l', Defs::NP_EN_L, 0}, {'h', Defs::NP_EN_H, 0},
 };
 
 int typeOf(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "art/models/hazards.h"
 #include "art/models/palette.h"
 #include "art/run_meshes.h"
+#include "art/special_clips.h"
 #include "art/tank_clips.h"
 #include "art/zombie_clips.h"
 #include "engine/anim.h"
@@ -19,12 +20,16 @@
 #include "run/enemies/enemy_b.h"
 #include "run/enemies/enemy_d.h"
 #include "run/enemies/enemy_f.h"
+#include "run/enemies/enemy_g.h"
+#include "run/enemies/enemy_h.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/enemies/enemy_i.h"
 #include "run/enemies/enemy_j.h"
+#include "run/enemies/enemy_m.h"
 #include "run/enemies/power_up.h"
 #include "run/enemies/road_object.h"
 #include "run/throwable.h"
+#include "ui/menu_gauge.h"
 
 namespace {
 
@@ -86,7 +91,8 @@ engine::Node* buildThrowable(engine::Scene& scene, const std::string& name) {
     mesh->setActive(false);
     thrown->ammoMeshArray[0] = mesh->ref();
     // A pale smoke trail over the arc.
-    addTrail(node, faded(art::duskRoad().supplyMark, 0.6f));
+    // A faint thin line: the grenade's trail starts at the hand, right by the eye.
+    addTrail(node, faded(art::duskRoad().supplyMark, 0.35f))->startWidth = 0.12f;
     thrown->enemyRoot = node->ref();
     thrown->aimZone = node->ref();
     thrown->pParticles = node->ref();
@@ -95,19 +101,108 @@ engine::Node* buildThrowable(engine::Scene& scene, const std::string& name) {
     return node;
 }
 
-// The air strike and the truck boss: one node an object, the engine walks every pooled object
-// every frame.
-engine::Node* buildRoadObject(engine::Scene& scene, const std::string& name, int slot) {
+// A life bar that floats over a boss, facing the runner; hidden until the boss shows it.
+engine::Node* bossGauge(engine::Scene& scene, engine::Node* parent, const Vec3& at, float width,
+                        engine::ComponentRef<clMenuGauge>& gauge) {
+    engine::Node* pivot = child(scene, parent, "GaugePivot", engine::kNoMesh, at);
+    pivot->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0.0f, 180.0f, 0.0f));  // face the runner
+    pivot->transform().setLocalScale({width, width, width});
+    child(scene, pivot, "Frame", art::bossGaugeFrameMesh());
+    engine::Node* bar = child(scene, pivot, "Bar", art::bossGaugeBarMesh(), {-0.5f, 0.0f, 0.0f});
+    auto* g = pivot->addComponent<clMenuGauge>();
+    g->target = bar->ref();
+    g->gaugeType = clMenuGauge::HORIZONTAL;
+    gauge = g;
+    pivot->setActive(false);
+    return pivot;
+}
+
+// The air strike: the aircraft flies its pass under "Body"; rockets leave from under its wings,
+// the gun from its nose.
+engine::Node* buildAirStrike(engine::Scene& scene, const std::string& name) {
     engine::Node* node = scene.createNode(name);
-    auto* mesh = node->addComponent<engine::MeshRenderer>();
-    mesh->mesh = slot == clEnemyFactory::cENEMY_G ? art::attackPlaneMesh() : art::armouredTruckMesh();
-    addCollider(node, enemies::slotSize(slot), clEnemyBase::cCOLLIDER_LAYER);
-    auto* object = node->addComponent<clRoadObject>();
-    object->enemyRoot = node->ref();
-    // The object is its own visual root, aim point and particles' folder.
-    object->aimZone = node->ref();
-    object->pParticles = node->ref();
-    object->bypassEnemyCount = slot == clEnemyFactory::cENEMY_N;
+    addCollider(node, enemies::slotSize(clEnemyFactory::cENEMY_G), clEnemyBase::cCOLLIDER_LAYER)->setEnabled(false);
+    engine::Node* body = child(scene, node, "Body", engine::kNoMesh);
+    engine::Node* model = child(scene, body, "Model", art::attackPlaneMesh());
+    model->transform().setLocalScale({1.8f, 1.8f, 1.8f});
+    auto* strike = node->addComponent<clEnemy_G>();
+    auto* events = node->addComponent<clEnemy_G_EventReciever>();
+    auto* animator = node->addComponent<engine::Animator>();
+    art::addAirStrikeClips(*animator);
+    animator->addReceiver(events);
+    strike->animator = animator;
+    strike->animatorEventReciever = events;
+    strike->machineGunPivot = child(scene, body, "Gun", engine::kNoMesh, {0.0f, -0.2f, 4.0f})->ref();
+    for (float x : {-1.8f, 1.8f, -1.2f, 1.2f}) {
+        strike->missilePivots.push_back(child(scene, body, "Rocket", engine::kNoMesh, {x, -0.4f, 1.0f})->ref());
+    }
+    strike->enemyRoot = body->ref();
+    strike->aimZone = body->ref();
+    strike->pParticles = node->ref();
+    strike->isShootable = false;
+    return node;
+}
+
+// The truck boss: the truck drives under "Body"; it throws from three pivots at its back door.
+engine::Node* buildTruckBoss(engine::Scene& scene, const std::string& name) {
+    engine::Node* node = scene.createNode(name);
+    addCollider(node, enemies::slotSize(clEnemyFactory::cENEMY_M), clEnemyBase::cCOLLIDER_LAYER);
+    engine::Node* body = child(scene, node, "Body", engine::kNoMesh);
+    // The truck faces the runner's way; its back, where it throws from, is towards the runner.
+    child(scene, body, "Model", art::armouredTruckMesh());
+    auto* truck = node->addComponent<clEnemy_M>();
+    auto* events = node->addComponent<clEnemy_M_EventReciever>();
+    auto* animator = node->addComponent<engine::Animator>();
+    art::addTruckBossClips(*animator);
+    animator->addReceiver(events);
+    truck->animator = animator;
+    truck->eventReciever = events;
+    truck->body = body->ref();
+    for (float x : {-1.4f, 0.0f, 1.4f}) truck->firePivot.push_back(child(scene, body, "Fire", engine::kNoMesh, {x, 2.2f, -4.6f})->ref());
+    truck->spawnExplosionPivot = child(scene, body, "Hatch", engine::kNoMesh, {0.0f, 2.5f, -4.3f})->ref();
+    truck->deathJumpExplosionPivot = child(scene, body, "Belly", engine::kNoMesh, {0.0f, 0.5f, 0.0f})->ref();
+    truck->deathParticles = child(scene, body, "Smoke", engine::kNoMesh, {0.0f, 3.5f, 2.0f})->ref();
+    truck->gaugePivot = bossGauge(scene, body, {0.0f, 5.0f, 0.0f}, 4.0f, truck->gauge)->ref();
+    truck->enemyRoot = body->ref();
+    truck->aimZone = child(scene, body, "AimZone", engine::kNoMesh, {0.0f, 2.2f, -3.0f})->ref();
+    truck->pParticles = node->ref();
+    truck->defaultLife = truck->currentLife = 120.0f;  // about 15 pistol rounds
+    return node;
+}
+
+// The zombie boss: a big walker three times a zombie's height, a barrel ready in each hand.
+engine::Node* buildZombieBoss(engine::Scene& scene, const std::string& name) {
+    constexpr float kAhead = 20.0f;  // where it stands ahead of its own position
+    engine::Node* node = scene.createNode(name);
+    const Vec3 size = enemies::slotSize(clEnemyFactory::cENEMY_H);
+    auto* box = addCollider(node, size, clEnemyBase::cCOLLIDER_LAYER);
+    box->center = {0.0f, size.y * 0.5f, kAhead};
+    engine::Node* root = child(scene, node, "Root", engine::kNoMesh, {0.0f, 0.0f, kAhead});
+    engine::Node* bodyNode = scene.createNode("Body", root);
+    const float fit = size.y / art::zombieSize(art::ZombieKind::Big).y;
+    bodyNode->transform().setLocalScale({fit, fit, fit});
+    bodyNode->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0.0f, art::kZombieBodyYaw + 180.0f, 0.0f));
+    const art::MeshedModel& parts = art::zombieParts(art::ZombieKind::Big);
+    const std::vector<engine::Node*> nodes = art::spawnParts(scene, bodyNode, parts);
+    auto* boss = node->addComponent<clEnemy_H>();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].name != "armL" && parts[i].name != "armR") continue;
+        engine::Node* barrel = child(scene, nodes[i], "Barrel", art::explosiveBarrelMesh(), {0.0f, -0.9f, 0.2f});
+        barrel->transform().setLocalScale({0.45f, 0.45f, 0.45f});
+        barrel->setActive(false);
+        (parts[i].name == "armL" ? boss->props_L : boss->props_R).push_back(barrel->ref());
+    }
+    auto* events = node->addComponent<clEnemy_H_EventReciever>();
+    auto* animator = root->addComponent<engine::Animator>();
+    art::addZombieBossClips(*animator);
+    animator->addReceiver(events);
+    boss->animator = animator;
+    boss->eventReciever = events;
+    boss->gaugePivot = bossGauge(scene, root, {0.0f, size.y + 0.6f, 0.0f}, 3.0f, boss->gauge)->ref();
+    boss->enemyRoot = root->ref();
+    boss->aimZone = child(scene, root, "AimZone", engine::kNoMesh, {0.0f, size.y * 0.6f, 0.0f})->ref();
+    boss->pParticles = node->ref();
+    boss->defaultLife = boss->currentLife = 100.0f;
     return node;
 }
 
@@ -290,6 +385,8 @@ clEnemy_I* buildBossProjectile(engine::Scene& scene, engine::Node*& node, const 
     return hazard;
 }
 
+constexpr float kBossProjectileSpeed = -22.0f;
+
 // Hazard models fitted to their boxes.
 constexpr float kDrumScale = 1.35f;
 constexpr float kLyingBarrelScale = 1.2f;
@@ -347,10 +444,16 @@ void registerEnemiesTemplates(engine::TemplateRegistry& aRegistry) {
                     hazard->shadowObject = child(scene, node, "Shadow", art::shadowMesh())->ref();
                     hazard->useGravity = slot == clEnemyFactory::cENEMY_N;
                     hazard->bypassEnemyCount = slot == clEnemyFactory::cENEMY_N;
+                    // The truck throws from close ahead: its fireball comes slower than a blade,
+                    // so a runner who watches the back door can step aside.
+                    if (slot == clEnemyFactory::cENEMY_N) hazard->zTranslationSpeed = kBossProjectileSpeed;
                     return node;
                 }
                 case clEnemyFactory::cENEMY_J: return buildTank(scene, name);
-                default: return buildRoadObject(scene, name, slot);
+                case clEnemyFactory::cENEMY_G: return buildAirStrike(scene, name);
+                case clEnemyFactory::cENEMY_M: return buildTruckBoss(scene, name);
+                case clEnemyFactory::cENEMY_H: return buildZombieBoss(scene, name);
+                default: return static_cast<engine::Node*>(nullptr);
             }
         });
     }
@@ -360,6 +463,8 @@ void resetEnemyKindStatics() {
     clEnemy_A::soundOwnerID = clEnemy_B::soundOwnerID = clEnemy_C::soundOwnerID = clEnemy_D::soundOwnerID = -1;
     clEnemy_F::soundOwnerID = clEnemy_I::soundOwnerID = clCoin::soundOwnerID = clPowerUp::soundOwnerID = -1;
     clEnemy_J::mResetStatics();
+    clEnemy_G::mResetStatics();
+    clEnemy_H::soundOwnerID = clEnemy_M::soundOwnerID = -1;
 }
 
 void startRunEnemyKindStatics() {

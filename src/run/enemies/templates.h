@@ -12,18 +12,18 @@ class TemplateRegistry;
 
 namespace enemies {
 
-inline constexpr std::array<std::string_view, 17> kSlotTemplates{
+inline constexpr std::array<std::string_view, 18> kSlotTemplates{
     "Enemies/Bullet",   "Enemies/Coin",    "Enemies/PowerUp", "Enemies/Enemy_A", "Enemies/Enemy_B",
     "Enemies/Enemy_C",  "Enemies/Enemy_D", "Enemies/Enemy_E", "Enemies/Enemy_F", "Enemies/Enemy_G",
     "Enemies/Throwable", "Enemies/Enemy_I", "Enemies/Enemy_J", "Enemies/Enemy_K", "Enemies/Enemy_L",
-    "Enemies/Enemy_M",  "Enemies/Enemy_N"};
+    "Enemies/Enemy_M",  "Enemies/Enemy_N", "Enemies/Enemy_H"};
 // Enough for the densest three patterns on the road at once (`tools/patterns check` prints
 // the need), with room for a designer to add, plus shots in flight.
-inline constexpr std::array<int, 17> kSlotCacheCounts{24, 6, 6, 32, 20, 16, 24, 12, 8, 1, 4, 4, 3, 12, 10, 1, 6};
+inline constexpr std::array<int, 18> kSlotCacheCounts{24, 6, 6, 32, 20, 16, 24, 12, 8, 1, 4, 4, 3, 12, 10, 1, 6, 1};
 // The box each slot's collider takes on the road (x across, y up, z along), before a zombie
 // slot's own scale. These are the game's sizes: the models are fitted to them, and the bot and
 // the pattern checker steer round them.
-inline constexpr std::array<engine::Vec3, 17> kSlotSizes{{
+inline constexpr std::array<engine::Vec3, 18> kSlotSizes{{
     {0.2f, 0.2f, 0.6f},   // 0 bullet
     {1.6f, 1.2f, 1.6f},   // 1 loot crate
     {1.2f, 0.8f, 1.0f},   // 2 ammunition box
@@ -41,6 +41,7 @@ inline constexpr std::array<engine::Vec3, 17> kSlotSizes{{
     {0.9f, 1.8f, 0.7f},   // 14 weak zombie
     {5.0f, 4.0f, 9.0f},   // 15 truck boss
     {1.0f, 1.0f, 1.0f},   // 16 boss projectile
+    {4.0f, 6.0f, 3.0f},   // 17 zombie boss
 }};
 // The box of a slot; a unit box for a slot outside the pool.
 constexpr engine::Vec3 slotSize(int slot) {

@@ -15,6 +15,7 @@
 #include "run/road/node.h"
 #include "run/road/road_manager.h"
 #include "run/road/step.h"
+#include "ui/menu_position_component.h"
 
 std::array<engine::Vec3, clMaestro::STEPS_COUNT> clMaestro::stepPositions{};
 bool clMaestro::roadBlockSpawnFlag = false;
@@ -99,7 +100,13 @@ void clMaestro::RequestLoadNextEnemyBatch() {
 
 void clMaestro::HideMetersCounter() {
     metersShown = false;
+    // It springs out of view; a counter set up without its pivot just goes.
+    if (clMenuPositionComponent* pivot = metersPivot.get()) {
+        pivot->SpringToHiddenPosition(0.0f);
+        return;
+    }
     if (auto* text = dynamic_cast<engine::GuiText*>(txtMeters.get())) text->visible = false;
+    if (auto* text = dynamic_cast<engine::WorldText*>(txtMeters.get())) text->visible = false;
 }
 
 bool clMaestro::SetupAirStrike() {
@@ -125,9 +132,9 @@ void clMaestro::Process() {
         case STATE_IDLE:
             if (clJumper::metersCount != lastMetersCount) {
                 lastMetersCount = clJumper::metersCount;
-                if (auto* text = dynamic_cast<engine::GuiText*>(txtMeters.get())) {
-                    text->text = std::to_string(lastMetersCount);
-                }
+                const std::string meters = std::to_string(lastMetersCount);
+                if (auto* text = dynamic_cast<engine::GuiText*>(txtMeters.get())) text->text = meters;
+                if (auto* text = dynamic_cast<engine::WorldText*>(txtMeters.get())) text->text = meters;
             }
             if (runner && runner->willDie) {
                 if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Halt();

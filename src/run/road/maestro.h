@@ -13,6 +13,7 @@ class clNode;
 class clEnemyFactory;
 class clEnemyDispenser;
 class clJumper;
+class clMenuPositionComponent;
 
 class clMaestro final : public engine::Component {
 public:
@@ -56,6 +57,7 @@ public:
     int emptyRoadCounter = 0;
     int emptyRoadTarget = 1;
     engine::ComponentRef<engine::Component> txtMeters;  // the counter's text, set in the scene
+    engine::ComponentRef<clMenuPositionComponent> metersPivot;  // slides it in and out, set in the scene
     bool metersShown = true;
     int lastMetersCount = -1;
     static bool roadBlockSpawnFlag;

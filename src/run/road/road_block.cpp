@@ -10,6 +10,7 @@
 #include "run/engine.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
+#include "ui/quality_manager.h"
 
 clEnemyBase* clRoadBlock::AttachedAt(int index) const {
     if (index < 0 || index >= enemyCount) return nullptr;
@@ -74,8 +75,7 @@ void clRoadBlock::Randomize() {
         turnY(n, rng.range(0, 90));
     }
     for (engine::Node* n : buildingsArray) n->setActive(false);
-    // High quality is the quality manager's answer; it reads the same switch.
-    if (clGameData::pQuality != clGameData::enGameQuality::High) return;
+    if (!clQualityManager::GetHighQuality()) return;
     if (!clRoadManager::noPropsMode && !sidePropsArray.empty()) {
         sidePropsArray[static_cast<std::size_t>(pick(sidePropsArray))]->setActive(true);
     }

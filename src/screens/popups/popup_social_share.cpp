@@ -6,6 +6,7 @@
 #include "engine/backends/links.h"
 #include "engine/log.h"
 #include "progression/profile_manager.h"
+#include "services/android_tools.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
@@ -65,7 +66,11 @@ void clPopupSocialShare::NTF_POP_SHARE_FACEBOOK() {
     engine::log().info("FACEBOOK");
     // The phone's bridge opens the maker's page in the social network's own app; a desktop has
     // only the browser.
-    engine::backends::openLink(clGameDefs::cQUILLFERN_FACEBOOK);
+    if (clAndroidTools::pOnAndroid) {
+        clAndroidTools::mCallFacebook();
+    } else {
+        engine::backends::openLink(clGameDefs::cQUILLFERN_FACEBOOK);
+    }
 }
 
 std::string clPopupSocialShare::mShareMessage() {
@@ -77,7 +82,7 @@ std::string clPopupSocialShare::mShareMessage() {
 
 void clPopupSocialShare::NTF_POP_SHARE_FRIENDS() {
     engine::log().info("SHARE");
-    // Handing the picture and the message to the platform's share sheet is the native bridge's
-    // work; until it is there the message is written to the log, and nothing is sent.
-    engine::log().info("Share message: " + mShareMessage());
+    // The screen with the popup over it, and the score's message; a desktop keeps them in the
+    // save folder's "shared/".
+    clAndroidTools::ShareScreenshot(mShareMessage(), std::string(cSHARE_SUBJECT));
 }

@@ -26,11 +26,15 @@ TEST(Links, OnlyWebAndStoreSchemesAreOpened) {
                           Case{"http://example.com", false}, Case{"file:///etc/passwd", false},
                           Case{"javascript:alert(1)", false}, Case{"https://", false}, Case{"", false},
                           Case{"https://example.com/a b", false}, Case{"https://example.com/\n", false},
-                          Case{" https://example.com", false}}) {
+                          Case{" https://example.com", false},
+                          Case{"https://example.com/a", true}}) {
         EXPECT_EQ(engine::backends::isOpenableLink(c.url), c.opens) << c.url;
         EXPECT_EQ(engine::backends::openLink(c.url), c.opens) << c.url;
     }
-    EXPECT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened.size(), 5u);
+    // A link longer than any store page needs is refused too.
+    EXPECT_TRUE(engine::backends::isOpenableLink("https://example.com/" + std::string(2000, 'a')));
+    EXPECT_FALSE(engine::backends::isOpenableLink("https://example.com/" + std::string(2100, 'a')));
     EXPECT_EQ(runtime.log().countContaining("WARNING: Link refused"), 8);
     engine::backends::setLinkOpener(nullptr);
     // No desktop to open it on: logged, not opened, not a warning.

@@ -6,6 +6,8 @@
 
 #include "run/enemies/enemy_base.h"
 #include "run/road/node.h"
+#include "core/game_data.h"
+#include "run/combat_fixture.h"
 #include "run/run_fixture.h"
 
 namespace {
@@ -49,6 +51,7 @@ protected:
 
 TEST_F(Dispenser, FortyRequestsWalkPhasesCratesAndSpeed) {
     start();
+    dispenser()->bossPhaseEnabled = false;  // the boss would take the 31st request
     // Types as placed, request by request: the opening pattern, the short easy block ends at
     // its fourth entry, the medium list of three, then the hard list over and over; a crate
     // pattern after the 3rd pattern and every 2 after that.
@@ -162,7 +165,11 @@ TEST_F(Dispenser, BossPhaseRunsWhenItsSwitchIsOn) {
     EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE_BOSS);
     EXPECT_TRUE(clRoadManager::noPropsMode);
     EXPECT_EQ(clEnemyDispenser::bossCount, 40);
-    clearRoad();  // the boss is gone
+    clearRoad();
+    for (int i = 0; i < factory()->mEnemyCount(); ++i) {
+        clEnemyBase* e = factory()->GetEnemy(i);
+        if (!e->isAvailable) e->Kill();  // the boss is gone
+    }
     dispenser()->Process();
     EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
     EXPECT_EQ(dispenser()->mode, clEnemyDispenser::MODE_SEQUENCE);
@@ -213,6 +220,98 @@ TEST_F(Dispenser, TestingIndexPinsEveryLoadAndThePhase) {
         clearRoad();
     }
     EXPECT_TRUE(log().contains("WARNING: Testing pattern index: 1"));
+}
+
+}  // namespace
+
+namespace {
+
+// The boss phase on a run with its sound manager: the boss music while the boss is on the road,
+// the run's music again after it, and the ammunition box every 15 s in between.
+class BossPhase : public testing_run::CombatFixture {
+protected:
+    void SetUp() override {
+        testing_run::CombatFixture::SetUp();  // its quiet library places nothing
+    }
+    void startBoss() {
+        clEnemyDispenser::bossCount = 0;
+        ASSERT_FALSE(dispenser()->EvaluateNextPatternReadyToLoad());
+        ASSERT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE_BOSS);
+    }
+    void killAll() {
+        for (int i = 0; i < factory()->mEnemyCount(); ++i) {
+            clEnemyBase* e = factory()->GetEnemy(i);
+            if (!e->isAvailable) e->Kill();
+        }
+    }
+};
+
+TEST_F(BossPhase, BossMusicWhileTheBossLivesThenTheRunsMusic) {
+    startBoss();
+    EXPECT_TRUE(sound->mIsMusicPlaying(clGameDefs::cMUSIC_NAME_BOSS));
+    killAll();
+    dispenser()->Process();
+    EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
+    EXPECT_TRUE(sound->mIsMusicPlaying(clGameDefs::cMUSIC_NAME_GAME));
+}
+
+TEST_F(BossPhase, CountdownBringsTheBossAfterThirtyPatterns) {
+    int placed = 0;
+    while (dispenser()->EvaluateNextPatternReadyToLoad() && placed < 100) {
+        ++placed;
+        killAll();
+    }
+    EXPECT_EQ(placed, 30);
+    EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE_BOSS);
+    EXPECT_EQ(clEnemyDispenser::bossCount, clEnemyDispenser::cBOSS_COUNT_AFTER);
+}
+
+TEST_F(BossPhase, ALongTripsLastStretchIsTheBossFightOnce) {
+    // Trip length, metres left when the dispenser looks: whether the boss comes.
+    const struct {
+        int meters, left;
+        bool boss;
+    } cases[] = {{100, 13, false}, {100, 12, true}, {75, 5, false}, {50, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.meters) + " " + std::to_string(c.left));
+        clTripState::targetDistance = c.meters;
+        dispenser()->StartPatternMode();
+        clJumper::metersCount = c.left;
+        dispenser()->Process();
+        EXPECT_EQ(dispenser()->currentState == clEnemyDispenser::STATE_ACTIVE_BOSS, c.boss);
+        if (!c.boss) continue;
+        frames(60);
+        EXPECT_EQ(clJumper::metersCount, c.left);  // the metres hold while the boss is on the road
+        killAll();
+        dispenser()->Process();
+        EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
+        clJumper::metersCount = 1;
+        dispenser()->Process();  // once a trip
+        EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);
+    }
+}
+
+TEST_F(BossPhase, AmmunitionBoxThatCannotBePlacedIsGivenBack) {
+    startBoss();
+    clNode* middle = ladder()->nodesArray[3];
+    ladder()->nodesArray[3] = nullptr;  // the box's node is missing: placing it fails
+    const int before = dispenser()->enemyCount;
+    dispenser()->bossPowerupElapsedTime = clEnemyDispenser::cBOSS_POWERUP_INTERVAL + 0.1f;
+    dispenser()->Process();
+    ladder()->nodesArray[3] = middle;
+    EXPECT_EQ(dispenser()->enemyCount, before);  // counted and given back
+    EXPECT_FLOAT_EQ(dispenser()->bossPowerupElapsedTime, 0.0f);
+    killAll();
+    dispenser()->Process();
+    EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_ACTIVE);  // the boss state ends
+}
+
+TEST_F(BossPhase, AmmunitionBoxArrivesEveryFifteenSeconds) {
+    startBoss();
+    const int before = dispenser()->enemyCount;
+    dispenser()->bossPowerupElapsedTime = clEnemyDispenser::cBOSS_POWERUP_INTERVAL + 0.1f;
+    dispenser()->Process();
+    EXPECT_EQ(dispenser()->enemyCount, before + 1);
 }
 
 }  // namespace

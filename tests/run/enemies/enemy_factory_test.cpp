@@ -19,9 +19,9 @@ protected:
 };
 
 TEST_F(EnemyPool, EverySlotIsBuiltWithItsCountAndParked) {
-    ASSERT_EQ(factory()->mSlotCount(), 17);
+    ASSERT_EQ(factory()->mSlotCount(), 18);
     int index = 0;
-    for (int slot = 0; slot < 17; ++slot) {
+    for (int slot = 0; slot < 18; ++slot) {
         EXPECT_EQ(factory()->enemyTypeStartingIndexes[static_cast<std::size_t>(slot)], index);
         EXPECT_EQ(factory()->mSlotSize(slot), enemies::kSlotCacheCounts[static_cast<std::size_t>(slot)]);
         index += enemies::kSlotCacheCounts[static_cast<std::size_t>(slot)];
@@ -29,7 +29,7 @@ TEST_F(EnemyPool, EverySlotIsBuiltWithItsCountAndParked) {
     clEnemyBase* first = factory()->GetEnemy(0);
     clEnemyBase* last = factory()->GetEnemy(factory()->mEnemyCount() - 1);
     EXPECT_EQ(first->node().transform().position().z, -10000.0f);
-    EXPECT_EQ(last->factoryType, 16);
+    EXPECT_EQ(last->factoryType, clEnemyFactory::cENEMY_H);
     EXPECT_EQ(last->id, factory()->mEnemyCount() - 1);
     EXPECT_TRUE(last->isAvailable);
     EXPECT_TRUE(last->enemyDispenser);  // cached when the pool was built, not on a first frame
@@ -53,7 +53,7 @@ TEST_F(EnemyPool, ExhaustedSlotAndUnknownSlotGiveNothing) {
     }
     EXPECT_EQ(dispenser()->SpawnEnemy(clEnemyFactory::cENEMY_J), -1);
     EXPECT_TRUE(log().contains("WARNING: Out of enemy cache for enemy index type 12"));
-    for (int bad : {-1, 17, 1000}) EXPECT_EQ(dispenser()->SpawnEnemy(bad), -1) << bad;
+    for (int bad : {-1, 18, 1000}) EXPECT_EQ(dispenser()->SpawnEnemy(bad), -1) << bad;
 }
 
 TEST_F(EnemyPool, SecondKillInOneActivationIsLoggedAndIgnored) {

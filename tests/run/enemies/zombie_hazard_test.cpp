@@ -1,5 +1,7 @@
 // Zombies and hazards: the damage table, sensing, barrels and chained blasts, the mine, the
 // spool and the tank.
+#include <cmath>
+
 #include "run/bullet.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"
@@ -8,6 +10,7 @@
 #include "run/enemies/enemy_f.h"
 #include "run/enemies/enemy_j.h"
 #include "run/weapon.h"
+#include "ui/quality_manager.h"
 
 namespace {
 
@@ -63,6 +66,44 @@ TEST_F(Kinds, ZombieDamageTable) {
         }
         z->ParentRoadIsGone();
     }
+}
+
+TEST_F(Kinds, AZombieWithoutADyingClipFallsFromTheHeadingItHasNow) {
+    auto* z = dynamic_cast<clEnemy_A*>(place(Src::cENEMY_A, ahead(20, 6.0f)));
+    ASSERT_TRUE(z);
+    ASSERT_FALSE(z->hasDyingAnimation);
+    auto heading = [&] {
+        // Seen from above; once it lies flat its up axis points the way its feet went.
+        const engine::Quat q = z->enemyRoot->transform().localRotation();
+        const engine::Vec3 f = q.rotate({0.0f, 0.0f, 1.0f});
+        const engine::Vec3 flat = f.y < 0.99f ? f : engine::Vec3{} - q.rotate({0.0f, 1.0f, 0.0f});
+        return std::atan2(flat.x, flat.z) * 57.2957795f;
+    };
+    // Placed with a heading of its own, then it notices the runner and turns to walk at it.
+    const float placed = heading();
+    z->playerSenseRange = 50.0f;
+    z->playerSenseRotationInterpolationFactor = 1.0f;
+    frames(10);
+    const float walking = heading();
+    const float turned = std::fabs(std::remainder(walking - placed, 360.0f));
+    ASSERT_GT(turned, 45.0f) << placed << " to " << walking;
+    z->NotifyTakeDamage(1000.0f, Src::cDAMAGE_SOURCE_PLAYER_BULLET, 0);
+    for (int i = 0; i < 30; ++i) {
+        frames(1);
+        EXPECT_NEAR(heading(), walking, 2.0f) << "frame " << i;
+    }
+    EXPECT_EQ(z->currentState, clEnemy_A::STATE_DEAD);
+}
+
+TEST_F(Kinds, LowQualityPlacesZombiesWithoutShadows) {
+    for (const bool high : {true, false}) {
+        clQualityManager::SetQuality(high);
+        auto* z = dynamic_cast<clEnemy_A*>(place(Src::cENEMY_A, ahead(30)));
+        ASSERT_TRUE(z);
+        EXPECT_EQ(z->theShadow->activeSelf(), high);
+        z->Kill();
+    }
+    clQualityManager::SetQuality(true);
 }
 
 TEST_F(Kinds, TwoZombiesNoticingInOneFrameGroanOnce) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "run/enemies/enemy_base.h"
 #include "run/road/node.h"
 #include "run/road/step.h"
 #include "run/run_fixture.h"
+#include "ui/menu_position_component.h"
 
 namespace {
 
@@ -67,7 +70,7 @@ TEST_F(Ladder, PatternsLoadOnEverySecondRecycledBlockAboveTwentyMetres) {
 
 TEST_F(Ladder, MetersTextChangesOnlyWithTheValue) {
     start();
-    auto* text = dynamic_cast<engine::GuiText*>(ladder()->txtMeters.get());
+    auto* text = dynamic_cast<engine::WorldText*>(ladder()->txtMeters.get());
     ASSERT_NE(text, nullptr);
     clJumper::metersCount = 42;
     ladder()->Process();
@@ -99,7 +102,16 @@ TEST_F(Ladder, DispenserHaltsInTheFrameTheRunnerIsDoomed) {
     EXPECT_EQ(ladder()->currentState, clMaestro::STATE_WAIT_PLAYER_GONE);
     EXPECT_EQ(dispenser()->currentState, clEnemyDispenser::STATE_WAVE_HALT);
     EXPECT_FALSE(ladder()->metersShown);
-    frames(125);  // the runner falls for 2 s
+    // The counter springs out of view rather than vanishing.
+    clMenuPositionComponent* pivot = ladder()->metersPivot.get();
+    ASSERT_NE(pivot, nullptr);
+    const float shown = pivot->transform().localPosition().y;
+    frames(2);
+    const float moving = pivot->transform().localPosition().y;
+    EXPECT_NE(moving, shown);
+    EXPECT_LT(std::fabs(moving - shown), std::fabs(pivot->hiddenPosition.y - shown));
+    frames(123);  // the runner falls for 2 s
+    EXPECT_NEAR(pivot->transform().localPosition().y, pivot->hiddenPosition.y, 0.05f);
     EXPECT_EQ(ladder()->currentState, clMaestro::STATE_GAME_OVER);
     EXPECT_EQ(run()->currentState, clEngine::STATE_DEAD);
 }

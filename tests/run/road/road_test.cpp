@@ -7,6 +7,7 @@
 #include "run/enemies/road_object.h"
 #include "run/road/road_block.h"
 #include "run/run_fixture.h"
+#include "ui/quality_manager.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(Road, ListHoldsAWholeLadderOfObjects) {
 
 TEST_F(Road, DressingFollowsTheModesAndTheQuality) {
     clRoadManager::noFencesMode = true;
-    clGameData::pQuality = clGameData::enGameQuality::Low;
+    clQualityManager::SetQuality(false);
     for (int i = 0; i < 20; ++i) {
         std::vector<bool> rubbleBefore;
         for (engine::Node* r : block(2)->rubbleArray) rubbleBefore.push_back(r->activeSelf());
@@ -143,7 +144,7 @@ TEST_F(Road, DressingFollowsTheModesAndTheQuality) {
         for (std::size_t k = 0; k < rubbleBefore.size(); ++k) EXPECT_EQ(block(2)->rubbleArray[k]->activeSelf(), rubbleBefore[k]);
     }
     clRoadManager::noFencesMode = false;
-    clGameData::pQuality = clGameData::enGameQuality::High;
+    clQualityManager::SetQuality(true);
     block(2)->Randomize();
     int fencesOn = 0;
     for (engine::Node* f : block(2)->fencesArray) fencesOn += f->activeSelf() ? 1 : 0;

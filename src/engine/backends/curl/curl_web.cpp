@@ -30,9 +30,29 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return t->cancel && t->cancel->load() ? 1 : 0;
 }
 
+// The game's rule first, then curl's own reading of the host: the address fetched is the one
+// that was checked, whatever odd form it takes.
 bool allowedUrl(const std::string& url) {
-    auto starts = [&](const char* scheme) { return url.rfind(scheme, 0) == 0; };
-    return (starts("http://") || starts("https://")) && url.find_first_of(" \t\r\n") == std::string::npos;
+    if (!engine::backends::isAllowedWebAddress(url)) return false;
+    CURLU* parsed = curl_url();
+    if (!parsed) return false;
+    bool ok = false;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+        char* scheme = nullptr;
+        char* host = nullptr;
+        char* user = nullptr;
+        const bool hasUser = curl_url_get(parsed, CURLUPART_USER, &user, 0) == CURLUE_OK;
+        if (!hasUser && curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+            curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+            const std::string s(scheme);
+            ok = s == "https" || (s == "http" && engine::backends::isLoopbackHost(host));
+        }
+        curl_free(scheme);
+        curl_free(host);
+        curl_free(user);
+    }
+    curl_url_cleanup(parsed);
+    return ok;
 }
 
 // curl_global_init is not thread-safe: done once, before the first worker starts.
@@ -45,7 +65,7 @@ void initCurlOnce() {
 engine::backends::WebResponse CurlWeb::fetch(const engine::backends::WebRequest& request, const std::atomic<bool>* cancel) {
     engine::backends::WebResponse response;
     if (!allowedUrl(request.url)) {
-        response.error = "not an http: or https: link";
+        response.error = "not an https: link (plain http: only to this machine)";
         return response;
     }
     initCurlOnce();
@@ -58,7 +78,8 @@ engine::backends::WebResponse CurlWeb::fetch(const engine::backends::WebRequest&
     char errorText[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect never leaves https: (nor reaches another host by plain http:).
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 3L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);  // no signals on a worker thread

@@ -1,7 +1,8 @@
 // Web requests on libcurl: one worker thread takes GETs in order; each answer is posted to the
 // main-thread queue and handled at the start of the next frame. Connect and total timeouts, a
 // size cap checked while the bytes arrive, the HTTP status checked, the content type reported.
-// Limits: GET only; http: and https: only (redirects too, at most 3); one request at a time.
+// Limits: GET only; https: only, plain http: only to this machine (isAllowedWebAddress);
+// redirects only to https:, at most 3; one request at a time.
 // Depends on: libcurl, the engine's main-thread queue.
 #pragma once
 

@@ -21,6 +21,8 @@ public:
     void begin();
     // Clears the whole drawable, colour and depth.
     void clearDrawable(const engine::Color& colour);
+    // Nothing has cleared the drawable yet this frame.
+    bool pending() const { return pending_; }
     // Makes the frame's clear and pays the black owed, before drawing outside the cameras.
     void settle();
     // Clears a camera's part of the drawable before it draws: its background when it clears

@@ -48,6 +48,8 @@ void MeshMerger::beginLayer(const engine::backends::CameraView& camera, const en
     floatCount_ = 0;
     indexCount_ = 0;
     toLight_ = lighting_.lightDirection.normalized();
+    // Back at the eye: the view's own z axis (it looks down -z).
+    toEye_ = engine::Vec3{camera.view.m[2], camera.view.m[6], camera.view.m[10]}.normalized();
     cullSize_[0] = static_cast<float>(width);
     cullSize_[1] = static_cast<float>(height);
 }
@@ -137,6 +139,7 @@ void MeshMerger::mergeInstance(const GlMesh& mesh, const MeshInstance& instance)
     std::uint32_t next = static_cast<std::uint32_t>(floatCount_ / kMergedFloats);
     const engine::Color& ambient = lighting_.ambient;
     const engine::Color& light = lighting_.lightColor;
+    const engine::Color& fill = lighting_.fillColor;
     const float* tint = instance.tint;
     for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
         if (!faceShows(mesh, t, turn * static_cast<float>(mesh.windings[t / 3]))) continue;
@@ -152,12 +155,13 @@ void MeshMerger::mergeInstance(const GlMesh& mesh, const MeshInstance& instance)
                 float length = std::sqrt(nx * nx + ny * ny + nz * nz);
                 float lit = length > 0.0f ? std::max(0.0f, -(nx * toLight_.x + ny * toLight_.y + nz * toLight_.z) / length)
                                           : 0.0f;
+                float eye = length > 0.0f ? std::max(0.0f, (nx * toEye_.x + ny * toEye_.y + nz * toEye_.z) / length) : 0.0f;
                 out[0] = m[0] * p[0] + m[4] * p[1] + m[8] * p[2] + m[12];
                 out[1] = m[1] * p[0] + m[5] * p[1] + m[9] * p[2] + m[13];
                 out[2] = m[2] * p[0] + m[6] * p[1] + m[10] * p[2] + m[14];
-                std::uint32_t colour = unorm8(p[6] * tint[0] * (ambient.r + light.r * lit)) |
-                                       unorm8(p[7] * tint[1] * (ambient.g + light.g * lit)) << 8 |
-                                       unorm8(p[8] * tint[2] * (ambient.b + light.b * lit)) << 16 |
+                std::uint32_t colour = unorm8(p[6] * tint[0] * (ambient.r + light.r * lit + fill.r * eye)) |
+                                       unorm8(p[7] * tint[1] * (ambient.g + light.g * lit + fill.g * eye)) << 8 |
+                                       unorm8(p[8] * tint[2] * (ambient.b + light.b * lit + fill.b * eye)) << 16 |
                                        unorm8(p[9] * tint[3]) << 24;
                 std::memcpy(&out[3], &colour, sizeof colour);
                 out += kMergedFloats;
@@ -181,10 +185,12 @@ void MeshMerger::addRun(engine::MeshId id, const GlMesh& mesh, int layer, const 
     const engine::Color& light = lighting_.lightColor;
     const engine::Color& ambient = lighting_.ambient;
     float lightDirection[3] = {dir.x, dir.y, dir.z}, lightColor[3] = {light.r, light.g, light.b},
-          ambientColor[3] = {ambient.r, ambient.g, ambient.b};
+          ambientColor[3] = {ambient.r, ambient.g, ambient.b},
+          fillColor[3] = {lighting_.fillColor.r, lighting_.fillColor.g, lighting_.fillColor.b};
     std::memcpy(inputs.lightDirection, lightDirection, sizeof lightDirection);
     std::memcpy(inputs.lightColor, lightColor, sizeof lightColor);
     std::memcpy(inputs.ambient, ambientColor, sizeof ambientColor);
+    std::memcpy(inputs.fillColor, fillColor, sizeof fillColor);
 
     MergedRun& kept = runs_[RunKey{cameraIndex_, layer, id}];
     bool same = !kept.used && kept.instances.size() == count &&

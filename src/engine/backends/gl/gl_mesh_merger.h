@@ -54,6 +54,7 @@ private:
     engine::backends::WorldLighting lighting_;
     int cameraIndex_ = 0;
     engine::Vec3 toLight_;  // the light's direction, normalised
+    engine::Vec3 toEye_;    // back towards the camera, for the fill light
 
     // This layer's small meshes: world position, then the lit colour as four bytes in the
     // fourth float's place.
@@ -81,7 +82,7 @@ private:
     struct MergeInputs {
         float view[16], projection[16];
         float bend[2], cullSize[2];
-        float lightDirection[3], lightColor[3], ambient[3];
+        float lightDirection[3], lightColor[3], ambient[3], fillColor[3];
     };
     // One mesh's instances in one camera and layer, merged: kept from frame to frame, as most
     // of the world (posts, props) stands still, and merging it again would give the same.

@@ -106,6 +106,7 @@ const char* const kMeshVertex =
     "uniform vec3 uLightDirection;\n"
     "uniform vec3 uLightColor;\n"
     "uniform vec3 uAmbient;\n"
+    "uniform vec3 uFillColor;\n"
     SHAMBLE_BEND_GLSL
     "flat out vec4 vColor;\n"
     "out float vDepth;\n"
@@ -115,7 +116,9 @@ const char* const kMeshVertex =
     "    vDepth = max(-view.z, 0.0);\n"
     "    vec3 n = normalize(mat3(model) * aNormal);\n"
     "    float light = max(dot(n, -normalize(uLightDirection)), 0.0);\n"
-    "    vec3 rgb = aColor.rgb * aTint.rgb * (uAmbient + uLightColor * light);\n"
+    // The fill comes from the eye: the view's own z axis points back at it.
+    "    float fill = max(dot(n, vec3(uView[0][2], uView[1][2], uView[2][2])), 0.0);\n"
+    "    vec3 rgb = aColor.rgb * aTint.rgb * (uAmbient + uLightColor * light + uFillColor * fill);\n"
     "    vColor = vec4(min(rgb, vec3(1.0)), aColor.a * aTint.a);\n"
     "    gl_Position = uProjection * bend(view);\n"
     "}\n";

@@ -9,11 +9,15 @@
 // Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "engine/backends/gl/gl_capture.h"
 
 #include "engine/backends/gl/gl_frame.h"
 #include "engine/backends/gl/gl_frame_clear.h"
 #include "engine/backends/gl/gl_gui_pass.h"
+#include "engine/backends/gl/gl_offscreen.h"
 #include "engine/backends/gl/gl_resources.h"
 #include "engine/backends/gl/gl_world_pass.h"
 #include "engine/backends/gl/text_atlas.h"
@@ -40,6 +44,9 @@ public:
     engine::MeshId createMesh(const engine::MeshData& mesh) override;
     void releaseMesh(engine::MeshId mesh) override;
 
+    void setRenderScale(float scale) override;
+    float renderScale() const override { return renderScale_; }
+
     void beginFrame() override;
     void drawQuad(const engine::QuadDraw& quad) override;
     void drawText(const engine::TextDraw& text) override;
@@ -56,13 +63,21 @@ public:
 
     // Reads the game's part of the back buffer (call after endFrame, before the swap).
     bool capture(const std::string& pngPath) override;
+    // The next frame is drawn `scale` times larger offscreen and written to `pngPath` when it
+    // ends (the window shows it as usual); true when asked for.
+    bool captureLarge(const std::string& pngPath, int scale) override;
     // Clears the drawable without drawing anything (the empty frame of the benchmark).
     void clearOnly();
     const FrameStats& lastFrameStats() const { return lastStats_; }
 
 private:
+    void startFrame();
     // The text atlas, opened on first use; null when it cannot open.
     TextAtlas* text();
+    // A perspective camera at the reduced resolution: into the offscreen picture.
+    bool drawScaled(const engine::backends::CameraView& camera);
+    // The offscreen picture, when drawn this frame, scaled up onto the screen.
+    void showScaled();
 
     bool ok_ = false;
     std::string problem_;
@@ -75,6 +90,19 @@ private:
     engine::backends::BendValues bend_;
     bool inCamera_ = false;
     int cameraIndex_ = 0;  // this camera's place in the frame
+    float renderScale_ = 1.0f;
+    bool scaledDrawn_ = false;  // the offscreen picture holds this frame's cameras so far
+    Offscreen offscreen_;
+
+    // A larger picture asked for the next frame, and the window's viewport while it is drawn.
+    struct PendingLarge {
+        std::string path;
+        int scale = 1;
+    };
+    std::optional<PendingLarge> pendingLarge_;
+    LargeFrame large_;
+    Viewport windowViewport_;
+    bool drawingLarge_ = false;
 
     // Built in this order: the passes draw the resources' textures and meshes.
     GlResources resources_;

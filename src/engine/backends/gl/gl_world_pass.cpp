@@ -29,6 +29,7 @@ WorldPass::WorldPass(const GlResources& resources, FrameStats& stats, std::strin
         lightDirectionUniform_ = glGetUniformLocation(meshProgram_, "uLightDirection");
         lightColorUniform_ = glGetUniformLocation(meshProgram_, "uLightColor");
         ambientUniform_ = glGetUniformLocation(meshProgram_, "uAmbient");
+        fillColorUniform_ = glGetUniformLocation(meshProgram_, "uFillColor");
     }
     if (worldProgram_) {
         additiveUniform_ = glGetUniformLocation(worldProgram_, "uAdditive");
@@ -200,6 +201,7 @@ void WorldPass::draw(const PixelRect& r, const engine::backends::WorldLighting& 
             glUniform3f(lightDirectionUniform_, dir.x, dir.y, dir.z);
             glUniform3f(lightColorUniform_, lighting.lightColor.r, lighting.lightColor.g, lighting.lightColor.b);
             glUniform3f(ambientUniform_, lighting.ambient.r, lighting.ambient.g, lighting.ambient.b);
+            glUniform3f(fillColorUniform_, lighting.fillColor.r, lighting.fillColor.g, lighting.fillColor.b);
             merger_.beginLayer(camera_, bend, lighting, r.width, r.height, cameraIndex);
             while (mi < meshItems_.size() && meshItems_[mi].layer == layer) {
                 std::size_t run = mi;

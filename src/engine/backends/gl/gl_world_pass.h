@@ -85,6 +85,7 @@ private:
     GLuint meshProgram_ = 0, mergedProgram_ = 0, worldProgram_ = 0;
     WorldUniforms meshUniforms_, mergedUniforms_, worldUniforms_;
     GLint lightDirectionUniform_ = -1, lightColorUniform_ = -1, ambientUniform_ = -1;  // the mesh program's
+    GLint fillColorUniform_ = -1;
     GLint additiveUniform_ = -1;  // the world program's
     GLuint worldVao_ = 0, worldVbo_ = 0;
     MeshMerger merger_;

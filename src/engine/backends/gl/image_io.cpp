@@ -1,5 +1,6 @@
 #include "engine/backends/gl/image_io.h"
 
+#include <algorithm>
 #include <climits>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -16,7 +17,7 @@
 
 namespace engine::backends::gl {
 
-bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string& error) {
+bool decodeImage(std::span<const std::uint8_t> bytes, Image& out, std::string& error, int maxSide) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
         error = "empty or oversized file";
         return false;
@@ -28,7 +29,7 @@ bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string
         error = stbi_failure_reason() ? stbi_failure_reason() : "not a picture";
         return false;
     }
-    if (w <= 0 || h <= 0 || w > kMaxImageSide || h > kMaxImageSide) {
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
         error = "picture of " + std::to_string(w) + "x" + std::to_string(h) + " is too large";
         return false;
     }
@@ -41,6 +42,15 @@ bool decodeImage(const std::vector<std::uint8_t>& bytes, Image& out, std::string
     out.height = h;
     out.rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     stbi_image_free(pixels);
+    return true;
+}
+
+bool decodePicture(std::span<const std::uint8_t> bytes, int maxSide, engine::backends::Picture& out, std::string& error) {
+    Image image;
+    if (!decodeImage(bytes, image, error, std::min(maxSide, kMaxImageSide))) return false;
+    out.width = image.width;
+    out.height = image.height;
+    out.rgba = std::move(image.rgba);
     return true;
 }
 

@@ -30,6 +30,13 @@ public:
     engine::MeshId createMesh(const engine::MeshData& mesh) override;
     void releaseMesh(engine::MeshId mesh) override;
     int liveMeshes() const { return static_cast<int>(meshes_.size()); }
+    // Triangles of a made mesh (0 for an unknown id).
+    std::size_t meshTriangles(engine::MeshId mesh) const {
+        auto it = meshes_.find(mesh);
+        return it == meshes_.end() ? 0 : it->second;
+    }
+    void setRenderScale(float scale) override { renderScale_ = scale; }
+    float renderScale() const override { return renderScale_; }
     void beginFrame() override;
     void drawQuad(const engine::QuadDraw& quad) override;
     void drawText(const engine::TextDraw& text) override;
@@ -69,6 +76,7 @@ private:
     std::map<engine::TextureId, TextureInfo> textures_;
     std::map<engine::MeshId, std::size_t> meshes_;  // triangle count
     engine::MeshId nextMesh_ = 1;
+    float renderScale_ = 1.0f;
     engine::TextureId nextTexture_ = 1;
     engine::backends::BendValues bend_;
     engine::backends::WorldLighting lighting_;

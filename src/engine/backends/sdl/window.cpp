@@ -28,6 +28,15 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_F12: return Key::Screenshot;
         case SDL_SCANCODE_RETURN:
         case SDL_SCANCODE_KP_ENTER: return Key::Accept;
+        case SDL_SCANCODE_1:
+        case SDL_SCANCODE_KP_1: return Key::Weapon1;
+        case SDL_SCANCODE_2:
+        case SDL_SCANCODE_KP_2: return Key::Weapon2;
+        case SDL_SCANCODE_3:
+        case SDL_SCANCODE_KP_3: return Key::Weapon3;
+        case SDL_SCANCODE_4:
+        case SDL_SCANCODE_KP_4: return Key::Weapon4;
+        case SDL_SCANCODE_F3: return Key::DebugOverlay;
         default: return std::nullopt;
     }
 }
@@ -175,12 +184,16 @@ void Window::touchUp(long long id, engine::Vec2 at, bool canceled) {
 }
 
 void Window::setKey(int scancode, bool down) {
-    if (scancode >= 0 && scancode < static_cast<int>(scancodesHeld_.size())) scancodesHeld_[scancode] = down;
+    if (scancode < 0 || scancode >= static_cast<int>(scancodesHeld_.size())) return;
+    scancodesHeld_[static_cast<std::size_t>(scancode)] = down;
+    if (down) scancodesTapped_[static_cast<std::size_t>(scancode)] = true;
 }
 
 void Window::loseFocus() {
     // Nothing stays held while the game is away: the release events would never come.
     std::fill(scancodesHeld_.begin(), scancodesHeld_.end(), false);
+    std::fill(scancodesTapped_.begin(), scancodesTapped_.end(), false);
+    rightButtonHeld_ = rightButtonTapped_ = false;
     for (auto& [id, t] : touches_) {
         if (t.touch.phase == TouchPhase::Began) {
             t.endPending = true;
@@ -228,7 +241,13 @@ void Window::handleEvent(const SDL_Event& e) {
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                rightButtonHeld_ = e.type == SDL_MOUSEBUTTONDOWN;
+                if (rightButtonHeld_) rightButtonTapped_ = true;
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             if (e.type == SDL_MOUSEBUTTONDOWN) {
                 touchDown(kMouseFinger, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             } else {
@@ -267,9 +286,16 @@ void Window::writeInput(engine::Input& input) {
     input.setPointer(pointerInside_ && !touches_.count(kMouseFinger), pointer_);
     bool held[static_cast<int>(Key::Count)] = {};
     for (int sc = 0; sc < static_cast<int>(scancodesHeld_.size()); ++sc) {
-        if (!scancodesHeld_[static_cast<std::size_t>(sc)]) continue;
+        const auto i = static_cast<std::size_t>(sc);
+        const bool down = scancodesHeld_[i] || scancodesTapped_[i];
+        scancodesTapped_[i] = false;
+        if (!down) continue;
         if (auto key = keyFor(sc)) held[static_cast<int>(*key)] = true;
     }
+    if (rightButtonHeld_ || rightButtonTapped_) held[static_cast<int>(Key::Crouch)] = true;
+    rightButtonTapped_ = false;
+    // The letter A steers and is also the store pictures' key.
+    held[static_cast<int>(Key::StoreShot)] = scancodesHeld_[SDL_SCANCODE_A];
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) input.setKey(static_cast<Key>(k), held[k]);
     // Age what the game has seen: ended fingers go, lifted-while-new ones end next frame.
     for (auto it = touches_.begin(); it != touches_.end();) {

@@ -100,6 +100,10 @@ private:
     std::vector<bool> scancodesHeld_ = std::vector<bool>(512, false);
     engine::Vec2 pointer_;
     bool pointerInside_ = false;  // the mouse is over the window
+    // Went down since the game last looked: a tap pressed and let go between two frames still
+    // reaches the game as one frame held.
+    std::vector<bool> scancodesTapped_ = std::vector<bool>(512, false);
+    bool rightButtonHeld_ = false, rightButtonTapped_ = false;  // the right mouse button crouches
     bool quitRequested_ = false;
     bool focused_ = true;
 };

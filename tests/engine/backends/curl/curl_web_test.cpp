@@ -94,17 +94,56 @@ TEST_F(CurlWebTest, EachOutcomeIsReportedWithItsOwnLogLine) {
     }
 }
 
-TEST_F(CurlWebTest, OnlyWebLinksAreFetched) {
-    for (const char* url : {"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", "", "http://exa mple.com/"}) {
+TEST_F(CurlWebTest, OnlyHttpsOrPlainHttpToThisMachineIsFetched) {
+    // Plain http: is for tests and a developer's own server: this machine only, however the
+    // address is dressed up.
+    const std::string port = std::to_string(server_.port());
+    for (const std::string& url : std::vector<std::string>{"file:///etc/passwd", "ftp://127.0.0.1/x", "gopher://x", "",
+                                  "http://exa mple.com/", "http://example.com/ok",
+                                  "http://127.0.0.1@example.com:" + port + "/ok", "http://user:pw@127.0.0.1:" + port + "/ok",
+                                  "http://127.0.0.1.example.com:" + port + "/ok", "http://localhost.example.com/ok",
+                                  "http://128.0.0.1:" + port + "/ok", "http://127.0.0.1:99999/ok",
+                                  "http://127.0.0.1:" + port + "\\@example.com/ok"}) {
         engine::backends::WebRequest request;
         request.url = url;
         int frame = 0;
         auto answer = run(request, frame);
         ASSERT_TRUE(answer) << url;
         EXPECT_FALSE(answer->ok) << url;
-        EXPECT_EQ(answer->error, "not an http: or https: link") << url;
+        EXPECT_EQ(answer->error, "not an https: link (plain http: only to this machine)") << url;
     }
     EXPECT_EQ(server_.requestsSeen(), 0);
+    // The loopback in each of its spellings is fetched.
+    for (const std::string& url : std::vector<std::string>{server_.url("/ok"), "http://localhost:" + port + "/ok", "http://LOCALHOST:" + port + "/ok"}) {
+        engine::backends::WebRequest request;
+        request.url = url;
+        int frame = 0;
+        auto answer = run(request, frame);
+        ASSERT_TRUE(answer) << url;
+        EXPECT_TRUE(answer->ok) << url << ": " << answer->error;
+    }
+}
+
+TEST(WebAddresses, HttpsOrPlainHttpToThisMachine) {
+    struct Case {
+        const char* url;
+        bool allowed;
+    };
+    for (const Case& c : {Case{"https://news.example/nf_0.jpg", true}, Case{"HTTPS://NEWS.EXAMPLE:8443/a", true},
+                          Case{"https://[2001:db8::1]/a", true}, Case{"http://127.0.0.1:8000/nf_0.jpg", true},
+                          Case{"http://localhost/a", true}, Case{"http://[::1]:80/a", true}, Case{"http://127.255.0.9/", true},
+                          Case{"http://news.example/a", false}, Case{"http://10.0.0.1/a", false},
+                          Case{"http://127.0.0.1.example/a", false}, Case{"http://0127.0.0.1/a", false},
+                          Case{"http://127.0.0/a", false}, Case{"http://127.0.0.1.1/a", false},
+                          Case{"http://127.0.0.256/a", false}, Case{"http://127.0.0.1@news.example/", false},
+                          Case{"https://user@news.example/", false}, Case{"https://news.example:0/", false},
+                          Case{"https://news.example:65536/", false}, Case{"https://news.example:/", false},
+                          Case{"https:///a", false}, Case{"https://[::1/a", false}, Case{"https://a b/", false},
+                          Case{"https://news.example\\@x/", false}, Case{"ftp://127.0.0.1/", false},
+                          Case{"javascript:alert(1)", false}, Case{"", false}}) {
+        EXPECT_EQ(engine::backends::isAllowedWebAddress(c.url), c.allowed) << c.url;
+    }
+    EXPECT_FALSE(engine::backends::isAllowedWebAddress("https://news.example/" + std::string(3000, 'a')));
 }
 
 TEST_F(CurlWebTest, AnswersWaitingWhenTheBackendGoesAreDropped) {

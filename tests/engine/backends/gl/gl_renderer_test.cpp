@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 
 #include "app/gallery_scene.h"
@@ -192,6 +193,79 @@ TEST_F(GlRenderer, MergedAndInstancedMeshesAreLitAlike) {
     EXPECT_GT(compared, 60);
 }
 
+// The fill light comes from the eye: a face turned away from the key light, but towards the
+// camera, is lit by it, merged or instanced alike; a face turned from the eye is not.
+TEST_F(GlRenderer, TheFillLightsWhatFacesTheEye) {
+    engine::Camera* camera = addCamera();
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.lightDirection = {0.0f, 0.0f, -1.0f};  // from straight ahead: the faces seen get none
+    light->lighting.ambient = {0.1f, 0.1f, 0.1f, 1.0f};
+    const Color colour{0.8f, 0.8f, 0.8f, 1.0f};
+    engine::Node* box = addCube({0, 0, 6}, colour, 1.5f);
+    for (bool fine : {false, true}) {
+        SCOPED_TRACE(fine ? "instanced" : "merged");
+        if (fine) box->getComponent<engine::MeshRenderer>()->mesh = gl().createMesh(finelyCutCube(colour, 7));
+        light->lighting.fillColor = Color::black();
+        const Rgb dark = frames(1).at(0.5f, 0.5f);
+        light->lighting.fillColor = {0.6f, 0.6f, 0.6f, 1.0f};
+        const Rgb lit = frames(1).at(0.5f, 0.5f);
+        EXPECT_NEAR(dark.r, 0.8f * 0.1f * 255.0f, 4.0f);
+        EXPECT_NEAR(lit.r, 0.8f * 0.7f * 255.0f, 4.0f);  // ambient and the fill, full on
+    }
+    (void)camera;
+}
+
+// At half the resolution a perspective camera's picture comes in blocks of two by two pixels;
+// an orthographic camera drawn after it (the HUD) stays sharp over it.
+TEST_F(GlRenderer, AReducedResolutionScalesTheWorldUpAndLeavesTheHudSharp) {
+    addCamera({0.2f, 0.3f, 0.4f, 1.0f});
+    auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
+    light->lighting.ambient = Color::white();
+    engine::Node* box = addCube({0.3f, 0.1f, 6}, {0.9f, 0.7f, 0.2f, 1.0f}, 1.3f);
+    box->transform().setLocalRotation(engine::Quat::fromEulerDegrees(20, 30, 10));
+    engine::Node* hudNode = scene().createNode("Hud");
+    hudNode->setLayer(8);
+    auto* hud = hudNode->addComponent<engine::Camera>();
+    hud->projection = engine::Camera::Projection::Orthographic;
+    hud->clearColor = false;
+    hud->order = 10;
+    hud->cullingMask = 1u << 8;
+    engine::Node* plate = scene().createNode("Plate", hudNode);
+    plate->setLayer(8);
+    plate->transform().setLocalPosition({-1.3f, 2.1f, 5.0f});
+    plate->transform().setLocalRotation(engine::Quat::fromEulerDegrees(0, 0, 17));
+    plate->addComponent<engine::SpriteRenderer>()->size = {1.1f, 0.7f};
+    scene().find("Camera")->getComponent<engine::Camera>()->cullingMask = ~(1u << 8);
+    auto blocky = [](const Picture& p, float y0, float y1) {
+        // Rows and columns in pairs: how many pairs differ within, over those that could.
+        int differ = 0, pairs = 0;
+        for (int y = static_cast<int>((1.0f - y1) * static_cast<float>(p.height)) / 2 * 2; y < (1.0f - y0) * p.height - 1; y += 2) {
+            for (int x = 0; x + 1 < p.width; x += 2) {
+                const std::uint8_t* a = &p.rgba[static_cast<std::size_t>((y * p.width + x) * 4)];
+                const std::uint8_t* b = a + 4;
+                const std::uint8_t* c = a + p.width * 4;
+                ++pairs;
+                if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 6 ||
+                    std::abs(a[0] - c[0]) + std::abs(a[1] - c[1]) + std::abs(a[2] - c[2]) > 6) {
+                    ++differ;
+                }
+            }
+        }
+        return pairs > 0 ? static_cast<float>(differ) / static_cast<float>(pairs) : 1.0f;
+    };
+    const Picture sharp = frames(1);
+    gl().setRenderScale(0.5f);
+    EXPECT_EQ(gl().renderScale(), 0.5f);
+    const Picture scaled = frames(1);
+    // The world (the lower part, where the box is): blocks of four alike at half resolution.
+    EXPECT_GT(blocky(sharp, 0.3f, 0.6f), 0.0f);
+    EXPECT_EQ(blocky(scaled, 0.3f, 0.6f), 0.0f);
+    // The turned plate of the HUD keeps its fine edge.
+    EXPECT_GT(blocky(scaled, 0.65f, 0.85f), 0.0f);
+    EXPECT_NEAR(scaled.mean({0.0f, 0.0f, 0.1f, 0.1f}).b, sharp.mean({0.0f, 0.0f, 0.1f, 0.1f}).b, 2);  // the clear colour
+    gl().setRenderScale(1.0f);
+}
+
 TEST_F(GlRenderer, DroppedFacesLeaveThePictureAsItWas) {
     addCamera();
     auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();
@@ -270,6 +344,9 @@ TEST_F(GlRenderer, KeptMergedMeshesFollowWhatTheyWereMergedFrom) {
         {"light dimmed", [](engine::Node&, engine::Camera&, engine::WorldLight& light, engine::WorldBend&) {
              light.lighting.lightColor = {0.3f, 0.3f, 0.5f, 1.0f};
              light.lighting.ambient = {0.1f, 0.2f, 0.1f, 1.0f};
+         }},
+        {"fill added", [](engine::Node&, engine::Camera&, engine::WorldLight& light, engine::WorldBend&) {
+             light.lighting.fillColor = {0.5f, 0.4f, 0.3f, 1.0f};
          }},
     };
     const Color colour{0.8f, 0.6f, 0.3f, 1.0f};
@@ -440,6 +517,41 @@ TEST_F(GlRenderer, OrthographicCameraShowsItsSizeInWorldUnits) {
     EXPECT_NEAR(across.y - across.x, 2.0f / (4.0f * 540.0f / 960.0f), 0.01f);
     EXPECT_GT(shot.at(0.5f, 0.74f).r, 200);
     EXPECT_LT(shot.at(0.5f, 0.76f).r, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The store's pictures: the next frame drawn three times as large offscreen, the window
+// showing the same frame as ever.
+TEST_F(GlRenderer, ALargePictureIsTheNextFrameDrawnThreeTimesAsLarge) {
+    addCamera(Color{0.1f, 0.2f, 0.6f, 1.0f});
+    addCube({0.0f, 0.0f, 4.0f}, Color{0.9f, 0.3f, 0.1f, 1.0f});
+    auto* text = scene().createNode("Label")->addComponent<engine::GuiText>();
+    text->text = "STORE";
+    text->position = {0.5f, 0.8f};
+    text->scale = {0.08f, 0.08f};
+    const Picture before = frames(2);
+    const auto file = folder_.file("large.png");
+    ASSERT_TRUE(gl().captureLarge(file.string(), 3));
+    EXPECT_FALSE(std::filesystem::exists(file)) << "written when the next frame ends";
+    const Picture shown = frames(1);
+    Picture large;
+    ASSERT_TRUE(picture::load(file, large));
+    EXPECT_EQ(large.width, before.width * 3);
+    EXPECT_EQ(large.height, before.height * 3);
+    // The same picture at each size, and the window's frame as it always is.
+    for (engine::Vec2 at : {engine::Vec2{0.5f, 0.5f}, engine::Vec2{0.1f, 0.1f}, engine::Vec2{0.5f, 0.8f}}) {
+        const Rgb a = shown.at(at.x, at.y), b = large.at(at.x, at.y), c = before.at(at.x, at.y);
+        EXPECT_NEAR(a.r, c.r, 12) << at.x << "," << at.y;
+        EXPECT_NEAR(b.r, c.r, 40) << at.x << "," << at.y;
+        EXPECT_NEAR(b.b, c.b, 40) << at.x << "," << at.y;
+    }
+    // One picture only: the frame after is drawn as usual.
+    std::filesystem::remove(file);
+    frames(1);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

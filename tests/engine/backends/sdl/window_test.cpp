@@ -156,16 +156,19 @@ TEST_F(WindowInput, KeysMapToTheDesktopAlternatives) {
     struct Case {
         SDL_Scancode code;
         Key key;
+        Key also = Key::Count;  // a second key the same one gives, or none
     };
-    for (const Case& c : {Case{SDL_SCANCODE_LEFT, Key::Left}, Case{SDL_SCANCODE_A, Key::Left},
+    for (const Case& c : {Case{SDL_SCANCODE_LEFT, Key::Left}, Case{SDL_SCANCODE_A, Key::Left, Key::StoreShot},
                           Case{SDL_SCANCODE_RIGHT, Key::Right}, Case{SDL_SCANCODE_D, Key::Right},
                           Case{SDL_SCANCODE_SPACE, Key::Crouch}, Case{SDL_SCANCODE_ESCAPE, Key::Back},
-                          Case{SDL_SCANCODE_AC_BACK, Key::Back}, Case{SDL_SCANCODE_F12, Key::Screenshot}}) {
+                          Case{SDL_SCANCODE_AC_BACK, Key::Back}, Case{SDL_SCANCODE_F12, Key::Screenshot},
+                          Case{SDL_SCANCODE_F3, Key::DebugOverlay}}) {
         send(key(c.code, true));
         frame();
         EXPECT_TRUE(input_.keyPressed(c.key)) << SDL_GetScancodeName(c.code);
         for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
-            EXPECT_EQ(input_.keyHeld(static_cast<Key>(k)), static_cast<Key>(k) == c.key);
+            EXPECT_EQ(input_.keyHeld(static_cast<Key>(k)), static_cast<Key>(k) == c.key || static_cast<Key>(k) == c.also)
+                << SDL_GetScancodeName(c.code) << " " << k;
         }
         frame();
         EXPECT_TRUE(input_.keyHeld(c.key));
@@ -173,6 +176,7 @@ TEST_F(WindowInput, KeysMapToTheDesktopAlternatives) {
         send(key(c.code, false));
         frame();
         EXPECT_FALSE(input_.keyHeld(c.key));
+        EXPECT_TRUE(input_.keyReleased(c.key));
     }
     // Two keys for one action: letting go of one keeps it held.
     send(key(SDL_SCANCODE_LEFT, true));

@@ -1,0 +1,159 @@
+// Frame health of a whole trip in a window: a 100 m trip played by the bot at 540x960, once at
+// high and once at low graphics quality, each frame timed from one to the next (the game's
+// step, the GL calls and the swap, where a software GPU draws), next to an empty frame (clear
+// and swap only) on the same display in the same run. For each: p50 and p99, the share of slow
+// frames (over one 60 Hz refresh) and the count of frozen ones (over 0.7 s).
+// Goals: at high quality under 1 % slow and none frozen; low quality at least 1.5x faster
+// than high. `make bench` runs it under Xvfb with Mesa's software GL (llvmpipe).
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/bot.h"
+#include "app/frame_stats.h"
+#include "app/game_session.h"
+#include "app/run_driver.h"
+#include "core/game_refs.h"
+#include "engine/backends/gl/gl_renderer.h"
+#include "engine/backends/sdl/window.h"
+#include "run/engine.h"
+#include "run/jumper.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kTripMeters = 100;
+constexpr int kEmptyFrames = 600;
+constexpr std::uint64_t kFrameCap = 60ull * 240;  // four minutes of game time at most
+
+struct Side {
+    app::FrameStats stats;
+    std::string outcome;
+    double workMs = 0.0, swapMs = 0.0;  // per frame of the run: the step (with the GL calls), the swap
+    int triangles = 0, drawCalls = 0;   // of the last frame of the run
+};
+
+void setViewport(engine::backends::sdl::Window& window, engine::backends::gl::GlRenderer& renderer) {
+    const auto& box = window.letterbox();
+    renderer.setViewport({window.drawableWidth(), window.drawableHeight(), box.x, box.y, box.width, box.height});
+}
+
+Side emptyFrames(engine::backends::sdl::Window& window) {
+    Side side;
+    engine::backends::gl::GlRenderer renderer;
+    auto last = Clock::now();
+    for (int i = 0; i <= kEmptyFrames; ++i) {
+        window.pollEvents();
+        setViewport(window, renderer);
+        renderer.clearOnly();
+        window.swap();
+        const auto now = Clock::now();
+        if (i > 0) side.stats.add(std::chrono::duration<double, std::milli>(now - last).count());
+        last = now;
+    }
+    side.outcome = "-";
+    return side;
+}
+
+Side trip(engine::backends::sdl::Window& window, bool highQuality, const std::string& saves) {
+    Side side;
+    auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
+    if (!gl->ok()) return side;
+    engine::backends::gl::GlRenderer* renderer = gl.get();
+    app::SessionOptions options;
+    options.seed = 5;
+    options.assetFolder = SHAMBLE_BENCH_ASSETS;
+    options.saveFolder = saves;
+    options.echoLog = false;
+    options.renderer = std::move(gl);
+    options.quality = highQuality ? 1 : 0;
+    app::GameSession session(std::move(options));
+    auto bot = std::make_shared<app::Bot>();
+    session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
+    app::RunDriver driver(kTripMeters);
+    auto last = Clock::now();
+    std::uint64_t afterEnd = 0;
+    for (std::uint64_t frame = 0; frame < kFrameCap; ++frame) {
+        window.pollEvents();
+        setViewport(window, *renderer);
+        driver.beforeFrame();
+        const auto start = Clock::now();
+        session.step(app::kFixedStep);
+        driver.afterFrame(frame);
+        const auto stepped = Clock::now();
+        window.swap();
+        const auto now = Clock::now();
+        clEngine* run = clGameRefs::pEngine.pScript.get();
+        // The same trip length on both sides: the bot plays on through what would end it.
+        if (run && run->jumper) run->jumper->isInvincible = true;
+        if (run) {
+            side.stats.add(std::chrono::duration<double, std::milli>(now - last).count());
+            side.workMs += std::chrono::duration<double, std::milli>(stepped - start).count();
+            side.swapMs += std::chrono::duration<double, std::milli>(now - stepped).count();
+            side.triangles = renderer->lastFrameStats().triangles;
+            side.drawCalls = renderer->lastFrameStats().drawCalls;
+        }
+        last = now;
+        if ((driver.decided() || driver.waiting()) && ++afterEnd > 30) break;
+    }
+    side.outcome = driver.summary().outcome + ", " + std::to_string(kTripMeters - driver.summary().metersLeft) + " m";
+    if (side.stats.count() > 0) {
+        side.workMs /= static_cast<double>(side.stats.count());
+        side.swapMs /= static_cast<double>(side.stats.count());
+    }
+    return side;
+}
+
+void print(const char* name, const Side& side) {
+    const app::FrameStats::Figures f = side.stats.figures();
+    const double share = side.stats.count() ? 100.0 * f.slow / static_cast<double>(side.stats.count()) : 0.0;
+    std::printf("  %-13s p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms  slow %5.2f %%  frozen %d  (%zu frames; %s)\n", name,
+                f.p50, f.p99, f.max, share, f.frozen, side.stats.count(), side.outcome.c_str());
+    if (side.workMs > 0.0) {
+        std::printf("                per frame: step %.2f ms, swap %.2f ms; %d draw calls, %d triangles at the end\n", side.workMs,
+                    side.swapMs, side.drawCalls, side.triangles);
+    }
+}
+
+}  // namespace
+
+int main() {
+    engine::backends::sdl::WindowOptions options;
+    options.width = 540;
+    options.height = 960;
+    options.vsync = false;  // measure the frames, not the display's refresh
+    std::string note;
+    auto window = engine::backends::sdl::Window::open(options, note);
+    if (!window) {
+        std::fprintf(stderr, "trip_frames: no window (%s; is there a display? try xvfb-run)\n", note.c_str());
+        return 1;
+    }
+    // Each side boots a fresh profile in a folder of its own, gone afterwards.
+    char pattern[] = "/tmp/trip_frames-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) return 1;
+    const std::filesystem::path saves(folder);
+    const Side empty = emptyFrames(*window);
+    const Side high = trip(*window, true, (saves / "high").string());
+    const Side low = trip(*window, false, (saves / "low").string());
+    std::error_code ec;
+    std::filesystem::remove_all(saves, ec);
+    const auto& box = window->letterbox();
+    std::printf("trip_frames: a %d m bot trip at %dx%d (%s)\n", kTripMeters, box.width, box.height,
+                std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?");
+    print("empty frame", empty);
+    print("high quality", high);
+    print("low quality", low);
+    const app::FrameStats::Figures h = high.stats.figures(), l = low.stats.figures();
+    const double slowShare = high.stats.count() ? 100.0 * h.slow / static_cast<double>(high.stats.count()) : 100.0;
+    std::printf("  high quality: %.2f %% slow (goal under 1 %%), %d frozen (goal 0)\n", slowShare, h.frozen);
+    std::printf("  low quality is %.2fx as fast as high at p50, %.2fx at p99 (goal 1.5x or more)\n",
+                l.p50 > 0.0 ? h.p50 / l.p50 : 0.0, l.p99 > 0.0 ? h.p99 / l.p99 : 0.0);
+    return 0;
+}

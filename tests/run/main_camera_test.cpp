@@ -1,0 +1,108 @@
+// The run's camera: the shakes of a death and a stumble, their bound, and that a shake never
+// adds up, running or sinking with a dying runner.
+#include "progression/trip_state.h"
+#include "run/main_camera.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/game_data.h"
+#include "engine/time.h"
+#include "run/run_fixture.h"
+
+namespace {
+
+using State = clJumper::ePlayerState;
+
+const char* kEmptyLibrary =
+    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
+    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
+    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
+
+// Largest jitter a shake may add in a frame: 0.025 on each of two axes.
+const float kShakeReach = std::sqrt(2.0f) * clMainCamera::cSHAKE_AMOUNT + 1e-4f;
+
+class Camera : public testing_run::RunFixture {
+protected:
+    void SetUp() override {
+        clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
+        clTripState::targetDistance = 50;
+        engine::Node* eye = runtime.scene().createNode("MainCamera");
+        eye->addComponent<engine::Camera>();
+        camera = eye->addComponent<clMainCamera>();
+        buildRoad();
+        buildEngine();
+        frames(40);
+        ASSERT_EQ(runner()->currentState, State::RUN);
+    }
+    engine::Vec3 position() const { return camera->transform().localPosition(); }
+    clMainCamera* camera = nullptr;
+};
+
+TEST_F(Camera, AsksTheFrameLoopForSixtyFramesASecond) {
+    EXPECT_EQ(engine::time().targetFrameRate(), clMainCamera::cTARGET_FRAME_RATE);
+    EXPECT_EQ(clMainCamera::cTARGET_FRAME_RATE, 60);
+    EXPECT_EQ(clGameData::pQuality, clGameData::enGameQuality::High);
+}
+
+TEST_F(Camera, DeathsShakeForHalfASecondAndAStumbleForAFifth) {
+    struct Case {
+        const char* name;
+        void (*hit)(clJumper&);
+        float seconds;
+    };
+    const Case cases[] = {
+        {"caught", [](clJumper& r) { r.NotifyEnemyOfContact(1.0f, clEnemyFactory::cENEMY_A); }, 0.5f},
+        {"blown up", [](clJumper& r) { r.NotifyExplosion(r.transform().position() + engine::Vec3{0, 0, 2}, 1.0f, 6); }, 0.5f},
+        {"stumbled", [](clJumper& r) { r.NotifyStaticCollision(r.transform().position() + engine::Vec3{1, 0, 0}); }, 0.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        camera->isShaking = false;
+        camera->shakeTime = 0.0f;
+        runner()->willDie = false;
+        runner()->isTripping = false;
+        runner()->RequestState(State::RUN);
+        c.hit(*runner());
+        EXPECT_TRUE(camera->isShaking);
+        EXPECT_FLOAT_EQ(camera->shakeTime, c.seconds);
+        // Over after its time (a frame more to notice).
+        frames(static_cast<int>(std::ceil(c.seconds * 60.0f)) + 2);
+        EXPECT_FALSE(camera->isShaking);
+    }
+}
+
+TEST_F(Camera, AShakeStaysWithinItsReachAndNeverAddsUp) {
+    camera->Shake(0.5f);
+    float largest = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        frames(1);
+        const engine::Vec3 off = position() - camera->mRestPosition();
+        largest = std::max(largest, off.length());
+        EXPECT_LE(off.length(), kShakeReach) << "frame " << i;
+        // The rest place is the runner's eye, whatever was jittered before.
+        const engine::Vec3 eye = runner()->transform().position() + engine::Vec3{0.0f, 0.0f, -clMainCamera::cEYE_BEHIND};
+        EXPECT_NEAR(camera->mRestPosition().x, eye.x, 1e-4f);
+        EXPECT_NEAR(camera->mRestPosition().z, eye.z, 1e-4f);
+    }
+    EXPECT_GT(largest, 0.0f);
+    EXPECT_FALSE(camera->isShaking);
+    EXPECT_EQ(position(), camera->mRestPosition());
+}
+
+TEST_F(Camera, TheSinkOfADeathShakesWithoutDrifting) {
+    frames(1);
+    const engine::Vec3 start = position();
+    runner()->NotifyEnemyOfContact(1.0f, clEnemyFactory::cENEMY_A);
+    engine::Vec3 rest = start;
+    for (int i = 0; i < 60; ++i) {
+        frames(1);
+        // Each frame a tenth of the way down to the ground from where it rested, not from where it shook.
+        rest = rest + (engine::Vec3{rest.x, 0.0f, rest.z} - rest) * 0.1f;
+        EXPECT_NEAR((camera->mRestPosition() - rest).length(), 0.0f, 1e-3f) << "frame " << i;
+        EXPECT_LE((position() - rest).length(), kShakeReach + 1e-3f) << "frame " << i;
+    }
+}
+
+}  // namespace

@@ -149,6 +149,9 @@ TEST_P(MissionPictures, TheBannerOfACompletedMissionDuringATrip) {
         banner = clMissionSystem::GetInstance()->inGameAchievementDisplayData.feedbackScript.get();
         return banner != nullptr;
     }));
+    // In the run's HUD, and so gone with the run.
+    ASSERT_NE(banner->node().parent(), nullptr);
+    EXPECT_EQ(banner->node().parent()->name(), "Hud");
     for (int i = 0; i < 24; ++i) frame();  // faded in
     keep("banner");
     EXPECT_GT(shot_.brightnessSpread(), 20.0);

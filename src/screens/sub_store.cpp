@@ -15,6 +15,8 @@
 #include "progression/shop_defs.h"
 #include "screens/store_strings.h"
 #include "screens/swb_store_product.h"
+#include "services/ad_manager.h"
+#include "ui/ads_cover.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -103,12 +105,15 @@ void clSubStore::UnRegisterObservers() {
     pObserving = false;
 }
 
+// The banner stays off the store's cards: hidden while the store shows, back once it leaves.
 void clSubStore::SpringInComponents() {
+    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mHideBanner();
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
     AttachShadow();
 }
 
 void clSubStore::SpringOutComponents() {
+    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mShowBanner();
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
     RemoveShadow();
 }
@@ -328,7 +333,9 @@ engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
         return c;
     };
     cover("TopCover");
-    cover("BottomCover");
+    engine::SpriteRenderer* bottom = cover("BottomCover");
+    // On a phone with a tall notch the bottom strip sits lower, where the banner would be.
+    root->addComponent<clAdsCover>()->adsCover = bottom->node().ref();
     K::mRect(aScene, "TopEdge", main, at("TopEdge", -0.41f), size("TopEdge"), K::cGOLD, kCoverFace);
     K::mRect(aScene, "BottomEdge", main, at("BottomEdge", -0.41f), size("BottomEdge"), K::cGOLD, kCoverFace);
     screen->txtTitle = K::mText(aScene, "Title", main, at("Title", -0.42f), "", f.mLength(1.0f), K::mAccentColor(),

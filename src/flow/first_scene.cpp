@@ -144,7 +144,6 @@ void buildBackgrounds(engine::Scene& aScene) {
     node->transform().setLocalPosition({0.0f, -500.0f, 0.0f});
     auto* backgrounds = node->addComponent<clBackgroundManager>();
     backgrounds->backgroundPrefabs = {"Camp", "Trade", "Robbed", "Help", "Map", "Market"};
-    aScene.createNode("QualityManager")->addComponent<clQualityManager>();
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ struct Summary {
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
     std::string screensJson = "{}";  // times each screen was shown, by index
     std::string tripsJson;           // trips started by length, and finished
+    std::string tutorialJson;        // the tutorial: completed, skipped, lessons done
     std::string frameJson;    // the "frame_ms" object: frame times of the run, else empty
 };
 

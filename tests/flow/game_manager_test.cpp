@@ -357,7 +357,16 @@ TEST_F(GameFlowTest, ATutorialRunWithNoTutorialPlaysANormalTripInstead) {
     // metre for ever.
     profile()->mSetTutorial(true);
     game()->mMenuPlay();
-    traceUntil([&] { return log().contains("this run has no tutorial"); });
+    // The run's own lessons are taken away as soon as the run is made.
+    traceUntil([&] {
+        if (engine::Node* run = clGameRefs::pEngine.pObject.get()) {
+            if (engine::Node* lessons = run->findChild(clEngine::cNAME_TUTORIAL)) {
+                lessons->setName("Gone");
+                lessons->destroy();
+            }
+        }
+        return log().contains("this run has no tutorial");
+    });
     traceUntil([&] {
         const clEngine* run = clGameRefs::pEngine.pScript.get();
         return inGame() && run && run->pEnabled && run->jumper && run->jumper->currentState == clJumper::ePlayerState::RUN;

@@ -224,17 +224,27 @@ clTutorial* buildTutorial(engine::Scene& scene, engine::Node* engineNode) {
     auto* tutorial = root->addComponent<clTutorial>();
     // The lesson's line, high in the view where the road is still far away, on a plate that
     // shows only while there is a line.
-    engine::Node* line = hudNode(scene, "Line", root, {0.0f, 2.55f, 0.0f});
-    plate(scene, "Back", line, {0.0f, 0.0f, 0.05f}, {6.3f, 2.0f}, kPlate, 1);
-    tutorial->txtTutorial = text(scene, "Text", line, {0.0f, 0.55f}, "", 0.4f, 3, kPaper);
+    // Under the distance counter, clear of the horizon for the short lines; as wide as the
+    // longest line needs.
+    engine::Node* line = hudNode(scene, "Line", root, {0.0f, 3.0f, 0.0f});
+    tutorial->textBack = plate(scene, "Back", line, {0.0f, 0.0f, 0.05f}, {5.2f, 1.0f}, kPlate, 1);
+    auto* words = hudNode(scene, "Text", line, {0.0f, 0.0f, -0.02f})->addComponent<engine::WorldText>();
+    words->height = 0.36f;
+    words->color = kPaper;
+    words->sortingLayer = 3;
+    tutorial->txtTutorial = words;
     tutorial->textPlate = line->ref();
+    tutorial->textTop = 3.85f;
+    tutorial->textLineHeight = words->height;
+    tutorial->textMargin = 0.3f;
+    line->setActive(false);
     // The hand between the road and the HUD's buttons, with the stroke it draws.
     engine::Node* rig = hudNode(scene, "HandRig", root, {0.0f, -0.5f, -0.2f});
     auto* trail = plate(scene, "Trail", rig, {0.0f, 0.0f, 0.05f}, {1.0f, 1.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.35f}, 2);
     trail->node().setActive(false);
     engine::Node* hand = hudNode(scene, "Hand", rig, {});
     engine::Node* model = hudNode(scene, "Model", hand, {0.0f, -0.55f, -0.1f});
-    model->transform().setLocalScale({1.1f, 1.1f, 1.1f});
+    model->transform().setLocalScale({1.35f, 1.35f, 1.35f});
     model->addComponent<engine::MeshRenderer>()->mesh = art::tutorialHandMesh();
     auto* animator = rig->addComponent<engine::Animator>();
     art::addTutorialHandClips(*animator);

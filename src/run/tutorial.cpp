@@ -159,7 +159,15 @@ void clTutorial::mConsume() {
 void clTutorial::mSetText(int aLine) {
     pText = aLine >= 0 && aLine < L::cTUT_LINE_COUNT ? L::mGet(L::cLST_TUTORIAL_LINES[static_cast<std::size_t>(aLine)]) : "";
     if (engine::WorldText* text = txtTutorial.get()) text->text = pText;
-    if (engine::Node* back = textPlate.get()) back->setActive(!pText.empty());
+    engine::Node* line = textPlate.get();
+    if (!line) return;
+    line->setActive(!pText.empty());
+    const int lines = 1 + static_cast<int>(std::count(pText.begin(), pText.end(), '\n'));
+    const float height = textLineHeight * static_cast<float>(lines) + textMargin;
+    engine::Vec3 at = line->transform().localPosition();
+    at.y = textTop - height * 0.5f;
+    line->transform().setLocalPosition(at);
+    if (engine::SpriteRenderer* back = textBack.get()) back->size.y = height;
 }
 
 void clTutorial::mClearText() { mSetText(kNoLine); }

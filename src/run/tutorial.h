@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class SpriteRenderer;
 class WorldText;
 }  // namespace engine
 
@@ -62,7 +63,11 @@ public:
     engine::ComponentRef<engine::Animator> handAnimator;  // template
     engine::NodeRef hand;                                 // template
     engine::NodeRef skipPivot;                            // template
-    engine::NodeRef textPlate;  // template: the plate behind the line, shown with it
+    // Template: the line's node with its plate, shown with a line and sized to it, its top
+    // edge kept at `textTop` (the line's own units) as the line grows downwards.
+    engine::NodeRef textPlate;
+    engine::ComponentRef<engine::SpriteRenderer> textBack;
+    float textTop = 0.0f, textLineHeight = 0.4f, textMargin = 0.3f;
     int nextState = -1;
     int currentState = cPROCESS_STATE_SWIPE_RIGHT;
     int subState = 0;

@@ -550,7 +550,7 @@ void Bot::stroke(engine::Input& input) {
 }
 
 void Bot::followLesson(clJumper& runner, const clTutorial& lesson, engine::Input& input) {
-    tutorial_.tick();
+    tutorial_.tick(lesson);
     if (stroke_ == BotTutorial::Gesture::None) stroke_ = tutorial_.wanted(lesson);
     if (stroke_ != BotTutorial::Gesture::None) {
         stroke(input);

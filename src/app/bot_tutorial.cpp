@@ -18,8 +18,19 @@ clTutorial* BotTutorial::lesson() {
     return t;
 }
 
+void BotTutorial::tick(const clTutorial& lesson) {
+    ++sinceStroke_;
+    if (lesson.currentState != lastState_ || lesson.subState != lastSub_) {
+        lastState_ = lesson.currentState;
+        lastSub_ = lesson.subState;
+        reading_ = 0;
+    }
+    ++reading_;
+}
+
 BotTutorial::Gesture BotTutorial::wanted(const clTutorial& lesson) {
-    if (sinceStroke_ < kRetryFrames) return Gesture::None;
+    // A player reads the line and watches the hand before doing what it shows.
+    if (sinceStroke_ < kRetryFrames || reading_ < kReadFrames) return Gesture::None;
     const int step = lesson.currentState;
     const int sub = lesson.subState;
     switch (step) {

@@ -32,11 +32,17 @@ public:
     // A stroke the lesson has not taken is made again after this many frames.
     static constexpr int kRetryFrames = 45;
 
+    // Frames a new prompt is read (and its hand watched) before the bot answers it.
+    static constexpr int kReadFrames = 40;
+
     void made() { sinceStroke_ = 0; }
-    void tick() { ++sinceStroke_; }
+    // Once a frame: the time since the last stroke, and since the prompt on screen changed.
+    void tick(const clTutorial& lesson);
 
 private:
     int sinceStroke_ = kRetryFrames;
+    int reading_ = 0;
+    int lastState_ = -1, lastSub_ = -1;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "core/game_refs.h"
 #include "engine/render_components.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
@@ -14,14 +15,18 @@
 #include "screens/sub_main.h"
 #include "screens/sub_map.h"
 #include "screens/sub_market.h"
+#include "screens/sub_missions.h"
 #include "screens/sub_robbed.h"
+#include "screens/sub_store.h"
 #include "screens/sub_trade.h"
+#include "screens/swb_store_product.h"
 #include "ui/house_ad_card.h"
 #include "ui/menu_manager.h"
 #include "ui/menu_touch_component.h"
 #include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/sub_menu.h"
+#include "ui/swipe_control.h"
 
 namespace app {
 
@@ -135,6 +140,14 @@ bool BotMenus::tap(const clMenuTouchComponent* aButton, engine::Input& input) {
     return true;
 }
 
+void BotMenus::drag(engine::Vec2 aFrom, engine::Vec2 aTo, int aFrames) {
+    dragPath_.clear();
+    for (int i = 0; i <= aFrames; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(aFrames);
+        dragPath_.push_back({aFrom.x + (aTo.x - aFrom.x) * t, aFrom.y + (aTo.y - aFrom.y) * t});
+    }
+}
+
 int BotMenus::tripChoice(bool aMediumOpen, bool aLongOpen) {
     const int started = clTripState::pTripsStarted[0] + clTripState::pTripsStarted[1] + clTripState::pTripsStarted[2];
     if (lastTrip_ >= 0 && started > startedBefore_) {
@@ -185,7 +198,66 @@ void BotMenus::choose(engine::Input& input) {
             loot && !camp->doProcessVideoRewardTimer && !camp->pVideoRequestPending && camp->videoRewardWaitPopup_ID == 0) {
             if (tap(loot, input)) return;
         }
+        // With the missions on: a look at the missions when more are done, and the store when
+        // the coins pay for a pack.
+        if (engine::Node* entries = camp->missionEntries.get(); entries && entries->activeInHierarchy()) {
+            const int done = clMissionSystem::GetMissionsAcomplishedCount();
+            if (done != missionsSeen_ && tap(camp->btnMissions.get(), input)) {
+                missionsSeen_ = done;
+                missionsDrags_ = 0;
+                storeVisitsWithoutBuying_ = 0;  // new rewards: the store is worth a look again
+                return;
+            }
+            const clProfileManager* profile = clGameRefs::pProfileManager.get();
+            const clShop* shop = clGameRefs::pShop.get();
+            const int coins = profile ? profile->mGetShopTokens() : 0;
+            if (shop && coins >= shop->mGetProductPrice(0, clSubStore::cENTRIES[1].id) && storeVisitsWithoutBuying_ < 2 &&
+                tap(camp->btnStore.get(), input)) {
+                boughtThisVisit_ = false;
+                return;
+            }
+        }
         tap(camp->pDefaultButton.get(), input);
+        return;
+    }
+    if (auto* missions = dynamic_cast<clSubMissions*>(screen)) {
+        // Two drags up the list, a look, and back.
+        const clSwipeControl* list = missions->swipeControl.get();
+        const engine::Camera* camera = menuCamera();
+        if (list && camera && missionsDrags_ < 2 && list->isIdle) {
+            const engine::Vec3 top = camera->worldToScreen(list->node().transform().position());
+            const float h = static_cast<float>(input.screenHeight());
+            drag({top.x, top.y - h * 0.45f}, {top.x, top.y - h * 0.05f}, 24);
+            ++missionsDrags_;
+            return;
+        }
+        if (list && !list->isIdle) return;
+        tap(missions->pDefaultButton.get(), input);
+        return;
+    }
+    if (auto* store = dynamic_cast<clSubStore*>(screen)) {
+        const clProfileManager* profile = clGameRefs::pProfileManager.get();
+        const clShop* shop = clGameRefs::pShop.get();
+        const int coins = profile ? profile->mGetShopTokens() : 0;
+        if (store->pStoreActiveZone != clSubStore::ZONE_PRODUCTS) {
+            if (!boughtThisVisit_) {
+                tap(store->btnCategoryPower.get(), input);
+            } else {
+                tap(store->btnBack.get(), input);
+            }
+            return;
+        }
+        // The first pack on the list, right under the header, when the coins pay for it.
+        const clSWBStoreProduct* card = store->mCard(1);
+        if (!boughtThisVisit_ && card && shop && coins >= shop->mGetProductPrice(card->productCategory, card->productID) &&
+            store->swipeControl && store->swipeControl->isIdle && tap(card->button.get(), input)) {
+            boughtThisVisit_ = true;
+            storeVisitsWithoutBuying_ = 0;
+            return;
+        }
+        if (!boughtThisVisit_) ++storeVisitsWithoutBuying_;
+        boughtThisVisit_ = true;  // done here either way
+        tap(store->btnBack.get(), input);
         return;
     }
     if (auto* map = dynamic_cast<clSubMap*>(screen)) {
@@ -226,6 +298,13 @@ void BotMenus::choose(engine::Input& input) {
 }
 
 void BotMenus::operator()(engine::Input& input) {
+    if (!dragPath_.empty()) {
+        // A drag: held along its path, lifted on the frame after.
+        finger_.press(dragPath_.front());
+        dragPath_.erase(dragPath_.begin());
+        finger_.write(input);
+        return;
+    }
     if (finger_.isDown()) {
         // A tap: down one frame, up the next.
         finger_.release();

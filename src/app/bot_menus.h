@@ -4,9 +4,12 @@
 // first button, and from the game-over screen goes back to the camp. Once per trip it visits
 // the market when it has goods to sell or a weapon to refill it can pay for; it takes the
 // traders' good deals and their gifts, gets back what robbers took, and watches each house ad
-// card to its end before closing it. All through taps on the buttons it sees, as a player's
-// finger would.
+// card to its end before closing it. With the missions on it looks down the missions list
+// whenever more are done, and buys a power-up pack in the store when its coins pay for one.
+// All through taps and drags on what it sees, as a player's finger would.
 #pragma once
+
+#include <vector>
 
 #include "engine/backends/headless/touch_script.h"
 #include "engine/input.h"
@@ -39,6 +42,9 @@ private:
     static bool wantsMarket();
     // The trip to take: the longest open one, one shorter after a death on it.
     int tripChoice(bool aMediumOpen, bool aLongOpen);
+    // A finger held and moved from `aFrom` to `aTo` over `aFrames` frames, then lifted.
+    void drag(engine::Vec2 aFrom, engine::Vec2 aTo, int aFrames);
+    std::vector<engine::Vec2> dragPath_;
     engine::backends::headless::FingerFeed finger_;
     int lastTrip_ = -1;       // 0 short, 1 medium, 2 long
     int finishedBefore_ = 0;  // trips finished when it set out
@@ -48,6 +54,10 @@ private:
     int lastScreen_ = -2;
     int marketVisitTrips_ = -1;  // trips started when it last went to the market
     int taps_ = 0;
+    int missionsSeen_ = -1;    // missions done when it last looked at their list
+    int missionsDrags_ = 0;    // drags down the list on this look
+    bool boughtThisVisit_ = false;
+    int storeVisitsWithoutBuying_ = 0;
 };
 
 }  // namespace app

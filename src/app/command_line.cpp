@@ -41,6 +41,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--assets", out.assetFolder, "Asset folder (default: assets next to the program, else the installed ../share/shamble-road)");
     cli.add_option("--trip", out.trip, "Start a trip of this many metres straight after the boot")
         ->check(CLI::IsMember({50, 75, 100}));
+    cli.add_option("--missions", out.missions, "Missions on or off for this session (default: the options screen's choice, off)")
+        ->check(CLI::IsMember({"on", "off"}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
     cli.add_flag("--tutorial", out.tutorial,
                  "Play the tutorial straight after the boot, then the trip (of --trip metres, else 50)");

@@ -22,6 +22,8 @@ struct CommandLine {
     bool tutorial = false;
     std::string touchScript;
     std::string ads = "house";  // "house" (the desktop's own cards) or "off"
+    // "on" or "off": the missions for this session (empty: the player's stored choice).
+    std::string missions;
     // Where the news pictures are ("https://.../", plain http: only to this machine); "" none.
     std::string newsUrl;
     // The store pictures' tool: the key A saves screenshots/screen_NN.png.

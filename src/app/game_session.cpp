@@ -14,6 +14,8 @@
 #include "flow/loader.h"
 #include "flow/templates.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_switch.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
@@ -60,6 +62,7 @@ std::string toJson(const Summary& s) {
     if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
     json += ", \"screens\": " + s.screensJson;
     if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
+    if (!s.missionsJson.empty()) json += ", \"missions\": " + s.missionsJson;
     if (!s.tutorialJson.empty()) json += ", \"tutorial\": " + s.tutorialJson;
     if (!s.frameJson.empty()) json += ", \"frame_ms\": " + s.frameJson;
     json += "}";
@@ -97,6 +100,7 @@ GameSession::GameSession(SessionOptions options) {
     }
     resetGameStatics();
     clAdManager::settings.pNetworkOn = options.adsOn;
+    clMissionSwitch::mSetSessionOverride(options.missions);
     clQualityManager::pOverride = options.quality;
     // Pictures from outside (the news) decode with the same library as the game's own, with
     // or without a display.
@@ -150,6 +154,9 @@ Summary GameSession::summary() const {
                   ", \"75\": " + std::to_string(clTripState::pTripsStarted[1]) +
                   ", \"100\": " + std::to_string(clTripState::pTripsStarted[2]) +
                   "}, \"finished\": " + std::to_string(clTripState::pTripsFinished) + "}";
+    if (clMissionSystem::GetInstance()) {
+        s.missionsJson = "{\"completed\": " + std::to_string(clMissionSystem::mCompletedCount()) + "}";
+    }
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;
     if (loader) s.bootFailure = loader->mFailure();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::GameServices> gameServices;  // null: none
     std::unique_ptr<engine::backends::Platform> platform;          // null: the headless one
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
+    std::optional<bool> missions;                  // the missions for this session; none: the stored choice
     std::string newsUrl;                           // the news feed's address; "" none
     bool storeScreenshots = false;                 // the store pictures' tool in the scene
     // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
@@ -56,6 +58,7 @@ struct Summary {
     std::string profileJson;  // the "profile" object once the profile is loaded, else empty
     std::string screensJson = "{}";  // times each screen was shown, by index
     std::string tripsJson;           // trips started by length, and finished
+    std::string missionsJson;        // missions completed, once the mission system exists
     std::string tutorialJson;        // the tutorial: completed, skipped, lessons done
     std::string frameJson;    // the "frame_ms" object: frame times of the run, else empty
 };

@@ -39,6 +39,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     options.startWarnings = app::droppedScreenshots(cli, window);
     options.scene = cli.scene;
     options.adsOn = cli.ads != "off";
+    if (!cli.missions.empty()) options.missions = cli.missions == "on";
     options.newsUrl = cli.newsUrl;
     options.storeScreenshots = cli.storeScreenshots;
     const app::Locale locale = app::systemLocale();

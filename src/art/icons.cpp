@@ -68,7 +68,10 @@ Shape cut(Shape a, Shape b) {
 
 class Canvas {
 public:
-    Canvas() : pixels_(static_cast<std::size_t>(kIconSize * kIconSize), Color{0, 0, 0, 0}) {}
+    // Shapes are drawn in icon units (0..64) whatever the picture's size in pixels.
+    explicit Canvas(int aSize = kIconSize)
+        : size_(aSize), unit_(static_cast<float>(kIconSize) / static_cast<float>(aSize)),
+          pixels_(static_cast<std::size_t>(aSize * aSize), Color{0, 0, 0, 0}) {}
 
     // Paints a shape in a colour, with a dark outline of `outline` units around it.
     void fill(const Shape& shape, Color color, float outline = 2.0f) {
@@ -78,19 +81,19 @@ public:
         paint(shape, color);
     }
     void paint(const Shape& shape, Color color) {
-        for (int y = 0; y < kIconSize; ++y) {
-            for (int x = 0; x < kIconSize; ++x) {
+        for (int y = 0; y < size_; ++y) {
+            for (int x = 0; x < size_; ++x) {
                 // Four samples a pixel: smooth edges.
                 int covered = 0;
                 for (int sy = 0; sy < 2; ++sy) {
                     for (int sx = 0; sx < 2; ++sx) {
-                        if (shape(static_cast<float>(x) + 0.25f + 0.5f * sx, static_cast<float>(y) + 0.25f + 0.5f * sy) <= 0.0f) {
-                            ++covered;
-                        }
+                        const float ux = (static_cast<float>(x) + 0.25f + 0.5f * sx) * unit_;
+                        const float uy = (static_cast<float>(y) + 0.25f + 0.5f * sy) * unit_;
+                        if (shape(ux, uy) <= 0.0f) ++covered;
                     }
                 }
                 if (!covered) continue;
-                blend(pixels_[static_cast<std::size_t>(y * kIconSize + x)], color, 0.25f * static_cast<float>(covered));
+                blend(pixels_[static_cast<std::size_t>(y * size_ + x)], color, 0.25f * static_cast<float>(covered));
             }
         }
     }
@@ -112,6 +115,8 @@ private:
         auto mix = [&](float s, float d) { return (s * a + d * dst.a * (1.0f - a)) / outA; };
         dst = {mix(src.r, dst.r), mix(src.g, dst.g), mix(src.b, dst.b), outA};
     }
+    int size_;
+    float unit_;
     std::vector<Color> pixels_;
 };
 
@@ -286,6 +291,85 @@ void paint(Canvas& c, Icon icon) {
             c.fill(cut(cut(ring(32, 32, 12, 3), box(32, 32, 24, 0.1f)), box(32, 32, 0.1f, 24)), kCream, 0.0f);
             break;
         }
+        case Icon::Coin: {
+            // A coin with a raised rim and a star struck in it.
+            c.fill(circle(32, 32, 24), kGold);
+            c.fill(ring(32, 32, 19, 2.5f), kGoldDark, 0.0f);
+            Shape star = circle(32, 33, 5);
+            for (int i = 0; i < 5; ++i) {
+                const float a = -1.5708f + static_cast<float>(i) * 2.0f * 3.14159265f / 5.0f;
+                star = unite(star, polygon({{32 + 13 * std::cos(a), 33 + 13 * std::sin(a)},
+                                            {32 + 5 * std::cos(a + 0.6f), 33 + 5 * std::sin(a + 0.6f)},
+                                            {32, 33},
+                                            {32 + 5 * std::cos(a - 0.6f), 33 + 5 * std::sin(a - 0.6f)}}));
+            }
+            c.fill(star, kGoldDark, 0.0f);
+            break;
+        }
+        case Icon::CoinMagnet: {
+            // A red horseshoe magnet with steel tips, a coin drawn to it.
+            c.fill(unite(unite(cut(ring(26, 24, 12.5f, 11), box(26, 38, 20, 14)), box(13.5f, 31, 5.5f, 7)),
+                         box(38.5f, 31, 5.5f, 7)),
+                   kRed);
+            c.fill(box(13.5f, 42, 5.5f, 4.5f, 1), kSteel);
+            c.fill(box(38.5f, 42, 5.5f, 4.5f, 1), kSteel);
+            c.fill(circle(48, 48, 10), kGold);
+            c.fill(circle(48, 48, 6), kGoldDark, 0.0f);
+            for (int i = 0; i < 3; ++i) c.fill(box(40.0f - 4.0f * i, 52.0f + 3.0f * i, 2.5f, 1, 0.5f, 35), kCream, 0.0f);
+            break;
+        }
+        case Icon::CoinsX2: {
+            // Two coins, one over the other, with a bold "2".
+            c.fill(circle(24, 38, 16), kGoldDark);
+            c.fill(circle(36, 28, 16), kGold);
+            c.fill(circle(36, 28, 11), kGoldDark, 0.0f);
+            // "x2" in strokes.
+            c.fill(unite(box(30, 29, 1.6f, 5, 0.8f, 45), box(30, 29, 1.6f, 5, 0.8f, -45)), kCream, 0.0f);
+            c.fill(unite(unite(box(41, 20, 4.5f, 1.6f, 0.8f), box(44, 23, 1.6f, 3.6f, 0.8f)),
+                         unite(box(40.5f, 30.5f, 1.6f, 6, 0.8f, 40), box(41, 36, 5, 1.6f, 0.8f))),
+                   kCream, 0.0f);
+            break;
+        }
+        case Icon::AirStrike: {
+            // A plane seen from above, diving, with a bomb below it.
+            c.fill(unite(unite(box(30, 28, 4, 20, 3), box(30, 24, 22, 4, 2)), box(30, 44, 10, 3, 1.5f)), kOlive);
+            c.fill(box(30, 14, 2.5f, 4, 1), kSteelDark, 0.0f);
+            c.fill(unite(box(50, 51, 5, 9, 5), polygon({{44, 38}, {56, 38}, {53, 44}, {47, 44}})), kSteelDark);
+            break;
+        }
+        case Icon::DoubleDamage: {
+            // Two bullets side by side and a burst behind them.
+            Shape burst = circle(32, 32, 16);
+            for (int i = 0; i < 8; ++i) {
+                const float a = static_cast<float>(i) * 3.14159265f / 4.0f;
+                burst = unite(burst, polygon({{32 + 27 * std::cos(a), 32 + 27 * std::sin(a)},
+                                              {32 + 12 * std::cos(a + 0.4f), 32 + 12 * std::sin(a + 0.4f)},
+                                              {32 + 12 * std::cos(a - 0.4f), 32 + 12 * std::sin(a - 0.4f)}}));
+            }
+            c.fill(burst, kRust);
+            for (int i = 0; i < 2; ++i) {
+                const float x = 25.0f + 14.0f * i;
+                c.fill(unite(box(x, 38, 5, 11, 1), circle(x, 27, 5)), kBrass);
+                c.fill(box(x, 47, 5.5f, 2.5f, 1), kGoldDark, 0.0f);
+            }
+            break;
+        }
+        case Icon::AmmoCrate: {
+            // A wooden crate with its planks and a cartridge stencilled on.
+            c.fill(box(32, 36, 22, 19, 2), kLeather);
+            for (int i = 0; i < 3; ++i) c.fill(box(32, 24.0f + 12.0f * i, 22, 1, 0), {0.32f, 0.2f, 0.1f, 1}, 0.0f);
+            c.fill(box(32, 36, 2, 19, 0, 45), {0.32f, 0.2f, 0.1f, 1}, 0.0f);
+            c.fill(unite(box(32, 37, 4, 8, 1), circle(32, 29, 4)), kGold, 1.5f);
+            break;
+        }
+        case Icon::HeadStart: {
+            // A running boot with speed lines.
+            c.fill(unite(box(34, 26, 8, 15, 3), box(41, 45, 15, 7, 3)), kLeather);
+            c.fill(box(41, 51, 15, 2.5f, 1), {0.15f, 0.12f, 0.1f, 1}, 0.0f);
+            for (int i = 0; i < 3; ++i) c.fill(box(34, 16.0f + 7.0f * i, 5, 1.2f), kCream, 0.0f);
+            for (int i = 0; i < 3; ++i) c.fill(box(12, 26.0f + 9.0f * i, 7.0f - i, 1.8f, 0.9f), kCream, 0.0f);
+            break;
+        }
         case Icon::Count: break;
     }
 }
@@ -298,8 +382,8 @@ Cache gCache;
 
 }  // namespace
 
-std::vector<std::uint32_t> paintIcon(Icon icon) {
-    Canvas canvas;
+std::vector<std::uint32_t> paintIcon(Icon icon, int size) {
+    Canvas canvas(size > 0 ? size : kIconSize);
     paint(canvas, icon);
     return canvas.pixels();
 }

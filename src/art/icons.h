@@ -1,6 +1,7 @@
 // Flat pictures for the menus, painted in code: the six loot kinds, the four ammunition kinds,
-// a padlock, the sound and music switches and a few marks. Each is a 64 x 64 picture with a
-// clear background, made once per renderer.
+// a padlock, the sound and music switches, a few marks, a coin and the store's packs. Each is a
+// 64 x 64 picture with a clear background, made once per renderer; the build also draws the
+// store's packs larger into "Menus/StoreIcons/".
 #pragma once
 
 #include <array>
@@ -32,6 +33,14 @@ enum class Icon {
     Boot,
     Gift,
     Globe,
+    Coin,  // the wallet's coins
+    // The store's power-up packs.
+    CoinMagnet,
+    CoinsX2,
+    AirStrike,
+    DoubleDamage,
+    AmmoCrate,
+    HeadStart,
     Count
 };
 
@@ -44,8 +53,9 @@ inline constexpr std::array<Icon, 4> kAmmoIcons = {Icon::AmmoPistol, Icon::AmmoS
 
 inline constexpr int kIconSize = 64;
 
-// The icon's pixels (0xAABBGGRR, rows from the top), as the renderer takes them.
-std::vector<std::uint32_t> paintIcon(Icon icon);
+// The icon's pixels (0xAABBGGRR, rows from the top), as the renderer takes them, `size`
+// pixels square (the same drawing at any size).
+std::vector<std::uint32_t> paintIcon(Icon icon, int size = kIconSize);
 // The icon as a texture of the current renderer.
 engine::TextureId iconTexture(Icon icon);
 // Forgets the textures (a new renderer, or a test's fresh start).

@@ -1,5 +1,8 @@
 #include "core/aux_functions.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/render_components.h"
 #include "engine/storage.h"
 
@@ -71,4 +74,22 @@ std::string clAuxFunctions::mBoxStringAtCharCountNoReturnAtTheEnd(int aCharCount
 bool clGeoFunctions::mPointInRect(engine::Vec2 aPoint, engine::Rect aRect) {
     return aPoint.x > aRect.x && aPoint.x < aRect.x + aRect.width && aPoint.y > aRect.y &&
            aPoint.y < aRect.y + aRect.height;
+}
+
+int clAuxFunctions::mRoundHalfToEven(double aValue) {
+    if (std::isnan(aValue)) return 0;
+    constexpr double kMax = static_cast<double>(std::numeric_limits<int>::max());
+    constexpr double kMin = static_cast<double>(std::numeric_limits<int>::min());
+    if (aValue >= kMax) return std::numeric_limits<int>::max();
+    if (aValue <= kMin) return std::numeric_limits<int>::min();
+    const double below = std::floor(aValue);
+    const double rest = aValue - below;
+    double chosen = below;
+    if (rest > 0.5) {
+        chosen = below + 1.0;
+    } else if (rest == 0.5) {
+        // A tie: the even neighbour.
+        chosen = std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+    }
+    return static_cast<int>(chosen);
 }

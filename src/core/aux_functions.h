@@ -28,6 +28,9 @@ public:
     static std::string mBoxStringAtCharCount(int aCharCount, std::string_view aString);
     // The same without the "\n" after each input line.
     static std::string mBoxStringAtCharCountNoReturnAtTheEnd(int aCharCount, std::string_view aString);
+    // The nearest integer, a half going to the even one (2.5 -> 2, 3.5 -> 4, -2.5 -> -2),
+    // whatever the processor's rounding mode; values beyond the int range are clamped to it.
+    static int mRoundHalfToEven(double aValue);
 
 private:
     static std::string mWrap(int aCharCount, std::string_view aString, bool aReturnAtEnd);

@@ -7,6 +7,7 @@
 #include "engine/resources.h"
 #include "engine/storage.h"
 #include "flow/loader.h"
+#include "progression/mission_system.h"
 #include "run/backdrop.h"
 #include "run/main_camera.h"
 #include "run/road/curved_manager.h"
@@ -16,6 +17,7 @@
 #include "ui/house_ad_card.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_touch_component.h"
+#include "ui/mission_feedback.h"
 #include "ui/popup_manager.h"
 #include "ui/quality_manager.h"
 #include "ui/theme_manager.h"
@@ -147,10 +149,21 @@ void buildBackgrounds(engine::Scene& aScene) {
 
 }  // namespace
 
+// The missions, present from the boot; their banner stands in front of the menu camera, over
+// the run and the menus.
+void buildMissions(engine::Scene& aScene) {
+    engine::Node* node = aScene.createNode("MissionSystem");
+    node->setLayer(clMenuTouchComponent::cMENU_LAYER);
+    node->transform().setLocalPosition({0.0f, 500.0f, 7.0f});
+    auto* missions = node->addComponent<clMissionSystem>();
+    missions->pFeedbackTemplate = std::string(clMissionFeedback::cTEMPLATE);
+}
+
 void buildFirstScene(engine::Scene& aScene) {
     buildCameras(aScene);
     buildThemes(aScene);
     buildMenus(aScene);
+    buildMissions(aScene);
     buildBackgrounds(aScene);
     engine::Node* curvedNode = aScene.createNode("CurvedManager");
     auto* bend = curvedNode->addComponent<engine::WorldBend>();

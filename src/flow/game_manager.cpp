@@ -209,6 +209,9 @@ void clGameManager::mEventPlayerGameOver() {
 void clGameManager::mEventPlayerCustom(int aValue) {
     pResetCustom = aValue;
     ++clTripState::pTripsFinished;
+    // A finished trip keeps its missions' progress as a death does: a reward taken at the camp
+    // must not come back after a restart.
+    clMissionSystem::EvaluateMissionSlotsCompletion();
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mStopMusic();
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mAvaliate();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();

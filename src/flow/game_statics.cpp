@@ -10,6 +10,8 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "core/particle_pool.h"
+#include "progression/mission_switch.h"
+#include "progression/mission_system.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
@@ -28,6 +30,8 @@
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "screens/sub_missions.h"
+#include "screens/sub_store.h"
+#include "screens/swb_store_product.h"
 #include "services/ad_manager.h"
 #include "services/android_tools.h"
 #include "services/debug.h"
@@ -43,6 +47,7 @@
 #include "ui/popup_manager.h"
 #include "ui/quality_manager.h"
 #include "ui/screen_fader.h"
+#include "ui/swipe_control.h"
 #include "ui/theme_manager.h"
 
 void resetGameStatics() {
@@ -68,6 +73,11 @@ void resetGameStatics() {
     clPopupEarnedStars::rewardAmount = 0;
     clPopupFunnyUnlock::BallToBeUnlockedIndex = -1;
     clSubMissions::jumpToLastUnlockedMission = -1;
+    clMissionSystem::mResetStatics();
+    clMissionSwitch::mResetStatics();
+    clSwipeControl::mResetStatics();
+    clSubStore::mResetStatics();
+    clSWBStoreProduct::mResetStatics();
     clNewsManager::pSettings = {};
     clGameCenter::mResetStatics();
     clGameCenterWrapper::mResetStatics();

@@ -8,6 +8,7 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "flow/game_manager.h"
+#include "progression/mission_switch.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "run/enemies/pattern_defs.h"
@@ -134,6 +135,8 @@ void clLoader::mLoad() {
             ++pLoadStep.pOuter;
             break;
         case 8:
+            // Everything the missions report to is in place: they follow the player's switch.
+            clMissionSwitch::mApplyAtBoot();
             ++pLoadStep.pOuter;
             break;
         case 9:

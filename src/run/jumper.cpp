@@ -39,7 +39,6 @@ float clJumper::lastVoiceTimeStamp = 0.0f;
 int clJumper::lastVoiceEvent = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_DEATH_BY_HAZARD = 4;
 float now() { return static_cast<float>(engine::time().timeSinceStart()); }
 void playSound(int aSound) {
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlaySound(aSound);
@@ -542,8 +541,7 @@ void clJumper::NotifyEnemyOfContact(float /*damageVal*/, int factoryType) {
     if (isInvincible || willDie) return;
     willDie = true;
     killedByFactoryType = factoryType;
-    const int params[1] = {factoryType};
-    clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_DEATH_BY_HAZARD, factoryType, nullptr);
     mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
     RequestState(ePlayerState::DYING);
     clMainCamera::mShakeMain(cSHAKE_DEATH);
@@ -553,8 +551,7 @@ void clJumper::NotifyExplosion(const engine::Vec3& impactPoint, float /*damageVa
     if (isInvincible || willDie) return;
     willDie = true;
     killedByFactoryType = factoryType;
-    const int params[1] = {factoryType};
-    clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_DEATH_BY_HAZARD, 1, params);
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_DEATH_BY_HAZARD, factoryType, nullptr);
     engine::Node* model = thePlayer.get();
     engine::Vec3 from = model ? model->transform().position() : transform().position();
     engine::Vec3 v = from - impactPoint;

@@ -15,6 +15,7 @@
 #include "engine/render_components.h"
 #include "engine/resources.h"
 #include "progression/loot_manager.h"
+#include "progression/mission_system.h"
 #include "progression/risk_decision_manager.h"
 #include "run/bullet.h"
 #include "run/enemies/enemy_base.h"
@@ -190,6 +191,8 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
             hudRoot->transform().setPosition({0.0f, 0.0f, 2.0f});
         }
         buildMetersCounter(scene, hudRoot, *ladder);
+        // A mission completed during the run is announced in the HUD's plane, and goes with it.
+        if (clMissionSystem* missions = clMissionSystem::GetInstance()) missions->pFeedbackParent = hudRoot->ref();
         if (engine::Node* hudNode = engine::templates().instantiate("Run/PlayerHud")) {
             hudNode->setParent(hudRoot);
             runnerNode->getComponent<clJumper>()->playerHud = hudNode->getComponent<clPlayerHud>();

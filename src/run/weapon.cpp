@@ -57,7 +57,6 @@ clProfileManagerDefs::stWeaponLevel clWeapon::weaponLevel{};
 int clWeapon::missionsBulletFireCounterBuffer = 0;
 
 namespace {
-constexpr int cMISSION_EVENT_FIRE_WEAPON = 5;
 
 engine::Quat lookAlong(const engine::Vec3& d) {
     float yaw = std::atan2(d.x, d.z) * engine::kRadiansToDegrees;
@@ -455,8 +454,7 @@ void clWeapon::Process() {
     missionsBulletFireCounterBuffer += 1;
     if (missionsBulletFireCounterBuffer > 4) {
         missionsBulletFireCounterBuffer = 0;
-        const int params[1] = {currentWeaponIndex};
-        clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_FIRE_WEAPON, 1, params);
+        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_FIRE_WEAPON, currentWeaponIndex, nullptr);
     }
     if (autoAim && !runner->isCrouching) {
         engine::Node* zone = target->aimZone.get();

@@ -9,7 +9,9 @@
 #include "engine/log.h"
 #include "engine/time.h"
 #include "progression/category_consumables_defs.h"
+#include "core/game_data.h"
 #include "progression/loot_manager.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
@@ -45,13 +47,15 @@ constexpr std::string_view kObserved[] = {
     "NTF_BTN_UPGRADE_MACHINEGUN", "NTF_BTN_UPGRADE_SHOTGUN", "NTF_BTN_UPGRADE_PISTOL", "NTF_BTN_UPGRADE_GRENADE",
     "NTF_BTN_FREE_LOOT", "NTF_VIDEO_REWARD_LOADED", "NTF_VIDEO_REWARD_SHOWN", "NTF_VIDEO_REWARD_FAILED",
     "NTF_VIDEO_REWARD_COMPLETE", "NTF_SOUND_BTN", "NTF_BTN_GAME_CENTER", "NTF_BTN_LIKE", "NTF_BTN_RATE_APP",
-    "NTF_DBG_FORCE_TRADE", "NTF_DBG_FORCE_HELP", "NTF_DBG_FORCE_ROBBED"};
+    "NTF_DBG_FORCE_TRADE", "NTF_DBG_FORCE_HELP", "NTF_DBG_FORCE_ROBBED", "NTF_BTN_MISSIONS", "NTF_BTN_STORE"};
 
 // The camp's layout, in design units: x from the middle of the frame (anchor 0.5) or from an
 // edge, y from the bottom (anchor 0) or the top (anchor 1).
 constexpr stWidgetLayout kLayout[] = {
     {"Logo", {0.5f, 1.0f, 0.0f, -2.0f}, {8.4f, 1.5f}},
     {"Hint", {0.5f, 1.0f, 0.0f, -3.35f}, {8.0f, 1.1f}},
+    {"MissionsEntry", {0.5f, 1.0f, -2.2f, -4.6f}, {4.2f, 0.95f}},
+    {"StoreEntry", {0.5f, 1.0f, 2.2f, -4.6f}, {4.2f, 0.95f}},
     {"FreeLoot", {0.0f, 0.0f, 2.15f, 1.55f}, {3.7f, 1.5f}},
     {"Map", {1.0f, 0.0f, -2.55f, 1.55f}, {4.5f, 1.6f}},
     {"Tab0", {0.5f, 0.0f, -3.27f, 3.75f}, {2.1f, 1.0f}},
@@ -168,6 +172,8 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_DBG_FORCE_TRADE", &clSubMain::NTF_DBG_FORCE_TRADE),
         Table::on("NTF_DBG_FORCE_HELP", &clSubMain::NTF_DBG_FORCE_HELP),
         Table::on("NTF_DBG_FORCE_ROBBED", &clSubMain::NTF_DBG_FORCE_ROBBED),
+        Table::on("NTF_BTN_MISSIONS", &clSubMain::NTF_BTN_MISSIONS),
+        Table::on("NTF_BTN_STORE", &clSubMain::NTF_BTN_STORE),
     };
     return buttons.dispatch(*this, aName, aMessage);
 }
@@ -225,6 +231,35 @@ void clSubMain::onFirstFrame() {
     RefreshStatistics();
     RefreshWeapons();
     mSetSoundTint();
+    mRefreshMissionEntries();
+    // Missions completed since the last visit are rewarded here, one after the other.
+    clMissionSystem* missions = clMissionSystem::GetInstance();
+    clPopupManager* popups = clPopupManager::GetInstance();
+    if (missions && popups && missions->MissionsAcomplished()) {
+        pMissionRewardPopup = popups->RequestPopupOK(clPopupManager::POPUP_ID_MISSION_REWARD, "", "", "", "", true);
+    }
+}
+
+void clSubMain::mRefreshMissionEntries() {
+    const bool on = clMissionSystem::mIsActive();
+    if (engine::Node* entries = missionEntries.get()) entries->setActive(on);
+    if (!on) return;
+    K::mSetText(txtMissionsEntry.get(),
+                std::to_string(clMissionSystem::GetMissionsAcomplishedCount()) + "/" +
+                    std::to_string(clMissionDefs::MISSION_COUNT) + " " +
+                    std::string(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS,
+                                                         clGameData::pLocalization.pLanguageIdx)));
+    K::mSetText(txtStoreEntry.get(), L::mGet(L::cLST_SUB_SHOP_TITLE));
+}
+
+void clSubMain::NTF_BTN_MISSIONS() {
+    if (!clMissionSystem::mIsActive()) return;
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MISSIONS);
+}
+
+void clSubMain::NTF_BTN_STORE() {
+    if (!clMissionSystem::mIsActive()) return;
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_SHOP);
 }
 
 void clSubMain::ActivateTab(int tabID) {
@@ -519,6 +554,22 @@ engine::Node* clSubMain::mBuildTemplate(engine::Scene& aScene) {
     screen->srGameLogo = logo->ref();
     b.text(logo, "Title", b.at("Logo"), L::mGet(L::cLST_GAME_TITLE), 1.45f, b.row("Logo").size, K::mAccentColor());
     b.text(logo, "Hint", b.at("Hint"), L::mGet(L::cLST_SUB_MAIN_HINT), 0.55f, b.row("Hint").size);
+    // The missions and the store, under the logo.
+    engine::Node* entries = K::mNode(aScene, "MissionEntries", logo, {});
+    screen->missionEntries = entries->ref();
+    auto entry = [&](const char* name, const char* notification, art::Icon icon,
+                     engine::ComponentRef<engine::WorldText>& label) {
+        clMenuTouchComponent* button = b.button(entries, name, name, "", K::mButtonColor(), notification);
+        const engine::Vec2 s = b.size(name);
+        if (engine::WorldText* own = K::mLabelOf(button)) own->node().setActive(false);
+        K::mIcon(aScene, "Icon", &button->node(), {-s.x * 0.5f + s.y * 0.55f, 0.0f, -0.03f}, {s.y * 0.75f, s.y * 0.75f},
+                 art::iconTexture(icon), kMark);
+        label = K::mText(aScene, "Text", &button->node(), {s.y * 0.45f, 0.0f, -0.03f}, "", b.len(0.5f), K::cPAPER, kMark,
+                         {s.x - s.y * 1.5f, s.y * 0.8f});
+        return button;
+    };
+    screen->btnMissions = entry("MissionsEntry", "NTF_BTN_MISSIONS", art::Icon::Star, screen->txtMissionsEntry);
+    screen->btnStore = entry("StoreEntry", "NTF_BTN_STORE", art::Icon::Coin, screen->txtStoreEntry);
 
     // Left: the free loot.
     screen->pLeftPivot = K::mPivot(aScene, "Left", root, origin, f.mOffscreen(origin, {-1.0f, 0.0f}));

@@ -81,6 +81,10 @@ public:
     void NTF_DBG_FORCE_TRADE();
     void NTF_DBG_FORCE_HELP();
     void NTF_DBG_FORCE_ROBBED();
+    // The missions and the store, while the missions are on.
+    void NTF_BTN_MISSIONS();
+    void NTF_BTN_STORE();
+    void mRefreshMissionEntries();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
     // Set on the template.
@@ -106,6 +110,10 @@ public:
     engine::ComponentRef<clMenuTouchComponent> btnVideoRewardTouchComponent;
     engine::NodeRef btnVideoRewardPivotFree, btnVideoRewardPivotTimerLock;
     engine::NodeRef debugPivot;
+    engine::NodeRef missionEntries;  // under the logo: shown with it, while the missions are on
+    engine::ComponentRef<clMenuTouchComponent> btnMissions, btnStore;
+    engine::ComponentRef<engine::WorldText> txtMissionsEntry, txtStoreEntry;
+    int pMissionRewardPopup = -1;  // the reward popup this visit asked for
 
     int activeTabIndex = cTAB_NONE;
     int videoRewardWaitPopup_ID = 0;

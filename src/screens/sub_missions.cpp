@@ -1,3 +1,225 @@
 #include "screens/sub_missions.h"
 
+#include "core/game_data.h"
+#include "core/notification_center.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/resources.h"
+#include "progression/mission_defs.h"
+#include "progression/mission_system.h"
+#include "screens/swb_mission.h"
+#include "ui/loc_strings.h"
+#include "ui/menu_gauge.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
+#include "ui/swipe_control.h"
+#include "ui/swipe_control_block.h"
+#include "ui/theme_manager.h"
+
 int clSubMissions::jumpToLastUnlockedMission = -1;
+
+namespace {
+
+using K = clMenuKit;
+using L = clLocStrings;
+using Defs = clMissionDefs;
+
+constexpr int kCover = K::cLAYER_SCREEN + 6;
+constexpr int kCoverFace = K::cLAYER_SCREEN + 7;
+constexpr int kCoverText = K::cLAYER_SCREEN + 8;
+constexpr engine::Color kCoverColor{0.11f, 0.10f, 0.09f, 1.0f};
+
+constexpr stWidgetLayout kLayout[] = {
+    {"TopCover", {0.5f, 1.0f, 0.0f, -0.6f}, {30.0f, 5.2f}},
+    {"Progress", {0.5f, 1.0f, 0.0f, -1.15f}, {7.6f, 1.0f}},
+    {"Gauge", {0.5f, 1.0f, 0.0f, -2.35f}, {6.8f, 0.6f}},
+    {"TopEdge", {0.5f, 1.0f, 0.0f, -3.2f}, {30.0f, 0.08f}},
+    {"BottomCover", {0.5f, 0.0f, 0.0f, 0.35f}, {30.0f, 4.7f}},
+    {"BottomEdge", {0.5f, 0.0f, 0.0f, 2.7f}, {30.0f, 0.08f}},
+    {"Back", {0.5f, 0.0f, 0.0f, 1.35f}, {4.6f, 1.45f}},
+    {"List", {0.5f, 0.0f, 0.0f, 7.75f}, {9.0f, 10.1f}},
+    {"ListTop", {0.5f, 0.0f, 0.0f, 11.87f}, {0.0f, 0.0f}},  // the first row's place
+    {"Row", {0.5f, 0.5f, 0.0f, 0.0f}, {8.4f, 1.55f}},
+    {"RowGap", {0.5f, 0.5f, 0.0f, 0.0f}, {0.0f, 0.18f}},
+    {"RailL", {0.5f, 0.0f, -4.42f, 7.75f}, {0.22f, 10.1f}},
+    {"RailR", {0.5f, 0.0f, 4.42f, 7.75f}, {0.22f, 10.1f}},
+};
+
+constexpr float kMainDelayIn = 0.3f;
+constexpr float kSidesDelayIn = 0.6f;
+constexpr float kMainDelayOut = 0.2f;
+
+}  // namespace
+
+bool clSubMissions::receiveMessage(std::string_view aName, const engine::Message*) {
+    using Table = engine::MessageTable<clSubMissions>;
+    static const engine::MessageTable table{Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED)};
+    return table.dispatch(*this, aName, nullptr);
+}
+
+void clSubMissions::RegisterObservers() {
+    if (pObserving) return;
+    clNotificationCenter::AddObserver(this, "NTF_BACK_BTN_PRESSED");
+    pObserving = true;
+}
+
+void clSubMissions::UnRegisterObservers() {
+    if (!pObserving) return;
+    clNotificationCenter::RemoveObserver(this, "NTF_BACK_BTN_PRESSED");
+    pObserving = false;
+}
+
+void clSubMissions::SpringInComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(kMainDelayIn);
+    if (clMenuPositionComponent* p = pPivotL.get()) p->SpringToShowingPosition(kSidesDelayIn);
+    if (clMenuPositionComponent* p = pPivotR.get()) p->SpringToShowingPosition(kSidesDelayIn);
+}
+
+void clSubMissions::SpringOutComponents() {
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(kMainDelayOut);
+    if (clMenuPositionComponent* p = pPivotL.get()) p->SpringToHiddenPosition(0.0f);
+    if (clMenuPositionComponent* p = pPivotR.get()) p->SpringToHiddenPosition(0.0f);
+}
+
+void clSubMissions::NTF_BACK_BTN_PRESSED() {
+    if (pLeaving) return;
+    pLeaving = true;
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
+}
+
+bool clSubMissions::mOnBackKey() {
+    NTF_BACK_BTN_PRESSED();
+    return true;
+}
+
+void clSubMissions::mAddBlock(int aMissionID, bool aLast) {
+    clSwipeControl* list = swipeControl.get();
+    engine::Node* node = pBlockTemplate.empty() ? nullptr : engine::templates().instantiate(pBlockTemplate);
+    if (!list || !node || !node->getComponent<clSwipeControlBlock>()) {
+        engine::log().error("Unable to add a mission row: no list, no row template or no swipe block in it");
+        if (node) node->destroy();
+        return;
+    }
+    clSwipeControlBlock* block = list->AppendCustomBlock(node);
+    auto* row = dynamic_cast<clSWBMission*>(block);
+    if (!row) {
+        engine::log().error("unable to typecast swipe control block to mission block");
+        return;
+    }
+    row->SetParameters(block->index, aMissionID, aMissionID, aLast);
+}
+
+clSWBMission* clSubMissions::mRow(int aIndex) const {
+    const clSwipeControl* list = swipeControl.get();
+    if (!list || aIndex < 0 || aIndex >= static_cast<int>(list->blocks.size())) return nullptr;
+    return dynamic_cast<clSWBMission*>(list->blocks[static_cast<std::size_t>(aIndex)].get());
+}
+
+int clSubMissions::mFindMission(int aMissionID) const {
+    const clSwipeControl* list = swipeControl.get();
+    const int count = list ? static_cast<int>(list->blocks.size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        if (const clSWBMission* row = mRow(i); row && row->missionID == aMissionID) return i;
+    }
+    engine::log().error("Requested block with mission ID:" + std::to_string(aMissionID) +
+                        " was not found in the swipe control!");
+    return -1;
+}
+
+void clSubMissions::onFirstFrame() {
+    for (const auto& ref : themedSprites) {
+        if (engine::SpriteRenderer* sprite = ref.get()) sprite->color = clThemeManager::themeMenuButtonColor;
+    }
+    for (const auto& ref : themedTexts) {
+        if (engine::WorldText* text = ref.get()) text->color = clThemeManager::themeMenuTextColor;
+    }
+    K::mSetText(txtBack.get(), L::mGet(L::cLST_BTN_BACK));
+    // 1. A row per mission, in order.
+    for (int i = 0; i < Defs::MISSION_COUNT; ++i) mAddBlock(i, i == Defs::MISSION_COUNT - 1);
+    // 2. How far along, as a share of all the missions.
+    const int done = clMissionSystem::GetMissionsAcomplishedCount();
+    pProgress = static_cast<float>(done) / static_cast<float>(Defs::MISSION_COUNT);
+    if (clMenuGauge* gauge = gaugeMissionsProgress.get()) gauge->SetValue(pProgress);
+    if (engine::SpriteRenderer* sprite = spritePercentageGauge.get()) {
+        sprite->color = done >= Defs::MISSION_COUNT ? color100p : pProgress < 0.5f ? colorLess50p : colorMore50p;
+    }
+    // 3.
+    K::mSetText(txtMissionProgress.get(),
+                std::to_string(done) + "/" + std::to_string(Defs::MISSION_COUNT) + " " +
+                    std::string(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS,
+                                                         clGameData::pLocalization.pLanguageIdx)));
+    // 4. The mission the reward popup showed last.
+    if (jumpToLastUnlockedMission != -1) {
+        const int idx = mFindMission(jumpToLastUnlockedMission);
+        if (clSwipeControl* list = swipeControl.get(); list && idx >= 0) list->SnapToBlockIndex(idx);
+        jumpToLastUnlockedMission = -1;
+    }
+}
+
+engine::Node* clSubMissions::mBuildTemplate(engine::Scene& aScene) {
+    const clMenuLayout f = clMenuLayout::mCurrent();
+    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
+    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    engine::Node* root = K::mNode(aScene, "SubMissions", nullptr, {});
+    auto* screen = root->addComponent<clSubMissions>();
+    screen->pMenuName = "Missions";
+    screen->pBlockTemplate = std::string(clSWBMission::cTEMPLATE);
+    const engine::Vec3 origin{};
+    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
+    engine::Node* main = &screen->pMainPivot->node();
+
+    // The list, between the covers.
+    // The list's place is the top row's, so the rows read down from the top; the last five stop
+    // there (the hint), and the rows shrink about the middle of the space between the covers.
+    const engine::Vec3 top = at("ListTop");
+    const float down = top.y - at("List").y;
+    engine::Node* listNode = K::mNode(aScene, "List", main, top);
+    auto* area = listNode->addComponent<engine::BoxCollider>();
+    area->size = {size("List").x, size("List").y, 0.1f};
+    area->center = {0.0f, -down, 0.0f};
+    auto* list = listNode->addComponent<clSwipeControl>();
+    list->verticalControl = true;
+    list->blockSize = size("Row");
+    list->blockSpacing = size("RowGap");
+    list->scaleMode = clSwipeControl::SCALE_BORDER;
+    list->scalePivotOffset = {0.0f, -down};
+    list->hintMaxIndex = 4;
+    screen->swipeControl = list;
+
+    // The covers hide the rows that scroll under them and stop a finger there.
+    auto cover = [&](const char* name) {
+        engine::SpriteRenderer* c = K::mRect(aScene, name, main, at(name, -0.4f), size(name), kCoverColor, kCover);
+        auto* blocker = c->node().addComponent<engine::BoxCollider>();
+        blocker->size = {size(name).x, size(name).y, 0.1f};
+        blocker->layer = clMenuTouchComponent::cMENU_LAYER;
+        return c;
+    };
+    cover("TopCover");
+    screen->bottomCover = cover("BottomCover")->node().ref();
+    K::mRect(aScene, "TopEdge", main, at("TopEdge", -0.41f), size("TopEdge"), K::cGOLD, kCoverFace);
+    K::mRect(aScene, "BottomEdge", main, at("BottomEdge", -0.41f), size("BottomEdge"), K::cGOLD, kCoverFace);
+    screen->txtMissionProgress = K::mText(aScene, "Progress", main, at("Progress", -0.42f), "", f.mLength(0.9f),
+                                          K::mAccentColor(), kCoverText, size("Progress"));
+    const clSWBMission::stGaugeParts gauge =
+        clSWBMission::mBuildGauge(aScene, main, at("Gauge", -0.42f), size("Gauge"), kCoverFace);
+    gauge.frame->color = K::cSLATE;
+    screen->gaugeMissionsProgress = gauge.gauge;
+    screen->spritePercentageGauge = gauge.fill;
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.45f), size("Back"), "", K::cSLATE,
+                                            "NTF_BACK_BTN_PRESSED", kCoverFace);
+    screen->txtBack = K::mLabelOf(back);
+    screen->pDefaultButton = back;
+
+    // Rails along the list's sides, sliding in from the edges.
+    const float sideways = f.width * 0.8f;
+    screen->pPivotL = K::mPivot(aScene, "RailL", root, origin, {-sideways, 0.0f, 0.0f});
+    screen->pPivotR = K::mPivot(aScene, "RailR", root, origin, {sideways, 0.0f, 0.0f});
+    screen->themedSprites.emplace_back(K::mPanel(aScene, "Rail", &screen->pPivotL->node(), at("RailL", -0.3f), size("RailL"),
+                                                 K::mButtonColor(), kCoverFace));
+    screen->themedSprites.emplace_back(K::mPanel(aScene, "Rail", &screen->pPivotR->node(), at("RailR", -0.3f), size("RailR"),
+                                                 K::mButtonColor(), kCoverFace));
+    return root;
+}

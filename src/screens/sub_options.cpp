@@ -4,6 +4,8 @@
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "progression/mission_loc_strings.h"
+#include "progression/mission_switch.h"
 #include "progression/profile_manager.h"
 #include "screens/sound_switches.h"
 #include "services/privacy_policy.h"
@@ -21,18 +23,20 @@ namespace {
 using K = clMenuKit;
 using L = clLocStrings;
 constexpr std::string_view kObserved[] = {"NTF_SOUND_BTN",    "NTF_MUSIC_BTN",     "NTF_QUALITY_BTN",
-                                          "NTF_RESET_TUTORIAL_BTN", "NTF_LANGUAGE_BTN", "NTF_BACK_BTN_PRESSED"};
+                                          "NTF_RESET_TUTORIAL_BTN", "NTF_LANGUAGE_BTN", "NTF_BACK_BTN_PRESSED",
+                                          "NTF_MISSIONS_BTN"};
 
 constexpr stWidgetLayout kLayout[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.4f}, {8.4f, 12.6f}},
     {"Title", {0.5f, 0.5f, 0.0f, 5.75f}, {7.4f, 1.3f}},
-    {"Sound", {0.5f, 0.5f, 0.0f, 3.9f}, {7.0f, 1.35f}},
-    {"Music", {0.5f, 0.5f, 0.0f, 2.35f}, {7.0f, 1.35f}},
-    {"Quality", {0.5f, 0.5f, 0.0f, 0.8f}, {7.0f, 1.35f}},
-    {"Language", {0.5f, 0.5f, 0.0f, -0.75f}, {7.0f, 1.35f}},
-    {"Tutorial", {0.5f, 0.5f, 0.0f, -2.45f}, {7.0f, 1.7f}},
-    {"Info", {0.5f, 0.5f, 0.0f, -4.15f}, {7.4f, 0.6f}},
-    {"Privacy", {0.5f, 0.5f, 0.0f, -5.1f}, {4.6f, 0.75f}},
+    {"Sound", {0.5f, 0.5f, 0.0f, 4.1f}, {7.0f, 1.25f}},
+    {"Music", {0.5f, 0.5f, 0.0f, 2.7f}, {7.0f, 1.25f}},
+    {"Quality", {0.5f, 0.5f, 0.0f, 1.3f}, {7.0f, 1.25f}},
+    {"Language", {0.5f, 0.5f, 0.0f, -0.1f}, {7.0f, 1.25f}},
+    {"Missions", {0.5f, 0.5f, 0.0f, -1.5f}, {7.0f, 1.25f}},
+    {"Tutorial", {0.5f, 0.5f, 0.0f, -3.05f}, {7.0f, 1.5f}},
+    {"Info", {0.5f, 0.5f, 0.0f, -4.45f}, {7.4f, 0.6f}},
+    {"Privacy", {0.5f, 0.5f, 0.0f, -5.3f}, {4.6f, 0.7f}},
     {"Back", {0.5f, 0.0f, 0.0f, 1.6f}, {4.6f, 1.45f}},
 };
 
@@ -51,6 +55,7 @@ bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*
         Table::on("NTF_RESET_TUTORIAL_BTN", &clSubOptions::NTF_RESET_TUTORIAL_BTN),
         Table::on("NTF_LANGUAGE_BTN", &clSubOptions::NTF_LANGUAGE_BTN),
         Table::on("NTF_BACK_BTN_PRESSED", &clSubOptions::NTF_BACK_BTN_PRESSED),
+        Table::on("NTF_MISSIONS_BTN", &clSubOptions::NTF_MISSIONS_BTN),
     };
     return table.dispatch(*this, aName, nullptr);
 }
@@ -92,6 +97,12 @@ void clSubOptions::mRefresh() {
     if (engine::SpriteRenderer* s = btnSfx.get()) s->color = sfx ? soundColorOnState : soundColorOffState;
     if (engine::SpriteRenderer* s = btnMusic.get()) s->color = music ? soundColorOnState : soundColorOffState;
     if (engine::SpriteRenderer* s = btnQuality.get()) s->color = high ? soundColorOnState : soundColorOffState;
+    const bool missions = clMissionSwitch::mIsOn();
+    if (engine::SpriteRenderer* s = btnMissions.get()) s->color = missions ? soundColorOnState : soundColorOffState;
+    K::mSetText(txtLocMissions.get(),
+                std::string(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS,
+                                                     clGameData::pLocalization.pLanguageIdx)) +
+                    ": " + L::mGet(missions ? L::cLST_SUB_OPTIONS_ON : L::cLST_SUB_OPTIONS_OFF));
     K::mSetText(txtLocTitle.get(), L::mGet(L::cLST_SUB_OPTIONS_SETTINGS_TITLE));
     K::mSetText(txtLocSound.get(), switchText(L::cLST_SUB_OPTIONS_BTN_SOUND, sfx));
     K::mSetText(txtLocMusic.get(), switchText(L::cLST_SUB_OPTIONS_BTN_MUSIC, music));
@@ -139,6 +150,11 @@ void clSubOptions::NTF_LANGUAGE_BTN() {
     mRefresh();
 }
 
+void clSubOptions::NTF_MISSIONS_BTN() {
+    clMissionSwitch::mSet(!clMissionSwitch::mIsOn());
+    mRefresh();
+}
+
 void clSubOptions::NTF_BACK_BTN_PRESSED() {
     if (pLeaving) return;
     pLeaving = true;
@@ -182,6 +198,7 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     row("Quality", "NTF_QUALITY_BTN", art::Icon::Star, &screen->btnQuality, &screen->txtLocQuality);
     clMenuTouchComponent* language = row("Language", "NTF_LANGUAGE_BTN", art::Icon::Globe, nullptr, &screen->txtLocLanguageButton);
     screen->themedSprites.emplace_back(K::mFaceOf(language));
+    row("Missions", "NTF_MISSIONS_BTN", art::Icon::Coin, &screen->btnMissions, &screen->txtLocMissions);
     clMenuTouchComponent* tutorial = K::mButton(aScene, "Tutorial", main, at("Tutorial", -0.02f), size("Tutorial"), "",
                                                 K::mButtonColor(), "NTF_RESET_TUTORIAL_BTN", face);
     screen->txtLocResetTutorial = K::mLabelOf(tutorial);

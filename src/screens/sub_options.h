@@ -24,6 +24,8 @@ public:
     void NTF_QUALITY_BTN();
     void NTF_RESET_TUTORIAL_BTN();
     void NTF_LANGUAGE_BTN();
+    // The missions on or off (kept for the next start).
+    void NTF_MISSIONS_BTN();
     void NTF_BACK_BTN_PRESSED();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
     // Shows every text in the current language and every switch as it stands.
@@ -31,14 +33,14 @@ public:
 
     // Set on the template.
     engine::ComponentRef<clMenuPositionComponent> pMainPivot;
-    engine::ComponentRef<engine::SpriteRenderer> btnSfx, btnMusic, btnQuality;
+    engine::ComponentRef<engine::SpriteRenderer> btnSfx, btnMusic, btnQuality, btnMissions;
     engine::Color soundColorOnState{0.33f, 0.52f, 0.25f, 1.0f};
     engine::Color soundColorOffState{0.33f, 0.35f, 0.38f, 1.0f};
     engine::ComponentRef<engine::WorldText> txtInfo;
     std::vector<engine::ComponentRef<engine::SpriteRenderer>> themedSprites;
     std::vector<engine::ComponentRef<engine::WorldText>> themedTexts;
     engine::ComponentRef<engine::WorldText> txtLocTitle, txtLocSound, txtLocMusic, txtLocQuality, txtLocResetTutorial,
-        txtLocLanguageButton, txtLocBack;
+        txtLocLanguageButton, txtLocBack, txtLocMissions;
     int pCheatCount = 0;
     bool pLeaving = false;
 

@@ -4,6 +4,7 @@
 #include "core/notification_center.h"
 #include "engine/log.h"
 #include "services/sound_manager.h"
+#include "ui/swipe_control.h"
 
 const std::string clMenuTouchComponent::HASHTABLE_STR = "dataStr";
 const std::string clMenuTouchComponent::HASHTABLE_STR2 = "dataStr2";
@@ -118,6 +119,11 @@ void clMenuTouchComponent::onUpdate() {
             isHoverOn = false;
             if (rolloverEnabled && rollOverType == SCALE) transform().setLocalScale(baseScale);
         }
+        return;
+    }
+    // A swipe list holds the finger: no button answers until it lets go.
+    if (clSwipeControl::SwipeControlHasInputLock()) {
+        if (isRollOverStateOn) mLeaveRollOver();
         return;
     }
     const engine::Camera* camera = pCamera.get();

@@ -7,9 +7,11 @@
 #include "ui/menu_color_fader.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_touch_component.h"
+#include "ui/mission_feedback.h"
 
 void registerUiTemplates(engine::TemplateRegistry& aRegistry) {
     registerBackgroundTemplates(aRegistry);
+    aRegistry.add(std::string(clMissionFeedback::cTEMPLATE), [](engine::Scene& s) { return clMissionFeedback::mBuildTemplate(s); });
     // A dark veil over the whole frame, in the theme's fader colour; its collider stops a finger
     // reaching what lies behind it.
     aRegistry.add(std::string(clMenuKit::cSHADOW_TEMPLATE), [](engine::Scene& scene) {

@@ -36,6 +36,35 @@ TEST(BotGame, PlaysSeveralTripsFromTheCampAndUnlocksTheMediumTrip) {
     EXPECT_GT(short_ + medium + number(json, "\"100\": "), finished);
 }
 
+// A long campaign with the missions on: missions complete, the camp rewards them, and the bot
+// looks down their list and spends the coins in the store.
+TEST(BotGame, WithTheMissionsOnALongCampaignCompletesThem) {
+    test::TempFolder save;
+    app::SessionOptions options = test::sessionOptions(save.path());
+    options.seed = 9;
+    options.missions = true;
+    app::GameSession session(std::move(options));
+    const app::Summary summary = app::runSession(session, {std::nullopt, true, ""}, 150000);
+    const std::string json = app::toJson(summary);
+    EXPECT_EQ(summary.errors, 0) << json;
+    EXPECT_GE(number(json, "\"missions\": {\"completed\": "), 3) << json;
+    EXPECT_GT(number(json, "\"6\": "), 0) << json;  // the missions screen
+    EXPECT_GT(number(json, "\"5\": "), 0) << json;  // the store
+    EXPECT_GT(number(json, "\"stock\": [0, 0, "), 0) << json;  // air strike packs bought
+}
+
+// Off, as by default: the summary counts none and neither screen is ever shown.
+TEST(BotGame, WithTheMissionsOffNoneCompleteAndTheirScreensStayShut) {
+    test::TempFolder save;
+    app::SessionOptions options = test::sessionOptions(save.path());
+    options.seed = 9;
+    app::GameSession session(std::move(options));
+    const std::string json = app::toJson(app::runSession(session, {std::nullopt, true, ""}, 30000));
+    EXPECT_EQ(number(json, "\"missions\": {\"completed\": "), 0) << json;
+    EXPECT_EQ(json.find("\"5\": "), std::string::npos) << json;
+    EXPECT_EQ(json.find("\"6\": "), std::string::npos) << json;
+}
+
 TEST(BotGame, TheSameSeedPlaysTheSameGame) {
     std::string json[2];
     for (int i = 0; i < 2; ++i) {

@@ -24,7 +24,7 @@ TEST(WorkingFolder, AHeadlessTripLeavesItsWorkingFolderEmpty) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(test::listFolder(work.path()), std::vector<std::string>{});
     EXPECT_EQ(test::listFolder(save.path()),
-              (std::vector<std::string>{"newsfeed.dat", "profiles.dat", "shamble.log", "sound.dat"}));
+              (std::vector<std::string>{"ms.dat", "newsfeed.dat", "profiles.dat", "shamble.log", "sound.dat"}));
 }
 
 TEST(WorkingFolder, RunSimLeavesItsWorkingFolderEmpty) {

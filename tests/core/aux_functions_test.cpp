@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "test_support.h"
@@ -67,6 +68,18 @@ TEST_F(SavePathTest, SavePathIsTheSaveFolderWithSlash) {
     std::string path = clAuxFunctions::mGetApplicationSavePath();
     EXPECT_EQ(path, saveFolder_.path() + "/");
     EXPECT_FALSE(clAuxFunctions::mIsMobile());
+}
+
+TEST(AuxFunctions, RoundHalfToEvenTable) {
+    struct Case {
+        double value;
+        int expected;
+    };
+    for (const Case& c : std::vector<Case>{{0.0, 0},   {0.4, 0},    {0.5, 0},   {0.6, 1},   {1.5, 2},  {2.5, 2},
+                                           {2.2, 2},   {3.5, 4},    {-0.5, 0},  {-1.5, -2}, {-2.5, -2}, {-2.6, -3},
+                                           {1e12, 2147483647}, {-1e12, -2147483647 - 1}, {std::nan(""), 0}}) {
+        EXPECT_EQ(clAuxFunctions::mRoundHalfToEven(c.value), c.expected) << c.value;
+    }
 }
 
 }  // namespace

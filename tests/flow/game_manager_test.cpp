@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "core/notification_center.h"
 #include "engine/backends/focus.h"
 #include "engine/backends/headless/scripted_ads.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/engine.h"
@@ -143,6 +146,19 @@ TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathOpensGameOver) {
     traceUntil([&] { return menuIdle(); });
     EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_GAME_OVER);
     EXPECT_EQ(game()->pResetCustom, clMenuManager::SUB_IDX_GAME_OVER);
+}
+
+TEST_F(GameFlowTest, ATripEndKeepsTheMissionsProgressAsADeathDoes) {
+    clMissionSystem::SetMissionSystemActive(true);
+    startRun();
+    // One trip's kills, then its end at the decision point.
+    for (int i = 0; i < 3; ++i) clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_KILL_HAZARD, 3, nullptr);
+    game()->mEventPlayerCustom(clMenuManager::SUB_IDX_MAIN_MENU);
+    std::ifstream in(save_.file("ms.dat"), std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_EQ(bytes.size(), 804u);
+    EXPECT_EQ(bytes[4 + 8 * 27], 3);  // "kill 100 zombies": three, on disk
+    traceUntil([&] { return menuIdle(); });
 }
 
 TEST_F(GameFlowTest, ATripEndChoosingTheTraderOrTheRobbersOpensThatScreen) {

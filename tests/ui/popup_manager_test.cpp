@@ -193,20 +193,11 @@ protected:
         PopupTest::SetUp();
         engine::Node* node = engine::templates().instantiate("Managers/ProfileManager");
         clGameRefs::pProfileManager = node->getComponent<clProfileManager>();
-        clMissionDefs::missionDefinitions.clear();
-        for (int i = 0; i < 5; ++i) {
-            clMissionDefs::stMissionDefinition def;
-            def.missionDesc[0] = i == 1 ? "kill a hundred zombies on the road" : "run 100m";
-            def.rewardAmount = 100 * (i + 1);
-            clMissionDefs::missionDefinitions.push_back(def);
-        }
-        clMissionSystem::missionSlots.assign(5, {});
-        for (int i = 0; i < 5; ++i) clMissionSystem::missionSlots[static_cast<std::size_t>(i)].missionID = i;
+        // The missions' own table: every mission pays 200 coins.
+        clMissionSystem::missionSlots.assign(static_cast<std::size_t>(clMissionDefs::MISSION_COUNT), {});
+        for (int i = 0; i < clMissionDefs::MISSION_COUNT; ++i) clMissionSystem::missionSlots[static_cast<std::size_t>(i)].missionID = i;
     }
-    void TearDown() override {
-        clMissionDefs::missionDefinitions.clear();
-        clMissionSystem::missionSlots.clear();
-    }
+    void TearDown() override { clMissionSystem::missionSlots.clear(); }
     int request() { return popups->RequestPopupOK(P::POPUP_ID_MISSION_REWARD, "", "", "", "NTF_TEST_RESULT", true); }
     clPopupMissionReward* popup(int id) { return dynamic_cast<clPopupMissionReward*>(popups->GetPopupInstanceByID(id)); }
     int tokens() { return clGameRefs::pProfileManager->mGetShopTokens(); }
@@ -216,7 +207,7 @@ TEST_F(MissionRewardTest, ShowsEachCompletedMissionInTurnAndClosesAfterTheLast) 
     for (int slot : {0, 2, 4}) clMissionSystem::missionSlots[static_cast<std::size_t>(slot)].displayEndGameAchievement = 1;
     const int id = request();
     step();
-    EXPECT_EQ(tokens(), 100);  // the first is rewarded as it is shown
+    EXPECT_EQ(tokens(), 200);  // the first is rewarded as it is shown
     EXPECT_EQ(clSubMissions::jumpToLastUnlockedMission, 0);
     EXPECT_FALSE(popup(id)->buttonA->node().activeSelf());
     steps(44);  // 0.73 s
@@ -228,7 +219,7 @@ TEST_F(MissionRewardTest, ShowsEachCompletedMissionInTurnAndClosesAfterTheLast) 
     EXPECT_EQ(clSubMissions::jumpToLastUnlockedMission, 2);
     steps(50);
     popup(id)->buttonA->mTap();
-    EXPECT_EQ(tokens(), 900);
+    EXPECT_EQ(tokens(), 600);
     EXPECT_TRUE(listener->results.empty());
     steps(50);
     // The last one is up: the press now closes the popup through the manager, with result 0.
@@ -240,8 +231,8 @@ TEST_F(MissionRewardTest, ShowsEachCompletedMissionInTurnAndClosesAfterTheLast) 
 }
 
 TEST_F(MissionRewardTest, OnlyItsOwnButtonMovesItOn) {
-    clMissionSystem::missionSlots[1].displayEndGameAchievement = 1;
-    clMissionSystem::missionSlots[3].displayEndGameAchievement = 1;
+    clMissionSystem::missionSlots[4].displayEndGameAchievement = 1;  // "collect 15 coins in one run"
+    clMissionSystem::missionSlots[6].displayEndGameAchievement = 1;
     const int id = request();
     step();
     EXPECT_EQ(tokens(), 200);

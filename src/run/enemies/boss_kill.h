@@ -5,8 +5,6 @@
 
 namespace enemies {
 
-inline constexpr int cMISSION_EVENT_BOSS_KILL = 14;
-
-inline void notifyBossKill() { clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_BOSS_KILL, 1, nullptr); }
+inline void notifyBossKill() { clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_BOSS_KILL, 1, nullptr); }
 
 }  // namespace enemies

@@ -20,8 +20,6 @@
 int clEnemy_A::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_KILL_HAZARD = 8;
-constexpr int cMISSION_EVENT_ZOMBIE_DASH = 13;
 float headingOf(const engine::Vec3& d) { return std::atan2(d.x, d.z) * engine::kRadiansToDegrees; }
 
 // The heading (y) and lean (z) of a rotation made as roll, then pitch, then yaw, in degrees.
@@ -223,18 +221,16 @@ void clEnemy_A::NotifyTakeDamage(float damageVal, int damageSource, int) {
         }
         PlayDyingAnimation();
     }
-    const int params[1] = {factoryType};
     if (damageSource == clEnemyFactory::cDAMAGE_SOURCE_PLAYER_BULLET) {
         if (depth < 8.0f) mPlaySound(clGameDefs::cSOUND_GORE_SLUSH);
         mFireParticle("BloodShot", mAimPosition(), false, true);
-        if (died) clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_KILL_HAZARD, 1, params);
+        if (died) clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_KILL_HAZARD, factoryType, nullptr);
     } else if (damageSource == clEnemyFactory::cDAMAGE_SOURCE_PLAYER && currentState != STATE_EATING) {
         if (died) {
             mPlaySound(clGameDefs::cSOUND_PUSH);
             clJumper::VoiceEvent(clJumper::cVOICE_EVENT_PUSHED_ZOMBIE);
-            clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_KILL_HAZARD, 1, params);
-            const int one[1] = {1};
-            clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_ZOMBIE_DASH, 1, one);
+            clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_KILL_HAZARD, factoryType, nullptr);
+            clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_ZOMBIE_DASH, 1, nullptr);
         } else {
             if (runner) runner->NotifyEnemyOfContact(damage, factoryType);
             PlayEatingAnimation();

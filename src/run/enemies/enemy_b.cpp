@@ -17,8 +17,6 @@ int clEnemy_B::soundOwnerID = -1;
 int clEnemy_C::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_KILL_HAZARD = 8;
-constexpr int cMISSION_EVENT_SLAM_BARRELS = 12;
 }  // namespace
 
 void clEnemy_B::Init() {
@@ -68,8 +66,7 @@ void clEnemy_B::NotifyTakeDamage(float damageVal, int damageSource, int damageSo
         bounceForce = 4.0f;
         runner->NotifyStaticCollision(here);
         currentState = STATE_BOUNCE;
-        const int one[1] = {1};
-        clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_SLAM_BARRELS, 1, one);
+        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_SLAM_BARRELS, 1, nullptr);
         return;
     }
     if (damageSource == clEnemyFactory::cDAMAGE_SOURCE_PLAYER_BULLET) {
@@ -87,8 +84,7 @@ void clEnemy_B::NotifyTakeDamage(float damageVal, int damageSource, int damageSo
         const float depth = runner ? aim.z - runner->transform().position().z : aim.z;
         if (depth < 5.0f) clMainCamera::mShakeMain(0.2f);
         if (mIsRed()) {
-            const int params[1] = {factoryType};
-            clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_KILL_HAZARD, 1, params);
+            clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_KILL_HAZARD, factoryType, nullptr);
         }
         return;
     }

@@ -12,7 +12,6 @@
 int clPowerUp::soundOwnerID = -1;
 
 namespace {
-constexpr int cMISSION_EVENT_GOT_COLLECTABLE = 1;
 }
 
 void clPowerUp::Init() {
@@ -57,8 +56,7 @@ void clPowerUp::GiveCollectorReward() {
     if (!runner || runner->willDie) return;
     mPlaySound(clGameDefs::cSOUND_POWERUP);
     clJumper::VoiceEvent(clJumper::cVOICE_EVENT_POWERUP);
-    const int one[1] = {1};
-    clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_GOT_COLLECTABLE, 1, one);
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_GOT_COLLECTABLE, 1, nullptr);
     ++clEngine::runTally.boxes;
     clWeapon* gun = runner->weapon.get();
     switch (powerupType) {

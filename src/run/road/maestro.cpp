@@ -116,7 +116,7 @@ bool clMaestro::SetupAirStrike() {
     int id = dispenser->SpawnEnemy(clEnemyFactory::cENEMY_G);
     clEnemyBase* strike = factory->GetEnemy(id);
     if (!strike) return false;
-    clMissionSystem::NotifyMissionEvent(cMISSION_EVENT_AIR_STRIKE, 1, nullptr);
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_AIR_STRIKE, 1, nullptr);
     strike->StartEnemy(0, 0);
     return true;
 }

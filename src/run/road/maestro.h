@@ -26,7 +26,6 @@ public:
     static constexpr int STATE_GAME_OVER = 333;
     // Patterns stop this close to the end of the trip.
     static constexpr int cLOAD_GATE_METERS = 20;
-    static constexpr int cMISSION_EVENT_AIR_STRIKE = 9;
 
     void Init();
     void Process();

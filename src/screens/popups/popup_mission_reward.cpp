@@ -62,12 +62,12 @@ void clPopupMissionReward::NTF_NEXT_MISSION_HIJACK(const engine::Message* aMessa
 
 void clPopupMissionReward::mShowNextMission() {
     std::vector<clMissionDefs::stMissionData>& slots = clMissionSystem::missionSlots;
-    const int count = std::min(clMissionDefs::MISSION_COUNT(), static_cast<int>(slots.size()));
+    const int count = std::min(clMissionDefs::MISSION_COUNT, static_cast<int>(slots.size()));
     int found = -1;
     for (int i = 0; i < count; ++i) {
         clMissionDefs::stMissionData& slot = slots[static_cast<std::size_t>(i)];
         if (slot.displayEndGameAchievement != 1) continue;
-        if (slot.missionID == -1 || slot.missionID >= clMissionDefs::MISSION_COUNT()) {
+        if (slot.missionID == -1 || slot.missionID >= clMissionDefs::MISSION_COUNT) {
             engine::log().error("Unexpected mission Id to be -1!");
             // Skipped for good: it would stop every later scan at the same slot.
             slot.displayEndGameAchievement = 0;

@@ -1,0 +1,66 @@
+#include "progression/mission_switch.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/aux_functions.h"
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "progression/mission_system.h"
+
+bool clMissionSwitch::pStored = false;
+std::optional<bool> clMissionSwitch::pOverride;
+
+namespace {
+std::string filePath() {
+    const std::string folder = clAuxFunctions::mGetApplicationSavePath();
+    return folder.empty() ? std::string() : folder + std::string(clMissionSwitch::cDATA_FILENAME);
+}
+}  // namespace
+
+void clMissionSwitch::mResetStatics() {
+    pStored = false;
+    pOverride.reset();
+}
+
+bool clMissionSwitch::mIsOn() { return pOverride.value_or(pStored); }
+
+void clMissionSwitch::mApplyAtBoot() {
+    mLoad();
+    clMissionSystem::SetMissionSystemActive(mIsOn());
+}
+
+void clMissionSwitch::mSet(bool aOn) {
+    pStored = aOn;
+    pOverride.reset();
+    mSave();
+    clMissionSystem::SetMissionSystemActive(aOn);
+}
+
+bool clMissionSwitch::mLoad() {
+    const std::string path = filePath();
+    if (path.empty() || !engine::fileExists(path)) return false;  // never chosen: off
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!engine::readWholeFile(path, bytes, &error) || bytes.size() != 1) {
+        if (error.empty()) error = "file of " + std::to_string(bytes.size()) + " bytes instead of 1";
+        engine::log().error("clMissionSwitch::mLoadData -> Exception: " + error);
+        return false;
+    }
+    pStored = bytes[0] != 0;
+    return true;
+}
+
+bool clMissionSwitch::mSave() {
+    const std::string path = filePath();
+    if (path.empty() || !engine::storage().canWrite()) return false;  // playing without saving
+    const std::array<std::uint8_t, 1> bytes{static_cast<std::uint8_t>(pStored ? 1 : 0)};
+    std::string error;
+    if (!engine::atomicWrite(path, bytes, &error)) {
+        engine::log().error("clMissionSwitch::mSaveData -> Exception: " + error);
+        return false;
+    }
+    return true;
+}

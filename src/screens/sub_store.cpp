@@ -1,0 +1,390 @@
+#include "screens/sub_store.h"
+
+#include <iterator>
+#include <limits>
+
+#include "art/icons.h"
+#include "core/aux_functions.h"
+#include "core/game_refs.h"
+#include "engine/log.h"
+#include "engine/physics.h"
+#include "engine/resources.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/profile_manager.h"
+#include "progression/shop.h"
+#include "progression/shop_defs.h"
+#include "screens/store_strings.h"
+#include "screens/swb_store_product.h"
+#include "services/ad_manager.h"
+#include "ui/ads_cover.h"
+#include "ui/loc_strings.h"
+#include "ui/menu_kit.h"
+#include "ui/menu_layout.h"
+#include "ui/menu_manager.h"
+#include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
+#include "ui/popup_manager.h"
+#include "ui/swipe_control.h"
+#include "ui/swipe_control_block.h"
+#include "ui/theme_manager.h"
+
+namespace {
+
+using K = clMenuKit;
+using L = clLocStrings;
+using S = clStoreStrings;
+using C = clCategoryConsumablesDefs;
+
+constexpr std::string_view kObserved[] = {"NTF_BACK_BTN_PRESSED", "NTF_CAT_POWER_PRESSED",
+                                          "NTF_STORE_PRODUCT_BUTTON_PRESSED", "NTF_UPDATE_PLAYER_WALLET"};
+constexpr int kNoValue = std::numeric_limits<int>::min();
+
+// The covers stand over the list's cards, their texts and buttons over the covers.
+constexpr int kCover = K::cLAYER_SCREEN + 6;
+constexpr int kCoverFace = K::cLAYER_SCREEN + 7;
+constexpr int kCoverText = K::cLAYER_SCREEN + 8;
+constexpr engine::Color kCoverColor{0.11f, 0.10f, 0.09f, 1.0f};
+
+// Design units: y from the top (anchor 1) or the bottom (anchor 0).
+constexpr stWidgetLayout kLayout[] = {
+    {"TopCover", {0.5f, 1.0f, 0.0f, -0.6f}, {30.0f, 5.2f}},
+    {"Title", {0.5f, 1.0f, 0.0f, -1.05f}, {7.0f, 1.1f}},
+    {"Wallet", {0.5f, 1.0f, -0.3f, -2.3f}, {3.4f, 0.8f}},
+    {"WalletCoin", {0.5f, 1.0f, -0.85f, -2.3f}, {0.85f, 0.85f}},
+    {"TopEdge", {0.5f, 1.0f, 0.0f, -3.2f}, {30.0f, 0.08f}},
+    {"BottomCover", {0.5f, 0.0f, 0.0f, 0.35f}, {30.0f, 4.7f}},
+    {"BottomEdge", {0.5f, 0.0f, 0.0f, 2.7f}, {30.0f, 0.08f}},
+    {"Back", {0.5f, 0.0f, 0.0f, 1.35f}, {4.6f, 1.45f}},
+    {"List", {0.5f, 0.0f, 0.0f, 7.75f}, {9.0f, 10.1f}},
+    {"ListTop", {0.5f, 0.0f, 0.0f, 11.2f}, {0.0f, 0.0f}},  // the first card's place
+    {"Card", {0.5f, 0.5f, 0.0f, 0.0f}, {8.4f, 2.8f}},
+    {"CardGap", {0.5f, 0.5f, 0.0f, 0.0f}, {0.0f, 0.25f}},
+    {"Pick", {0.5f, 0.0f, 0.0f, 10.6f}, {7.6f, 0.8f}},
+    {"Power", {0.5f, 0.0f, 0.0f, 8.0f}, {6.6f, 2.8f}},
+};
+
+}  // namespace
+
+clSubStore::stProductRequest clSubStore::requestProductOnEnter;
+
+// A header, then the power-up packs in the order the store shows them.
+const clSubStore::stEntry clSubStore::cENTRIES[7] = {
+    {true, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, SPLITTER_ID_POWERUPS},
+    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_AIR_STRIKE},
+    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_COIN_MAGNET},
+    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_COINS_X2},
+    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_DOUBLE_DAMAGE},
+    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_AMMO_CRATE},
+    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_HEAD_START_LV_1},
+};
+
+void clSubStore::RequestStoreProductDisplayOnEnter(int productType, int productCategory, int productID) {
+    requestProductOnEnter = {true, productType, productCategory, productID};
+}
+
+bool clSubStore::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+    using Table = engine::MessageTable<clSubStore>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BACK_BTN_PRESSED", &clSubStore::NTF_BACK_BTN_PRESSED),
+        Table::on("NTF_CAT_POWER_PRESSED", &clSubStore::NTF_CAT_POWER_PRESSED),
+        Table::on("NTF_STORE_PRODUCT_BUTTON_PRESSED", &clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED),
+        Table::on("NTF_UPDATE_PLAYER_WALLET", &clSubStore::NTF_UPDATE_PLAYER_WALLET),
+    };
+    return table.dispatch(*this, aName, aMessage);
+}
+
+void clSubStore::RegisterObservers() {
+    if (pObserving) return;
+    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
+    pObserving = true;
+}
+
+void clSubStore::UnRegisterObservers() {
+    if (!pObserving) return;
+    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
+    pObserving = false;
+}
+
+// The banner stays off the store's cards: hidden while the store shows, back once it leaves.
+void clSubStore::SpringInComponents() {
+    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mHideBanner();
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    AttachShadow();
+}
+
+void clSubStore::SpringOutComponents() {
+    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mShowBanner();
+    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    RemoveShadow();
+}
+
+void clSubStore::onFirstFrame() {
+    const bool requested = requestProductOnEnter.requestProductOnEnter;
+    if (requested) {
+        mFinishLoading();
+    } else {
+        storeLoadState = 0;
+    }
+    pStoreActiveZone = ZONE_NONE;
+    if (requested) {
+        const stProductRequest request = requestProductOnEnter;
+        requestProductOnEnter = {};
+        ShowProducts(true);
+        clSwipeControl* list = swipeControl.get();
+        switch (request.productType) {
+            case stProductRequest::TYPE_STORE_SPLITTER: {
+                const int idx = mFindSplitter(request.productID);
+                if (list && idx >= 0) list->SnapToBlockIndex(idx);
+                break;
+            }
+            case stProductRequest::TYPE_STORE_PRODUT: {
+                const int idx = mFindProduct(request.productCategory, request.productID);
+                if (list && idx >= 0) list->SnapToBlockIndex(idx);
+                break;
+            }
+            case stProductRequest::TYPE_CUSTOM_PACK:
+            default:
+                engine::log().info("Request type not yet implemented!");
+                break;
+        }
+    } else {
+        ShowCategories(true);
+    }
+    for (const auto& text : {txtTitle, txtCurrency}) {
+        if (engine::WorldText* t = text.get()) t->color = clThemeManager::themeMenuCurrencyColor;
+    }
+    if (clMenuTouchComponent* power = btnCategoryPower.get()) {
+        if (engine::SpriteRenderer* face = K::mFaceOf(power)) face->color = clThemeManager::themeMenuButtonColor;
+    }
+    K::mSetText(txtTitle.get(), L::mGet(L::cLST_SUB_SHOP_TITLE));
+    K::mSetText(txtCategoryPower.get(), L::mGet(S::cLST_STORE_POWER_UP));
+    K::mSetText(txtPickCategory.get(), L::mGet(S::cLST_STORE_PICK_CATEGORY));
+    K::mSetText(txtBack.get(), L::mGet(L::cLST_BTN_BACK));
+    NTF_UPDATE_PLAYER_WALLET();
+}
+
+void clSubStore::onUpdate() {
+    if (storeLoadState != STORE_LOAD_STATE_DONE) mLoadNext();
+}
+
+void clSubStore::mLoadNext() {
+    constexpr int count = static_cast<int>(std::size(cENTRIES));
+    if (storeLoadState < 0 || storeLoadState >= count) {
+        storeLoadState = STORE_LOAD_STATE_DONE;
+        return;
+    }
+    const stEntry& e = cENTRIES[storeLoadState];
+    AddProduct(e.isSplitter, e.category, e.id, e.isSplitter ? L::mGet(S::cLST_STORE_POWER_UP) : std::string(),
+               storeLoadState == count - 1);
+    ++storeLoadState;
+    if (storeLoadState >= count) storeLoadState = STORE_LOAD_STATE_DONE;
+}
+
+void clSubStore::mFinishLoading() {
+    while (storeLoadState != STORE_LOAD_STATE_DONE) mLoadNext();
+}
+
+void clSubStore::AddProduct(bool isSplitter, int aProductCategory, int aProductID, const std::string& aSplitterDesc,
+                            bool aIsLastProduct) {
+    clSwipeControl* list = swipeControl.get();
+    engine::Node* node = pCardTemplate.empty() ? nullptr : engine::templates().instantiate(pCardTemplate);
+    if (!list || !node || !node->getComponent<clSwipeControlBlock>()) {
+        engine::log().error("Unable to add a store entry: no list, no card template or no swipe block in it");
+        if (node) node->destroy();
+        return;
+    }
+    clSwipeControlBlock* block = list->AppendCustomBlock(node);
+    auto* card = dynamic_cast<clSWBStoreProduct*>(block);
+    if (!card) {
+        engine::log().error("unable to typecast swipe control block to store product block");
+        return;
+    }
+    card->SetParameters(isSplitter, aProductCategory, aProductID, aSplitterDesc, aIsLastProduct);
+}
+
+clSWBStoreProduct* clSubStore::mCard(int aIndex) const {
+    const clSwipeControl* list = swipeControl.get();
+    if (!list || aIndex < 0 || aIndex >= static_cast<int>(list->blocks.size())) return nullptr;
+    return dynamic_cast<clSWBStoreProduct*>(list->blocks[static_cast<std::size_t>(aIndex)].get());
+}
+
+int clSubStore::mFindProduct(int aCategory, int aProductID) const {
+    const clSwipeControl* list = swipeControl.get();
+    const int count = list ? static_cast<int>(list->blocks.size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const clSWBStoreProduct* card = mCard(i);
+        if (card && card->isProduct && card->productID == aProductID && card->productCategory == aCategory) return i;
+    }
+    engine::log().error("Requested product with ID:" + std::to_string(aProductID) + " and Category: " +
+                        std::to_string(aCategory) + " was not found in the swipe control!");
+    return -1;
+}
+
+int clSubStore::mFindSplitter(int aSplitterID) const {
+    const clSwipeControl* list = swipeControl.get();
+    const int count = list ? static_cast<int>(list->blocks.size()) : 0;
+    for (int i = 0; i < count; ++i) {
+        const clSWBStoreProduct* card = mCard(i);
+        if (card && !card->isProduct && card->productID == aSplitterID) return i;
+    }
+    engine::log().info("Something went wrong while searching for the splitter ID in the store products swipe control.");
+    return -1;
+}
+
+void clSubStore::ShowCategories(bool aSnap) {
+    if (pStoreActiveZone == ZONE_CATEGORIES) return;
+    if (clMenuPositionComponent* p = pProductsPivot.get()) aSnap ? p->SnapToHiddenPosition() : p->SpringToHiddenPosition(0.0f);
+    if (clMenuPositionComponent* p = pCategoriesPivot.get()) {
+        aSnap ? p->SnapToShowingPosition() : p->SpringToShowingPosition(0.0f);
+    }
+    pStoreActiveZone = ZONE_CATEGORIES;
+}
+
+void clSubStore::ShowProducts(bool aSnap) {
+    if (pStoreActiveZone == ZONE_PRODUCTS) return;
+    if (clMenuPositionComponent* p = pCategoriesPivot.get()) {
+        aSnap ? p->SnapToHiddenPosition() : p->SpringToHiddenPosition(0.0f);
+    }
+    if (clMenuPositionComponent* p = pProductsPivot.get()) aSnap ? p->SnapToShowingPosition() : p->SpringToShowingPosition(0.0f);
+    pStoreActiveZone = ZONE_PRODUCTS;
+}
+
+void clSubStore::NTF_BACK_BTN_PRESSED() {
+    if (pStoreActiveZone == ZONE_PRODUCTS) {
+        ShowCategories(false);
+        return;
+    }
+    if (pLeaving) return;
+    pLeaving = true;
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
+}
+
+bool clSubStore::mOnBackKey() {
+    NTF_BACK_BTN_PRESSED();
+    return true;
+}
+
+void clSubStore::NTF_CAT_POWER_PRESSED() {
+    mFinishLoading();
+    const int idx = mFindSplitter(SPLITTER_ID_POWERUPS);
+    if (clSwipeControl* list = swipeControl.get(); list && idx >= 0) list->SnapToBlockIndex(idx);
+    ShowProducts(false);
+}
+
+void clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED(const clNotification& aNotification) {
+    const int id = aNotification.mGetInt(clMenuTouchComponent::HASHTABLE_STR, kNoValue);
+    const int category = aNotification.mGetInt(clMenuTouchComponent::HASHTABLE_STR2, kNoValue);
+    if (id == kNoValue || category == kNoValue) {
+        engine::log().warning("Store: a buy press without a product id and category: nothing bought");
+        return;
+    }
+    // Only what the list sells can be bought.
+    if (mFindProduct(category, id) < 0) {
+        engine::log().warning("Store: product " + std::to_string(id) + " of category " + std::to_string(category) +
+                              " is not sold here: nothing bought");
+        return;
+    }
+    engine::log().info("Product buy button was pressed with product id: " + std::to_string(id));
+    mBuyProduct(category, id);
+}
+
+void clSubStore::mBuyProduct(int aCategory, int aProductID) {
+    clShop* shop = clGameRefs::pShop.get();
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (!shop || !profile) return;
+    const int price = shop->mGetProductPrice(aCategory, aProductID);
+    if (profile->mGetShopTokens() < price) {
+        if (clPopupManager* popups = clPopupManager::GetInstance()) {
+            popups->RequestPopupOK(clPopupManager::POPUP_ID_OK_A, "", L::mGet(S::cLST_STORE_NOT_ENOUGH_COINS),
+                                   L::mGet(L::cLST_POPUP_BTN_OK), "", true);
+        }
+        return;
+    }
+    shop->mBuyProduct(aCategory, aProductID);
+    profile->mDecShopTokens(price);
+    profile->mSaveData();
+    clNotificationCenter::PostNotification(this, "NTF_UPDATE_PLAYER_WALLET");
+    if (clSWBStoreProduct* card = mCard(mFindProduct(aCategory, aProductID))) card->UpdateAllProductData();
+}
+
+void clSubStore::NTF_UPDATE_PLAYER_WALLET() {
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    K::mSetText(txtCurrency.get(), clAuxFunctions::mFormatValue(profile ? profile->mGetShopTokens() : 0));
+}
+
+engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
+    const clMenuLayout f = clMenuLayout::mCurrent();
+    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
+    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    engine::Node* root = K::mNode(aScene, "SubStore", nullptr, {});
+    auto* screen = root->addComponent<clSubStore>();
+    screen->pMenuName = "Store";
+    screen->pCardTemplate = std::string(clSWBStoreProduct::cTEMPLATE);
+    const engine::Vec3 origin{};
+    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
+    engine::Node* main = &screen->pMainPivot->node();
+
+    // The top and bottom covers hide the cards that scroll under them and stop a finger there.
+    auto cover = [&](const char* name) {
+        engine::SpriteRenderer* c = K::mRect(aScene, name, main, at(name, -0.4f), size(name), kCoverColor, kCover);
+        auto* blocker = c->node().addComponent<engine::BoxCollider>();
+        blocker->size = {size(name).x, size(name).y, 0.1f};
+        blocker->layer = clMenuTouchComponent::cMENU_LAYER;
+        return c;
+    };
+    cover("TopCover");
+    engine::SpriteRenderer* bottom = cover("BottomCover");
+    // On a phone with a tall notch the bottom strip sits lower, where the banner would be.
+    root->addComponent<clAdsCover>()->adsCover = bottom->node().ref();
+    K::mRect(aScene, "TopEdge", main, at("TopEdge", -0.41f), size("TopEdge"), K::cGOLD, kCoverFace);
+    K::mRect(aScene, "BottomEdge", main, at("BottomEdge", -0.41f), size("BottomEdge"), K::cGOLD, kCoverFace);
+    screen->txtTitle = K::mText(aScene, "Title", main, at("Title", -0.42f), "", f.mLength(1.0f), K::mAccentColor(),
+                                kCoverText, size("Title"));
+    K::mIcon(aScene, "WalletCoin", main, at("WalletCoin", -0.42f), size("WalletCoin"), art::iconTexture(art::Icon::Coin),
+             kCoverText);
+    screen->txtCurrency = K::mText(aScene, "Wallet", main, at("Wallet", -0.42f), "0", f.mLength(0.7f), K::cGOLD,
+                                   kCoverText, size("Wallet"), engine::TextAlign::Left);
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.45f), size("Back"), "", K::cSLATE,
+                                            "NTF_BACK_BTN_PRESSED", kCoverFace);
+    screen->btnBack = back;
+    screen->txtBack = K::mLabelOf(back);
+    screen->pDefaultButton = back;
+
+    // The sections: one, the power-up packs.
+    const float sideways = f.width * 1.3f;
+    screen->pCategoriesPivot = K::mPivot(aScene, "Categories", main, origin, {-sideways, 0.0f, 0.0f});
+    engine::Node* categories = &screen->pCategoriesPivot->node();
+    screen->txtPickCategory = K::mText(aScene, "Pick", categories, at("Pick"), "", f.mLength(0.6f), K::cPAPER,
+                                       K::cLAYER_SCREEN + 3, size("Pick"));
+    const engine::Vec2 powerSize = size("Power");
+    clMenuTouchComponent* power = K::mButton(aScene, "PowerUp", categories, at("Power", -0.02f), powerSize, "",
+                                             K::mButtonColor(), "NTF_CAT_POWER_PRESSED", K::cLAYER_SCREEN + 2);
+    screen->btnCategoryPower = power;
+    if (engine::WorldText* label = K::mLabelOf(power)) label->node().setActive(false);
+    const float icon = powerSize.y * 0.7f;
+    K::mIcon(aScene, "Icon", &power->node(), {-powerSize.x * 0.5f + icon * 0.75f, 0.0f, -0.03f}, {icon, icon},
+             art::iconTexture(art::Icon::DoubleDamage), K::cLAYER_SCREEN + 4);
+    screen->txtCategoryPower = K::mText(aScene, "Text", &power->node(), {icon * 0.6f, 0.0f, -0.03f}, "", f.mLength(1.0f),
+                                        K::cPAPER, K::cLAYER_SCREEN + 4, {powerSize.x - icon * 1.8f, powerSize.y * 0.7f});
+
+    // The cards, on a vertical list between the covers.
+    screen->pProductsPivot = K::mPivot(aScene, "Products", main, origin, {sideways, 0.0f, 0.0f});
+    engine::Node* products = &screen->pProductsPivot->node();
+    // The list's place is the top card's, so the cards read down from the top; the last three
+    // stop there (the hint), and the cards shrink about the middle of the space between the covers.
+    const engine::Vec3 top = at("ListTop");
+    const float down = top.y - at("List").y;
+    engine::Node* listNode = K::mNode(aScene, "List", products, top);
+    auto* area = listNode->addComponent<engine::BoxCollider>();
+    area->size = {size("List").x, size("List").y, 0.1f};
+    area->center = {0.0f, -down, 0.0f};
+    auto* list = listNode->addComponent<clSwipeControl>();
+    list->verticalControl = true;
+    list->blockSize = size("Card");
+    list->blockSpacing = size("CardGap");
+    list->scaleMode = clSwipeControl::SCALE_BORDER;
+    list->scalePivotOffset = {0.0f, -down};
+    list->hintMaxIndex = 2;
+    screen->swipeControl = list;
+    return root;
+}

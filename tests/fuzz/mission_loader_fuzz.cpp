@@ -1,0 +1,115 @@
+// libFuzzer target for the missions' loader: any bytes in "ms.dat" must load without a crash
+// or an out-of-bounds access, keep exactly the values the bytes hold (the rest 0), set the
+// missions up from them and take every kind of event, save back whole, touch no other file,
+// and, when the file was whole, save back as the same bytes.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime.h"
+#include "engine/storage.h"
+#include "flow/game_statics.h"
+#include "progression/mission_system.h"
+
+namespace {
+
+struct Harness {
+    std::string folder;
+    std::unique_ptr<engine::Runtime> runtime;
+
+    Harness() {
+        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        folder = (base / ("shamble-fuzz-ms-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(folder);
+        resetGameStatics();
+        engine::RuntimeOptions options;
+        options.saveFolder = folder;
+        options.echoLog = false;
+        options.logToFile = false;
+        runtime = std::make_unique<engine::Runtime>(std::move(options));
+    }
+    ~Harness() {
+        runtime.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+};
+
+[[noreturn]] void fail(const char* what) {
+    std::fprintf(stderr, "mission loader fuzz: %s\n", what);
+    std::abort();
+}
+
+std::int32_t int32At(const std::uint8_t* data, std::size_t at) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(data[at]) | static_cast<std::uint32_t>(data[at + 1]) << 8 |
+                                     static_cast<std::uint32_t>(data[at + 2]) << 16 |
+                                     static_cast<std::uint32_t>(data[at + 3]) << 24);
+}
+
+// The value the bytes hold at `at`, or 0 when the file ends before it.
+std::int32_t expected(const std::uint8_t* data, std::size_t size, std::size_t at, std::int32_t fallback = 0) {
+    return at + 4 <= size ? int32At(data, at) : fallback;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static Harness harness;
+    const std::string path = harness.folder + "/ms.dat";
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    resetGameStatics();
+    engine::Scene& scene = harness.runtime->scene();
+    engine::Node* node = scene.createNode("MissionSystem");
+    clMissionSystem* system = node->addComponent<clMissionSystem>();
+    const auto& stored = clMissionSystem::pProfilesMissionData;
+
+    const bool whole = size >= static_cast<std::size_t>(clMissionSystem::cDATA_FILE_SIZE);
+    if (stored.pVersion != expected(data, size, 0, 1)) fail("the version is not the file's");
+    for (std::size_t i = 0; i < stored.pStatus.size(); ++i) {
+        if (stored.pStatus[i].pExecutedAmount != expected(data, size, 4 + 8 * i)) fail("an executed amount is not the file's");
+        if (stored.pStatus[i].pCompleted != expected(data, size, 8 + 8 * i)) fail("a completed flag is not the file's");
+    }
+    // On, the missions set up from whatever was stored and every kind of event is taken.
+    clMissionSystem::SetMissionSystemActive(true);
+    for (int e = -1; e <= clMissionDefs::KNOWN_MISSION_EVENT_TYPES_COUNT; ++e) {
+        for (int value : {0, 1, 3, 150, -2147483647 - 1, 2147483647}) {
+            const int r = clMissionSystem::NotifyMissionEvent(e, value, nullptr);
+            if (r < -1 || r > 1) fail("an event answered outside -1..1");
+        }
+    }
+    clMissionSystem::ResetMissionSlotsForNewRun();
+    for (const auto& slot : clMissionSystem::missionSlots) {
+        if (slot.missionID < 0 || slot.missionID >= clMissionDefs::MISSION_COUNT) fail("a slot without its mission");
+    }
+    if (clMissionSystem::mCompletedCount() > clMissionDefs::MISSION_COUNT) fail("more missions done than there are");
+
+    // Saved back whole; a whole file that nothing changed saves as the same bytes.
+    clMissionSystem::SetMissionSystemActive(false);
+    if (!system->mSaveData()) fail("the save failed");
+    std::vector<std::uint8_t> saved;
+    if (!engine::readWholeFile(path, saved) || saved.size() != static_cast<std::size_t>(clMissionSystem::cDATA_FILE_SIZE)) {
+        fail("the saved file is not whole");
+    }
+    if (whole) {
+        const std::vector<std::uint8_t> original(data, data + clMissionSystem::cDATA_FILE_SIZE);
+        // The events above changed what the slots hold, not what the file holds until a save
+        // of the slots: this save wrote the stored status, which is the file's.
+        if (saved != original) fail("a whole file does not save back as the same bytes");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(harness.folder)) {
+        if (entry.path().filename() != "ms.dat") fail("wrote a file other than ms.dat");
+    }
+    node->destroy();
+    scene.flushDestroyed();
+    return 0;
+}

@@ -1,0 +1,116 @@
+// What the run tells the missions: each reporter passes its event's value (a type, a weapon
+// id, a count), as the missions' rules read it.
+#include "progression/mission_system.h"
+#include "run/combat_fixture.h"
+#include "run/enemies/enemy_a.h"
+#include "run/enemies/enemy_b.h"
+#include "run/enemies/power_up.h"
+#include "run/weapon.h"
+
+namespace {
+
+using Src = clEnemyFactory;
+using Defs = clMissionDefs;
+
+class MissionReports : public testing_run::CombatFixture {
+protected:
+    void SetUp() override {
+        CombatFixture::SetUp();
+        calm = true;
+        runner()->weapon.get()->StopFiring();
+        engine::Node* node = runtime.scene().createNode("MissionSystem");
+        node->addComponent<clMissionSystem>();
+        clMissionSystem::SetMissionSystemActive(true);
+    }
+    int progress(int aRow) const { return clMissionSystem::missionSlots[static_cast<std::size_t>(aRow)].executedAmount; }
+};
+
+TEST_F(MissionReports, KillsPushesAndBarrelsReportTheirKind) {
+    auto* shot = dynamic_cast<clEnemy_A*>(place(Src::cENEMY_A, ahead(30)));
+    ASSERT_TRUE(shot);
+    shot->currentLife = 5;
+    shot->NotifyTakeDamage(5, Src::cDAMAGE_SOURCE_PLAYER_BULLET, 0);
+    EXPECT_EQ(progress(27), 1);  // kill 100 zombies (type 3)
+    EXPECT_EQ(progress(28), 0);  // big zombies are type 7
+    EXPECT_EQ(progress(48), 0);
+
+    auto* weak = dynamic_cast<clEnemy_A*>(place(Src::cENEMY_A, ahead(30, 3.0f)));
+    ASSERT_TRUE(weak);
+    weak->currentLife = 0;
+    weak->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);  // pushed over
+    EXPECT_EQ(progress(27), 2);
+    EXPECT_EQ(progress(48), 1);  // dash through 30 zombies
+
+    auto* red = dynamic_cast<clEnemy_B*>(place(Src::cENEMY_C, ahead(40, -4.0f)));
+    ASSERT_TRUE(red);
+    red->NotifyTakeDamage(1000, Src::cDAMAGE_SOURCE_PLAYER_BULLET, 0);
+    EXPECT_EQ(progress(29), 1);  // explode 100 red barrels (type 5)
+
+    auto* kicked = dynamic_cast<clEnemy_B*>(place(Src::cENEMY_B, ahead(30, 1.0f)));
+    ASSERT_TRUE(kicked);
+    kicked->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
+    EXPECT_EQ(progress(31), 1);  // slam into 40 barrels
+}
+
+TEST_F(MissionReports, AnAmmunitionBoxCompletesTheFirstRoadWeapon) {
+    auto* box = dynamic_cast<clPowerUp*>(factory()->GetEnemy(dispenser()->SpawnEnemy(Src::cPOWERUP)));
+    ASSERT_TRUE(box);
+    box->StartEnemy(ahead(30), clPowerUp::cPOWERUP_TYPE_PISTOL_AMMO);
+    box->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
+    EXPECT_EQ(clMissionSystem::missionSlots[7].missionDone, 1);
+    EXPECT_EQ(progress(8), 1);
+}
+
+TEST_F(MissionReports, ADeathReportsTheKillersType) {
+    runner()->NotifyEnemyOfContact(0.0f, Src::cENEMY_A);
+    EXPECT_EQ(progress(22), 1);  // zombie bites
+    EXPECT_EQ(progress(26), 1);
+    EXPECT_EQ(progress(24), 0);
+    runner()->NotifyEnemyOfContact(0.0f, Src::cENEMY_A);  // already dying: not again
+    EXPECT_EQ(progress(22), 1);
+}
+
+TEST_F(MissionReports, AnExplosionDeathReportsTheMine) {
+    runner()->NotifyExplosion(runner()->transform().position(), 10.0f, Src::cENEMY_D);
+    EXPECT_EQ(progress(24), 1);  // land mines, type 6
+    EXPECT_EQ(progress(22), 0);
+}
+
+TEST_F(MissionReports, EveryFifthShotReportsTheWeaponInHand) {
+    tough = true;
+    runner()->isInvincible = true;
+    clWeapon* gun = runner()->weapon.get();
+    struct Case {
+        int weapon;
+        int* ammo;
+        int row;  // the mission of that weapon, or -1
+    };
+    auto& a = clWeapon::ammoBuffer;
+    for (const Case& c : {Case{clWeapon::cWEAPON_ID_PISTOL, &a.pistolAmmo, 32},
+                          Case{clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, &a.machineGunAmmo, -1}}) {
+        SCOPED_TRACE(c.weapon);
+        *c.ammo = 40;
+        runner()->LoadWeapon(c.weapon, false);
+        gun->StartFiring();
+        const int start = c.row >= 0 ? progress(c.row) : 0;
+        const int before[] = {progress(33), progress(34), progress(36)};
+        int guard = 0;
+        // Targets keep coming: a zombie rides past the runner in about a second.
+        while (gun->shotsFired < 12 && guard++ < 900) {
+            if (guard % 20 == 1) place(Src::cENEMY_A, ahead(22));
+            frames(1);
+        }
+        gun->StopFiring();
+        ASSERT_GE(gun->shotsFired, 12);
+        if (c.row >= 0) {
+            EXPECT_EQ(progress(c.row) - start, gun->shotsFired / 5 * 5);
+        }
+        // The machine gun reports id 0: the minigun, RPG and rifle missions never hear of it.
+        EXPECT_EQ(progress(33), before[0]);
+        EXPECT_EQ(progress(34), before[1]);
+        EXPECT_EQ(progress(36), before[2]);
+        gun->shotsFired = 0;
+    }
+}
+
+}  // namespace

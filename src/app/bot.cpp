@@ -15,6 +15,7 @@
 #include "run/player_hud.h"
 #include "run/road/road_manager.h"
 #include "run/throwable.h"
+#include "run/tutorial.h"
 #include "run/weapon.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
@@ -388,6 +389,13 @@ void Bot::actCrouched(clJumper& runner, engine::Input& input) {
     int hudId = -1;
     if (choice_ == Choice::Grenade && clWeapon::ammoBuffer.grenadesAmmo > 0) hudId = clPlayerHud::cHUD_WEAPON_ID_GRENADE;
     if (choice_ == Choice::Weapon && ammoOf(choiceWeapon_) > 0) hudId = hudIdOf(choiceWeapon_);
+    // In a lesson the panel offers one thing (the lesson's weapon, or the air strike): take it.
+    if (BotTutorial::lesson()) {
+        hudId = BotTutorial::offeredButton();
+        if (hudId >= 0) button = hud->weaponSelectButtons[static_cast<std::size_t>(hudId)].get();
+        if (tapButton(button, input)) choice_ = Choice::None;
+        return;
+    }
     if (hudId >= 0) button = hud->weaponSelectButtons[static_cast<std::size_t>(hudId)].get();
     if (!tapButton(button, input)) return;
     if (hudId == clPlayerHud::cHUD_WEAPON_ID_GRENADE) {
@@ -444,7 +452,7 @@ void Bot::steer(clJumper& runner, engine::Input& input) {
             gun_.damagePerSecond = clWeapon::GetWeaponDamageValueForCurrentLevel(gun->currentWeaponIndex) / interval;
         }
     }
-    target_ = chooseTarget(x);
+    target_ = lessonPlace_ ? lessonX_ : chooseTarget(x);
     runner_ = nullptr;
     const float gap = target_ - x;
     if (std::fabs(gap) < 0.05f) {
@@ -505,8 +513,52 @@ void Bot::operator()(engine::Input& input) {
         pressToggle(*runner, input);
         return;
     }
+    if (const clTutorial* lesson = BotTutorial::lesson()) {
+        followLesson(*runner, *lesson, input);
+        return;
+    }
     fight(*runner);
     steer(*runner, input);
+}
+
+void Bot::stroke(engine::Input& input) {
+    // Down at the resting place, then along the gesture's way, then up.
+    const float step = BotTutorial::kStrokeLength / static_cast<float>(BotTutorial::kStrokeFrames - 2);
+    engine::Vec2 way{};
+    switch (stroke_) {
+        case BotTutorial::Gesture::Left: way = {-1.0f, 0.0f}; break;
+        case BotTutorial::Gesture::Right: way = {1.0f, 0.0f}; break;
+        case BotTutorial::Gesture::Up: way = {0.0f, 1.0f}; break;
+        case BotTutorial::Gesture::Down: way = {0.0f, -1.0f}; break;
+        case BotTutorial::Gesture::None: break;
+    }
+    // A stroke down starts higher up: the finger must not end on the HUD's toggle.
+    const engine::Vec2 start{kFingerX, kFingerY + (stroke_ == BotTutorial::Gesture::Down ? 200.0f : 0.0f)};
+    if (strokeFrame_ == 0 && finger_.isDown()) {
+        finger_.release();  // the steering finger lifts first: the stroke is a touch of its own
+    } else if (strokeFrame_ < BotTutorial::kStrokeFrames - 1) {
+        const float along = step * static_cast<float>(strokeFrame_);
+        finger_.press({start.x + way.x * along, start.y + way.y * along});
+        ++strokeFrame_;
+    } else {
+        finger_.release();
+        stroke_ = BotTutorial::Gesture::None;
+        strokeFrame_ = 0;
+        tutorial_.made();
+    }
+    finger_.write(input);
+}
+
+void Bot::followLesson(clJumper& runner, const clTutorial& lesson, engine::Input& input) {
+    tutorial_.tick(lesson);
+    if (stroke_ == BotTutorial::Gesture::None) stroke_ = tutorial_.wanted(lesson);
+    if (stroke_ != BotTutorial::Gesture::None) {
+        stroke(input);
+        return;
+    }
+    lessonPlace_ = BotTutorial::placeFor(lesson, lessonX_);
+    steer(runner, input);
+    lessonPlace_ = false;
 }
 
 }  // namespace app

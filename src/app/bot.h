@@ -8,6 +8,7 @@
 
 #include "app/bot_menus.h"
 #include "app/bot_road_view.h"
+#include "app/bot_tutorial.h"
 #include "engine/backends/headless/touch_script.h"
 #include "engine/input.h"
 
@@ -70,6 +71,10 @@ private:
     // At the end of a trip: taps YES once the prompt takes answers.
     void answerPrompt(engine::Input& input);
     void steer(clJumper& runner, engine::Input& input);
+    // The tutorial run: the lesson's gesture, else steering (and no crouch of its own).
+    void followLesson(clJumper& runner, const clTutorial& lesson, engine::Input& input);
+    // One stroke of the finger in progress: frame by frame down, along, up.
+    void stroke(engine::Input& input);
     engine::backends::headless::FingerFeed finger_;
     BotMenus menus_;  // between trips
     RoadView view_;
@@ -95,6 +100,12 @@ private:
     float sinceThrow_ = 100.0f;  // seconds since the last grenade was picked
     int grenadesLaunched_ = 0;
     int weaponChanges_ = 0;
+    BotTutorial tutorial_;
+    BotTutorial::Gesture stroke_ = BotTutorial::Gesture::None;
+    int strokeFrame_ = 0;
+    // A place the lesson wants the runner at (NaN: none, steer freely).
+    bool lessonPlace_ = false;
+    float lessonX_ = 0.0f;
 };
 
 }  // namespace app

@@ -18,6 +18,8 @@ struct CommandLine {
     // Run options: a trip straight after the boot, played by the bot or by scripted touches.
     std::optional<int> trip;
     bool bot = false;
+    // The tutorial run first (as options' reset tutorial and then a trip), then the trip.
+    bool tutorial = false;
     std::string touchScript;
     std::string ads = "house";  // "house" (the desktop's own cards) or "off"
     // "on" or "off": the missions for this session (empty: the player's stored choice).

@@ -19,6 +19,7 @@
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
+#include "run/tutorial.h"
 #include "services/ad_manager.h"
 #include "services/news_manager.h"
 #include "services/take_store_screenshots.h"
@@ -62,6 +63,7 @@ std::string toJson(const Summary& s) {
     json += ", \"screens\": " + s.screensJson;
     if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
     if (!s.missionsJson.empty()) json += ", \"missions\": " + s.missionsJson;
+    if (!s.tutorialJson.empty()) json += ", \"tutorial\": " + s.tutorialJson;
     if (!s.frameJson.empty()) json += ", \"frame_ms\": " + s.frameJson;
     json += "}";
     return json;
@@ -173,6 +175,9 @@ Summary GameSession::summary() const {
                         ", \"kills\": " + std::to_string(stats.zombiesKilled) + ", \"looted\": " + std::to_string(stats.looted) +
                         ", \"gold\": " + std::to_string(gold) + ", \"stock\": [" + stock + "]}";
     }
+    const clTutorial::stTally& lessons = clTutorial::tally;
+    s.tutorialJson = std::string("{\"completed\": ") + (lessons.completed ? "true" : "false") +
+                     ", \"skipped\": " + (lessons.skipped ? "true" : "false") + ", \"steps\": " + std::to_string(lessons.steps) + "}";
     s.errors = runtime_->log().errorCount();
     s.warnings = runtime_->log().warningCount();
     return s;

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shamble: no window could be opened; running headless\n");
     }
     app::GameSession session(sessionOptions(cli, false));
-    const app::Summary summary = app::runSession(session, {cli.trip, cli.bot, cli.touchScript}, cli.frames);
+    const app::Summary summary = app::runSession(session, {cli.tutorial && !cli.trip ? std::optional<int>(50) : cli.trip, cli.bot, cli.touchScript, cli.tutorial},
+                         cli.frames);
     std::printf("%s\n", app::toJson(summary).c_str());
     return 0;
 }

@@ -2,8 +2,10 @@
 
 #include <cstdio>
 
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "flow/game_manager.h"
+#include "progression/profile_manager.h"
 #include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/templates.h"
@@ -24,7 +26,21 @@ void RunDriver::beforeFrame() {
     // As the map's trip buttons do.
     clTripState::targetDistance = tripMeters_;
     clTripState::metaRunLength = tripMeters_ >= 100 ? 2 : tripMeters_ >= 75 ? 1 : 0;
-    game->mMenuPlay();
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    if (tutorial_) {
+        // As the options screen's reset does, then the map's play.
+        if (profile) {
+            profile->mSetTutorial(true);
+            profile->mSaveData();
+        }
+        game->mMenuPlay();
+    } else {
+        // The asked-for trip, whatever the profile says: a pending tutorial stays pending.
+        const bool pending = profile && profile->mGetTutorial();
+        if (pending) profile->mSetTutorial(false);
+        game->mMenuPlay();
+        if (pending) profile->mSetTutorial(true);
+    }
     started_ = true;
 }
 
@@ -44,6 +60,8 @@ void RunDriver::afterFrame(std::uint64_t frame) {
     if (decided()) return;
     clEngine* run = clGameRefs::pEngine.pScript.get();
     if (!run) return;
+    // The tutorial is not the trip: its runs (and their deaths) are the lessons'.
+    if (clEngine::tutorialModeActive || clGameData::pGame.pStart == clGameData::enGameStart::Tutorial) return;
     const clJumper* runner = run->jumper.get();
     const clMaestro* ladder = run->maestro.get();
     const clEnemyDispenser* dispenser = run->enemyDispenser.get();
@@ -171,7 +189,7 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
     constexpr std::uint64_t kUnanswered = 60ull * 10;  // nobody answers the prompt: stop after 10 s
     std::optional<RunDriver> driver;
-    if (options.meters) driver.emplace(*options.meters);
+    if (options.meters) driver.emplace(*options.meters, options.tutorial);
     if (options.bot) {
         auto bot = std::make_shared<Bot>();
         session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });

@@ -31,7 +31,10 @@ struct RunSummary {
 
 class RunDriver {
 public:
-    explicit RunDriver(int tripMeters) : tripMeters_(tripMeters) {}
+    // `tutorial`: the tutorial run first, as the options' reset tutorial would have it; the
+    // driver follows the trip that comes after it. Without it the trip is played whatever the
+    // profile's tutorial flag says, and the flag is left as it was.
+    explicit RunDriver(int tripMeters, bool tutorial = false) : tripMeters_(tripMeters), tutorial_(tutorial) {}
     // Before each frame: starts the trip once the menu can take it.
     void beforeFrame();
     // After each frame: follows the run and records changes.
@@ -49,6 +52,7 @@ public:
 private:
     void note(std::uint64_t frame, const std::string& what);
     int tripMeters_;
+    bool tutorial_ = false;
     bool started_ = false;
     bool sawRun_ = false;
     bool ended_ = false;
@@ -86,6 +90,7 @@ struct TripOptions {
     std::optional<int> meters;  // no trip: the session only boots and idles in the menus
     bool bot = false;
     std::string touchScript;    // file of scripted touches, "" for none
+    bool tutorial = false;      // the tutorial run before the trip
 };
 
 // Runs the session: `frames` frames, or without a count until a trip is decided (and at most

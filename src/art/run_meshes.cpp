@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art/models/effects.h"
+#include "art/models/hand.h"
 #include "art/models/hazards.h"
 #include "art/models/projectiles.h"
 #include "art/models/shapes.h"
@@ -181,6 +182,8 @@ MeshId heldGunMesh(Gun gun) {
 }
 MeshId handGrenadeMesh() { return once("hand grenade", [] { return grenade(palette()); }); }
 MeshId muzzleFlashMesh() { return once("muzzle flash", [] { return muzzleFlash(palette()); }); }
+
+MeshId tutorialHandMesh() { return once("tutorial hand", [] { return tutorialHand(); }); }
 
 MeshId shadowMesh() { return once("shadow", [] { return blobShadow(palette()); }); }
 MeshId bloodPoolMesh() { return once("blood pool", [] { return bloodPool(palette()); }); }

@@ -64,6 +64,9 @@ engine::MeshId heldGunMesh(Gun gun);
 engine::MeshId handGrenadeMesh();
 engine::MeshId muzzleFlashMesh();
 
+// The tutorial's pointing hand (art/models/hand.h).
+engine::MeshId tutorialHandMesh();
+
 engine::MeshId shadowMesh();
 engine::MeshId bloodPoolMesh();
 engine::MeshId lootMarkerMesh();

@@ -27,7 +27,9 @@ struct Touch {
 // Accept (Enter: the screen's default button), DebugOverlay (F3: a developer's overlay of live
 // values), StoreShot (the letter A, also Left: the store pictures' tool).
 enum class Key : std::uint8_t {
-    Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Accept, DebugOverlay, StoreShot, Count
+    Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Accept, DebugOverlay, StoreShot,
+    // The run's dash (a swipe up) and the tutorial's skip button.
+    Dash, Skip, Count
 };
 
 class Input {

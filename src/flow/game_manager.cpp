@@ -261,6 +261,9 @@ void clGameManager::mRequestGameOverMenu() {
 }
 
 void clGameManager::mResetFrom(enResetGame aTarget) {
+    // Only a tutorial's own restart (its death) keeps tutorial mode; every way back to the
+    // menus leaves it, so the next trip from the map counts its distance down.
+    if (aTarget != enResetGame::PlayLevel) mLeaveTutorial();
     pResetGame = enResetGame::FadeOut;
     pResetTarget = aTarget;
     pPrgCtrl = enPrgCtrl::Reset;
@@ -354,8 +357,15 @@ void clGameManager::NTF_PAUSE(const clNotification&) {
     mSetPause(!pPaused);
 }
 
+void clGameManager::mLeaveTutorial() {
+    clEngine::tutorialModeActive = false;
+    pTutorial = false;
+}
+
 void clGameManager::mAbandonRun(enResetGame aTarget) {
     mSetPause(false);
+    // A tutorial given up (for the camp, or to try again) is over: the next run is a trip.
+    mLeaveTutorial();
     // Abandoned runs skip the engine's own finish: tear it down so nothing of it stays behind.
     if (clEngine* run = clGameRefs::pEngine.pScript.get()) {
         run->mEnabled(false);
@@ -371,14 +381,15 @@ void clGameManager::mEventBtRetry() { mAbandonRun(enResetGame::PlayLevel); }
 void clGameManager::mEventBtContinue() { mSetPause(false); }
 
 void clGameManager::mEventBtPlayAgain() {
-    clEngine::tutorialModeActive = false;
+    // The next run is a normal one in full: a tutorial start kept here would make its death
+    // replay without a save.
+    mLeaveTutorial();
     mResetFrom(enResetGame::PlayLevel);
 }
 
 void clGameManager::mEventTutorialEnd() {
     clGameData::pGame.pRunning = false;
-    clEngine::tutorialModeActive = false;
-    pTutorial = false;
+    mLeaveTutorial();
     mResetFrom(enResetGame::PlayLevel);
 }
 

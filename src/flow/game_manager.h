@@ -46,6 +46,8 @@ public:
     void mEventTutorialEnd() override;
     void NTF_PAUSE(const clNotification& aNotification);
     void mSetPause(bool aPaused) override;
+    // Tutorial mode off, and the next run no tutorial.
+    void mLeaveTutorial();
     // The window lost focus (the game went to the background).
     void mFocusLost();
 

@@ -20,6 +20,7 @@
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/player_hud.h"
+#include "run/tutorial.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/weapon.h"
@@ -93,6 +94,7 @@ void resetGameStatics() {
     clJumper::mResetStatics();
     clWeapon::mResetStatics();
     clPlayerHud::mResetStatics();
+    clTutorial::mResetStatics();
     resetEnemyKindStatics();
     art::resetMeshCache();
     art::resetHudIconCache();

@@ -19,6 +19,7 @@
 #include "run/jumper.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
+#include "run/tutorial.h"
 #include "run/weapon.h"
 #include "services/sound_manager.h"
 #include "ui/menu_manager.h"
@@ -60,11 +61,8 @@ void clEngine::onFirstFrame() {
 }
 
 void clEngine::NTF_SKIP_TUTORIAL() {
-    // The tutorial's own skip arrives with the tutorial; what it comes to is kept here: not
-    // while the runner is missing or dying, else the game flow ends tutorial mode.
-    clJumper* runner = jumper.get();
-    if (!runner || runner->willDie) return;
-    if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
+    // The tutorial decides: not while the runner is missing or dying, and once only.
+    if (clTutorial* tutorial = clTutorial::instance) tutorial->SkipTutorial();
 }
 
 void clEngine::RequestManageState(int requestedAction) {

@@ -13,11 +13,17 @@
 #include "art/models/palette.h"
 #include "art/models/weapons.h"
 #include "art/run_meshes.h"
+#include "art/tutorial_clips.h"
+#include "core/game_refs.h"
+#include "engine/anim.h"
 #include "engine/physics.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
 #include "run/player_hud.h"
 #include "run/road/maestro.h"
+#include "run/engine.h"
+#include "run/tutorial.h"
+#include "ui/loc_strings.h"
 #include "ui/menu_gauge.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
@@ -205,6 +211,55 @@ void buildMetersCounter(engine::Scene& scene, engine::Node* parent, clMaestro& l
     ladder.txtMeters = text(scene, "Count", m, {0.0f, 0.08f}, "", 0.58f, 3);
     text(scene, "Unit", m, {0.0f, -0.28f}, "METRES", 0.16f, 3, kAmber);
     ladder.metersPivot = meters;
+}
+
+clTutorial* buildTutorial(engine::Scene& scene, engine::Node* engineNode) {
+    engine::Node* root = hudNode(scene, std::string(clEngine::cNAME_TUTORIAL), engineNode, {});
+    if (engine::Node* eye = clGameRefs::pMenuCamera.pObject.get()) {
+        root->transform().setPosition(eye->transform().position() + eye->transform().rotation().rotate({0.0f, 0.0f, 2.0f}));
+        root->transform().setLocalRotation(eye->transform().rotation());
+    } else {
+        root->transform().setPosition({0.0f, 0.0f, 2.0f});
+    }
+    auto* tutorial = root->addComponent<clTutorial>();
+    // The lesson's line, high in the view where the road is still far away, on a plate that
+    // shows only while there is a line.
+    // Under the distance counter, clear of the horizon for the short lines; as wide as the
+    // longest line needs.
+    engine::Node* line = hudNode(scene, "Line", root, {0.0f, 3.0f, 0.0f});
+    tutorial->textBack = plate(scene, "Back", line, {0.0f, 0.0f, 0.05f}, {5.2f, 1.0f}, kPlate, 1);
+    auto* words = hudNode(scene, "Text", line, {0.0f, 0.0f, -0.02f})->addComponent<engine::WorldText>();
+    words->height = 0.36f;
+    words->color = kPaper;
+    words->sortingLayer = 3;
+    tutorial->txtTutorial = words;
+    tutorial->textPlate = line->ref();
+    tutorial->textTop = 3.85f;
+    tutorial->textLineHeight = words->height;
+    tutorial->textMargin = 0.3f;
+    line->setActive(false);
+    // The hand between the road and the HUD's buttons, with the stroke it draws.
+    engine::Node* rig = hudNode(scene, "HandRig", root, {0.0f, -0.5f, -0.2f});
+    auto* trail = plate(scene, "Trail", rig, {0.0f, 0.0f, 0.05f}, {1.0f, 1.0f}, engine::Color{1.0f, 1.0f, 1.0f, 0.35f}, 2);
+    trail->node().setActive(false);
+    engine::Node* hand = hudNode(scene, "Hand", rig, {});
+    engine::Node* model = hudNode(scene, "Model", hand, {0.0f, -0.55f, -0.1f});
+    model->transform().setLocalScale({1.35f, 1.35f, 1.35f});
+    model->addComponent<engine::MeshRenderer>()->mesh = art::tutorialHandMesh();
+    auto* animator = rig->addComponent<engine::Animator>();
+    art::addTutorialHandClips(*animator);
+    tutorial->handAnimator = animator;
+    tutorial->hand = rig->ref();
+    rig->setActive(false);
+    // Skip, top left opposite the pause button; its key under it for the desktop.
+    engine::Node* skip = hudNode(scene, "Skip", root, {-2.95f, 4.5f, 0.0f});
+    plate(scene, "Back", skip, {0.0f, 0.0f, 0.05f}, {1.3f, 0.62f}, kSlate, 1);
+    text(scene, "Label", skip, {0.0f, 0.05f}, clLocStrings::mGet(clLocStrings::cLST_TUTORIAL_BTN_SKIP), 0.28f, 3);
+    text(scene, "Key", skip, {0.0f, -0.2f}, "TAB", 0.14f, 3, kAmber);
+    touchable(skip, {1.3f, 0.62f})->touchUpNotification = "NTF_SKIP_TUTORIAL";
+    tutorial->skipPivot = skip->ref();
+    skip->setActive(false);
+    return tutorial;
 }
 
 void registerHudTemplates(engine::TemplateRegistry& aRegistry) {

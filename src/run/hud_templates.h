@@ -9,8 +9,12 @@ class TemplateRegistry;
 }  // namespace engine
 class clMaestro;
 class clPlayerHud;
+class clTutorial;
 
 clPlayerHud* buildPlayerHud(engine::Scene& scene);
 // The distance counter under `parent`, wired to the ladder (its text and its pivot).
 void buildMetersCounter(engine::Scene& scene, engine::Node* parent, clMaestro& ladder);
+// The tutorial's lessons on the run's child "Tutorial" under `engineNode`, facing the menu
+// camera as the HUD does: the lesson's line on its plate, the hand and the skip button.
+clTutorial* buildTutorial(engine::Scene& scene, engine::Node* engineNode);
 void registerHudTemplates(engine::TemplateRegistry& aRegistry);

@@ -49,6 +49,19 @@ void clInputManager::Process() {
         hasInput = false;
     }
     hadInputLastFrame = hasInput;
+    // Desktop keys give the gestures the fingers would: the sideways keys their swipes, the
+    // dash key a swipe up (a swipe down is the HUD toggle's key).
+    const engine::Input& keys = engine::input();
+    static constexpr struct {
+        engine::Key key;
+        eAction gesture;
+    } cKEY_GESTURES[] = {{engine::Key::Left, eAction::SWIPE_LEFT}, {engine::Key::Right, eAction::SWIPE_RIGHT},
+                         {engine::Key::Dash, eAction::SWIPE_UP}};
+    for (const auto& k : cKEY_GESTURES) {
+        if (!keys.keyPressed(k.key)) continue;
+        action = k.gesture;
+        actionTimeToLive = DEFAULT_ACTION_TTL;
+    }
     if (actionTimeToLive > 0.0f) {
         actionTimeToLive -= engine::time().frameTime();
         if (actionTimeToLive < 0.0f) action = eAction::NONE;

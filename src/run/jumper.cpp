@@ -29,6 +29,7 @@
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
 #include "run/throwable.h"
+#include "run/tutorial.h"
 #include "run/weapon.h"
 #include "services/sound_manager.h"
 
@@ -163,7 +164,8 @@ void clJumper::Process() {
             }
             break;
         case ePlayerState::RUN: {
-            if (!clEngine::tutorialModeActive) {
+            // The tutorial run moves too: its lessons are moving, dodging and steering clear.
+            {
                 const bool left = keys.keyHeld(engine::Key::Left);
                 const bool right = keys.keyHeld(engine::Key::Right);
                 if (hasInput) {
@@ -290,6 +292,11 @@ void clJumper::mHudGone() {
     if (hud->temporaryWeaponActive) hud->HideTemporaryWeapon();
 }
 
+void clJumper::mTutorialSkipGone() {
+    // A dying runner cannot skip: the tutorial replays after the fall.
+    if (clEngine::tutorialModeActive && clTutorial::instance) clTutorial::instance->DisableSkipButton();
+}
+
 void clJumper::mTemporaryWeaponStep(float aDt) {
     if (!temporaryWeaponLoaded) return;
     // The time counts on the road only: crouched or at a crate it waits.
@@ -324,6 +331,7 @@ void clJumper::mEnter(ePlayerState aState) {
         case ePlayerState::DYING:
             mDump("State TO Die");
             mHudGone();
+            mTutorialSkipGone();
             dyingElapsedTime = 0.0f;
             if (gun) {
                 gun->StopFiring();
@@ -349,6 +357,7 @@ void clJumper::mEnter(ePlayerState aState) {
             break;
         case ePlayerState::EXPLOSION:
             mHudGone();
+            mTutorialSkipGone();
             if (engine::Node* shadow = theShadow.get()) shadow->setActive(false);
             if (gun) gun->StopFiring();
             playSound(engine::random().range(0, 2) == 0 ? clGameDefs::cSOUND_PLAYER_ARGH_1 : clGameDefs::cSOUND_PLAYER_ARGH_2);

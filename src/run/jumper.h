@@ -162,5 +162,7 @@ private:
     void mTemporaryWeaponStep(float aDt);
     // The HUD's calls on entering a state where nothing of it may show again this run.
     void mHudGone();
+    // In the tutorial run: the skip button goes when the runner starts dying or is blown up.
+    void mTutorialSkipGone();
     bool pObservingHud = false;
 };

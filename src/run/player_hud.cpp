@@ -11,6 +11,7 @@
 #include "engine/random.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/road/maestro.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
 #include "services/sound_manager.h"
@@ -18,7 +19,16 @@
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 
-int clPlayerHud::tutorialWeaponsAvailableSet = clPlayerHud::cTUTORIAL_SET_GRENADE;
+int clPlayerHud::tutorialWeaponsAvailableSet = clPlayerHud::cTUTORIAL_SET_PISTOL;
+
+int clPlayerHud::mTutorialOffer(int aSet) {
+    switch (aSet) {
+        case cTUTORIAL_SET_PISTOL: return cHUD_WEAPON_ID_PISTOL;
+        case cTUTORIAL_SET_MINI_GUN: return cHUD_WEAPON_ID_MACHINE_GUN;
+        case cTUTORIAL_SET_AIR_STRIKE: return cHUD_WEAPON_ID_GRENADE;
+        default: return -1;
+    }
+}
 
 namespace {
 void setInput(const engine::ComponentRef<clMenuTouchComponent>& aButton, bool aEnabled) {
@@ -127,13 +137,16 @@ void clPlayerHud::mSetUpButtonBackgrounds() {
 }
 
 void clPlayerHud::TutorialUpdateWeaponSet() {
-    int offered = -1;
-    if (tutorialWeaponsAvailableSet == cTUTORIAL_SET_GRENADE) offered = cHUD_WEAPON_ID_GRENADE;
-    if (tutorialWeaponsAvailableSet == cTUTORIAL_SET_PISTOL) offered = cHUD_WEAPON_ID_PISTOL;
-    if (offered < 0) return;  // other sets offer no gun: the backgrounds stay as they are
+    const int offered = mTutorialOffer(tutorialWeaponsAvailableSet);
+    if (offered < 0) return;  // other sets offer nothing: the backgrounds stay as they are
     for (int id = 0; id < cHUD_WEAPON_COUNT; ++id) {
         apply(weaponSelectSprites[static_cast<std::size_t>(id)],
               id == offered ? weaponSelectEnableSprite : weaponSelectDisabledSprite);
+        // The lesson's rounds are on the house; the air strike borrows the grenade's button.
+        if (engine::WorldText* text = txtAmmo[static_cast<std::size_t>(id)].get()) {
+            const bool strike = id == offered && tutorialWeaponsAvailableSet == cTUTORIAL_SET_AIR_STRIKE;
+            text->text = strike ? "AIR" : id == offered ? "FREE" : "-";
+        }
     }
 }
 
@@ -144,9 +157,7 @@ void clPlayerHud::mDisableAllButtons() {
 
 void clPlayerHud::mEnableButtons() {
     if (mTutorial()) {
-        int offered = -1;
-        if (tutorialWeaponsAvailableSet == cTUTORIAL_SET_GRENADE) offered = cHUD_WEAPON_ID_GRENADE;
-        if (tutorialWeaponsAvailableSet == cTUTORIAL_SET_PISTOL) offered = cHUD_WEAPON_ID_PISTOL;
+        const int offered = mTutorialOffer(tutorialWeaponsAvailableSet);
         for (int id = 0; id < cHUD_WEAPON_COUNT; ++id) setInput(weaponSelectButtons[static_cast<std::size_t>(id)], id == offered);
         // A set that offers no gun would leave the runner crouched for good: it gets up with cancel.
         setInput(cancelWeaponButton, offered < 0);
@@ -252,6 +263,13 @@ void clPlayerHud::NTF_HUD_WEAPON_SELECT(const clNotification& aNotification) {
         // gets up, so the crouch cannot hold it for good.
         engine::log().error("Unknown HUD weapon ID selected: " + text);
         if (runner) runner->StopCrouching(cSTOP_CROUCHING_AFTER_CANCEL);
+    } else if (id == cHUD_WEAPON_ID_GRENADE && mTutorial() && tutorialWeaponsAvailableSet == cTUTORIAL_SET_AIR_STRIKE) {
+        // The lesson's third set: the grenade's button calls in the air strike.
+        if (runner) {
+            clMaestro* ladder = runner->maestro.get();
+            if (!ladder || !ladder->SetupAirStrike()) engine::log().warning("No air strike could be called in");
+            runner->StopCrouching(cSTOP_CROUCHING_AFTER_CHOICE);
+        }
     } else if (id == cHUD_WEAPON_ID_GRENADE) {
         // The grenade is thrown from the free hand: the gun in hand and the primary weapon stay.
         if (runner) {

@@ -31,9 +31,13 @@ public:
     static constexpr int cAMMO_LOW_COUNT = 4;
     static constexpr float cSTOP_CROUCHING_AFTER_CHOICE = 0.5f;
     static constexpr float cSTOP_CROUCHING_AFTER_CANCEL = 0.3f;
-    // The tutorial's weapon sets: only the grenade, only the pistol.
-    static constexpr int cTUTORIAL_SET_GRENADE = 0;
-    static constexpr int cTUTORIAL_SET_PISTOL = 1;
+    // The tutorial's weapon sets: only the pistol, only the mini gun (the machine gun), only
+    // the air strike, which takes the grenade's button.
+    static constexpr int cTUTORIAL_SET_PISTOL = 0;
+    static constexpr int cTUTORIAL_SET_MINI_GUN = 1;
+    static constexpr int cTUTORIAL_SET_AIR_STRIKE = 2;
+    // The HUD id a tutorial set offers, -1 for a set that offers none.
+    static int mTutorialOffer(int aSet);
 
     // A picture a sprite renderer can show: its texture and tint.
     struct stSprite {
@@ -68,7 +72,7 @@ public:
     // The tutorial's `weaponsAvailableSet`, which the tutorial writes before it calls
     // TutorialUpdateWeaponSet.
     static int tutorialWeaponsAvailableSet;
-    static void mResetStatics() { tutorialWeaponsAvailableSet = cTUTORIAL_SET_GRENADE; }
+    static void mResetStatics() { tutorialWeaponsAvailableSet = cTUTORIAL_SET_PISTOL; }
 
     engine::ComponentRef<clMenuPositionComponent> temporaryWeaponHudPivot;
     engine::ComponentRef<clMenuGauge> temporaryWeaponGauge;

@@ -197,6 +197,8 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
             hudNode->setParent(hudRoot);
             runnerNode->getComponent<clJumper>()->playerHud = hudNode->getComponent<clPlayerHud>();
         }
+        // The lessons of a tutorial run (asleep in any other run).
+        buildTutorial(scene, node);
         engine::Node* lootNode = engine::templates().instantiate("Run/LootPanel");
         engine::Node* decisionNode = engine::templates().instantiate("Run/DecisionPanel");
         if (lootNode) lootNode->setParent(panels);

@@ -415,7 +415,10 @@ void clWeapon::Process() {
     }
     if (!mayFire || fireElapsedTime < GetWeaponRateOfFireValueForCurrentLevel(currentWeaponIndex)) return;
     int* ammo = mAmmoOf(currentWeaponIndex);
-    if (!ammo || *ammo <= 0) return;
+    // The tutorial's rounds are on the house: empty pockets still learn to shoot, and the
+    // lesson takes nothing from the stock.
+    const bool lesson = clEngine::tutorialModeActive;
+    if (!ammo || (*ammo <= 0 && !lesson)) return;
     clEnemyDispenser* dispenser = enemyDispenser.get();
     // The bullet first: a shot the pool cannot serve costs no ammunition.
     const int bulletIndex = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cBULLET) : -1;
@@ -434,7 +437,7 @@ void clWeapon::Process() {
         pooled->Kill();
         return;
     }
-    *ammo -= 1;
+    if (!lesson) *ammo -= 1;
     ++shotsFired;
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatShotsFired();
     UpdateCurrentWeaponAmmoCount();

@@ -12,6 +12,7 @@
 #include "screens/sub_missions.h"
 #include "screens/sub_options.h"
 #include "screens/sub_pause.h"
+#include "screens/sub_tutorial.h"
 #include "screens/sub_robbed.h"
 #include "screens/sub_store.h"
 #include "screens/sub_trade.h"
@@ -23,6 +24,7 @@ void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
     aRegistry.add("Menus/SubMenus/Options", [](engine::Scene& s) { return clSubOptions::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/GameOver", [](engine::Scene& s) { return clSubGameOver::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Pause", [](engine::Scene& s) { return clSubPause::mBuildTemplate(s); });
+    aRegistry.add("Menus/SubMenus/Tutorial", [](engine::Scene& s) { return clSubTutorial::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Map", [](engine::Scene& s) { return clSubMap::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Help", [](engine::Scene& s) { return clSubHelp::mBuildTemplate(s); });
     aRegistry.add("Menus/SubMenus/Trade", [](engine::Scene& s) { return clSubTrade::mBuildTemplate(s); });

@@ -185,6 +185,19 @@ public:
     // Every table above, for the tests that walk them all.
     static const std::array<const clLocText*, 39> cTRADE_TABLES;
 
+    // The tutorial's lines, in the order the lessons say them (loc_strings_tutorial.cpp).
+    enum eTutorialLine : int {
+        cTUT_MOVE_RIGHT, cTUT_MOVE_LEFT, cTUT_DODGE_RIGHT, cTUT_GOOD, cTUT_DASH, cTUT_JUMP_OVER, cTUT_TRY_IT,
+        cTUT_ALRIGHT, cTUT_ONE_MORE, cTUT_OK, cTUT_DASH_THROUGH, cTUT_OUTSTANDING, cTUT_FIGHT_BACK, cTUT_TAKE_OUT,
+        cTUT_PICK_ANOTHER, cTUT_MORE_ZOMBIES, cTUT_ONE_MORE_THING, cTUT_CALL_HELP, cTUT_OH_YEAH, cTUT_DO_IT_AGAIN,
+        cTUT_REMEMBER, cTUT_DODGE_AND_PUSH, cTUT_SURVIVE, cTUT_LINE_COUNT
+    };
+    static const std::array<clLocText, cTUT_LINE_COUNT> cLST_TUTORIAL_LINES;
+    static const clLocText cLST_TUTORIAL_BTN_SKIP;
+    static const clLocText cLST_SUB_TUTORIAL_TITLE;
+    static const clLocText cLST_SUB_TUTORIAL_MSG;
+    static const clLocText cLST_SUB_TUTORIAL_BTN_GO;
+
     // Loot names by meta id (0 crowbar, 1 gold, 2 parts, 3 tools, 4 food, 5 clothes).
     static const std::array<const clLocText*, 6> cLST_LOOT_NAMES;
     // The map's tips, A to H.

@@ -127,8 +127,8 @@ TEST(TripSaves, TripAfterTripOnOneFolderKeepsEveryKillAndMetre) {
 }
 
 TEST(TripSaves, WithTheTutorialFlagSetTheTripIsPlayedAndSaved) {
-    // The profile asks for the tutorial, which this game does not have: the run must not wait
-    // for it at the first metre, and the flag is used up as a skipped tutorial uses it.
+    // The profile asks for the tutorial; --trip plays the asked-for trip all the same, as a
+    // trip (its distance counts down), and leaves the tutorial pending for the map's next play.
     test::TempFolder save;
     test::runGame({"--headless", "--frames", "10", "--save-dir", save.path(), "--assets", SHAMBLE_TEST_ASSETS});
     std::vector<std::uint8_t> bytes;
@@ -140,8 +140,8 @@ TEST(TripSaves, WithTheTutorialFlagSetTheTripIsPlayedAndSaved) {
     EXPECT_EQ(number(run.out, "meters_left", 0), 0);
     EXPECT_EQ(fromFile(save.file("profiles.dat")).distance, 50);
     ASSERT_TRUE(engine::readWholeFile(save.file("profiles.dat"), bytes));
-    EXPECT_EQ(bytes[4], 0);
-    EXPECT_NE(run.err.find("WARNING: ENGINE: this run has no tutorial; playing a normal trip"), std::string::npos);
+    EXPECT_EQ(bytes[4], 1);
+    EXPECT_NE(run.out.find("\"tutorial\": {\"completed\": false, \"skipped\": false, \"steps\": 0}"), std::string::npos) << run.out;
 }
 
 }  // namespace

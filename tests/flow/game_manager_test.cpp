@@ -373,7 +373,16 @@ TEST_F(GameFlowTest, ATutorialRunWithNoTutorialPlaysANormalTripInstead) {
     // metre for ever.
     profile()->mSetTutorial(true);
     game()->mMenuPlay();
-    traceUntil([&] { return log().contains("this run has no tutorial"); });
+    // The run's own lessons are taken away as soon as the run is made.
+    traceUntil([&] {
+        if (engine::Node* run = clGameRefs::pEngine.pObject.get()) {
+            if (engine::Node* lessons = run->findChild(clEngine::cNAME_TUTORIAL)) {
+                lessons->setName("Gone");
+                lessons->destroy();
+            }
+        }
+        return log().contains("this run has no tutorial");
+    });
     traceUntil([&] {
         const clEngine* run = clGameRefs::pEngine.pScript.get();
         return inGame() && run && run->pEnabled && run->jumper && run->jumper->currentState == clJumper::ePlayerState::RUN;
@@ -408,6 +417,47 @@ TEST_F(GameFlowTest, ButtonsWithTheEngineAlreadyGoneDoNotCrash) {
     game()->mEventBtMenu();
     traceUntil([&] { return menuIdle(); });
     EXPECT_TRUE(menuIdle());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameFlowTest, EveryWayOutOfATutorialLeavesTutorialMode) {
+    // Given up from the pause screen (for the camp or to try again), the tutorial is over: the
+    // next run from the map is a trip whose distance counts down.
+    struct Case {
+        const char* button;
+        void (clGameManager::*press)();
+    };
+    for (const Case c : {Case{"menu", &clGameManager::mEventBtMenu}, Case{"retry", &clGameManager::mEventBtRetry}}) {
+        SCOPED_TRACE(c.button);
+        profile()->mSetTutorial(true);
+        game()->mMenuPlay();
+        traceUntil([&] { return inGame() && clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->pEnabled; });
+        ASSERT_TRUE(clEngine::tutorialModeActive);
+        game()->mSetPause(true);
+        (game()->*c.press)();
+        EXPECT_FALSE(clEngine::tutorialModeActive);
+        EXPECT_FALSE(game()->pTutorial);
+        traceUntil([&] { return menuIdle() || (inGame() && clGameData::pGame.pRunning); });
+        if (menuIdle()) {
+            game()->mMenuPlay();
+            traceUntil([&] { return inGame() && clGameData::pGame.pRunning; });
+        }
+        EXPECT_FALSE(clEngine::tutorialModeActive);
+        EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+        traceUntil([&] {
+            const clEngine* run = clGameRefs::pEngine.pScript.get();
+            return run && run->jumper && run->jumper->currentState == clJumper::ePlayerState::RUN;
+        });
+        const int meters = clJumper::metersCount;
+        for (int f = 0; f < 240; ++f) session_->step();
+        EXPECT_LT(clJumper::metersCount, meters);
+        // Back to the camp for the next case.
+        game()->mEventBtMenu();
+        traceUntil([&] { return menuIdle(); });
+    }
 }
 
 }  // namespace

@@ -248,9 +248,10 @@ TEST_F(Hud, TheTutorialSetsOfferTheirWeaponAndAlwaysAWayUp) {
         int offered;  // -1: none
         bool cancel;
     };
-    const Case cases[] = {{clPlayerHud::cTUTORIAL_SET_GRENADE, clPlayerHud::cHUD_WEAPON_ID_GRENADE, false},
-                          {clPlayerHud::cTUTORIAL_SET_PISTOL, clPlayerHud::cHUD_WEAPON_ID_PISTOL, false},
-                          {2, -1, true}};
+    const Case cases[] = {{clPlayerHud::cTUTORIAL_SET_PISTOL, clPlayerHud::cHUD_WEAPON_ID_PISTOL, false},
+                          {clPlayerHud::cTUTORIAL_SET_MINI_GUN, clPlayerHud::cHUD_WEAPON_ID_MACHINE_GUN, false},
+                          {clPlayerHud::cTUTORIAL_SET_AIR_STRIKE, clPlayerHud::cHUD_WEAPON_ID_GRENADE, false},
+                          {3, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         clPlayerHud::tutorialWeaponsAvailableSet = c.set;
@@ -269,6 +270,15 @@ TEST_F(Hud, TheTutorialSetsOfferTheirWeaponAndAlwaysAWayUp) {
         frames(40);
         EXPECT_EQ(runner()->currentState, State::RUN);
         runner()->leftArm->processThrow = false;
+        // The third set's button calls the air strike in rather than throwing a grenade.
+        int strikes = 0;
+        for (int i = 0; i < factory()->mEnemyCount(); ++i) {
+            const clEnemyBase* e = factory()->GetEnemy(i);
+            strikes += !e->isAvailable && e->factoryType == clEnemyFactory::cENEMY_G ? 1 : 0;
+        }
+        if (c.set <= clPlayerHud::cTUTORIAL_SET_AIR_STRIKE) {
+            EXPECT_EQ(strikes, c.set == clPlayerHud::cTUTORIAL_SET_AIR_STRIKE ? 1 : 0);
+        }
     }
     // In the tutorial the choice is not kept for the next run.
     EXPECT_EQ(clJumper::primaryWeaponID, clWeapon::cWEAPON_ID_PISTOL);

@@ -68,9 +68,6 @@ protected:
             eye->addComponent<clMenuCamera>();
         }
         engine::Node* node = engine::templates().instantiate("Engine");
-        // A tutorial run is led by the run's "Tutorial" child; these tests drive the lessons
-        // themselves, so an empty one stands in.
-        if (clEngine::tutorialModeActive) runtime.scene().createNode(std::string(clEngine::cNAME_TUTORIAL), node);
         clGameRefs::pEngine.mAssign(node);
         return clGameRefs::pEngine.pScript.get();
     }

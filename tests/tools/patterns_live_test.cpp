@@ -3,6 +3,9 @@
 // pattern alone and at its phase's speed.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "patterns/live_trial.h"
 #include "run/enemies/pattern_reader.h"
 
@@ -91,15 +94,46 @@ TEST(PatternTrials, SaysWhichPatternsCanBeSurvivedAndWhatKills) {
 
 TEST(PatternTrials, TheReportNamesEachPatternAndTheLosses) {
     const auto results = patterns::tryLibrary(library(), options());
-    // The tutorial's lessons are not dealt by the dispenser; the boss fight is tried last.
-    ASSERT_EQ(results.size(), 7u);
+    // The tutorial's patterns are not dealt by the dispenser: the boss fight comes after the
+    // dealt blocks, then the lessons, which a one-pattern tutorial block cannot see through.
+    ASSERT_EQ(results.size(), 8u);
     const std::string report = patterns::formatTrials(results);
     EXPECT_NE(report.find("live: EASY gentle at run speed 1.2: survived 2/2"), std::string::npos) << report;
     EXPECT_NE(report.find("live: EASY zombie-wall at run speed 1.2: NOT SURVIVED"), std::string::npos) << report;
     EXPECT_NE(report.find("caught by a"), std::string::npos) << report;
     EXPECT_NE(report.find("live: HARD barrel-gap at run speed 1.4: survived"), std::string::npos) << report;
     EXPECT_NE(report.find("live: BOSS truck boss at run speed 1.2: survived 2/2"), std::string::npos) << report;
-    EXPECT_NE(report.find("live: 5/7 patterns survived"), std::string::npos) << report;
+    EXPECT_NE(report.find("live: TUTORIAL lessons at run speed 1.2: NOT SURVIVED 0/2 (seed 1: the tutorial was not over"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("live: 5/8 patterns survived"), std::string::npos) << report;
+}
+
+// The tutorial's eight lessons, with `mines` as the mines lesson's pattern.
+clPatternDefs::stAllPatterns tutorialLibrary(const std::string& mines) {
+    std::string text = std::string(kLibrary);
+    text = text.substr(0, text.find("block TUTORIAL"));
+    text += "block TUTORIAL\n";
+    const std::string lessons[8] = {" row .......\n", " row zzz....\n", mines, " row bbb.bbb\n",
+                                    " row ..lll..\n", " row ...z...\n", " row ..z....\n", " row lllllll\n"};
+    for (int i = 0; i < 8; ++i) text += "pattern lesson" + std::to_string(i) + "\n row .......\n" + lessons[i] + "end\n";
+    clPatternDefs::stAllPatterns out;
+    std::vector<clPatternReader::stProblem> problems;
+    clPatternReader::mRead(text, out, problems);
+    for (const auto& p : problems) EXPECT_FALSE(p.pError) << p.pText;
+    return out;
+}
+
+TEST(PatternTrials, TheLessonsArePlayedThroughAndALessonThatKillsIsNamed) {
+    patterns::TrialOptions o = options();
+    o.seeds = {1};
+    const patterns::TrialResult good = patterns::tryTutorial(tutorialLibrary(" row ooo....\n"), o);
+    EXPECT_TRUE(good.ok()) << good.cause;
+    // Mines across the whole road: nobody gets through the mines lesson.
+    const patterns::TrialResult bad = patterns::tryTutorial(tutorialLibrary(" row ooooooo\n"), o);
+    EXPECT_FALSE(bad.ok());
+    EXPECT_NE(bad.cause.find("lesson DASH_MINES"), std::string::npos) << bad.cause;
+    EXPECT_NE(bad.cause.find("blown up by a land mine"), std::string::npos) << bad.cause;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "run/enemies/pattern_check.h"
 #include "run/engine.h"
 #include "run/jumper.h"
+#include "run/tutorial.h"
 
 namespace patterns {
 
@@ -134,7 +135,65 @@ Outcome playOnce(const Defs::stAllPatterns& library, int type, int index, unsign
     }
     return {false, "the road was not clear after " + std::to_string(static_cast<int>(kSecondsCap)) + " s"};
 }
+// The tutorial from its first lesson to its end, the bot at the finger. Lost at the first death
+// (a tutorial would replay it) or when it is not over within its cap.
+Outcome playTutorialOnce(const Defs::stAllPatterns& library, unsigned seed, const fs::path& assets) {
+    constexpr double kTutorialCap = 240.0;
+    ScratchFolder save(seed);
+    app::SessionOptions options;
+    options.seed = seed;
+    options.assetFolder = assets;
+    options.saveFolder = save.path();
+    options.echoLog = false;
+    app::GameSession session(std::move(options));
+    auto bot = std::make_shared<app::Bot>();
+    session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
+    app::RunDriver driver(50, true);
+    bool installed = false;
+    const auto cap = static_cast<std::uint64_t>(kTutorialCap / app::kFixedStep);
+    for (std::uint64_t frame = 0; frame < cap; ++frame) {
+        if (!installed && Defs::pLoadCalls > 0) {
+            Defs::mSetPatternData(library);
+            installed = true;
+        }
+        driver.beforeFrame();
+        session.step();
+        driver.afterFrame(frame);
+        if (clTutorial::tally.completed) return {true, ""};
+        clEngine* run = clGameRefs::pEngine.pScript.get();
+        const clJumper* runner = run ? run->jumper.get() : nullptr;
+        const clTutorial* lesson = clTutorial::instance;
+        if (!runner || !lesson || !clEngine::tutorialModeActive) continue;
+        if (runner->willDie) {
+            const int step = lesson->currentState == clTutorial::cPROCESS_DELAY ? lesson->nextState : lesson->currentState;
+            const bool blown = runner->currentState == clJumper::ePlayerState::EXPLOSION;
+            char where[64];
+            std::snprintf(where, sizeof where, " at x %.1f", runner->transform().position().x);
+            return {false, "lesson " + std::string(clTutorial::mStateName(step)) + " (" + std::to_string(lesson->subState) + "): " + (blown ? "blown up by " : "caught by ") +
+                               killerName(runner->killedByFactoryType) + where};
+        }
+    }
+    const clTutorial* lesson = clTutorial::instance;
+    return {false, "the tutorial was not over after " + std::to_string(static_cast<int>(kTutorialCap)) + " s" +
+                       (lesson ? " (at lesson " + std::string(clTutorial::mStateName(lesson->currentState)) + ")" : "")};
+}
 }  // namespace
+
+TrialResult tryTutorial(const Defs::stAllPatterns& library, const TrialOptions& options) {
+    TrialResult result;
+    result.type = kTutorialTrial;
+    result.name = "lessons";
+    for (unsigned seed : options.seeds) {
+        const Outcome outcome = playTutorialOnce(library, seed, options.assetFolder);
+        ++result.runs;
+        if (outcome.survived) {
+            ++result.survived;
+        } else if (result.cause.empty()) {
+            result.cause = "seed " + std::to_string(seed) + ": " + outcome.cause;
+        }
+    }
+    return result;
+}
 
 TrialResult tryPattern(const Defs::stAllPatterns& library, int type, int index, const TrialOptions& options) {
     TrialResult result;
@@ -160,8 +219,7 @@ TrialResult tryPattern(const Defs::stAllPatterns& library, int type, int index, 
 
 std::vector<TrialResult> tryLibrary(const Defs::stAllPatterns& library, const TrialOptions& options) {
     std::vector<TrialResult> results;
-    // The tutorial's lessons are played with the lesson's help (the air strike, the weapons on
-    // offer), not dealt by the run's dispenser.
+    // The tutorial's patterns are played by its lessons (below), not dealt by the run's dispenser.
     for (int type : {Defs::EASY, Defs::MEDIUM, Defs::HARD, Defs::COINS}) {
         if (type >= static_cast<int>(library.pAllPatterns.size())) continue;
         const int count = static_cast<int>(library.pAllPatterns[static_cast<std::size_t>(type)].pPattern.size());
@@ -169,6 +227,8 @@ std::vector<TrialResult> tryLibrary(const Defs::stAllPatterns& library, const Tr
     }
     // The boss phase of a long trip: the truck alone, fought to its end.
     results.push_back(tryPattern(library, kBossTrial, 0, options));
+    // The tutorial's block, played by its lessons.
+    if (Defs::TUTORIAL < static_cast<int>(library.pAllPatterns.size())) results.push_back(tryTutorial(library, options));
     return results;
 }
 
@@ -177,9 +237,10 @@ std::string formatTrials(const std::vector<TrialResult>& results) {
     int good = 0;
     for (const TrialResult& r : results) {
         char speed[16];
-        const int phase = r.type == kBossTrial ? Defs::EASY : r.type;
+        const int phase = r.type < 0 ? Defs::EASY : r.type;
         std::snprintf(speed, sizeof speed, "%.1f", static_cast<double>(clPatternCheck::mPhaseSpeed(phase)));
-        out += "live: " + std::string(r.type == kBossTrial ? "BOSS" : Defs::mTypeName(r.type)) + " " + r.name + " at run speed " + speed + ": ";
+        const std::string block = r.type == kBossTrial ? "BOSS" : r.type == kTutorialTrial ? "TUTORIAL" : std::string(Defs::mTypeName(r.type));
+        out += "live: " + block + " " + r.name + " at run speed " + speed + ": ";
         if (r.ok()) {
             ++good;
             out += "survived " + std::to_string(r.survived) + "/" + std::to_string(r.runs) + "\n";

@@ -16,6 +16,8 @@ namespace patterns {
 // The trial type of the boss fight (the truck boss alone, on an empty road but for the
 // opening pattern's wait).
 inline constexpr int kBossTrial = -1;
+// The trial type of the tutorial (its whole block, lesson by lesson).
+inline constexpr int kTutorialTrial = -2;
 
 struct TrialOptions {
     std::filesystem::path assetFolder;  // the game's built assets
@@ -36,8 +38,12 @@ struct TrialResult {
 // Plays one pattern of `library` alone, once per seed.
 TrialResult tryPattern(const clPatternDefs::stAllPatterns& library, int type, int index, const TrialOptions& options);
 // Plays every pattern of the blocks a run deals from (easy, medium, hard and crates), then
-// the boss fight.
+// the boss fight, then the tutorial's lessons.
 std::vector<TrialResult> tryLibrary(const clPatternDefs::stAllPatterns& library, const TrialOptions& options);
+// Plays the whole tutorial with the bot doing what each lesson asks, once per seed: the lessons
+// place the TUTORIAL block's patterns in turn, and a lesson the bot cannot survive is a fault
+// of its pattern. The result's name is the tutorial's; its cause names the lesson.
+TrialResult tryTutorial(const clPatternDefs::stAllPatterns& library, const TrialOptions& options);
 // The results as the tool prints them, one line per pattern and a total.
 std::string formatTrials(const std::vector<TrialResult>& results);
 

@@ -13,6 +13,7 @@
 #include "run/jumper.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
+#include "run/tutorial.h"
 #include "services/sound_manager.h"
 
 int clEnemyDispenser::coinPatternTarget = 0;
@@ -346,6 +347,12 @@ void clEnemyDispenser::Process() {
         }
     } else if (currentState == STATE_WAVE_HALT) {
         if (enemyCount == 0) waveIsCleared = true;
+    } else if (currentState == STATE_ACTIVE && mode == MODE_TUTORIAL && pPatternsPlaced == 0 &&
+               clTutorial::roadIsReadyForNewEnemyBatch) {
+        // The tutorial's opening pattern comes on the run's first fresh block by itself; the
+        // block is taken, so the lessons' own requests wait for the next one.
+        clTutorial::roadIsReadyForNewEnemyBatch = false;
+        EvaluateNextPatternReadyToLoad();
     }
 }
 

@@ -18,8 +18,9 @@ inline constexpr std::array<std::string_view, 18> kSlotTemplates{
     "Enemies/Throwable", "Enemies/Enemy_I", "Enemies/Enemy_J", "Enemies/Enemy_K", "Enemies/Enemy_L",
     "Enemies/Enemy_M",  "Enemies/Enemy_N", "Enemies/Enemy_H"};
 // Enough for the densest three patterns on the road at once (`tools/patterns check` prints
-// the need), with room for a designer to add, plus shots in flight.
-inline constexpr std::array<int, 18> kSlotCacheCounts{24, 6, 6, 32, 20, 16, 24, 12, 8, 1, 4, 4, 3, 12, 10, 1, 6, 1};
+// the need), with room for a designer to add, plus shots in flight; two air strikes, for the
+// tutorial's second call while the first is still flying.
+inline constexpr std::array<int, 18> kSlotCacheCounts{24, 6, 6, 32, 20, 16, 24, 12, 8, 2, 4, 4, 3, 12, 10, 1, 6, 1};
 // The box each slot's collider takes on the road (x across, y up, z along), before a zombie
 // slot's own scale. These are the game's sizes: the models are fitted to them, and the bot and
 // the pattern checker steer round them.

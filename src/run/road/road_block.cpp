@@ -10,6 +10,7 @@
 #include "run/engine.h"
 #include "run/road/maestro.h"
 #include "run/road/road_manager.h"
+#include "run/tutorial.h"
 #include "ui/quality_manager.h"
 
 clEnemyBase* clRoadBlock::AttachedAt(int index) const {
@@ -52,6 +53,8 @@ void clRoadBlock::Process() {
         Randomize();
         clRoadManager::spawningRoadBlockIndex = id;
         clMaestro::RequestLoadNextEnemyBatch();
+        // The tutorial places its lessons' patterns on fresh blocks itself.
+        if (clEngine::tutorialModeActive) clTutorial::roadIsReadyForNewEnemyBatch = true;
         z = clRoadManager::roadBirthZ + (z - clRoadManager::roadDeathZ);
     }
     t.setLocalPosition({p.x, p.y, z});

@@ -152,11 +152,14 @@ TEST_F(SpecialUnits, AirStrikeFiresEveryRocketAndTheGunThenLeaves) {
     ASSERT_TRUE(ladder()->SetupAirStrike());
     auto* strike = dynamic_cast<clEnemy_G*>(factory()->GetEnemy(factory()->enemyTypeStartingIndexes[clEnemyFactory::cENEMY_G]));
     ASSERT_NE(strike, nullptr);
-    EXPECT_FALSE(ladder()->SetupAirStrike());  // one at a time
     ASSERT_TRUE(until([&] { return usedBullets() >= static_cast<int>(strike->missilePivots.size()); }, 120));
     EXPECT_EQ(clEnemy_G::missileXAlternator, strike->missilePivots.size() % 2 == 0 ? 1 : -1);
     ASSERT_TRUE(until([&] { return strike->isAvailable; }, 60 * 6));
     EXPECT_EQ(dispenser()->enemyCount, 0);
+    // Two at most at a time: the tutorial's "do it again!" calls the second while the first flies.
+    EXPECT_TRUE(ladder()->SetupAirStrike());
+    EXPECT_TRUE(ladder()->SetupAirStrike());
+    EXPECT_FALSE(ladder()->SetupAirStrike());
 }
 
 TEST_F(SpecialUnits, AirStrikeWithoutBulletsWarnsOncePerMissingRocket) {

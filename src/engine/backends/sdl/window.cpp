@@ -37,6 +37,9 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_4:
         case SDL_SCANCODE_KP_4: return Key::Weapon4;
         case SDL_SCANCODE_F3: return Key::DebugOverlay;
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W: return Key::Dash;
+        case SDL_SCANCODE_TAB: return Key::Skip;
         default: return std::nullopt;
     }
 }

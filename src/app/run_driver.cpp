@@ -7,7 +7,9 @@
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/trip_state.h"
+#include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
 #include "run/enemies/templates.h"
 #include "run/engine.h"
 #include "run/jumper.h"
@@ -120,6 +122,16 @@ void RunDriver::afterFrame(std::uint64_t frame) {
                 summary_.bossBeaten = true;
             }
             lastDispenser_ = dispenser->currentState;
+        }
+        // The zombie boss comes with a pattern, not the boss phase: met when its slot is in use.
+        if (const clEnemyFactory* factory = run->enemyFactory.get();
+            factory && (summary_.boss.empty() || summary_.boss == "Enemy_H")) {
+            for (const clEnemyBase* enemy : factory->enemyArray) {
+                if (!enemy || enemy->factoryType != clEnemyFactory::cENEMY_H || enemy->isAvailable) continue;
+                if (summary_.boss.empty()) note(frame, "zombie boss");
+                summary_.boss = "Enemy_H";
+                if (enemy->willDie) summary_.bossBeaten = true;
+            }
         }
         if (dispenser->shuffleDifficultyIndex != lastPhase_) {
             note(frame, "phase " + std::to_string(dispenser->shuffleDifficultyIndex));

@@ -25,7 +25,7 @@ struct RunSummary {
     int boxes = 0;
     int crates = 0;
     int grenadesThrown = 0;  // grenades that left the hand
-    std::string boss;        // the boss met ("Enemy_M"), "" when none came
+    std::string boss;        // the boss met ("Enemy_M" the truck, "Enemy_H" the zombie boss), "" when none came
     bool bossBeaten = false;  // its phase ended with the road clear again
 };
 

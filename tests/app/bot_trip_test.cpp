@@ -2,12 +2,17 @@
 // frame for frame), and a careful player finishes most of them fighting.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/pattern_reader.h"
 #include "test_support.h"
 
 namespace {
@@ -17,13 +22,31 @@ struct Trip {
     std::vector<std::string> trace;  // state changes and placed patterns, frame by frame
 };
 
-Trip playTrip(std::uint64_t seed) {
+// With a medium pattern's name, the dispenser plays that pattern alone (from the built library).
+Trip playTrip(std::uint64_t seed, int meters = 50, const std::string& soloMedium = "") {
     test::TempFolder save;
     app::SessionOptions options = test::sessionOptions(save.path());
     options.seed = seed;
+    int solo = -1;
+    if (!soloMedium.empty()) {
+        std::ifstream in(options.assetFolder / "Data" / "PatternDefs.txt");
+        std::stringstream text;
+        text << in.rdbuf();
+        clPatternDefs::stAllPatterns library;
+        std::vector<clPatternReader::stProblem> problems;
+        EXPECT_TRUE(clPatternReader::mRead(text.str(), library, problems));
+        const auto& names = library.pAllPatterns.at(clPatternDefs::MEDIUM).pNames;
+        const auto at = std::find(names.begin(), names.end(), soloMedium);
+        EXPECT_NE(at, names.end()) << soloMedium;
+        solo = static_cast<int>(at - names.begin());
+    }
     app::GameSession session(std::move(options));
+    if (solo >= 0) {
+        clEnemyDispenser::soloPatternType = clPatternDefs::MEDIUM;
+        clEnemyDispenser::soloPatternIndex = solo;
+    }
     Trip trip;
-    trip.run = app::runSession(session, {50, true, ""}, 6000, &trip.trace).runJson;
+    trip.run = app::runSession(session, {meters, true, ""}, 6000, &trip.trace).runJson;
     return trip;
 }
 
@@ -55,6 +78,18 @@ TEST(BotTrips, MostTripsEndWithTheBotFightingItsWayThrough) {
     EXPECT_GE(killed, kSeeds * 8 / 10);
     EXPECT_GE(shot, kSeeds * 8 / 10);
     EXPECT_GE(pickedUp, kSeeds / 2);
+}
+
+TEST(BotTrips, TheRunNamesTheBossItMet) {
+    const Trip shortTrip = playTrip(1);
+    EXPECT_TRUE(contains(shortTrip.run, "\"boss\": null")) << shortTrip.run;
+    // A long trip's last stretch is the truck's; the bot sees it off.
+    const Trip longTrip = playTrip(1, 100);
+    EXPECT_TRUE(contains(longTrip.run, "\"boss\": {\"kind\": \"Enemy_M\", \"beaten\": true}")) << longTrip.run;
+    // The zombie boss comes with its pattern, and falls to the gun.
+    const Trip zombieBoss = playTrip(1, 50, "zombie-boss");
+    EXPECT_TRUE(contains(zombieBoss.run, "\"kind\": \"Enemy_H\"")) << zombieBoss.run;
+    EXPECT_TRUE(contains(zombieBoss.run, "\"beaten\": true")) << zombieBoss.run;
 }
 
 }  // namespace

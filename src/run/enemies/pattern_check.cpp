@@ -20,7 +20,8 @@ constexpr float kRunnerWidth = 1.4f;
 constexpr float kRunnerDepth = 1.0f;
 constexpr float kRowSpacing = 2.0f;
 constexpr float kDepthStep = 0.25f;
-constexpr int kAllowedSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14};
+// Slot 17 is the zombie boss: a pattern brings it in (the truck comes with the boss phase).
+constexpr int kAllowedSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 17};
 
 bool blocksTheRunner(int slot) {
     return slot == clEnemyFactory::cENEMY_B || slot == clEnemyFactory::cENEMY_C || slot == clEnemyFactory::cENEMY_D ||

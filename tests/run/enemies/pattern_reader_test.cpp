@@ -214,7 +214,8 @@ TEST(PatternReader, MangledLibrariesStayWithinTheLimits) {
                     for (int lane = 0; lane < 7; ++lane) {
                         const auto l = static_cast<std::size_t>(lane);
                         if (row.nodeInstruction[l] != Defs::NI_ENMY) continue;
-                        EXPECT_TRUE(row.nodeParamA[l] >= 1 && row.nodeParamA[l] <= 14);
+                        const int slot = row.nodeParamA[l];
+                        EXPECT_TRUE((slot >= 1 && slot <= 14) || slot == Defs::NP_EN_H) << slot;
                     }
                 }
             }

@@ -29,7 +29,9 @@ $(FUZZ_BUILD)/build.ninja:
 	  -DSHAMBLE_FUZZ=ON -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
 
 # Release with clang, building only: the day-to-day builds are GCC's, so this keeps the other
-# compiler and the optimiser's own warnings (-O3) from breaking the build unseen.
+# compiler and the optimiser's own warnings (-O3) from breaking the build unseen. It builds the
+# game and its tools; the tests are compiled twice by the other builds, and on a two-core machine
+# a third copy of them would cost more than it finds.
 $(RELEASE_BUILD)/build.ninja:
 	cmake -S . -B $(RELEASE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	  -DSHAMBLE_BENCH=OFF $(CMAKE_FLAGS)
@@ -41,7 +43,7 @@ build-asan: setup $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 build-release: setup $(RELEASE_BUILD)/build.ninja
-	cmake --build $(RELEASE_BUILD) -j $(JOBS)
+	cmake --build $(RELEASE_BUILD) -j $(JOBS) --target shamble patterns
 
 release-check: build-release
 

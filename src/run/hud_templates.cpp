@@ -251,12 +251,21 @@ clTutorial* buildTutorial(engine::Scene& scene, engine::Node* engineNode) {
     tutorial->handAnimator = animator;
     tutorial->hand = rig->ref();
     rig->setActive(false);
-    // Skip, top left opposite the pause button; its key under it for the desktop.
-    engine::Node* skip = hudNode(scene, "Skip", root, {-2.95f, 4.5f, 0.0f});
-    plate(scene, "Back", skip, {0.0f, 0.0f, 0.05f}, {1.3f, 0.62f}, kSlate, 1);
+    // Skip, top left opposite the pause button; its key under it for the desktop. It keeps a
+    // margin from the screen's left edge, which a phone brings in closer than a tablet does.
+    constexpr engine::Vec2 kSkipSize{1.3f, 0.62f};
+    constexpr float kSkipMargin = 0.15f;
+    float halfWidth = 3.75f;  // the tablet's view
+    if (engine::Node* eye = clGameRefs::pMenuCamera.pObject.get()) {
+        if (const engine::Camera* camera = eye->getComponent<engine::Camera>()) {
+            halfWidth = camera->orthographicSize * camera->aspect();
+        }
+    }
+    engine::Node* skip = hudNode(scene, "Skip", root, {-(halfWidth - kSkipMargin - kSkipSize.x * 0.5f), 4.5f, 0.0f});
+    plate(scene, "Back", skip, {0.0f, 0.0f, 0.05f}, kSkipSize, kSlate, 1);
     text(scene, "Label", skip, {0.0f, 0.05f}, clLocStrings::mGet(clLocStrings::cLST_TUTORIAL_BTN_SKIP), 0.28f, 3);
     text(scene, "Key", skip, {0.0f, -0.2f}, "TAB", 0.14f, 3, kAmber);
-    touchable(skip, {1.3f, 0.62f})->touchUpNotification = "NTF_SKIP_TUTORIAL";
+    touchable(skip, kSkipSize)->touchUpNotification = "NTF_SKIP_TUTORIAL";
     tutorial->skipPivot = skip->ref();
     skip->setActive(false);
     return tutorial;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -233,6 +234,30 @@ TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
         clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
         EXPECT_EQ(flow->tutorialEnds, 1);  // skipped already: nothing more
         flow->tutorialEnds = 0;
+        dropRun();
+    }
+}
+
+TEST_F(Lessons, TheSkipButtonLiesWholeOnAPhoneAndATablet) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{540, 960}, Size{1080, 2400}, Size{1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        runtime.setInputSource([size](engine::Input& input) { input.setScreenSize(size.width, size.height); });
+        frames(1);
+        T::tutorialRepeatCount = 1;  // a second tutorial: the button shows
+        startTutorial();
+        frames(2);
+        ASSERT_TRUE(lesson()->mSkipShown());
+        const engine::Node* skip = lesson()->skipPivot.get();
+        const engine::Camera* eye = clGameRefs::pMenuCamera.pObject->getComponent<engine::Camera>();
+        const engine::Vec3 centre = skip->transform().position();
+        const float half = 0.65f;  // half the button's width
+        const float left = eye->worldToScreen(centre - engine::Vec3{half, 0.0f, 0.0f}).x;
+        const float right = eye->worldToScreen(centre + engine::Vec3{half, 0.0f, 0.0f}).x;
+        EXPECT_GE(std::min(left, right), 0.0f);
+        EXPECT_LE(std::max(left, right), static_cast<float>(size.width));
         dropRun();
     }
 }

@@ -222,30 +222,26 @@ bool clTutorial::mCrouchedForWeapon() {
 // --- the lessons -----------------------------------------------------------------------------
 
 void clTutorial::PROCESS_STATE_SWIPE_RIGHT() {
-    if (subState == 0) {
-        mConsume();
-        mSetText(L::cTUT_MOVE_RIGHT);
-        PlayHandAnimation(cHAND_ANIM_SWIPE_RIGHT);
-        subState = 1;
-    } else if (mAction() == static_cast<int>(A::SWIPE_RIGHT)) {
-        mConsume();
-        HideHand();
-        mSetText(L::cTUT_GOOD);
-        DelayAndMoveToNextState(cPROCESS_STATE_SWIPE_LEFT, cGOOD_DELAY);
-    }
+    mSwipeLesson(L::cTUT_MOVE_RIGHT, cHAND_ANIM_SWIPE_RIGHT, static_cast<int>(A::SWIPE_RIGHT), cPROCESS_STATE_SWIPE_LEFT);
 }
 
 void clTutorial::PROCESS_STATE_SWIPE_LEFT() {
+    mSwipeLesson(L::cTUT_MOVE_LEFT, cHAND_ANIM_SWIPE_LEFT, static_cast<int>(A::SWIPE_LEFT),
+                 cPROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT);
+}
+
+// A sideways lesson: its line and hand, then its own swipe answers it ("good!", and on).
+void clTutorial::mSwipeLesson(int aLine, std::string_view aClip, int aAction, int aNext) {
     if (subState == 0) {
         mConsume();
-        mSetText(L::cTUT_MOVE_LEFT);
-        PlayHandAnimation(cHAND_ANIM_SWIPE_LEFT);
+        mSetText(aLine);
+        PlayHandAnimation(aClip);
         subState = 1;
-    } else if (mAction() == static_cast<int>(A::SWIPE_LEFT)) {
+    } else if (mAction() == aAction) {
         mConsume();
         HideHand();
         mSetText(L::cTUT_GOOD);
-        DelayAndMoveToNextState(cPROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT, cGOOD_DELAY);
+        DelayAndMoveToNextState(aNext, cGOOD_DELAY);
     }
 }
 

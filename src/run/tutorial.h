@@ -120,6 +120,8 @@ private:
     void mStopAndHideWeapon();
     // A swipe down that crouches the runner, or a crouch already begun by the toggle or its key.
     bool mCrouchedForWeapon();
+    // The two sideways lessons: shared shape, own line, clip, swipe and next step.
+    void mSwipeLesson(int aLine, std::string_view aClip, int aAction, int aNext);
     // The three dash lessons: shared shape, own texts and next step.
     void mDashLesson(int aStartLine, int aEndLine, int aNext, bool aHideHandAtEnd);
     void mEnter(int aState);

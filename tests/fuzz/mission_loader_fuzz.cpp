@@ -14,33 +14,12 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "fuzz/save_folder_harness.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"
 #include "progression/mission_system.h"
 
 namespace {
-
-struct Harness {
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
-
-    Harness() {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        folder = (base / ("shamble-fuzz-ms-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(folder);
-        resetGameStatics();
-        engine::RuntimeOptions options;
-        options.saveFolder = folder;
-        options.echoLog = false;
-        options.logToFile = false;
-        runtime = std::make_unique<engine::Runtime>(std::move(options));
-    }
-    ~Harness() {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "mission loader fuzz: %s\n", what);
@@ -61,7 +40,7 @@ std::int32_t expected(const std::uint8_t* data, std::size_t size, std::size_t at
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Harness harness;
+    static fuzz::SaveFolderHarness harness("shamble-fuzz-ms");
     const std::string path = harness.folder + "/ms.dat";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

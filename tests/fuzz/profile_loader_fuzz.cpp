@@ -15,35 +15,13 @@
 
 #include "core/game_refs.h"
 #include "engine/runtime.h"
+#include "fuzz/save_folder_harness.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 
 namespace {
-
-struct Harness {
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
-
-    Harness() {
-        // tmpfs when there is one: the loader's copies and saves sync their files.
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        folder = (base / ("shamble-fuzz-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(folder);
-        resetGameStatics();
-        engine::RuntimeOptions options;
-        options.saveFolder = folder;
-        options.echoLog = false;
-        options.logToFile = false;
-        runtime = std::make_unique<engine::Runtime>(std::move(options));
-    }
-    ~Harness() {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "profile loader fuzz: %s\n", what);
@@ -81,7 +59,7 @@ std::vector<std::uint8_t> canonical(const std::uint8_t* data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Harness harness;
+    static fuzz::SaveFolderHarness harness("shamble-fuzz");
     const std::string path = harness.folder + "/profiles.dat";
     {
         std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -14,33 +14,12 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "fuzz/save_folder_harness.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"
 #include "services/sound_manager.h"
 
 namespace {
-
-struct Harness {
-    std::string folder;
-    std::unique_ptr<engine::Runtime> runtime;
-
-    Harness() {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        folder = (base / ("shamble-sound-fuzz-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(folder);
-        resetGameStatics();
-        engine::RuntimeOptions options;
-        options.saveFolder = folder;
-        options.echoLog = false;
-        options.logToFile = false;
-        runtime = std::make_unique<engine::Runtime>(std::move(options));
-    }
-    ~Harness() {
-        runtime.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-};
 
 [[noreturn]] void fail(const char* what) {
     std::fprintf(stderr, "sound loader fuzz: %s\n", what);
@@ -50,7 +29,7 @@ struct Harness {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Harness harness;
+    static fuzz::SaveFolderHarness harness("shamble-sound-fuzz");
     const std::string path = harness.folder + "/sound.dat";
     const std::vector<std::uint8_t> input(data, data + size);
     {

@@ -209,6 +209,15 @@ void clTutorial::mStopAndHideWeapon() {
     }
 }
 
+// The weapon lessons' pick: once the runner crouches for the panel, the line and hand go.
+void clTutorial::mWaitForWeaponPick() {
+    if (!mCrouchedForWeapon()) return;
+    mClearText();
+    HideHand();
+    mConsume();
+    ++subState;
+}
+
 bool clTutorial::mCrouchedForWeapon() {
     clJumper* runner = jumper.get();
     if (!runner || runner->willDie) return false;
@@ -344,12 +353,7 @@ void clTutorial::PROCESS_STATE_WEAPON_SELECT() {
             break;
         case 1:
         case 5:
-            if (mCrouchedForWeapon()) {
-                mClearText();
-                HideHand();
-                mConsume();
-                ++subState;
-            }
+            mWaitForWeaponPick();
             break;
         case 2:
             if (runner && !runner->isCrouching) {
@@ -402,12 +406,7 @@ void clTutorial::PROCESS_STATE_AIR_STRIKE() {
             break;
         case 1:
         case 5:
-            if (mCrouchedForWeapon()) {
-                mClearText();
-                HideHand();
-                mConsume();
-                ++subState;
-            }
+            mWaitForWeaponPick();
             break;
         case 2:
             if (runner && !runner->isCrouching) {

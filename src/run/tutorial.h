@@ -120,6 +120,7 @@ private:
     void mStopAndHideWeapon();
     // A swipe down that crouches the runner, or a crouch already begun by the toggle or its key.
     bool mCrouchedForWeapon();
+    void mWaitForWeaponPick();
     // The two sideways lessons: shared shape, own line, clip, swipe and next step.
     void mSwipeLesson(int aLine, std::string_view aClip, int aAction, int aNext);
     // The three dash lessons: shared shape, own texts and next step.

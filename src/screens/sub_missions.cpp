@@ -177,17 +177,8 @@ engine::Node* clSubMissions::mBuildTemplate(engine::Scene& aScene) {
     const engine::Vec3 top = at("ListTop");
     const float down = top.y - at("List").y;
     engine::Node* listNode = K::mNode(aScene, "List", main, top);
-    auto* area = listNode->addComponent<engine::BoxCollider>();
-    area->size = {size("List").x, size("List").y, 0.1f};
-    area->center = {0.0f, -down, 0.0f};
-    auto* list = listNode->addComponent<clSwipeControl>();
-    list->verticalControl = true;
-    list->blockSize = size("Row");
-    list->blockSpacing = size("RowGap");
-    list->scaleMode = clSwipeControl::SCALE_BORDER;
-    list->scalePivotOffset = {0.0f, -down};
-    list->hintMaxIndex = 4;
-    screen->swipeControl = list;
+    screen->swipeControl =
+        clSwipeControl::mAddVerticalList(*listNode, size("List"), down, size("Row"), size("RowGap"), 4);
 
     // The covers hide the rows that scroll under them and stop a finger there.
     auto cover = [&](const char* name) {

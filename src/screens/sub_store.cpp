@@ -375,16 +375,7 @@ engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
     const engine::Vec3 top = at("ListTop");
     const float down = top.y - at("List").y;
     engine::Node* listNode = K::mNode(aScene, "List", products, top);
-    auto* area = listNode->addComponent<engine::BoxCollider>();
-    area->size = {size("List").x, size("List").y, 0.1f};
-    area->center = {0.0f, -down, 0.0f};
-    auto* list = listNode->addComponent<clSwipeControl>();
-    list->verticalControl = true;
-    list->blockSize = size("Card");
-    list->blockSpacing = size("CardGap");
-    list->scaleMode = clSwipeControl::SCALE_BORDER;
-    list->scalePivotOffset = {0.0f, -down};
-    list->hintMaxIndex = 2;
-    screen->swipeControl = list;
+    screen->swipeControl =
+        clSwipeControl::mAddVerticalList(*listNode, size("List"), down, size("Card"), size("CardGap"), 2);
     return root;
 }

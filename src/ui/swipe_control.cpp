@@ -37,6 +37,21 @@ void clSwipeControl::mResetStatics() {
     gripOwner.reset();
 }
 
+clSwipeControl* clSwipeControl::mAddVerticalList(engine::Node& aNode, engine::Vec2 aArea, float aDown, engine::Vec2 aBlock,
+                                                 engine::Vec2 aGap, int aHintMaxIndex) {
+    auto* area = aNode.addComponent<engine::BoxCollider>();
+    area->size = {aArea.x, aArea.y, 0.1f};
+    area->center = {0.0f, -aDown, 0.0f};
+    auto* list = aNode.addComponent<clSwipeControl>();
+    list->verticalControl = true;
+    list->blockSize = aBlock;
+    list->blockSpacing = aGap;
+    list->scaleMode = SCALE_BORDER;
+    list->scalePivotOffset = {0.0f, -aDown};
+    list->hintMaxIndex = aHintMaxIndex;
+    return list;
+}
+
 bool clSwipeControl::SwipeControlHasInputLock() {
     if (!lastKnownInstance.get()) {
         grip = false;

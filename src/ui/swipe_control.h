@@ -38,6 +38,11 @@ public:
 
     // True while a list is being held; false once the last created list is gone.
     static bool SwipeControlHasInputLock();
+    // A screen's vertical list on `aNode`, which stands where the top block goes: the blocks read
+    // down from it, the finger is taken over `aArea` centred `aDown` below it, and the blocks
+    // shrink about that centre; the blocks up to `aHintMaxIndex` stop at the top.
+    static clSwipeControl* mAddVerticalList(engine::Node& aNode, engine::Vec2 aArea, float aDown, engine::Vec2 aBlock,
+                                            engine::Vec2 aGap, int aHintMaxIndex);
 
     // Takes the block component of `vGo`, gives it the list's block size and the next index,
     // hangs it under the cursor and lays the list out again; none (logged) on failure.

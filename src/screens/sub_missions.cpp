@@ -96,14 +96,8 @@ bool clSubMissions::mOnBackKey() {
 }
 
 void clSubMissions::mAddBlock(int aMissionID, bool aLast) {
-    clSwipeControl* list = swipeControl.get();
-    engine::Node* node = pBlockTemplate.empty() ? nullptr : engine::templates().instantiate(pBlockTemplate);
-    if (!list || !node || !node->getComponent<clSwipeControlBlock>()) {
-        engine::log().error("Unable to add a mission row: no list, no row template or no swipe block in it");
-        if (node) node->destroy();
-        return;
-    }
-    clSwipeControlBlock* block = list->AppendCustomBlock(node);
+    clSwipeControlBlock* block = clSwipeControl::mAppendFromTemplate(swipeControl.get(), pBlockTemplate, "a mission row", "row");
+    if (!block) return;
     auto* row = dynamic_cast<clSWBMission*>(block);
     if (!row) {
         engine::log().error("unable to typecast swipe control block to mission block");

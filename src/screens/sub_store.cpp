@@ -186,14 +186,8 @@ void clSubStore::mFinishLoading() {
 
 void clSubStore::AddProduct(bool isSplitter, int aProductCategory, int aProductID, const std::string& aSplitterDesc,
                             bool aIsLastProduct) {
-    clSwipeControl* list = swipeControl.get();
-    engine::Node* node = pCardTemplate.empty() ? nullptr : engine::templates().instantiate(pCardTemplate);
-    if (!list || !node || !node->getComponent<clSwipeControlBlock>()) {
-        engine::log().error("Unable to add a store entry: no list, no card template or no swipe block in it");
-        if (node) node->destroy();
-        return;
-    }
-    clSwipeControlBlock* block = list->AppendCustomBlock(node);
+    clSwipeControlBlock* block = clSwipeControl::mAppendFromTemplate(swipeControl.get(), pCardTemplate, "a store entry", "card");
+    if (!block) return;
     auto* card = dynamic_cast<clSWBStoreProduct*>(block);
     if (!card) {
         engine::log().error("unable to typecast swipe control block to store product block");

@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/resources.h"
 #include "engine/time.h"
 #include "ui/menu_touch_component.h"
 #include "ui/swipe_control_block.h"
@@ -35,6 +36,18 @@ void clSwipeControl::mResetStatics() {
     lastKnownInstance.reset();
     grip = false;
     gripOwner.reset();
+}
+
+clSwipeControlBlock* clSwipeControl::mAppendFromTemplate(clSwipeControl* aList, const std::string& aTemplate,
+                                                         std::string_view aEntry, std::string_view aTemplateKind) {
+    engine::Node* node = aTemplate.empty() ? nullptr : engine::templates().instantiate(aTemplate);
+    if (!aList || !node || !node->getComponent<clSwipeControlBlock>()) {
+        engine::log().error("Unable to add " + std::string(aEntry) + ": no list, no " + std::string(aTemplateKind) +
+                            " template or no swipe block in it");
+        if (node) node->destroy();
+        return nullptr;
+    }
+    return aList->AppendCustomBlock(node);
 }
 
 clSwipeControl* clSwipeControl::mAddVerticalList(engine::Node& aNode, engine::Vec2 aArea, float aDown, engine::Vec2 aBlock,

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math.h"
@@ -38,6 +39,11 @@ public:
 
     // True while a list is being held; false once the last created list is gone.
     static bool SwipeControlHasInputLock();
+    // Makes an entry from `aTemplate` and appends it to `aList` as its next block. With no list,
+    // no template or no swipe block in what it makes: nothing is added, the error names the
+    // entry ("a store entry") and its template ("card"), and the answer is null.
+    static clSwipeControlBlock* mAppendFromTemplate(clSwipeControl* aList, const std::string& aTemplate,
+                                                    std::string_view aEntry, std::string_view aTemplateKind);
     // A screen's vertical list on `aNode`, which stands where the top block goes: the blocks read
     // down from it, the finger is taken over `aArea` centred `aDown` below it, and the blocks
     // shrink about that centre; the blocks up to `aHintMaxIndex` stop at the top.

@@ -66,7 +66,6 @@ public:
     engine::ComponentRef<clMenuTouchComponent> tcBtnShort, tcBtnMedium, tcBtnLong, tcBtnTrade, tcBtnCamp;
     engine::NodeRef unlockMedium, unlockLong, unlockTrade;
     // A trip, the market or the camp was chosen: every other press is late.
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

@@ -286,9 +286,7 @@ void clSubMarket::NTF_BTN_BACK() {
         ActivateTab(cTAB_MAIN);
         return;
     }
-    pLeaving = true;
-    mDisableTouches();
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAP);
+    mLeaveTo(clMenuManager::SUB_IDX_MAP, true);
 }
 
 bool clSubMarket::mOnBackKey() {

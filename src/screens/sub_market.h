@@ -83,7 +83,6 @@ public:
     // Run-time.
     engine::ComponentRef<clRandomCharacter> randomCharInstance;
     int activeTab = cTAB_MAIN;
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

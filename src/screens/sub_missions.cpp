@@ -84,11 +84,7 @@ void clSubMissions::SpringOutComponents() {
     if (clMenuPositionComponent* p = pPivotR.get()) p->SpringToHiddenPosition(0.0f);
 }
 
-void clSubMissions::NTF_BACK_BTN_PRESSED() {
-    if (pLeaving) return;
-    pLeaving = true;
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
-}
+void clSubMissions::NTF_BACK_BTN_PRESSED() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, false); }
 
 bool clSubMissions::mOnBackKey() {
     NTF_BACK_BTN_PRESSED();

@@ -47,7 +47,6 @@ public:
     engine::Color color100p{0.42f, 0.72f, 0.30f, 1.0f};
 
     float pProgress = 0.0f;  // missions done over all of them
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

@@ -155,11 +155,7 @@ void clSubOptions::NTF_MISSIONS_BTN() {
     mRefresh();
 }
 
-void clSubOptions::NTF_BACK_BTN_PRESSED() {
-    if (pLeaving) return;
-    pLeaving = true;
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
-}
+void clSubOptions::NTF_BACK_BTN_PRESSED() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, false); }
 
 bool clSubOptions::mOnBackKey() {
     NTF_BACK_BTN_PRESSED();

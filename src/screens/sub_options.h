@@ -42,7 +42,6 @@ public:
     engine::ComponentRef<engine::WorldText> txtLocTitle, txtLocSound, txtLocMusic, txtLocQuality, txtLocResetTutorial,
         txtLocLanguageButton, txtLocBack, txtLocMissions;
     int pCheatCount = 0;
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

@@ -143,12 +143,7 @@ void clSubRobbed::NTF_BTN_DECISION_YES() {
 
 void clSubRobbed::NTF_BTN_DECISION_NO() { mLeave(); }
 
-void clSubRobbed::mLeave() {
-    if (pLeaving) return;
-    pLeaving = true;
-    mDisableTouches();
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
-}
+void clSubRobbed::mLeave() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, true); }
 
 bool clSubRobbed::mOnBackKey() {
     mLeave();

@@ -46,7 +46,6 @@ public:
     int stolenProductID = -1;  // the slot taken from on arrival
     int initialPlayerStock = 0;
     int amountToSteal = 0;
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

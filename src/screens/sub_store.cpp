@@ -248,9 +248,7 @@ void clSubStore::NTF_BACK_BTN_PRESSED() {
         ShowCategories(false);
         return;
     }
-    if (pLeaving) return;
-    pLeaving = true;
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
+    mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, false);
 }
 
 bool clSubStore::mOnBackKey() {

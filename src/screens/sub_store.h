@@ -77,7 +77,6 @@ public:
 
     int pStoreActiveZone = ZONE_NONE;
     int storeLoadState = 0;
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
     static void mResetStatics() { requestProductOnEnter = {}; }

@@ -216,12 +216,7 @@ void clSubTrade::NTF_BTN_DECISION_YES() {
     mRequestVideoFrom(tcBtnYes.get());
 }
 
-void clSubTrade::NTF_BTN_DECISION_NO() {
-    if (pLeaving) return;
-    pLeaving = true;
-    mDisableTouches();
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
-}
+void clSubTrade::NTF_BTN_DECISION_NO() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, true); }
 
 bool clSubTrade::mOnBackKey() {
     NTF_BTN_DECISION_NO();

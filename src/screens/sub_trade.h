@@ -56,7 +56,6 @@ public:
     bool gotDeal = false;
     clLootManager::stTradeDeal deal;
     bool pDealDone = false;  // the deal (or the gift) has been given this visit
-    bool pLeaving = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

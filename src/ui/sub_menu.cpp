@@ -49,6 +49,13 @@ bool clSubMenu::mOnAcceptKey() {
 
 void clSubMenu::mDisableTouches() { disableUnder(node()); }
 
+void clSubMenu::mLeaveTo(int aIndex, bool aDisableTouches) {
+    if (pLeaving) return;
+    pLeaving = true;
+    if (aDisableTouches) mDisableTouches();
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
+}
+
 void clSubMenu::mObserve(std::span<const std::string_view> aNames) {
     for (std::string_view name : aNames) {
         if (std::find(pObserved.begin(), pObserved.end(), name) != pObserved.end()) continue;

@@ -38,6 +38,11 @@ public:
     void mDisableTouches();
 
 protected:
+    // The screen's one way out: the first call asks the menu manager for `aIndex`, with every
+    // touch of the screen off when `aDisableTouches`; later calls do nothing.
+    void mLeaveTo(int aIndex, bool aDisableTouches);
+    bool pLeaving = false;  // a leave has been asked for
+
     // For RegisterObservers: observes each name not observed yet, so a second call adds nothing.
     void mObserve(std::span<const std::string_view> aNames);
     // For UnRegisterObservers: drops every name mObserve took.

@@ -172,11 +172,7 @@ engine::Node* clSubMissions::mBuildTemplate(engine::Scene& aScene) {
 
     // The covers hide the rows that scroll under them and stop a finger there.
     auto cover = [&](const char* name) {
-        engine::SpriteRenderer* c = K::mRect(aScene, name, main, at(name, -0.4f), size(name), kCoverColor, kCover);
-        auto* blocker = c->node().addComponent<engine::BoxCollider>();
-        blocker->size = {size(name).x, size(name).y, 0.1f};
-        blocker->layer = clMenuTouchComponent::cMENU_LAYER;
-        return c;
+        return K::mCover(aScene, name, main, at(name, -0.4f), size(name), kCoverColor, kCover);
     };
     cover("TopCover");
     screen->bottomCover = cover("BottomCover")->node().ref();

@@ -108,6 +108,15 @@ engine::Node* clMenuKit::mNode(engine::Scene& aScene, const std::string& aName, 
     return node;
 }
 
+engine::SpriteRenderer* clMenuKit::mCover(engine::Scene& aScene, const std::string& aName, engine::Node* aParent,
+                                          engine::Vec3 aAt, engine::Vec2 aSize, engine::Color aColor, int aLayer) {
+    engine::SpriteRenderer* cover = mRect(aScene, aName, aParent, aAt, aSize, aColor, aLayer);
+    auto* blocker = cover->node().addComponent<engine::BoxCollider>();
+    blocker->size = {aSize.x, aSize.y, 0.1f};
+    blocker->layer = clMenuTouchComponent::cMENU_LAYER;
+    return cover;
+}
+
 engine::SpriteRenderer* clMenuKit::mRect(engine::Scene& aScene, const std::string& aName, engine::Node* aParent,
                                          engine::Vec3 aAt, engine::Vec2 aSize, engine::Color aColor, int aLayer) {
     auto* sprite = mNode(aScene, aName, aParent, aAt)->addComponent<engine::SpriteRenderer>();

@@ -52,6 +52,9 @@ public:
     // A flat rectangle (full-screen shades, gauges).
     static engine::SpriteRenderer* mRect(engine::Scene& aScene, const std::string& aName, engine::Node* aParent,
                                          engine::Vec3 aAt, engine::Vec2 aSize, engine::Color aColor, int aLayer);
+    // A rectangle that also stops a finger: a cover over the part of a list that scrolls under it.
+    static engine::SpriteRenderer* mCover(engine::Scene& aScene, const std::string& aName, engine::Node* aParent,
+                                          engine::Vec3 aAt, engine::Vec2 aSize, engine::Color aColor, int aLayer);
     // A text centred (or aligned) on `aAt`, at most `aHeight` high a line, shrunk so it fits
     // `aBox` (0 in a direction: no limit).
     static engine::WorldText* mText(engine::Scene& aScene, const std::string& aName, engine::Node* aParent,

@@ -14,13 +14,8 @@ namespace app {
 namespace {
 using Factory = clEnemyFactory;
 
-bool isZombie(int slot) {
-    return slot == Factory::cENEMY_A || slot == Factory::cENEMY_E || slot == Factory::cENEMY_K || slot == Factory::cENEMY_L;
-}
-bool isHazard(int slot) {
-    return slot == Factory::cENEMY_B || slot == Factory::cENEMY_C || slot == Factory::cENEMY_D || slot == Factory::cENEMY_F ||
-           slot == Factory::cENEMY_J || slot == Factory::cENEMY_I || slot == Factory::cENEMY_N;
-}
+bool isZombie(int slot) { return enemies::slotIs(slot, enemies::SlotKind::Zombie); }
+bool isHazard(int slot) { return enemies::slotIs(slot, enemies::SlotKind::Hazard); }
 // A spool rolls at the runner at its own pace, road or no road.
 constexpr float kSpoolSpeed = -35.0f;
 }  // namespace

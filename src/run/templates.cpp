@@ -166,8 +166,10 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
         engine::Node* runnerNode = buildRunner(scene, node);
         engine::Node* factoryNode = scene.createNode("EnemyFactory", node);
         auto* factory = factoryNode->addComponent<clEnemyFactory>();
-        for (std::string_view path : enemies::kSlotTemplates) factory->enemyPrefabs.emplace_back(path);
-        factory->enemyTypeCacheCount.assign(enemies::kSlotCacheCounts.begin(), enemies::kSlotCacheCounts.end());
+        for (const enemies::SlotRow& slot : enemies::kSlots) {
+            factory->enemyPrefabs.emplace_back(slot.templatePath);
+            factory->enemyTypeCacheCount.push_back(slot.poolSize);
+        }
         auto* dispenser = scene.createNode("EnemyDispenser", node)->addComponent<clEnemyDispenser>();
         // Every blast and hit of the run comes from here: nothing is built while the road moves.
         auto* effects = scene.createNode("ParticlePool", node)->addComponent<clParticlePool>();
@@ -211,7 +213,7 @@ void registerRunTemplates(engine::TemplateRegistry& aRegistry) {
         // Shots, thrown things, flying hazards and blasts are parented to the engine while they
         // fly: its child list takes room for all of them now, the stand-ins go this frame.
         int flying = clParticlePool::mRunTotal();
-        for (int count : enemies::kSlotCacheCounts) flying += count;
+        for (const enemies::SlotRow& slot : enemies::kSlots) flying += slot.poolSize;
         for (int i = 0; i < flying; ++i) scene.createNode("Slot", node)->destroy();
         run->maestro = ladder;
         run->jumper = runnerNode->getComponent<clJumper>();

@@ -198,7 +198,7 @@ TEST_F(PoolModels, TheTanksRideAsksForMissilesThroughItsClip) {
     frames(60);
     int rockets = 0;
     const int start = factory()->enemyTypeStartingIndexes[Src::cBULLET];
-    for (int i = start; i < start + enemies::kSlotCacheCounts[Src::cBULLET]; ++i) {
+    for (int i = start; i < start + enemies::kSlots[Src::cBULLET].poolSize; ++i) {
         auto* shot = dynamic_cast<clBullet*>(factory()->GetEnemy(i));
         rockets += shot && !shot->isAvailable && shot->activeBulletType == clBullet::cBULLET_ROCKETS;
     }

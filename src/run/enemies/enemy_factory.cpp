@@ -8,6 +8,44 @@
 #include "run/enemies/enemy_base.h"
 #include "run/engine.h"
 
+namespace {
+using Factory = clEnemyFactory;
+using enemies::slotOfTemplate;
+
+static_assert(Factory::cBULLET == slotOfTemplate("Enemies/Bullet"));
+static_assert(Factory::cCOIN == slotOfTemplate("Enemies/Coin"));
+static_assert(Factory::cPOWERUP == slotOfTemplate("Enemies/PowerUp"));
+static_assert(Factory::cENEMY_A == slotOfTemplate("Enemies/Enemy_A"));
+static_assert(Factory::cENEMY_B == slotOfTemplate("Enemies/Enemy_B"));
+static_assert(Factory::cENEMY_C == slotOfTemplate("Enemies/Enemy_C"));
+static_assert(Factory::cENEMY_D == slotOfTemplate("Enemies/Enemy_D"));
+static_assert(Factory::cENEMY_E == slotOfTemplate("Enemies/Enemy_E"));
+static_assert(Factory::cENEMY_F == slotOfTemplate("Enemies/Enemy_F"));
+static_assert(Factory::cENEMY_G == slotOfTemplate("Enemies/Enemy_G"));
+static_assert(Factory::cTHROWABLE == slotOfTemplate("Enemies/Throwable"));
+static_assert(Factory::cENEMY_I == slotOfTemplate("Enemies/Enemy_I"));
+static_assert(Factory::cENEMY_J == slotOfTemplate("Enemies/Enemy_J"));
+static_assert(Factory::cENEMY_K == slotOfTemplate("Enemies/Enemy_K"));
+static_assert(Factory::cENEMY_L == slotOfTemplate("Enemies/Enemy_L"));
+static_assert(Factory::cENEMY_M == slotOfTemplate("Enemies/Enemy_M"));
+static_assert(Factory::cENEMY_N == slotOfTemplate("Enemies/Enemy_N"));
+static_assert(Factory::cENEMY_H == slotOfTemplate("Enemies/Enemy_H"));
+
+// A list of slots is exactly the table's rows of a kind, in slot order.
+template <std::size_t N>
+constexpr bool rowsOfKind(const int (&aSlots)[N], enemies::SlotKind aKind) {
+    std::size_t next = 0;
+    for (int slot = 0; slot < enemies::kSlotCount; ++slot) {
+        if (!enemies::slotIs(slot, aKind)) continue;
+        if (next == N || aSlots[next] != slot) return false;
+        ++next;
+    }
+    return next == N;
+}
+static_assert(rowsOfKind(Factory::cZOMBIE_SLOTS, enemies::SlotKind::Zombie));
+static_assert(rowsOfKind(Factory::cBOSS_SLOTS, enemies::SlotKind::Boss));
+}  // namespace
+
 void clEnemyFactory::Init() {
     if (!enemyArray.empty()) return;  // built once per run
     std::size_t slots = enemyPrefabs.size();

@@ -8,11 +8,13 @@
 
 #include "engine/math.h"
 #include "engine/scene.h"
+#include "run/enemies/slot_table.h"
 
 class clEnemyBase;
 
 class clEnemyFactory final : public engine::Component {
 public:
+    // Rows of the slot table (`enemies::kSlots`); enemy_factory.cpp checks each against it.
     static constexpr int cBULLET = 0;
     static constexpr int cCOIN = 1;
     static constexpr int cPOWERUP = 2;
@@ -31,7 +33,7 @@ public:
     static constexpr int cENEMY_M = 15;
     static constexpr int cENEMY_N = 16;
     static constexpr int cENEMY_H = 17;  // the zombie boss: patterns name it
-    static constexpr int cSLOT_COUNT = 18;
+    static constexpr int cSLOT_COUNT = enemies::kSlotCount;
 
     static constexpr int cDAMAGE_SOURCE_PLAYER = 0;
     static constexpr int cDAMAGE_SOURCE_PLAYER_BULLET = 1;
@@ -39,6 +41,7 @@ public:
 
     static constexpr engine::Vec3 cDEFAULT_ENEMY_POSITION{0.0f, 0.0f, -5000.0f};
     static constexpr float cDEFAULT_ENEMY_TYPE_SPACING = 2.0f;
+    // The table's zombie and boss rows, in slot order (the gun's aim prefers the first on a tie).
     static constexpr int cZOMBIE_SLOTS[4] = {cENEMY_A, cENEMY_E, cENEMY_K, cENEMY_L};
     static constexpr int cBOSS_SLOTS[2] = {cENEMY_M, cENEMY_H};
 

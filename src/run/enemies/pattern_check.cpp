@@ -20,13 +20,14 @@ constexpr float kRunnerWidth = 1.4f;
 constexpr float kRunnerDepth = 1.0f;
 constexpr float kRowSpacing = 2.0f;
 constexpr float kDepthStep = 0.25f;
-// Slot 17 is the zombie boss: a pattern brings it in (the truck comes with the boss phase).
-constexpr int kAllowedSlots[] = {1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 14, 17};
-
-bool blocksTheRunner(int slot) {
-    return slot == clEnemyFactory::cENEMY_B || slot == clEnemyFactory::cENEMY_C || slot == clEnemyFactory::cENEMY_D ||
-           slot == clEnemyFactory::cENEMY_F || slot == clEnemyFactory::cENEMY_J;
+// A pattern places what has a letter (the zombie boss among them; the truck comes with the
+// boss phase).
+bool placedByPatterns(int slot) {
+    return enemies::isSlot(slot) && enemies::kSlots[static_cast<std::size_t>(slot)].letter != enemies::kNoLetter;
 }
+
+// The hazards a pattern stands on the road; the flying ones are not placed.
+bool blocksTheRunner(int slot) { return placedByPatterns(slot) && enemies::slotIs(slot, enemies::SlotKind::Hazard); }
 
 float laneX(int lane) { return clMaestro::GetLaneX(lane); }
 
@@ -104,7 +105,7 @@ clPatternCheck::stReport clPatternCheck::mCheck(const Defs::stAllPatterns& aLibr
                     const auto l = static_cast<std::size_t>(lane);
                     if (row.nodeInstruction[l] != Defs::NI_ENMY) continue;
                     const int slot = row.nodeParamA[l];
-                    if (std::find(std::begin(kAllowedSlots), std::end(kAllowedSlots), slot) == std::end(kAllowedSlots)) {
+                    if (!placedByPatterns(slot)) {
                         fail(std::string(Defs::mTypeName(t)) + " " + pr.name + ": slot " + std::to_string(slot) +
                              " may not be placed by a pattern");
                         continue;
@@ -147,9 +148,9 @@ clPatternCheck::stReport clPatternCheck::mCheck(const Defs::stAllPatterns& aLibr
         int worst = 0;
         for (std::size_t i = 0; i < uses.size() && i < 3; ++i) worst += uses[i];
         report.poolNeed[s] = worst;
-        if (worst > enemies::kSlotCacheCounts[s]) {
+        if (worst > enemies::kSlots[s].poolSize) {
             fail("slot " + std::to_string(s) + ": three patterns can need " + std::to_string(worst) + " objects, the pool keeps " +
-                 std::to_string(enemies::kSlotCacheCounts[s]));
+                 std::to_string(enemies::kSlots[s].poolSize));
         }
     }
     return report;
@@ -182,7 +183,7 @@ std::string clPatternCheck::mFormat(const stReport& aReport) {
     out += "pool: need/keep per slot over three patterns:";
     for (std::size_t s = 0; s < aReport.poolNeed.size(); ++s) {
         if (aReport.poolNeed[s] == 0) continue;
-        out += " " + std::to_string(s) + ":" + std::to_string(aReport.poolNeed[s]) + "/" + std::to_string(enemies::kSlotCacheCounts[s]);
+        out += " " + std::to_string(s) + ":" + std::to_string(aReport.poolNeed[s]) + "/" + std::to_string(enemies::kSlots[s].poolSize);
     }
     out += "\n";
     for (const std::string& f : aReport.failures) out += "FAIL: " + f + "\n";

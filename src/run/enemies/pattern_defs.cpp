@@ -5,6 +5,24 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "run/enemies/pattern_reader.h"
+#include "run/enemies/slot_table.h"
+
+namespace {
+using Defs = clPatternDefs;
+using enemies::slotOfTemplate;
+// The slots patterns name are rows of the slot table.
+static_assert(Defs::NP_COIN == slotOfTemplate("Enemies/Coin"));
+static_assert(Defs::NP_POWR == slotOfTemplate("Enemies/PowerUp"));
+static_assert(Defs::NP_EN_A == slotOfTemplate("Enemies/Enemy_A"));
+static_assert(Defs::NP_EN_B == slotOfTemplate("Enemies/Enemy_B"));
+static_assert(Defs::NP_EN_C == slotOfTemplate("Enemies/Enemy_C"));
+static_assert(Defs::NP_EN_D == slotOfTemplate("Enemies/Enemy_D"));
+static_assert(Defs::NP_EN_E == slotOfTemplate("Enemies/Enemy_E"));
+static_assert(Defs::NP_EN_F == slotOfTemplate("Enemies/Enemy_F"));
+static_assert(Defs::NP_EN_K == slotOfTemplate("Enemies/Enemy_K"));
+static_assert(Defs::NP_EN_L == slotOfTemplate("Enemies/Enemy_L"));
+static_assert(Defs::NP_EN_H == slotOfTemplate("Enemies/Enemy_H"));
+}  // namespace
 
 clPatternDefs::stAllPatterns clPatternDefs::pPatternData;
 std::vector<int> clPatternDefs::lstEasyIndexShuffle;

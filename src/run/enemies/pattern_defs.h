@@ -18,6 +18,7 @@ public:
     static constexpr int NI_VOID = -1;
     static constexpr int NI_ENMY = 0;
     static constexpr int NI_DISA = 1;
+    // Slots of the slot table (`enemies::kSlots`), checked against it in pattern_defs.cpp.
     static constexpr int NP_COIN = 1;
     static constexpr int NP_POWR = 2;
     static constexpr int NP_EN_A = 3;

@@ -2,20 +2,27 @@
 
 #include <sstream>
 
+#include "run/enemies/slot_table.h"
+
 namespace {
 using Defs = clPatternDefs;
 
-struct Symbol {
-    char symbol;
-    int slot;
-    int param;
+// A slot's own letter places it (the ammunition box's leaves the kind to chance); these letters
+// place an ammunition box of one kind (clPowerUp's machine gun, shotgun and pistol kinds).
+struct AmmoLetter {
+    char letter;
+    int kind;
 };
-constexpr Symbol cSYMBOLS[] = {
-    {'$', Defs::NP_COIN, 0}, {'+', Defs::NP_POWR, -1}, {'m', Defs::NP_POWR, 0}, {'s', Defs::NP_POWR, 1},
-    {'p', Defs::NP_POWR, 2}, {'z', Defs::NP_EN_A, 0},  {'b', Defs::NP_EN_B, 0}, {'x', Defs::NP_EN_C, 0},
-    {'o', Defs::NP_EN_D, 0}, {'e', Defs::NP_EN_E, 0},  {'r', Defs::NP_EN_F, 0}, {'t', 12, 0},
-    {'k', Defs::NP_EN_K, 0}, {'l', Defs::NP_EN_L, 0}, {'h', Defs::NP_EN_H, 0},
-};
+constexpr int cRANDOM_AMMO = -1;
+constexpr AmmoLetter cAMMO_LETTERS[] = {{'m', 0}, {'s', 1}, {'p', 2}};
+
+constexpr bool ammoLettersAreFree() {
+    for (const AmmoLetter& a : cAMMO_LETTERS) {
+        if (enemies::slotOfLetter(a.letter) != -1 || a.letter == '.' || a.letter == '-') return false;
+    }
+    return true;
+}
+static_assert(ammoLettersAreFree(), "an ammunition letter may not be a slot's");
 
 int typeOf(std::string_view name) {
     for (int t = 0; t < Defs::cPATTERN_TYPE_COUNT; ++t) {
@@ -34,9 +41,13 @@ bool clPatternReader::mLaneFor(char aSymbol, stLane& aLane) {
         aLane = {Defs::NI_DISA, 0, 0};
         return true;
     }
-    for (const Symbol& s : cSYMBOLS) {
-        if (s.symbol == aSymbol) {
-            aLane = {Defs::NI_ENMY, s.slot, s.param};
+    if (const int slot = enemies::slotOfLetter(aSymbol); slot >= 0) {
+        aLane = {Defs::NI_ENMY, slot, slot == Defs::NP_POWR ? cRANDOM_AMMO : 0};
+        return true;
+    }
+    for (const AmmoLetter& a : cAMMO_LETTERS) {
+        if (a.letter == aSymbol) {
+            aLane = {Defs::NI_ENMY, Defs::NP_POWR, a.kind};
             return true;
         }
     }
@@ -46,10 +57,15 @@ bool clPatternReader::mLaneFor(char aSymbol, stLane& aLane) {
 char clPatternReader::mSymbolFor(int aInstruction, int aSlot, int aParam) {
     if (aInstruction == Defs::NI_DISA) return '-';
     if (aInstruction != Defs::NI_ENMY) return '.';
-    for (const Symbol& s : cSYMBOLS) {
-        if (s.slot == aSlot && (s.slot != Defs::NP_POWR || s.param == aParam)) return s.symbol;
+    if (!enemies::isSlot(aSlot)) return '?';
+    if (aSlot == Defs::NP_POWR && aParam != cRANDOM_AMMO) {
+        for (const AmmoLetter& a : cAMMO_LETTERS) {
+            if (a.kind == aParam) return a.letter;
+        }
+        return '?';
     }
-    return '?';
+    const char letter = enemies::kSlots[static_cast<std::size_t>(aSlot)].letter;
+    return letter == enemies::kNoLetter ? '?' : letter;
 }
 
 bool clPatternReader::mRead(std::string_view aText, Defs::stAllPatterns& aOut, std::vector<stProblem>& aProblems) {

@@ -396,20 +396,18 @@ constexpr float kBladeScale = 0.72f;
 }  // namespace
 
 void registerEnemiesTemplates(engine::TemplateRegistry& aRegistry) {
-    for (int slot = 0; slot < static_cast<int>(enemies::kSlotTemplates.size()); ++slot) {
-        const std::string path(enemies::kSlotTemplates[static_cast<std::size_t>(slot)]);
+    for (int slot = 0; slot < enemies::kSlotCount; ++slot) {
+        const std::string path(enemies::kSlots[static_cast<std::size_t>(slot)].templatePath);
         const std::string name = path.substr(path.rfind('/') + 1);
         aRegistry.add(path, [slot, name](engine::Scene& scene) {
             engine::Node* node = nullptr;
+            // Every zombie row is a walker; its variant's life, seek and look come from its slot.
+            if (enemies::slotIs(slot, enemies::SlotKind::Zombie)) return buildZombie(scene, name, slot);
             switch (slot) {
                 case clEnemyFactory::cBULLET: return buildBullet(scene, name);
                 case clEnemyFactory::cTHROWABLE: return buildThrowable(scene, name);
                 case clEnemyFactory::cCOIN: return buildCoin(scene, name);
                 case clEnemyFactory::cPOWERUP: return buildPowerUp(scene, name);
-                case clEnemyFactory::cENEMY_A:
-                case clEnemyFactory::cENEMY_E:
-                case clEnemyFactory::cENEMY_K:
-                case clEnemyFactory::cENEMY_L: return buildZombie(scene, name, slot);
                 case clEnemyFactory::cENEMY_B:
                     buildPlain<clEnemy_B>(scene, node, name, slot, clEnemyBase::cCOLLIDER_LAYER, 5.0f,
                                           uniform(art::drumHuddleMesh(), kDrumScale));

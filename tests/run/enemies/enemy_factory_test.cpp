@@ -23,8 +23,8 @@ TEST_F(EnemyPool, EverySlotIsBuiltWithItsCountAndParked) {
     int index = 0;
     for (int slot = 0; slot < 18; ++slot) {
         EXPECT_EQ(factory()->enemyTypeStartingIndexes[static_cast<std::size_t>(slot)], index);
-        EXPECT_EQ(factory()->mSlotSize(slot), enemies::kSlotCacheCounts[static_cast<std::size_t>(slot)]);
-        index += enemies::kSlotCacheCounts[static_cast<std::size_t>(slot)];
+        EXPECT_EQ(factory()->mSlotSize(slot), enemies::kSlots[static_cast<std::size_t>(slot)].poolSize);
+        index += enemies::kSlots[static_cast<std::size_t>(slot)].poolSize;
     }
     clEnemyBase* first = factory()->GetEnemy(0);
     clEnemyBase* last = factory()->GetEnemy(factory()->mEnemyCount() - 1);

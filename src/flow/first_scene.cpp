@@ -20,6 +20,7 @@
 #include "ui/mission_feedback.h"
 #include "ui/popup_manager.h"
 #include "ui/quality_manager.h"
+#include "ui/screen_table.h"
 #include "ui/theme_manager.h"
 
 namespace {
@@ -118,8 +119,7 @@ void buildMenus(engine::Scene& aScene) {
     node->setLayer(clMenuTouchComponent::cMENU_LAYER);
     node->transform().setLocalPosition({0.0f, 500.0f, 8.0f});
     auto* menus = node->addComponent<clMenuManager>();
-    menus->pSubMenus = {"Main", "Options", "GameOver", "Tutorial", "Pause", "Store", "Missions",
-                        "Map",  "Help",    "Trade",    "Robbed",   "",      "Market"};
+    menus->pSubMenus = clScreenTable::mNamesByIndex();
     menus->pSubMenuShadowTemplate = std::string(clMenuKit::cSHADOW_TEMPLATE);
     menus->initializationMenuIndex = clMenuManager::SUB_IDX_MAIN_MENU;
     if (engine::Node* eye = aScene.find("MenuCamera")) menus->pMenuCameraObject = eye->ref();

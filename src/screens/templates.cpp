@@ -1,5 +1,5 @@
-// Templates of the screens ("Menus/SubMenus/...", by the names the menu manager's table
-// gives) and of the popups.
+// Templates of the screens ("Menus/SubMenus/...", by the names of the screen table, with each
+// row's builder) and of the popups.
 #include "screens/templates.h"
 
 #include "engine/resources.h"
@@ -18,20 +18,49 @@
 #include "screens/sub_trade.h"
 #include "screens/swb_mission.h"
 #include "screens/swb_store_product.h"
+#include "ui/screen_table.h"
+
+namespace {
+// The screens' column of the screen table: each row's builder.
+struct stScreenBuilder {
+    int index;
+    engine::Node* (*build)(engine::Scene&);
+};
+using M = clMenuManager;
+constexpr stScreenBuilder kBuilders[] = {
+    {M::SUB_IDX_MAIN_MENU, &clSubMain::mBuildTemplate},
+    {M::SUB_IDX_OPTIONS, &clSubOptions::mBuildTemplate},
+    {M::SUB_IDX_GAME_OVER, &clSubGameOver::mBuildTemplate},
+    {M::SUB_IDX_TUTORIAL, &clSubTutorial::mBuildTemplate},
+    {M::SUB_IDX_PAUSE, &clSubPause::mBuildTemplate},
+    {M::SUB_IDX_SHOP, &clSubStore::mBuildTemplate},
+    {M::SUB_IDX_MISSIONS, &clSubMissions::mBuildTemplate},
+    {M::SUB_IDX_MAP, &clSubMap::mBuildTemplate},
+    {M::SUB_IDX_HELP, &clSubHelp::mBuildTemplate},
+    {M::SUB_IDX_TRADE, &clSubTrade::mBuildTemplate},
+    {M::SUB_IDX_ROBBED, &clSubRobbed::mBuildTemplate},
+    {M::SUB_IDX_MARKET, &clSubMarket::mBuildTemplate},
+};
+
+// Every row of the screen table has one builder, and every builder a row.
+constexpr bool everyScreenHasOneBuilder() {
+    for (const clScreenTable::stRow& row : clScreenTable::cROWS) {
+        int builders = 0;
+        for (const stScreenBuilder& b : kBuilders) builders += b.index == row.index ? 1 : 0;
+        if (builders != 1) return false;
+    }
+    for (const stScreenBuilder& b : kBuilders) {
+        if (!clScreenTable::mHasScreen(b.index)) return false;
+    }
+    return true;
+}
+static_assert(everyScreenHasOneBuilder());
+}  // namespace
 
 void registerScreenTemplates(engine::TemplateRegistry& aRegistry) {
-    aRegistry.add("Menus/SubMenus/Main", [](engine::Scene& s) { return clSubMain::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Options", [](engine::Scene& s) { return clSubOptions::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/GameOver", [](engine::Scene& s) { return clSubGameOver::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Pause", [](engine::Scene& s) { return clSubPause::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Tutorial", [](engine::Scene& s) { return clSubTutorial::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Map", [](engine::Scene& s) { return clSubMap::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Help", [](engine::Scene& s) { return clSubHelp::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Trade", [](engine::Scene& s) { return clSubTrade::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Robbed", [](engine::Scene& s) { return clSubRobbed::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Market", [](engine::Scene& s) { return clSubMarket::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Store", [](engine::Scene& s) { return clSubStore::mBuildTemplate(s); });
-    aRegistry.add("Menus/SubMenus/Missions", [](engine::Scene& s) { return clSubMissions::mBuildTemplate(s); });
+    for (const stScreenBuilder& b : kBuilders) {
+        aRegistry.add(std::string(M::cTEMPLATE_PREFIX) + std::string(clScreenTable::mName(b.index)), b.build);
+    }
     aRegistry.add(std::string(clSWBStoreProduct::cTEMPLATE), [](engine::Scene& s) { return clSWBStoreProduct::mBuildTemplate(s); });
     aRegistry.add(std::string(clSWBMission::cTEMPLATE), [](engine::Scene& s) { return clSWBMission::mBuildTemplate(s); });
     registerPopupTemplates(aRegistry);

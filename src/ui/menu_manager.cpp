@@ -13,6 +13,7 @@
 #include "services/news_manager.h"
 #include "ui/house_ad_card.h"
 #include "ui/popup_manager.h"
+#include "ui/screen_table.h"
 #include "ui/sub_menu.h"
 
 engine::ComponentRef<clMenuManager> clMenuManager::instance;
@@ -48,8 +49,8 @@ void clMenuManager::onDestroy() {
 void clMenuManager::Initialize() {
     if (!pPopupManager) engine::log().error("PopupManager not assigned!");
     for (std::size_t i = 0; i < pSubMenus.size(); ++i) {
-        // The reserved index has no screen on purpose.
-        if (pSubMenus[i].empty() && i != 11) {
+        // An index the screen table leaves free has no screen on purpose.
+        if (pSubMenus[i].empty() && clScreenTable::mHasScreen(static_cast<int>(i))) {
             engine::log().error("No sub menu template name at index: " + std::to_string(i));
         }
     }

@@ -1,0 +1,16 @@
+#include "progression/statics_reset.h"
+
+#include "core/game_refs.h"
+#include "progression/mission_switch.h"
+#include "progression/mission_system.h"
+#include "progression/shop.h"
+#include "progression/trip_state.h"
+
+void resetProgressionStatics() {
+    clGameRefs::pShop.reset();
+    clMissionSystem::mResetStatics();
+    clMissionSwitch::mResetStatics();
+    clTripState::mResetStatics();
+    clRobbedState::mResetStatics();
+    clHelpState::mResetStatics();
+}

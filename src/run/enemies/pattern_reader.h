@@ -12,7 +12,7 @@
 // Lane symbols: '.' empty, '-' disabled, '$' loot crate, '+' ammunition box of a random
 // kind, 'm' 's' 'p' machine-gun, shotgun and pistol ammunition boxes, 'z' zombie, 'e' 'k' 'l'
 // the zombie variants, 'b' barrel, 'x' second explosive, 'o' land mine, 'r' rolling spool,
-// 't' tank.
+// 't' tank. A slot's letter is its row's in the slot table (run/enemies/slot_table.h).
 //
 // The reader validates as it goes: a bad lane is left empty, a pattern with no rows or more
 // rows than the ladder has is dropped, and the library's own limits are checked at the end.

@@ -12,12 +12,13 @@
 #include "ui/menu_manager.h"
 
 class clScreenTable {
+    using M = clMenuManager;
+
 public:
     struct stRow {
         int index;
         std::string_view name;
     };
-    using M = clMenuManager;
     // Index 11 is reserved: no screen stands there.
     static constexpr std::array<stRow, 12> cROWS{{
         {M::SUB_IDX_MAIN_MENU, "Main"},

@@ -172,7 +172,7 @@ std::string clPatternCheck::mFormat(const stReport& aReport) {
         bool first = true;
         for (std::size_t s = 0; s < block.slotUse.size(); ++s) {
             if (!block.slotUse[s]) continue;
-            const char symbol = clPatternReader::mSymbolFor(Defs::NI_ENMY, static_cast<int>(s), s == 2 ? -1 : 0);
+            const char symbol = clPatternReader::mSymbolFor(Defs::NI_ENMY, static_cast<int>(s), static_cast<int>(s) == Defs::NP_POWR ? -1 : 0);
             out += std::string(first ? "" : " ") + symbol + " " + std::to_string(block.slotUse[s]);
             first = false;
         }

@@ -65,7 +65,7 @@ public:
 
     int pCurrentState = NOT_INITIALIZED;
     int initializationMenuIndex = SUB_IDX_MAIN_MENU;  // set on the scene object
-    std::vector<std::string> pSubMenus;               // template names by index; set on the scene object
+    std::vector<std::string> pSubMenus;               // template names by index (the screen table's); set on the scene object
     int activeSubMenuIndex = SUB_IDX_NONE;
     int previousSubMenuIndex = SUB_IDX_NONE;
     engine::ComponentRef<clSubMenu> pSubMenu;

@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "app/debug_overlay_feed.h"
-#include "app/gallery_scene.h"
-#include "app/model_sheet.h"
+#include "app/scenes/gallery_scene.h"
+#include "app/scenes/model_sheet.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/backends/gl/image_io.h"

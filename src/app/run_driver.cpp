@@ -175,7 +175,7 @@ std::string toJson(const RunSummary& run) {
 #include <memory>
 #include <sstream>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/startup_checks.h"

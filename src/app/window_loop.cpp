@@ -7,7 +7,7 @@
 #include <optional>
 #include <thread>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/frame_stats.h"
 #include "app/run_driver.h"
 #include "engine/backends/headless/touch_script.h"

@@ -1,4 +1,4 @@
-#include "app/bot_menus.h"
+#include "app/bot/bot_menus.h"
 
 #include <algorithm>
 

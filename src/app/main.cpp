@@ -7,7 +7,7 @@
 #include "app/asset_folder.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "app/run_driver.h"
+#include "app/headless_loop.h"
 #include "app/save_folder.h"
 #include "app/startup_checks.h"
 #include "app/system_locale.h"

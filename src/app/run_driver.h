@@ -66,37 +66,3 @@ private:
 std::string toJson(const RunSummary& run);
 
 }  // namespace app
-
-#include <memory>
-#include <optional>
-
-namespace engine {
-class Log;
-}
-namespace engine::backends::headless {
-class TouchScript;
-}
-
-namespace app {
-
-// A file of scripted touches ("FRAME down X Y", "FRAME up"); null (and an ERROR) when it cannot
-// be read or parsed.
-std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog);
-
-class GameSession;
-struct Summary;
-
-struct TripOptions {
-    std::optional<int> meters;  // no trip: the session only boots and idles in the menus
-    bool bot = false;
-    std::string touchScript;    // file of scripted touches, "" for none
-    bool tutorial = false;      // the tutorial run before the trip
-};
-
-// Runs the session: `frames` frames, or without a count until a trip is decided (and at most
-// ten simulated minutes). Fills the summary's run object when a trip was asked for.
-// `trace`, when given, receives the run's event trace.
-Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
-                   std::vector<std::string>* trace = nullptr);
-
-}  // namespace app

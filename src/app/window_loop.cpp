@@ -10,6 +10,7 @@
 #include "app/bot/bot.h"
 #include "app/frame_stats.h"
 #include "app/run_driver.h"
+#include "app/startup_checks.h"
 #include "engine/backends/headless/touch_script.h"
 #include "core/game_refs.h"
 #include "run/engine.h"

@@ -114,8 +114,11 @@ GameSession::GameSession(SessionOptions options) {
         buildModelSheetScene(runtime_->scene(), runtime_->renderer());
         return;
     }
-    clGameData::pLocalization.pLanguage = options.localeLanguage;
-    clGameData::pLocalization.pCountry = options.localeCountry;
+    // The device's language and country are the platform's to tell, as a phone's come from its
+    // settings: the desktop reads the environment, a headless run has none.
+    const engine::backends::DeviceLocale locale = runtime_->platform().locale();
+    clGameData::pLocalization.pLanguage = locale.language;
+    clGameData::pLocalization.pCountry = locale.country;
     clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());

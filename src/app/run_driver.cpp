@@ -1,7 +1,6 @@
 #include "app/run_driver.h"
 
-#include <cstdio>
-
+#include "app/json_writer.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "flow/game_manager.h"
@@ -152,20 +151,35 @@ void RunDriver::afterFrame(std::uint64_t frame) {
 }
 
 std::string toJson(const RunSummary& run) {
-    char speed[32];
-    std::snprintf(speed, sizeof speed, "%.2f", run.speed);
-    return "{\"outcome\": \"" + run.outcome + "\", \"meters_left\": " + std::to_string(run.metersLeft) + ", \"phase\": \"" +
-           run.phase + "\", \"patterns\": " + std::to_string(run.patterns) + ", \"placed\": " + std::to_string(run.placed) +
-           ", \"speed\": " + speed + ", \"kills\": " + std::to_string(run.kills) +
-           ", \"shots\": " + std::to_string(run.shots) + ", \"ammo_left\": {\"pistol\": " + std::to_string(run.ammo[0]) +
-           ", \"shotgun\": " + std::to_string(run.ammo[1]) + ", \"machine_gun\": " + std::to_string(run.ammo[2]) +
-           ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
-           (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
-           ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) +
-           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) + ", \"boss\": " +
-           (run.boss.empty() ? std::string("null")
-                             : "{\"kind\": \"" + run.boss + "\", \"beaten\": " + (run.bossBeaten ? "true" : "false") + "}") +
-           (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
+    JsonWriter json;
+    json.beginObject()
+        .text("outcome", run.outcome)
+        .number("meters_left", run.metersLeft)
+        .text("phase", run.phase)
+        .number("patterns", run.patterns)
+        .number("placed", run.placed)
+        .number("speed", run.speed, 2)
+        .number("kills", run.kills)
+        .number("shots", run.shots);
+    json.beginObject("ammo_left")
+        .number("pistol", run.ammo[0])
+        .number("shotgun", run.ammo[1])
+        .number("machine_gun", run.ammo[2])
+        .number("grenades", run.ammo[3])
+        .end();
+    if (run.damageTakenBy.empty()) {
+        json.null("damage_taken_by");
+    } else {
+        json.text("damage_taken_by", run.damageTakenBy);
+    }
+    json.number("boxes", run.boxes).number("crates", run.crates).number("grenades_thrown", run.grenadesThrown);
+    if (run.boss.empty()) {
+        json.null("boss");
+    } else {
+        json.beginObject("boss").text("kind", run.boss).boolean("beaten", run.bossBeaten).end();
+    }
+    if (run.outcome == "decision") json.number("next_screen", run.nextScreen);
+    return json.end().str();
 }
 
 }  // namespace app

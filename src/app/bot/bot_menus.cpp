@@ -77,33 +77,36 @@ bool BotMenus::wantsMarket() {
     return refillToBuy() >= 0;
 }
 
-bool BotMenus::market(clSubMarket& aMarket, engine::Input& input) {
+void BotMenus::market(clSubMarket& aMarket, engine::Input& input) {
     const bool sell = std::any_of(std::begin(kGoods), std::end(kGoods), [](int slot) { return stockOf(slot) > 0; });
     const int refill = sell ? -1 : refillToBuy();
     if (aMarket.activeTab == clSubMarket::cTAB_MAIN) {
         // From the front: into the tab with something to do, else away.
-        if (sell) return tap(aMarket.tcBtnTabSell.get(), input);
-        if (refill >= 0) return tap(aMarket.tcBtnTabBuy.get(), input);
-        return tap(aMarket.tcBtnBack.get(), input);
+        tap(sell ? aMarket.tcBtnTabSell.get() : refill >= 0 ? aMarket.tcBtnTabBuy.get() : aMarket.tcBtnBack.get(), input);
+        return;
     }
     if (aMarket.activeTab == clSubMarket::cTAB_SELL && sell) {
         const engine::NodeRef* buttons[] = {&aMarket.tcBtnSellClothes, &aMarket.tcBtnSellTools, &aMarket.tcBtnSellFood};
         for (std::size_t i = 0; i < 3; ++i) {
-            if (stockOf(kGoods[i]) > 0) return tap(touchOf(*buttons[i]), input);
+            if (stockOf(kGoods[i]) > 0) {
+                tap(touchOf(*buttons[i]), input);
+                return;
+            }
         }
     }
     if (aMarket.activeTab == clSubMarket::cTAB_BUY && refill >= 0) {
         const engine::NodeRef* buttons[] = {&aMarket.tcBtnReloadMachineGun, &aMarket.tcBtnReloadShotGun,
                                             &aMarket.tcBtnReloadPistol, &aMarket.tcBtnReloadGrenade};
-        return tap(touchOf(*buttons[refill]), input);
+        tap(touchOf(*buttons[refill]), input);
+        return;
     }
     // Done on this tab: back to the front.
-    return tap(aMarket.tcBtnBack.get(), input);
+    tap(aMarket.tcBtnBack.get(), input);
 }
 
-bool BotMenus::trader(clSubTrade& aTrader, engine::Input& input) {
+void BotMenus::trader(clSubTrade& aTrader, engine::Input& input) {
     // A video on its way (or on show): wait for it.
-    if (aTrader.pVideoRequestPending || aTrader.videoRewardWaitPopup_ID > 0) return true;
+    if (aTrader.pVideoRequestPending || aTrader.videoRewardWaitPopup_ID > 0) return;
     clMenuTouchComponent* yes = aTrader.tcBtnYes.get();
     const bool yesLive = yes && yes->isInputEnabled && yes->node().activeInHierarchy();
     if (!aTrader.pDealDone && yesLive) {
@@ -115,16 +118,19 @@ bool BotMenus::trader(clSubTrade& aTrader, engine::Input& input) {
                        stockOf(D::cSHOP_PRODUCT_GOLD) - aTrader.deal.playerAmount >= clSubMarket::mRefillOf(0, 0).price;
             }
         }
-        if (good) return tap(yes, input);
+        if (good) {
+            tap(yes, input);
+            return;
+        }
     }
-    return tap(aTrader.tcBtnNo.get(), input);
+    tap(aTrader.tcBtnNo.get(), input);
 }
 
-bool BotMenus::robbers(clSubRobbed& aRobbed, engine::Input& input) {
-    if (aRobbed.pVideoRequestPending || aRobbed.videoRewardWaitPopup_ID > 0) return true;
+void BotMenus::robbers(clSubRobbed& aRobbed, engine::Input& input) {
+    if (aRobbed.pVideoRequestPending || aRobbed.videoRewardWaitPopup_ID > 0) return;
     clMenuTouchComponent* yes = aRobbed.tcBtnYes.get();
-    if (aRobbed.amountToSteal > 0 && yes && yes->isInputEnabled && yes->node().activeInHierarchy()) return tap(yes, input);
-    return tap(aRobbed.tcBtnNo.get(), input);
+    const bool giveBack = aRobbed.amountToSteal > 0 && yes && yes->isInputEnabled && yes->node().activeInHierarchy();
+    tap(giveBack ? yes : aRobbed.tcBtnNo.get(), input);
 }
 
 bool BotMenus::tap(const clMenuTouchComponent* aButton, engine::Input& input) {
@@ -149,8 +155,7 @@ void BotMenus::drag(engine::Vec2 aFrom, engine::Vec2 aTo, int aFrames) {
 }
 
 int BotMenus::tripChoice(bool aMediumOpen, bool aLongOpen) {
-    const int started = clTripState::pTripsStarted[0] + clTripState::pTripsStarted[1] + clTripState::pTripsStarted[2];
-    if (lastTrip_ >= 0 && started > startedBefore_) {
+    if (lastTrip_ >= 0 && tripsStarted() > startedBefore_) {
         // How the last trip went: a death makes it more careful, an arrival bolder.
         careful_ = clTripState::pTripsFinished > finishedBefore_ ? std::max(0, careful_ - 1) : std::min(2, careful_ + 1);
         lastTrip_ = -1;
@@ -158,6 +163,14 @@ int BotMenus::tripChoice(bool aMediumOpen, bool aLongOpen) {
     const int longest = aLongOpen ? 2 : aMediumOpen ? 1 : 0;
     return std::max(0, longest - careful_);
 }
+
+namespace {
+// The screen of an index, as that index's class; null for anything else.
+template <class Screen>
+Screen* as(clSubMenu& aScreen) {
+    return dynamic_cast<Screen*>(&aScreen);
+}
+}  // namespace
 
 void BotMenus::choose(engine::Input& input) {
     clMenuManager* menus = clMenuManager::GetInstance();
@@ -180,121 +193,142 @@ void BotMenus::choose(engine::Input& input) {
     }
     clSubMenu* screen = menus->mCurrentSubMenu();
     if (!screen) return;
-    if (auto* camp = dynamic_cast<clSubMain*>(screen)) {
-        // An upgrade it can pay for, from the weapons tab; then the road.
-        for (const clSubMain::stWeaponTexts& weapon : camp->weaponTexts) {
-            engine::Node* mark = weapon.warning.get();
-            if (!mark || !mark->activeSelf()) continue;
-            if (camp->activeTabIndex != clSubMain::cTAB_WEAPONS) {
-                const engine::SpriteRenderer* header = camp->tabSpriteRenders[clSubMain::cTAB_WEAPONS].get();
-                tap(header ? header->node().getComponent<clMenuTouchComponent>() : nullptr, input);
-            } else {
-                tap(touchOf(weapon.btnUpgrade), input);
-            }
-            return;
-        }
-        // The free loot, whenever it is there.
-        if (const clMenuTouchComponent* loot = camp->btnVideoRewardTouchComponent.get();
-            loot && !camp->doProcessVideoRewardTimer && !camp->pVideoRequestPending && camp->videoRewardWaitPopup_ID == 0) {
-            if (tap(loot, input)) return;
-        }
-        // With the missions on: a look at the missions when more are done, and the store when
-        // the coins pay for a pack.
-        if (engine::Node* entries = camp->missionEntries.get(); entries && entries->activeInHierarchy()) {
-            const int done = clMissionSystem::GetMissionsAcomplishedCount();
-            if (done != missionsSeen_ && tap(camp->btnMissions.get(), input)) {
-                missionsSeen_ = done;
-                missionsDrags_ = 0;
-                storeVisitsWithoutBuying_ = 0;  // new rewards: the store is worth a look again
-                return;
-            }
-            const clProfileManager* profile = clGameRefs::pProfileManager.get();
-            const clShop* shop = clGameRefs::pShop.get();
-            const int coins = profile ? profile->mGetShopTokens() : 0;
-            if (shop && coins >= shop->mGetProductPrice(0, clSubStore::cENTRIES[1].id) && storeVisitsWithoutBuying_ < 2 &&
-                tap(camp->btnStore.get(), input)) {
-                boughtThisVisit_ = false;
-                return;
-            }
-        }
-        tap(camp->pDefaultButton.get(), input);
-        return;
-    }
-    if (auto* missions = dynamic_cast<clSubMissions*>(screen)) {
-        // Two drags up the list, a look, and back.
-        const clSwipeControl* list = missions->swipeControl.get();
-        const engine::Camera* camera = menuCamera();
-        if (list && camera && missionsDrags_ < 2 && list->isIdle) {
-            const engine::Vec3 top = camera->worldToScreen(list->node().transform().position());
-            const float h = static_cast<float>(input.screenHeight());
-            drag({top.x, top.y - h * 0.45f}, {top.x, top.y - h * 0.05f}, 24);
-            ++missionsDrags_;
-            return;
-        }
-        if (list && !list->isIdle) return;
-        tap(missions->pDefaultButton.get(), input);
-        return;
-    }
-    if (auto* store = dynamic_cast<clSubStore*>(screen)) {
-        const clProfileManager* profile = clGameRefs::pProfileManager.get();
-        const clShop* shop = clGameRefs::pShop.get();
-        const int coins = profile ? profile->mGetShopTokens() : 0;
-        if (store->pStoreActiveZone != clSubStore::ZONE_PRODUCTS) {
-            if (!boughtThisVisit_) {
-                tap(store->btnCategoryPower.get(), input);
-            } else {
-                tap(store->btnBack.get(), input);
-            }
-            return;
-        }
-        // The first pack on the list, right under the header, when the coins pay for it.
-        const clSWBStoreProduct* card = store->mCard(1);
-        if (!boughtThisVisit_ && card && shop && coins >= shop->mGetProductPrice(card->productCategory, card->productID) &&
-            store->swipeControl && store->swipeControl->isIdle && tap(card->button.get(), input)) {
-            boughtThisVisit_ = true;
-            storeVisitsWithoutBuying_ = 0;
-            return;
-        }
-        if (!boughtThisVisit_) ++storeVisitsWithoutBuying_;
-        boughtThisVisit_ = true;  // done here either way
-        tap(store->btnBack.get(), input);
-        return;
-    }
-    if (auto* map = dynamic_cast<clSubMap*>(screen)) {
-        // Once between trips, the market when there is business there.
-        const clMenuTouchComponent* marketButton = map->tcBtnTrade.get();
-        if (marketVisitTrips_ != tripsStarted() && marketButton && marketButton->node().activeInHierarchy() && wantsMarket()) {
-            if (tap(marketButton, input)) marketVisitTrips_ = tripsStarted();
-            return;
-        }
-        const clMenuTouchComponent* trips[] = {map->tcBtnShort.get(), map->tcBtnMedium.get(), map->tcBtnLong.get()};
-        auto open = [](const clMenuTouchComponent* b) { return b && b->node().activeInHierarchy(); };
-        const int choice = tripChoice(open(trips[1]), open(trips[2]));
-        if (tap(trips[choice], input)) {
-            lastTrip_ = choice;
-            finishedBefore_ = clTripState::pTripsFinished;
-            startedBefore_ = clTripState::pTripsStarted[0] + clTripState::pTripsStarted[1] + clTripState::pTripsStarted[2];
-        }
-        return;
-    }
-    if (auto* over = dynamic_cast<clSubGameOver*>(screen)) {
-        if (over->hasEnabledButton) tap(over->pDefaultButton.get(), input);
-        return;
-    }
-    if (auto* stall = dynamic_cast<clSubMarket*>(screen)) {
-        market(*stall, input);
-        return;
-    }
-    if (auto* trade = dynamic_cast<clSubTrade*>(screen)) {
-        trader(*trade, input);
-        return;
-    }
-    if (auto* robbed = dynamic_cast<clSubRobbed*>(screen)) {
-        robbers(*robbed, input);
-        return;
+    switch (menus->activeSubMenuIndex) {
+        case clMenuManager::SUB_IDX_MAIN_MENU:
+            if (auto* site = as<clSubMain>(*screen)) return camp(*site, input);
+            break;
+        case clMenuManager::SUB_IDX_MISSIONS:
+            if (auto* list = as<clSubMissions>(*screen)) return missions(*list, input);
+            break;
+        case clMenuManager::SUB_IDX_SHOP:
+            if (auto* shop = as<clSubStore>(*screen)) return store(*shop, input);
+            break;
+        case clMenuManager::SUB_IDX_MAP:
+            if (auto* trips = as<clSubMap>(*screen)) return map(*trips, input);
+            break;
+        case clMenuManager::SUB_IDX_GAME_OVER:
+            if (auto* over = as<clSubGameOver>(*screen)) return gameOver(*over, input);
+            break;
+        case clMenuManager::SUB_IDX_MARKET:
+            if (auto* stall = as<clSubMarket>(*screen)) return market(*stall, input);
+            break;
+        case clMenuManager::SUB_IDX_TRADE:
+            if (auto* trade = as<clSubTrade>(*screen)) return trader(*trade, input);
+            break;
+        case clMenuManager::SUB_IDX_ROBBED:
+            if (auto* robbed = as<clSubRobbed>(*screen)) return robbers(*robbed, input);
+            break;
+        default: break;
     }
     // Help (yes, or ok when thanked), options (back), pause (continue): the screen's own default.
     tap(screen->pDefaultButton.get(), input);
+}
+
+void BotMenus::camp(clSubMain& aCamp, engine::Input& input) {
+    if (campUpgrade(aCamp, input)) return;
+    // The free loot, whenever it is there.
+    if (const clMenuTouchComponent* loot = aCamp.btnVideoRewardTouchComponent.get();
+        loot && !aCamp.doProcessVideoRewardTimer && !aCamp.pVideoRequestPending && aCamp.videoRewardWaitPopup_ID == 0) {
+        if (tap(loot, input)) return;
+    }
+    if (campMissionsOrStore(aCamp, input)) return;
+    tap(aCamp.pDefaultButton.get(), input);
+}
+
+bool BotMenus::campUpgrade(clSubMain& aCamp, engine::Input& input) {
+    // An upgrade it can pay for, from the weapons tab.
+    for (const clSubMain::stWeaponTexts& weapon : aCamp.weaponTexts) {
+        engine::Node* mark = weapon.warning.get();
+        if (!mark || !mark->activeSelf()) continue;
+        if (aCamp.activeTabIndex != clSubMain::cTAB_WEAPONS) {
+            const engine::SpriteRenderer* header = aCamp.tabSpriteRenders[clSubMain::cTAB_WEAPONS].get();
+            tap(header ? header->node().getComponent<clMenuTouchComponent>() : nullptr, input);
+        } else {
+            tap(touchOf(weapon.btnUpgrade), input);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool BotMenus::campMissionsOrStore(clSubMain& aCamp, engine::Input& input) {
+    // With the missions on: a look at the missions when more are done, and the store when the
+    // coins pay for a pack.
+    engine::Node* entries = aCamp.missionEntries.get();
+    if (!entries || !entries->activeInHierarchy()) return false;
+    const int done = clMissionSystem::GetMissionsAcomplishedCount();
+    if (done != missionsSeen_ && tap(aCamp.btnMissions.get(), input)) {
+        missionsSeen_ = done;
+        missionsDrags_ = 0;
+        storeVisitsWithoutBuying_ = 0;  // new rewards: the store is worth a look again
+        return true;
+    }
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    const clShop* shop = clGameRefs::pShop.get();
+    const int coins = profile ? profile->mGetShopTokens() : 0;
+    if (shop && coins >= shop->mGetProductPrice(0, clSubStore::cENTRIES[1].id) && storeVisitsWithoutBuying_ < 2 &&
+        tap(aCamp.btnStore.get(), input)) {
+        boughtThisVisit_ = false;
+        return true;
+    }
+    return false;
+}
+
+void BotMenus::missions(clSubMissions& aMissions, engine::Input& input) {
+    // Two drags up the list, a look, and back.
+    const clSwipeControl* list = aMissions.swipeControl.get();
+    const engine::Camera* camera = menuCamera();
+    if (list && camera && missionsDrags_ < 2 && list->isIdle) {
+        const engine::Vec3 top = camera->worldToScreen(list->node().transform().position());
+        const float h = static_cast<float>(input.screenHeight());
+        drag({top.x, top.y - h * 0.45f}, {top.x, top.y - h * 0.05f}, 24);
+        ++missionsDrags_;
+        return;
+    }
+    if (list && !list->isIdle) return;
+    tap(aMissions.pDefaultButton.get(), input);
+}
+
+void BotMenus::store(clSubStore& aStore, engine::Input& input) {
+    if (aStore.pStoreActiveZone != clSubStore::ZONE_PRODUCTS) {
+        tap(boughtThisVisit_ ? aStore.btnBack.get() : aStore.btnCategoryPower.get(), input);
+        return;
+    }
+    // The first pack on the list, right under the header, when the coins pay for it.
+    const clProfileManager* profile = clGameRefs::pProfileManager.get();
+    const clShop* shop = clGameRefs::pShop.get();
+    const int coins = profile ? profile->mGetShopTokens() : 0;
+    const clSWBStoreProduct* card = aStore.mCard(1);
+    if (!boughtThisVisit_ && card && shop && coins >= shop->mGetProductPrice(card->productCategory, card->productID) &&
+        aStore.swipeControl && aStore.swipeControl->isIdle && tap(card->button.get(), input)) {
+        boughtThisVisit_ = true;
+        storeVisitsWithoutBuying_ = 0;
+        return;
+    }
+    if (!boughtThisVisit_) ++storeVisitsWithoutBuying_;
+    boughtThisVisit_ = true;  // done here either way
+    tap(aStore.btnBack.get(), input);
+}
+
+void BotMenus::map(clSubMap& aMap, engine::Input& input) {
+    // Once between trips, the market when there is business there.
+    const clMenuTouchComponent* marketButton = aMap.tcBtnTrade.get();
+    if (marketVisitTrips_ != tripsStarted() && marketButton && marketButton->node().activeInHierarchy() && wantsMarket()) {
+        if (tap(marketButton, input)) marketVisitTrips_ = tripsStarted();
+        return;
+    }
+    const clMenuTouchComponent* trips[] = {aMap.tcBtnShort.get(), aMap.tcBtnMedium.get(), aMap.tcBtnLong.get()};
+    auto open = [](const clMenuTouchComponent* b) { return b && b->node().activeInHierarchy(); };
+    const int choice = tripChoice(open(trips[1]), open(trips[2]));
+    if (tap(trips[choice], input)) {
+        lastTrip_ = choice;
+        finishedBefore_ = clTripState::pTripsFinished;
+        startedBefore_ = tripsStarted();
+    }
+}
+
+void BotMenus::gameOver(clSubGameOver& aOver, engine::Input& input) {
+    if (aOver.hasEnabledButton) tap(aOver.pDefaultButton.get(), input);
 }
 
 void BotMenus::operator()(engine::Input& input) {

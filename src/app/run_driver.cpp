@@ -5,7 +5,6 @@
 #include "core/game_refs.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
-#include "progression/trip_state.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/enemy_factory.h"
@@ -14,6 +13,7 @@
 #include "run/jumper.h"
 #include "run/road/maestro.h"
 #include "run/weapon.h"
+#include "screens/sub_map.h"
 
 namespace app {
 
@@ -24,22 +24,20 @@ void RunDriver::beforeFrame() {
         game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
         return;
     }
-    // As the map's trip buttons do.
-    clTripState::targetDistance = tripMeters_;
-    clTripState::metaRunLength = tripMeters_ >= 100 ? 2 : tripMeters_ >= 75 ? 1 : 0;
+    // The map's own trip start, as its trip buttons call it.
     clProfileManager* profile = clGameRefs::pProfileManager.get();
     if (tutorial_) {
-        // As the options screen's reset does, then the map's play.
+        // As the options screen's reset does, then the map's trip.
         if (profile) {
             profile->mSetTutorial(true);
             profile->mSaveData();
         }
-        game->mMenuPlay();
+        clSubMap::mStartTrip(tripMeters_);
     } else {
         // The asked-for trip, whatever the profile says: a pending tutorial stays pending.
         const bool pending = profile && profile->mGetTutorial();
         if (pending) profile->mSetTutorial(false);
-        game->mMenuPlay();
+        clSubMap::mStartTrip(tripMeters_);
         if (pending) profile->mSetTutorial(true);
     }
     started_ = true;

@@ -1,7 +1,7 @@
-// Drives a trip from the command line: starts it as soon as the main menu is up (as the map
-// screen would, with the chosen length), follows the run frame by frame, records an event
-// trace (state changes of the runner, ladder and dispenser), and reports the run's outcome
-// for the headless summary.
+// Drives a trip from the command line: starts it as soon as the main menu is up, through the
+// map's own trip start (`clSubMap::mStartTrip`), so it sets out as a trip from the map does;
+// follows the run frame by frame, records an event trace (state changes of the runner, ladder
+// and dispenser), and reports the run's outcome for the headless summary.
 #pragma once
 
 #include <cstdint>

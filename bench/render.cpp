@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "app/gallery_scene.h"
+#include "app/scenes/gallery_scene.h"
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/sdl/window.h"
 #include "engine/runtime.h"

@@ -15,7 +15,7 @@
 #include <malloc.h>
 
 #include "alloc_counter.h"
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/frame_stats.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "app/json_writer.h"
 
 namespace app {
 
@@ -29,10 +30,15 @@ FrameStats::Figures FrameStats::figures() const {
 
 std::string FrameStats::toJson() const {
     const Figures f = figures();
-    char text[192];
-    std::snprintf(text, sizeof text, "{\"p50\": %.2f, \"p95\": %.2f, \"p99\": %.2f, \"max\": %.2f, \"slow\": %d, \"frozen\": %d}",
-                  f.p50, f.p95, f.p99, f.max, f.slow, f.frozen);
-    return text;
+    JsonWriter json;
+    json.beginObject()
+        .number("p50", f.p50, 2)
+        .number("p95", f.p95, 2)
+        .number("p99", f.p99, 2)
+        .number("max", f.max, 2)
+        .number("slow", f.slow)
+        .number("frozen", f.frozen);
+    return json.end().str();
 }
 
 }  // namespace app

@@ -1,10 +1,9 @@
 #include "app/game_session.h"
 
-#include <cstdio>
-
 #include "app/debug_overlay_feed.h"
-#include "app/gallery_scene.h"
-#include "app/model_sheet.h"
+#include "app/json_writer.h"
+#include "app/scenes/gallery_scene.h"
+#include "app/scenes/model_sheet.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/backends/gl/image_io.h"
@@ -28,45 +27,24 @@
 
 namespace app {
 
-namespace {
-std::string escapeJson(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                    out += buffer;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
-}  // namespace
-
 std::string toJson(const Summary& s) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", s.seconds);
-    std::string json = "{\"frames\": " + std::to_string(s.frames) + ", \"seconds\": " + seconds + ", \"flow\": \"" +
-                       escapeJson(s.flow) + "\", \"screen\": " + std::to_string(s.screen) +
-                       ", \"loader\": " + (s.loader ? "true" : "false");
-    if (!s.bootFailure.empty()) json += ", \"boot_failure\": \"" + escapeJson(s.bootFailure) + "\"";
-    json += ", \"errors\": " + std::to_string(s.errors) + ", \"warnings\": " + std::to_string(s.warnings);
-    if (!s.runJson.empty()) json += ", \"run\": " + s.runJson;
-    if (!s.profileJson.empty()) json += ", \"profile\": " + s.profileJson;
-    json += ", \"screens\": " + s.screensJson;
-    if (!s.tripsJson.empty()) json += ", \"trips\": " + s.tripsJson;
-    if (!s.missionsJson.empty()) json += ", \"missions\": " + s.missionsJson;
-    if (!s.tutorialJson.empty()) json += ", \"tutorial\": " + s.tutorialJson;
-    if (!s.frameJson.empty()) json += ", \"frame_ms\": " + s.frameJson;
-    json += "}";
-    return json;
+    JsonWriter json;
+    json.beginObject()
+        .number("frames", s.frames)
+        .number("seconds", s.seconds, 3)
+        .text("flow", s.flow)
+        .number("screen", s.screen)
+        .boolean("loader", s.loader);
+    if (!s.bootFailure.empty()) json.text("boot_failure", s.bootFailure);
+    json.number("errors", s.errors).number("warnings", s.warnings);
+    if (!s.runJson.empty()) json.raw("run", s.runJson);
+    if (!s.profileJson.empty()) json.raw("profile", s.profileJson);
+    json.raw("screens", s.screensJson);
+    if (!s.tripsJson.empty()) json.raw("trips", s.tripsJson);
+    if (!s.missionsJson.empty()) json.raw("missions", s.missionsJson);
+    if (!s.tutorialJson.empty()) json.raw("tutorial", s.tutorialJson);
+    if (!s.frameJson.empty()) json.raw("frame_ms", s.frameJson);
+    return json.end().str();
 }
 
 GameSession::GameSession(SessionOptions options) {
@@ -114,8 +92,11 @@ GameSession::GameSession(SessionOptions options) {
         buildModelSheetScene(runtime_->scene(), runtime_->renderer());
         return;
     }
-    clGameData::pLocalization.pLanguage = options.localeLanguage;
-    clGameData::pLocalization.pCountry = options.localeCountry;
+    // The device's language and country are the platform's to tell, as a phone's come from its
+    // settings: the desktop reads the environment, a headless run has none.
+    const engine::backends::DeviceLocale locale = runtime_->platform().locale();
+    clGameData::pLocalization.pLanguage = locale.language;
+    clGameData::pLocalization.pCountry = locale.country;
     clGameData::pLanguageOverride = options.languageOverride;
     registerGameTemplates(runtime_->templates());
     buildFirstScene(runtime_->scene());
@@ -143,19 +124,25 @@ Summary GameSession::summary() const {
     }
     if (const clMenuManager* menus = clGameRefs::pMenuManager.pScript.get()) {
         s.screen = menus->pLastRequestedIndex;
-        std::string shown;
+        JsonWriter shown;
+        shown.beginObject();
         for (std::size_t i = 0; i < menus->pShownCounts.size(); ++i) {
-            if (menus->pShownCounts[i] == 0) continue;
-            shown += (shown.empty() ? "\"" : ", \"") + std::to_string(i) + "\": " + std::to_string(menus->pShownCounts[i]);
+            if (menus->pShownCounts[i] != 0) shown.number(std::to_string(i), menus->pShownCounts[i]);
         }
-        s.screensJson = "{" + shown + "}";
+        s.screensJson = shown.end().str();
     }
-    s.tripsJson = "{\"started\": {\"50\": " + std::to_string(clTripState::pTripsStarted[0]) +
-                  ", \"75\": " + std::to_string(clTripState::pTripsStarted[1]) +
-                  ", \"100\": " + std::to_string(clTripState::pTripsStarted[2]) +
-                  "}, \"finished\": " + std::to_string(clTripState::pTripsFinished) + "}";
+    JsonWriter trips;
+    trips.beginObject()
+        .beginObject("started")
+        .number("50", clTripState::pTripsStarted[0])
+        .number("75", clTripState::pTripsStarted[1])
+        .number("100", clTripState::pTripsStarted[2])
+        .end()
+        .number("finished", clTripState::pTripsFinished);
+    s.tripsJson = trips.end().str();
     if (clMissionSystem::GetInstance()) {
-        s.missionsJson = "{\"completed\": " + std::to_string(clMissionSystem::mCompletedCount()) + "}";
+        JsonWriter missions;
+        s.missionsJson = missions.beginObject().number("completed", clMissionSystem::mCompletedCount()).end().str();
     }
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;
@@ -163,21 +150,25 @@ Summary GameSession::summary() const {
     if (const clProfileManager* profile = clGameRefs::pProfileManager.get()) {
         const clProfileManagerDefs::stStats stats = profile->mGetStats();
         const clShop* shop = clGameRefs::pShop.get();
-        std::string stock;
-        for (int slot = 0; slot < clCategoryConsumablesDefs::cPRODUCT_DEF_COUNT; ++slot) {
-            if (slot > 0) stock += ", ";
-            stock += std::to_string(shop ? shop->mGetProductStock(0, slot) : 0);
-        }
         const int gold = shop ? shop->mGetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_GOLD) : 0;
+        JsonWriter json;
         // "saved": the file holds exactly what the summary reports.
-        s.profileJson = std::string("{\"saved\": ") + (profile->mIsStored() ? "true" : "false") +
-                        ", \"distance\": " + std::to_string(stats.distanceTraveled) +
-                        ", \"kills\": " + std::to_string(stats.zombiesKilled) + ", \"looted\": " + std::to_string(stats.looted) +
-                        ", \"gold\": " + std::to_string(gold) + ", \"stock\": [" + stock + "]}";
+        json.beginObject()
+            .boolean("saved", profile->mIsStored())
+            .number("distance", stats.distanceTraveled)
+            .number("kills", stats.zombiesKilled)
+            .number("looted", stats.looted)
+            .number("gold", gold)
+            .beginArray("stock");
+        for (int slot = 0; slot < clCategoryConsumablesDefs::cPRODUCT_DEF_COUNT; ++slot) {
+            json.number(shop ? shop->mGetProductStock(0, slot) : 0);
+        }
+        s.profileJson = json.end().end().str();
     }
     const clTutorial::stTally& lessons = clTutorial::tally;
-    s.tutorialJson = std::string("{\"completed\": ") + (lessons.completed ? "true" : "false") +
-                     ", \"skipped\": " + (lessons.skipped ? "true" : "false") + ", \"steps\": " + std::to_string(lessons.steps) + "}";
+    JsonWriter tutorial;
+    tutorial.beginObject().boolean("completed", lessons.completed).boolean("skipped", lessons.skipped).number("steps", lessons.steps);
+    s.tutorialJson = tutorial.end().str();
     s.errors = runtime_->log().errorCount();
     s.warnings = runtime_->log().warningCount();
     return s;

@@ -31,15 +31,13 @@ struct SessionOptions {
     std::unique_ptr<engine::backends::Ads> ads;            // null: the house network
     bool adsOn = true;                                     // --ads off: no network at all
     std::unique_ptr<engine::backends::GameServices> gameServices;  // null: none
-    std::unique_ptr<engine::backends::Platform> platform;          // null: the headless one
+    std::unique_ptr<engine::backends::Platform> platform;          // null: the headless one (no locale)
     std::string scene = "boot";                    // "boot" (the game), "gallery" or "models"
     std::optional<bool> missions;                  // the missions for this session; none: the stored choice
     std::string newsUrl;                           // the news feed's address; "" none
     bool storeScreenshots = false;                 // the store pictures' tool in the scene
-    // The device's locale ("pt_BR.UTF-8" gives "pt" and "BR") and a language index chosen for
-    // this launch (-1: none).
-    std::string localeLanguage;
-    std::string localeCountry;
+    // A language index chosen for this launch (-1: none, the device's locale as the platform
+    // tells it).
     int languageOverride = -1;
     int quality = -1;  // graphics quality for this session: 0 low, 1 high, -1 the profile's
 };

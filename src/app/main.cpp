@@ -7,10 +7,9 @@
 #include "app/asset_folder.h"
 #include "app/command_line.h"
 #include "app/game_session.h"
-#include "app/run_driver.h"
+#include "app/headless_loop.h"
 #include "app/save_folder.h"
 #include "app/startup_checks.h"
-#include "app/system_locale.h"
 #include "core/game_data.h"
 #include "app/window_loop.h"
 #include "engine/backends/sdl/pref_path.h"
@@ -42,9 +41,6 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     if (!cli.missions.empty()) options.missions = cli.missions == "on";
     options.newsUrl = cli.newsUrl;
     options.storeScreenshots = cli.storeScreenshots;
-    const app::Locale locale = app::systemLocale();
-    options.localeLanguage = locale.language;
-    options.localeCountry = locale.country;
     if (!cli.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(cli.language);
     if (!cli.quality.empty()) options.quality = cli.quality == "high" ? 1 : 0;
     return options;

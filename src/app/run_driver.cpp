@@ -1,12 +1,10 @@
 #include "app/run_driver.h"
 
-#include <cstdio>
-
+#include "app/json_writer.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
-#include "progression/trip_state.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/enemy_factory.h"
@@ -15,6 +13,7 @@
 #include "run/jumper.h"
 #include "run/road/maestro.h"
 #include "run/weapon.h"
+#include "screens/sub_map.h"
 
 namespace app {
 
@@ -25,22 +24,20 @@ void RunDriver::beforeFrame() {
         game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
         return;
     }
-    // As the map's trip buttons do.
-    clTripState::targetDistance = tripMeters_;
-    clTripState::metaRunLength = tripMeters_ >= 100 ? 2 : tripMeters_ >= 75 ? 1 : 0;
+    // The map's own trip start, as its trip buttons call it.
     clProfileManager* profile = clGameRefs::pProfileManager.get();
     if (tutorial_) {
-        // As the options screen's reset does, then the map's play.
+        // As the options screen's reset does, then the map's trip.
         if (profile) {
             profile->mSetTutorial(true);
             profile->mSaveData();
         }
-        game->mMenuPlay();
+        clSubMap::mStartTrip(tripMeters_);
     } else {
         // The asked-for trip, whatever the profile says: a pending tutorial stays pending.
         const bool pending = profile && profile->mGetTutorial();
         if (pending) profile->mSetTutorial(false);
-        game->mMenuPlay();
+        clSubMap::mStartTrip(tripMeters_);
         if (pending) profile->mSetTutorial(true);
     }
     started_ = true;
@@ -152,88 +149,35 @@ void RunDriver::afterFrame(std::uint64_t frame) {
 }
 
 std::string toJson(const RunSummary& run) {
-    char speed[32];
-    std::snprintf(speed, sizeof speed, "%.2f", run.speed);
-    return "{\"outcome\": \"" + run.outcome + "\", \"meters_left\": " + std::to_string(run.metersLeft) + ", \"phase\": \"" +
-           run.phase + "\", \"patterns\": " + std::to_string(run.patterns) + ", \"placed\": " + std::to_string(run.placed) +
-           ", \"speed\": " + speed + ", \"kills\": " + std::to_string(run.kills) +
-           ", \"shots\": " + std::to_string(run.shots) + ", \"ammo_left\": {\"pistol\": " + std::to_string(run.ammo[0]) +
-           ", \"shotgun\": " + std::to_string(run.ammo[1]) + ", \"machine_gun\": " + std::to_string(run.ammo[2]) +
-           ", \"grenades\": " + std::to_string(run.ammo[3]) + "}, \"damage_taken_by\": " +
-           (run.damageTakenBy.empty() ? std::string("null") : "\"" + run.damageTakenBy + "\"") +
-           ", \"boxes\": " + std::to_string(run.boxes) + ", \"crates\": " + std::to_string(run.crates) +
-           ", \"grenades_thrown\": " + std::to_string(run.grenadesThrown) + ", \"boss\": " +
-           (run.boss.empty() ? std::string("null")
-                             : "{\"kind\": \"" + run.boss + "\", \"beaten\": " + (run.bossBeaten ? "true" : "false") + "}") +
-           (run.outcome == "decision" ? ", \"next_screen\": " + std::to_string(run.nextScreen) : std::string()) + "}";
-}
-
-}  // namespace app
-
-#include <chrono>
-#include <fstream>
-#include <memory>
-#include <sstream>
-
-#include "app/bot.h"
-#include "app/frame_stats.h"
-#include "app/game_session.h"
-#include "app/startup_checks.h"
-#include "app/startup_checks.h"
-#include "engine/backends/headless/touch_script.h"
-
-namespace app {
-
-std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog) {
-    auto script = std::make_shared<engine::backends::headless::TouchScript>();
-    std::string error;
-    if (!loadTouchScript(aFile, *script, &error)) {
-        aLog.error("Touch script " + error);
-        return nullptr;
+    JsonWriter json;
+    json.beginObject()
+        .text("outcome", run.outcome)
+        .number("meters_left", run.metersLeft)
+        .text("phase", run.phase)
+        .number("patterns", run.patterns)
+        .number("placed", run.placed)
+        .number("speed", run.speed, 2)
+        .number("kills", run.kills)
+        .number("shots", run.shots);
+    json.beginObject("ammo_left")
+        .number("pistol", run.ammo[0])
+        .number("shotgun", run.ammo[1])
+        .number("machine_gun", run.ammo[2])
+        .number("grenades", run.ammo[3])
+        .end();
+    if (run.damageTakenBy.empty()) {
+        json.null("damage_taken_by");
+    } else {
+        json.text("damage_taken_by", run.damageTakenBy);
     }
-    return script;
-}
-
-Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
-                   std::vector<std::string>* trace) {
-    constexpr std::uint64_t kDefaultFrames = 600;
-    constexpr std::uint64_t kTripCap = 60ull * 600;  // ten minutes of simulated time
-    constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
-    constexpr std::uint64_t kUnanswered = 60ull * 10;  // nobody answers the prompt: stop after 10 s
-    std::optional<RunDriver> driver;
-    if (options.meters) driver.emplace(*options.meters, options.tutorial);
-    if (options.bot) {
-        auto bot = std::make_shared<Bot>();
-        session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
-    } else if (!options.touchScript.empty()) {
-        if (auto script = loadTouchScript(options.touchScript, session.runtime().log())) {
-            session.runtime().setInputSource([script](engine::Input& input) { (*script)(input); });
-        }
+    json.number("boxes", run.boxes).number("crates", run.crates).number("grenades_thrown", run.grenadesThrown);
+    if (run.boss.empty()) {
+        json.null("boss");
+    } else {
+        json.beginObject("boss").text("kind", run.boss).boolean("beaten", run.bossBeaten).end();
     }
-    const std::uint64_t limit = frames.value_or(driver ? kTripCap : kDefaultFrames);
-    std::uint64_t afterDecision = 0;
-    std::uint64_t waited = 0;
-    // The work of each frame while a run is played (all frames when none is).
-    FrameStats runFrames, allFrames;
-    for (std::uint64_t i = 0; i < limit; ++i) {
-        if (driver) driver->beforeFrame();
-        const auto start = std::chrono::steady_clock::now();
-        session.step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        (clGameRefs::pEngine.pScript ? runFrames : allFrames).add(ms);
-        if (driver) {
-            driver->afterFrame(i);
-            // Not before the game flow has taken the end (a death reaches it after the runner's
-            // fall): its save must land before the program stops.
-            if (!frames && driver->ended() && ++afterDecision > kAfterDecision) break;
-            if (!frames && driver->waiting() && ++waited > kUnanswered) break;
-        }
-    }
-    Summary summary = session.summary();
-    summary.frameJson = (runFrames.count() > 0 ? runFrames : allFrames).toJson();
-    if (driver) summary.runJson = toJson(driver->summary());
-    if (driver && trace) *trace = driver->trace();
-    return summary;
+    if (run.outcome == "decision") json.number("next_screen", run.nextScreen);
+    return json.end().str();
 }
 
 }  // namespace app

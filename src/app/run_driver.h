@@ -1,7 +1,7 @@
-// Drives a trip from the command line: starts it as soon as the main menu is up (as the map
-// screen would, with the chosen length), follows the run frame by frame, records an event
-// trace (state changes of the runner, ladder and dispenser), and reports the run's outcome
-// for the headless summary.
+// Drives a trip from the command line: starts it as soon as the main menu is up, through the
+// map's own trip start (`clSubMap::mStartTrip`), so it sets out as a trip from the map does;
+// follows the run frame by frame, records an event trace (state changes of the runner, ladder
+// and dispenser), and reports the run's outcome for the headless summary.
 #pragma once
 
 #include <cstdint>
@@ -64,39 +64,5 @@ private:
 
 // The "run" object of the headless JSON line.
 std::string toJson(const RunSummary& run);
-
-}  // namespace app
-
-#include <memory>
-#include <optional>
-
-namespace engine {
-class Log;
-}
-namespace engine::backends::headless {
-class TouchScript;
-}
-
-namespace app {
-
-// A file of scripted touches ("FRAME down X Y", "FRAME up"); null (and an ERROR) when it cannot
-// be read or parsed.
-std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog);
-
-class GameSession;
-struct Summary;
-
-struct TripOptions {
-    std::optional<int> meters;  // no trip: the session only boots and idles in the menus
-    bool bot = false;
-    std::string touchScript;    // file of scripted touches, "" for none
-    bool tutorial = false;      // the tutorial run before the trip
-};
-
-// Runs the session: `frames` frames, or without a count until a trip is decided (and at most
-// ten simulated minutes). Fills the summary's run object when a trip was asked for.
-// `trace`, when given, receives the run's event trace.
-Summary runSession(GameSession& session, const TripOptions& options, std::optional<std::uint64_t> frames,
-                   std::vector<std::string>* trace = nullptr);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "engine/log.h"
 #include "engine/storage.h"
 
 namespace app {
@@ -30,6 +31,16 @@ bool loadTouchScript(const std::string& path, engine::backends::headless::TouchS
     std::string parseError;
     if (!script.parse(std::string(bytes.begin(), bytes.end()), &parseError)) return fail(parseError);
     return true;
+}
+
+std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& aFile, engine::Log& aLog) {
+    auto script = std::make_shared<engine::backends::headless::TouchScript>();
+    std::string error;
+    if (!loadTouchScript(aFile, *script, &error)) {
+        aLog.error("Touch script " + error);
+        return nullptr;
+    }
+    return script;
 }
 
 std::vector<std::string> droppedScreenshots(const CommandLine& cli, bool window) {

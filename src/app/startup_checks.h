@@ -3,11 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
 #include "engine/backends/headless/touch_script.h"
+
+namespace engine {
+class Log;
+}
 
 namespace app {
 
@@ -16,6 +21,8 @@ std::string assetFolderProblem(const std::filesystem::path& folder);
 
 // Reads and parses a touch script; false with "FILE: why" or "FILE: line N: why" in `error`.
 bool loadTouchScript(const std::string& path, engine::backends::headless::TouchScript& script, std::string* error);
+// The same as the session starts: null (and an ERROR in its log) when it cannot be read or parsed.
+std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const std::string& path, engine::Log& log);
 
 // One line for each --screenshot that will never be taken: none are in headless runs, and
 // none past the last frame of --frames.

@@ -7,9 +7,10 @@
 #include <optional>
 #include <thread>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/frame_stats.h"
 #include "app/run_driver.h"
+#include "app/startup_checks.h"
 #include "engine/backends/headless/touch_script.h"
 #include "core/game_refs.h"
 #include "run/engine.h"

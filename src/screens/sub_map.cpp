@@ -119,18 +119,36 @@ void clSubMap::NTF_BTN_CAMP() {
     requestScreen(clMenuManager::SUB_IDX_MAIN_MENU);
 }
 
-void clSubMap::mStartTrip(int aLength, int aDistance, int aLootFrequency) {
-    if (!mLeave()) return;
-    metaRunLength = aLength;
+void clSubMap::mStartTrip(int aDistance) {
+    struct stTrip {
+        int distance, length, lootFrequency;
+    };
+    static constexpr stTrip kTrips[] = {{cDISTANCE_LONG, cMETA_RUN_LENGTH_LONG, cLOOT_FIND_FREQUENCY_LONG},
+                                        {cDISTANCE_MEDIUM, cMETA_RUN_LENGTH_MEDIUM, cLOOT_FIND_FREQUENCY_MEDIUM},
+                                        {cDISTANCE_SHORT, cMETA_RUN_LENGTH_SHORT, cLOOT_FIND_FREQUENCY_SHORT}};
+    const stTrip* trip = &kTrips[2];
+    for (const stTrip& longer : kTrips) {
+        if (aDistance >= longer.distance) {
+            trip = &longer;
+            break;
+        }
+    }
+    metaRunLength = trip->length;
     targetDistance = aDistance;
-    // The dispenser of the run is made later: its crate target is a static that outlives it.
-    clEnemyDispenser::coinPatternTarget = aLootFrequency;
+    // The length's crate rhythm; the run's dispenser sets its own as its road starts
+    // (cCOIN_PATTERN_TARGET), so this one does not reach the run's crates.
+    clEnemyDispenser::coinPatternTarget = trip->lootFrequency;
     ExecuteGoGame();
 }
 
-void clSubMap::NTF_BTN_SHORT() { mStartTrip(cMETA_RUN_LENGTH_SHORT, cDISTANCE_SHORT, cLOOT_FIND_FREQUENCY_SHORT); }
-void clSubMap::NTF_BTN_MEDIUM() { mStartTrip(cMETA_RUN_LENGTH_MEDIUM, cDISTANCE_MEDIUM, cLOOT_FIND_FREQUENCY_MEDIUM); }
-void clSubMap::NTF_BTN_LONG() { mStartTrip(cMETA_RUN_LENGTH_LONG, cDISTANCE_LONG, cLOOT_FIND_FREQUENCY_LONG); }
+void clSubMap::mTripButton(int aDistance) {
+    if (!mLeave()) return;
+    mStartTrip(aDistance);
+}
+
+void clSubMap::NTF_BTN_SHORT() { mTripButton(cDISTANCE_SHORT); }
+void clSubMap::NTF_BTN_MEDIUM() { mTripButton(cDISTANCE_MEDIUM); }
+void clSubMap::NTF_BTN_LONG() { mTripButton(cDISTANCE_LONG); }
 
 void clSubMap::ExecuteGoGame() {
     clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_NONE);

@@ -37,6 +37,10 @@ public:
     // The tips in order, in the player's language (English: the texts above).
     static const std::array<const std::array<std::string_view, 5>*, 8> cTIPS_ARRAY;
 
+    // Sets out on a trip of `aDistance` metres (50, 75 or 100; a length between them counts as
+    // the shorter), as the trip buttons do and the command line's --trip: the trip's length and
+    // distance, its crate rhythm, the road, the music, the game flow's play and the play count.
+    static void mStartTrip(int aDistance);
     // The help screen's YES: a help mission on the last trip's length.
     static void StartRunForMissionHelp();
     // The road's music, as a trip starts.
@@ -56,7 +60,7 @@ public:
     void NTF_BTN_LOCKED_MEDIUM();
     void NTF_BTN_LOCKED_LONG();
     void NTF_BTN_LOCKED_TRADE();
-    void ExecuteGoGame();
+    static void ExecuteGoGame();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
     // Set on the template.
@@ -74,7 +78,8 @@ protected:
     void onFirstFrame() override;
 
 private:
-    void mStartTrip(int aLength, int aDistance, int aLootFrequency);
+    // A trip button: the screen's leave, then the trip.
+    void mTripButton(int aDistance);
     // Takes the screen's one leave; false when one was taken already.
     bool mLeave();
     void mLockedPopup(const std::string& aMessage);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
-#include "app/run_driver.h"
+#include "app/headless_loop.h"
 #include "test_support.h"
 
 namespace {

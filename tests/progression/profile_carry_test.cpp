@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "app/game_session.h"
+#include "app/headless_loop.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"

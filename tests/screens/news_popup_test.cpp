@@ -3,7 +3,7 @@
 // picture's store link and nothing else, "later" opens nothing.
 #include <gtest/gtest.h>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "engine/backends/curl/curl_web.h"
 #include "engine/backends/links.h"
 #include "game_fixture.h"

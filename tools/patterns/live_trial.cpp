@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/gallery_scene.h"
+#include "app/scenes/gallery_scene.h"
 #include "engine/backends/gl/gl_scene_fixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 // while it opens one.
 #pragma once
 
-#include "app/bot_menus.h"
-#include "app/bot_road_view.h"
-#include "app/bot_tutorial.h"
+#include "app/bot/bot_menus.h"
+#include "app/bot/bot_road_view.h"
+#include "app/bot/bot_tutorial.h"
 #include "engine/backends/headless/touch_script.h"
 #include "engine/input.h"
 

@@ -1,5 +1,5 @@
 // The model sheet drawn for real: the grid above and both runner's views below show the art.
-#include "app/model_sheet.h"
+#include "app/scenes/model_sheet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "progression/trip_state.h"
-#include "app/bot.h"
+#include "app/bot/bot.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/game_session.h"
+#include "app/headless_loop.h"
 #include "app/run_driver.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/pattern_reader.h"

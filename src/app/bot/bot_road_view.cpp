@@ -1,4 +1,4 @@
-#include "app/bot_road_view.h"
+#include "app/bot/bot_road_view.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/bot.h"
+#include "app/bot/bot.h"
 #include "app/game_session.h"
 #include "core/game_refs.h"
 #include "progression/category_consumables_defs.h"

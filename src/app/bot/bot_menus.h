@@ -15,8 +15,13 @@
 #include "engine/input.h"
 
 class clMenuTouchComponent;
+class clSubGameOver;
+class clSubMain;
+class clSubMap;
 class clSubMarket;
+class clSubMissions;
 class clSubRobbed;
+class clSubStore;
 class clSubTrade;
 
 namespace app {
@@ -33,11 +38,19 @@ public:
 private:
     // Touches the middle of a button that is there to be pressed; false when it is not.
     bool tap(const clMenuTouchComponent* aButton, engine::Input& input);
+    // What to do on the screen on show, by its index; the popups and ad cards over it first.
     void choose(engine::Input& input);
-    // The market, the trader and the robbers; true when it acted (or chose to wait).
-    bool market(clSubMarket& aMarket, engine::Input& input);
-    bool trader(clSubTrade& aTrader, engine::Input& input);
-    bool robbers(clSubRobbed& aRobbed, engine::Input& input);
+    // One for each screen with choices of its own; the rest get their default button.
+    void camp(clSubMain& aCamp, engine::Input& input);
+    bool campUpgrade(clSubMain& aCamp, engine::Input& input);          // true when it tapped
+    bool campMissionsOrStore(clSubMain& aCamp, engine::Input& input);  // true when it tapped
+    void missions(clSubMissions& aMissions, engine::Input& input);
+    void store(clSubStore& aStore, engine::Input& input);
+    void map(clSubMap& aMap, engine::Input& input);
+    void gameOver(clSubGameOver& aOver, engine::Input& input);
+    void market(clSubMarket& aMarket, engine::Input& input);
+    void trader(clSubTrade& aTrader, engine::Input& input);
+    void robbers(clSubRobbed& aRobbed, engine::Input& input);
     // Worth a market visit now: goods to sell, or a refill it can pay for.
     static bool wantsMarket();
     // The trip to take: the longest open one, one shorter after a death on it.

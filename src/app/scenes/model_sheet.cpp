@@ -1,4 +1,4 @@
-#include "app/model_sheet.h"
+#include "app/scenes/model_sheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/bot_tutorial.h"
+#include "app/bot/bot_tutorial.h"
 
 #include "run/engine.h"
 #include "run/player_hud.h"

@@ -1,4 +1,4 @@
-#include "app/gallery_scene.h"
+#include "app/scenes/gallery_scene.h"
 
 #include <algorithm>
 #include <cmath>

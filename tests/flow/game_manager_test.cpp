@@ -423,14 +423,38 @@ TEST_F(GameFlowTest, ButtonsWithTheEngineAlreadyGoneDoNotCrash) {
 
 namespace {
 
+TEST_F(GameFlowTest, RetryOnTheTutorialsPauseScreenStartsTheLessonsAgain) {
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    traceUntil([&] { return inGame() && clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->pEnabled; });
+    ASSERT_TRUE(clEngine::tutorialModeActive);
+    // The profile's flag is spent once the tutorial begins: only the retry itself can bring it back.
+    ASSERT_FALSE(profile()->mGetTutorial());
+    engine::NodeRef firstRun = clGameRefs::pEngine.pObject;
+    game()->mSetPause(true);
+    game()->mEventBtRetry();
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning && clGameRefs::pEngine.pObject != firstRun; });
+    EXPECT_FALSE(firstRun);
+    EXPECT_TRUE(clEngine::tutorialModeActive);
+    EXPECT_TRUE(game()->pTutorial);
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
+    // Given up for the camp after all, it is over.
+    game()->mEventBtMenu();
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    game()->mMenuPlay();
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning; });
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+}
+
 TEST_F(GameFlowTest, EveryWayOutOfATutorialLeavesTutorialMode) {
-    // Given up from the pause screen (for the camp or to try again), the tutorial is over: the
-    // next run from the map is a trip whose distance counts down.
+    // Given up from the pause screen for the camp, the tutorial is over: the next run from the
+    // map is a trip whose distance counts down.
     struct Case {
         const char* button;
         void (clGameManager::*press)();
     };
-    for (const Case c : {Case{"menu", &clGameManager::mEventBtMenu}, Case{"retry", &clGameManager::mEventBtRetry}}) {
+    for (const Case c : {Case{"menu", &clGameManager::mEventBtMenu}}) {
         SCOPED_TRACE(c.button);
         profile()->mSetTutorial(true);
         game()->mMenuPlay();

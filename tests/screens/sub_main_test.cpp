@@ -190,6 +190,17 @@ TEST_F(CampTest, FreeLootThroughEachAnswer) {
     // One reward only for the "complete twice": one loot popup was all there was.
 }
 
+TEST_F(CampTest, TheFreeLootPressWaitsUnderAPleaseWaitInCapitals) {
+    profile()->mSetVideoRewardTargetTime(0);
+    camp->RefreshFreeLootButton();
+    post("NTF_BTN_FREE_LOOT");
+    auto* wait = dynamic_cast<clPopupNoButtons*>(popups()->GetPopupInstanceByID(camp->videoRewardWaitPopup_ID));
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->popupType, clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER);
+    step();
+    EXPECT_EQ(wait->message->text, "PLEASE WAIT...");
+}
+
 TEST_F(CampTest, AVideoNobodyAskedForRewardsNothing) {
     const int saves = profile()->mSaveRequests();
     post("NTF_VIDEO_REWARD_COMPLETE");
@@ -236,16 +247,16 @@ TEST_F(CampTest, AFoodRewardAddsSevenAndLocksTheButtonForAMinute) {
     EXPECT_TRUE(camp->btnVideoRewardPivotFree->activeSelf());
 }
 
-TEST_F(CampTest, TheSoundButtonSwitchesEffectsAndMusicTogetherAndShowsTheDeveloperPanel) {
+TEST_F(CampTest, TheSoundButtonFlipsEffectsAndMusicEachAndShowsTheDeveloperPanel) {
     clSoundManager* sound = clGameRefs::pSoundManager.get();
-    // Apart to start with: one switch puts them together.
+    // Apart to start with, as the options may leave them: each press flips both, so they stay apart.
     sound->pSound.pCanPlay = true;
     sound->pMusic.pCanPlay = false;
     camp->ActivateTab(clSubMain::cTAB_SETTINGS);
     for (int press = 1; press <= 11; ++press) {
         post("NTF_SOUND_BTN");
-        EXPECT_EQ(sound->pSound.pCanPlay, sound->pMusic.pCanPlay) << press;
         EXPECT_EQ(sound->pSound.pCanPlay, press % 2 == 0) << press;
+        EXPECT_EQ(sound->pMusic.pCanPlay, press % 2 == 1) << press;
         EXPECT_EQ(camp->debugPivot->activeSelf(), press == 11) << press;
     }
 }

@@ -16,7 +16,9 @@
 #include "engine/backends/links.h"
 #include "engine/runtime.h"
 #include "engine/storage.h"
+#include "core/game_data.h"
 #include "flow/game_statics.h"
+#include "screens/popups/popup_social_share.h"
 #include "services/ios_tools.h"
 #include "services/take_store_screenshots.h"
 #include "services/tools_wrapper.h"
@@ -178,6 +180,27 @@ TEST(ScreenshotNames, LocalTimeToTheMillisecond) {
                           Case{Clock::kUnixEpochTicks + (19782LL * 86400 + 3723) * Clock::kTicksPerSecond, "2024-02-29-010203-000"},
                           Case{0, "0001-01-01-000000-000"}}) {
         EXPECT_EQ(clAndroidTools::mScreenshotName(c.ticks), c.name);
+    }
+}
+
+TEST_F(BridgeTest, AScoreIsSharedUnderThisGamesNameInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* file;
+        const char* text;  // subject, then message
+    };
+    const Case cases[] = {
+        {clGameData::cLANGUAGE_IDX_EN, "2026-01-01-120000-000.txt", "Check out Shamble Road!\nI Just Scored  0 on Shamble Road!\n"},
+        {clGameData::cLANGUAGE_IDX_PT, "2026-01-01-120000-000-2.txt",
+         "Descobre o Shamble Road!\nConsegues bater o meu recorde? 0 no Shamble Road!\n"},
+        {clGameData::cLANGUAGE_IDX_FR, "2026-01-01-120000-000-3.txt", "Découvre Shamble Road !\nI Just Scored  0 on Shamble Road!\n"},
+    };
+    auto* share = runtime_->scene().createNode("Share")->addComponent<clPopupSocialShare>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        clGameData::pLocalization.pLanguageIdx = c.language;
+        share->NTF_POP_SHARE_FRIENDS();
+        EXPECT_EQ(text(save_.path() + "/shared/" + c.file), c.text);
     }
 }
 

@@ -21,4 +21,7 @@ bool loadTouchScript(const std::string& path, engine::backends::headless::TouchS
 // none past the last frame of --frames.
 std::vector<std::string> droppedScreenshots(const CommandLine& cli, bool window);
 
+// One line when --news-url is given to a headless run: it has no web, so no news is fetched.
+std::vector<std::string> droppedNewsUrl(const CommandLine& cli, bool window);
+
 }  // namespace app

@@ -254,6 +254,28 @@ TEST(IOSTools, EveryStubReturnsItsDefault) {
     EXPECT_EQ(static_cast<int>(clIOSTools::ImpactFeedback::Heavy), 2);
 }
 
+TEST_F(BridgeTest, StorePicturesGoOnAfterTheHighestNumberAlreadyInTheFolder) {
+    // An earlier launch left pictures (and a few files that are no numbered picture).
+    const std::string folder = save_.path() + "/screenshots/";
+    ASSERT_TRUE(engine::makeFolders(folder));
+    for (const char* name : {"screen_03.png", "screen_12.png", "screen_ab.png", "screen_99.jpg", "other_40.png", "screen_.png"}) {
+        const std::uint8_t byte = 0;
+        ASSERT_TRUE(engine::atomicWrite(folder + name, std::span<const std::uint8_t>(&byte, 1)));
+    }
+    EXPECT_EQ(clTakeStoreScreenshots::mHighestNumberIn(folder), 12);
+    EXPECT_EQ(clTakeStoreScreenshots::mHighestNumberIn(save_.path() + "/none/"), 0);
+    runtime_->scene().createNode("StoreScreenshots")->addComponent<clTakeStoreScreenshots>();
+    bool held = false;
+    runtime_->setInputSource([&](engine::Input& input) { input.setKey(engine::Key::StoreShot, held); });
+    for (int shot = 0; shot < 2; ++shot) {
+        held = true;
+        runtime_->step(1.0 / 60.0);
+        held = false;
+        runtime_->step(1.0 / 60.0);
+    }
+    EXPECT_EQ(renderer_->captured, (std::vector<std::string>{folder + "screen_13.png", folder + "screen_14.png"}));
+}
+
 TEST_F(BridgeTest, StorePicturesAreNumberedFrom01AtThreeTimesTheScreen) {
     EXPECT_EQ(clTakeStoreScreenshots::mFileName(1), "screen_01.png");
     EXPECT_EQ(clTakeStoreScreenshots::mFileName(9), "screen_09.png");

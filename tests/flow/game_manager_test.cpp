@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "services/sound_manager.h"
 #include "test_support.h"
 #include "ui/menu_manager.h"
+#include "ui/theme_manager.h"
 
 namespace {
 
@@ -132,6 +134,34 @@ TEST_F(GameFlowTest, FullCycleThroughADeath) {
     EXPECT_EQ(clGameRefs::pCurvedManager->pBendX.pStart, 0.0f);
     EXPECT_EQ(clGameRefs::pCurvedManager->pController->values, (engine::backends::BendValues{0.0f, 0.0f}));
     EXPECT_FALSE(clGameRefs::pMainCamera.pScript->deathBackground->activeSelf());
+}
+
+TEST_F(GameFlowTest, EveryReturnToTheCampShowsTheNextTheme) {
+    clThemeManager* themes = clThemeManager::GetInstance();
+    ASSERT_NE(themes, nullptr);
+    const int count = themes->mThemeCount();
+    ASSERT_GE(count, 2);
+    struct Case {
+        const char* way;
+        std::function<void()> end;
+        bool camp;  // it ends on the camp
+    };
+    const Case cases[] = {
+        {"given up for the camp", [&] { game()->mEventBtMenu(); }, true},
+        {"a trip that ends on the camp", [&] { game()->mEventPlayerCustom(clMenuManager::SUB_IDX_MAIN_MENU); }, true},
+        {"a death, on game over", [&] { game()->mEventPlayerGameOver(); }, false},
+        {"given up again", [&] { game()->mEventBtMenu(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const int before = clThemeManager::currentTheme;
+        startRun();
+        c.end();
+        traceUntil([&] { return menuIdle(); });
+        const int expected = c.camp ? (before + 1) % count : before;
+        EXPECT_EQ(clThemeManager::currentTheme, expected);
+        EXPECT_EQ(themes->theCurrentTheme, expected);
+    }
 }
 
 TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathOpensGameOver) {

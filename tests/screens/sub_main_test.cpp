@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/loot_manager.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_message.h"
@@ -18,6 +21,7 @@
 namespace {
 
 using D = clCategoryConsumablesDefs;
+using L = clLocStrings;
 
 TEST(CampWeaponTexts, EachWeaponAtEachLevelReadsItsTable) {
     struct Case {
@@ -199,6 +203,36 @@ TEST_F(CampTest, TheFreeLootPressWaitsUnderAPleaseWaitInCapitals) {
     EXPECT_EQ(wait->popupType, clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER);
     step();
     EXPECT_EQ(wait->message->text, "PLEASE WAIT...");
+}
+
+TEST_F(CampTest, TheFreeLootPopupSaysPlusTheAmountAddedAndTheLootsName) {
+    std::set<int> seen;
+    for (int attempt = 0; attempt < 80 && seen.size() < 3; ++attempt) {
+        int before[D::cPRODUCT_DEF_COUNT];
+        for (int slot = 0; slot < D::cPRODUCT_DEF_COUNT; ++slot) before[slot] = shop()->mGetProductStock(0, slot);
+        profile()->mSetVideoRewardTargetTime(0);
+        camp->pVideoRequestPending = true;
+        post("NTF_VIDEO_REWARD_COMPLETE");
+        step();
+        auto* popup = dynamic_cast<clPopupLootInfo*>(popups()->mTopPopup());
+        ASSERT_NE(popup, nullptr);
+        step();
+        int slot = -1;
+        for (int s = 0; s < D::cPRODUCT_DEF_COUNT; ++s) {
+            if (shop()->mGetProductStock(0, s) != before[s]) slot = s;
+        }
+        ASSERT_GE(slot, 0);
+        const int added = shop()->mGetProductStock(0, slot) - before[slot];
+        const int meta = clLootManager::GetLootMetaIdFromShopConsumableId(slot);
+        ASSERT_GE(meta, 0);
+        const std::string name = L::mGet(*L::cLST_LOOT_NAMES[static_cast<std::size_t>(meta)]);
+        EXPECT_EQ(popup->message->text, "you got\n+" + std::to_string(added) + " " + name) << slot;
+        seen.insert(added);
+        while (clPopup* open = popups()->mTopPopup()) popups()->RequestDismissPopUp(open->popupID);
+        step();
+    }
+    // Seven food, four tools, 51 clothes or one of anything else: several amounts came up.
+    EXPECT_GE(seen.size(), 2u);
 }
 
 TEST_F(CampTest, AVideoNobodyAskedForRewardsNothing) {

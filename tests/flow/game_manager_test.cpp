@@ -477,6 +477,25 @@ TEST_F(GameFlowTest, RetryOnTheTutorialsPauseScreenStartsTheLessonsAgain) {
     EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
 }
 
+TEST_F(GameFlowTest, PlayAgainFromTheTutorialStartsANormalRunWhoseDeathIsSaved) {
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    traceUntil([&] { return inGame() && clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->pEnabled; });
+    ASSERT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
+    engine::NodeRef tutorialRun = clGameRefs::pEngine.pObject;
+    game()->mEventBtPlayAgain();
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning && clGameRefs::pEngine.pObject != tutorialRun; });
+    EXPECT_FALSE(game()->pTutorial);
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+    // Its death is a normal one: saved, and on to the game-over screen rather than a replay.
+    const int saves = profile()->mSaveRequests();
+    game()->mEventPlayerGameOver();
+    EXPECT_EQ(profile()->mSaveRequests(), saves + 1);
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_GAME_OVER);
+}
+
 TEST_F(GameFlowTest, EveryWayOutOfATutorialLeavesTutorialMode) {
     // Given up from the pause screen for the camp, the tutorial is over: the next run from the
     // map is a trip whose distance counts down.

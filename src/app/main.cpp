@@ -36,6 +36,7 @@ app::SessionOptions sessionOptions(const app::CommandLine& cli, bool window) {
     options.saveFolder = save.folder;
     options.saveFolderProblem = save.problem;
     options.startWarnings = app::droppedScreenshots(cli, window);
+    for (std::string& line : app::droppedNewsUrl(cli, window)) options.startWarnings.push_back(std::move(line));
     options.scene = cli.scene;
     options.adsOn = cli.ads != "off";
     if (!cli.missions.empty()) options.missions = cli.missions == "on";

@@ -58,4 +58,9 @@ std::vector<std::string> droppedScreenshots(const CommandLine& cli, bool window)
     return lines;
 }
 
+std::vector<std::string> droppedNewsUrl(const CommandLine& cli, bool window) {
+    if (window || cli.newsUrl.empty()) return {};
+    return {"--news-url " + cli.newsUrl + " is not used: a headless run has no web, so no news is fetched"};
+}
+
 }  // namespace app

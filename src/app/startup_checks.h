@@ -28,4 +28,7 @@ std::shared_ptr<engine::backends::headless::TouchScript> loadTouchScript(const s
 // none past the last frame of --frames.
 std::vector<std::string> droppedScreenshots(const CommandLine& cli, bool window);
 
+// One line when --news-url is given to a headless run: it has no web, so no news is fetched.
+std::vector<std::string> droppedNewsUrl(const CommandLine& cli, bool window);
+
 }  // namespace app

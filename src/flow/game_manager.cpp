@@ -376,7 +376,15 @@ void clGameManager::mAbandonRun(enResetGame aTarget) {
 
 void clGameManager::mEventBtMenu() { mAbandonRun(enResetGame::MainMenu); }
 
-void clGameManager::mEventBtRetry() { mAbandonRun(enResetGame::PlayLevel); }
+void clGameManager::mEventBtRetry() {
+    // Trying the tutorial again starts its lessons over: the profile's flag was spent when it began.
+    const bool tutorial = pTutorial;
+    mAbandonRun(enResetGame::PlayLevel);
+    if (tutorial) {
+        pTutorial = true;
+        clEngine::tutorialModeActive = true;
+    }
+}
 
 void clGameManager::mEventBtContinue() { mSetPause(false); }
 

@@ -15,6 +15,7 @@
 #include "run/throwable.h"
 #include "run/weapon.h"
 #include "services/sound_manager.h"
+#include "ui/loc_strings.h"
 #include "ui/menu_gauge.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
@@ -145,7 +146,9 @@ void clPlayerHud::TutorialUpdateWeaponSet() {
         // The lesson's rounds are on the house; the air strike borrows the grenade's button.
         if (engine::WorldText* text = txtAmmo[static_cast<std::size_t>(id)].get()) {
             const bool strike = id == offered && tutorialWeaponsAvailableSet == cTUTORIAL_SET_AIR_STRIKE;
-            text->text = strike ? "AIR" : id == offered ? "FREE" : "-";
+            text->text = clLocStrings::mGet(strike        ? clLocStrings::cLST_TUTORIAL_HUD_AIR
+                                            : id == offered ? clLocStrings::cLST_TUTORIAL_HUD_FREE
+                                                            : clLocStrings::cLST_TUTORIAL_HUD_NONE);
         }
     }
 }

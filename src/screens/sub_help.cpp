@@ -150,7 +150,7 @@ bool clSubHelp::mGiveReward() {
         const int meta = clLootManager::GetLootMetaIdFromShopConsumableId(slot);
         clPopupLootInfo::iconToDisplay = meta;
         const std::string name = meta >= 0 ? L::mGet(*L::cLST_LOOT_NAMES[static_cast<std::size_t>(meta)]) : std::string();
-        showPopup(clPopupManager::POPUP_ID_LOOT_INFO, L::mGet(L::cLST_POPUP_MSG_YOU_EARNED) + "\n+1 " + name);
+        showPopup(clPopupManager::POPUP_ID_LOOT_INFO, L::mGet(L::cLST_SUB_HELP_MSG_YOU_GOT) + "\n+1 " + name);
         return true;
     }
     const auto [meta, added] = mRefillRandomAmmo();

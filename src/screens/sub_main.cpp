@@ -411,7 +411,7 @@ void clSubMain::NTF_BTN_FREE_LOOT() {
     if (clPopupManager* p = popups()) {
         videoRewardWaitPopup_ID =
             std::max(0, p->RequestPopupNoButtons(clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER, "",
-                                                 L::mGet(L::cLST_POPUP_MSG_PLEASE_WAIT), "", false, 0.0f));
+                                                 L::mGet(L::cLST_POPUP_MSG_PLEASE_WAIT_VIDEO), "", false, 0.0f));
     }
     pVideoRequestPending = true;
     if (clAdManager* ads = clGameRefs::pAdManager.get()) {
@@ -503,11 +503,10 @@ void clSubMain::NTF_SOUND_BTN() {
         pCheatCount = 0;
         if (engine::Node* debug = debugPivot.get()) debug->setActive(true);
     }
-    // One switch for both: effects and music never end up apart.
-    const bool on = !clSoundSwitches::mEffectsOn();
-    clSoundSwitches::mSetEffects(on);
+    // Both flip: a music choice made apart in the options stays apart.
+    clSoundSwitches::mSetEffects(!clSoundSwitches::mEffectsOn());
     mSetSoundTint();
-    clSoundSwitches::mSetMusic(on);
+    clSoundSwitches::mSetMusic(!clSoundSwitches::mMusicOn());
 }
 
 void clSubMain::NTF_DBG_FORCE_TRADE() { clTripState::debugForceActivity = clTripState::cACTIVITY_TRADE; }

@@ -3,6 +3,7 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "run/tutorial.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -54,11 +55,19 @@ void clSubPause::UnRegisterObservers() {
 void clSubPause::SpringInComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
     AttachShadow();
+    // A lesson's hand would point over the buttons: it waits out the pause.
+    clTutorial* lesson = clTutorial::instance;
+    pHandPutAway = lesson && lesson->mHandShown();
+    if (pHandPutAway) lesson->HideHand();
 }
 
 void clSubPause::SpringOutComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
     RemoveShadow();
+    if (pHandPutAway && clTutorial::instance) {
+        if (engine::Node* hand = clTutorial::instance->hand.get()) hand->setActive(true);
+    }
+    pHandPutAway = false;
 }
 
 bool clSubPause::mTake() {

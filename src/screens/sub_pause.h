@@ -22,6 +22,8 @@ public:
     engine::ComponentRef<clMenuPositionComponent> pMainPivot;  // set on the template
     // A press was taken: presses arriving with it (two fingers, a key) change nothing.
     bool pActed = false;
+    // The tutorial's hand was showing when the pause came: it comes back with the road.
+    bool pHandPutAway = false;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

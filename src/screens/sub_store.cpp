@@ -288,7 +288,7 @@ void clSubStore::mBuyProduct(int aCategory, int aProductID) {
     if (profile->mGetShopTokens() < price) {
         if (clPopupManager* popups = clPopupManager::GetInstance()) {
             popups->RequestPopupOK(clPopupManager::POPUP_ID_OK_A, "", L::mGet(S::cLST_STORE_NOT_ENOUGH_COINS),
-                                   L::mGet(L::cLST_POPUP_BTN_OK), "", true);
+                                   L::mGet(S::cLST_STORE_BTN_OK), "", true);
         }
         return;
     }

@@ -32,7 +32,7 @@ bool clVideoRewardRequester::mRequestVideo() {
     if (clPopupManager* popups = clPopupManager::GetInstance()) {
         videoRewardWaitPopup_ID = std::max(
             0, popups->RequestPopupNoButtons(clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER, "",
-                                             clLocStrings::mGet(clLocStrings::cLST_POPUP_MSG_PLEASE_WAIT), "", false, 0.0f));
+                                             clLocStrings::mGet(clLocStrings::cLST_POPUP_MSG_PLEASE_WAIT_VIDEO), "", false, 0.0f));
     }
     pVideoRequestPending = true;
     if (clAdManager* ads = clGameRefs::pAdManager.get()) {

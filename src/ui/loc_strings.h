@@ -51,6 +51,10 @@ public:
     static const clLocText cLST_POPUP_MSG_PLEASE_WAIT;
     static const clLocText cLST_POPUP_TITLE_CONGRATULATIONS;
     static const clLocText cLST_POPUP_MSG_YOU_EARNED;
+    // The spinner's note while a rewarded video loads (camp, trader, robbers): in capitals.
+    static const clLocText cLST_POPUP_MSG_PLEASE_WAIT_VIDEO;
+    // The subject a shared score goes out under.
+    static const clLocText cLST_SHARE_SUBJECT;
     static const clLocText cLST_POPUP_TITLE_OOPS;
     static const clLocText cLST_POPUP_MSG_PLEASE_TRY_AGAIN_LATER;
     static const clLocText cLST_POPUP_TITLE_ERROR;
@@ -121,6 +125,8 @@ public:
     static const clLocText cLST_SUB_PAUSE_BTN_MENU;
     static const clLocText cLST_SUB_HELP_MSG_ASK;
     static const clLocText cLST_SUB_HELP_MSG_THANKS;
+    // Opens the stranger's loot gift, capitalised (the ammunition gift reads "you got").
+    static const clLocText cLST_SUB_HELP_MSG_YOU_GOT;
     static const clLocText cLST_SUB_MAP_TITLE;
     static const clLocText cLST_SUB_MAP_SHORT;
     static const clLocText cLST_SUB_MAP_MEDIUM;
@@ -197,12 +203,17 @@ public:
     static const clLocText cLST_SUB_TUTORIAL_TITLE;
     static const clLocText cLST_SUB_TUTORIAL_MSG;
     static const clLocText cLST_SUB_TUTORIAL_BTN_GO;
+    // The lessons' weapon buttons: the offered gun's rounds are free, the air strike borrows a
+    // button, the others are shut.
+    static const clLocText cLST_TUTORIAL_HUD_FREE;
+    static const clLocText cLST_TUTORIAL_HUD_AIR;
+    static const clLocText cLST_TUTORIAL_HUD_NONE;
 
     // Loot names by meta id (0 crowbar, 1 gold, 2 parts, 3 tools, 4 food, 5 clothes).
     static const std::array<const clLocText*, 6> cLST_LOOT_NAMES;
     // The map's tips, A to H.
     static const std::array<const clLocText*, 8> cLST_TIPS;
     // Every five-language table, for the tests that walk them all.
-    static const std::array<const clLocText*, 102> cALL_TABLES;
+    static const std::array<const clLocText*, 105> cALL_TABLES;
     static const std::array<const clLocText4*, 5> cALL_TABLES4;
 };

@@ -43,3 +43,6 @@ const clLocText L::cLST_SUB_TUTORIAL_TITLE = {"tutorial", "tutorial", "tutorial"
 const clLocText L::cLST_SUB_TUTORIAL_MSG = {"ready for the road?", "pronto para a estrada?", "pronto para a estrada?",
                                             "prêt pour la route ?", "准备好上路了吗？"};
 const clLocText L::cLST_SUB_TUTORIAL_BTN_GO = {"go!", "vamos!", "vamos!", "en route !", "出发！"};
+const clLocText L::cLST_TUTORIAL_HUD_FREE = {"FREE", "GRÁTIS", "GRÁTIS", "GRATUIT", "免费"};
+const clLocText L::cLST_TUTORIAL_HUD_AIR = {"AIR", "AÉREO", "AÉREO", "AÉRIEN", "空袭"};
+const clLocText L::cLST_TUTORIAL_HUD_NONE = {"-", "-", "-", "-", "-"};

@@ -75,6 +75,24 @@ TEST(ProgramInput, AHeadlessScreenshotIsSaidToBeDropped) {
     EXPECT_TRUE(std::filesystem::is_empty(work.path()));
 }
 
+TEST(ProgramInput, AHeadlessNewsAddressIsSaidToFetchNothing) {
+    test::TempFolder save, work;
+    const test::ProgramRun run = test::runGame({"--headless", "--frames", "30", "--news-url", "http://127.0.0.1:9/news/",
+                                                "--save-dir", save.path(), "--assets", SHAMBLE_TEST_ASSETS},
+                                               {work.path(), {}, {}});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.err.find("WARNING: --news-url http://127.0.0.1:9/news/ is not used: a headless run has no web, so no news "
+                           "is fetched"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find("\"warnings\": 1"), std::string::npos) << run.out;
+    app::CommandLine cli;
+    cli.newsUrl = "https://example.org/";
+    EXPECT_TRUE(app::droppedNewsUrl(cli, true).empty()) << "a window fetches";
+    cli.newsUrl.clear();
+    EXPECT_TRUE(app::droppedNewsUrl(cli, false).empty());
+}
+
 TEST(ProgramInput, ScreenshotsThatCannotBeTakenAreListed) {
     app::CommandLine cli;
     cli.screenshots = {"10:a.png", "600:b.png", "601:c.png"};

@@ -69,6 +69,30 @@ TEST_F(CampLoopTest, AFinishedShortTripOpensTheMediumTripAndSavesIt) {
     EXPECT_FALSE(profile()->mGetIsLockedMediumDistance());
 }
 
+TEST_F(CampLoopTest, ADeathUnlocksNothingOnTheMap) {
+    struct Case {
+        int length;       // 0 short, 1 medium
+        bool mediumOpen;  // before the trip
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.length);
+        profile()->mSetLockedMediumDistance(!c.mediumOpen);
+        profile()->mSetLockedLongDistance(true);
+        clTripState::metaRunLength = c.length;
+        clTripState::targetDistance = 50;
+        startRun();
+        steps(120);
+        die();
+        ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_GAME_OVER); }));
+        EXPECT_EQ(profile()->mGetIsLockedMediumDistance(), !c.mediumOpen);
+        EXPECT_TRUE(profile()->mGetIsLockedLongDistance());
+        // Nor on disk: a new launch finds the map as it was.
+        boot();
+        EXPECT_EQ(profile()->mGetIsLockedMediumDistance(), !c.mediumOpen);
+        EXPECT_TRUE(profile()->mGetIsLockedLongDistance());
+    }
+}
+
 TEST_F(CampLoopTest, PauseIsTakenOnlyWhileARunPlays) {
     clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
     EXPECT_FALSE(clGameData::pPaused);  // the camp: nothing to pause

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "services/sound_manager.h"
 #include "test_support.h"
 #include "ui/menu_manager.h"
+#include "ui/theme_manager.h"
 
 namespace {
 
@@ -132,6 +134,34 @@ TEST_F(GameFlowTest, FullCycleThroughADeath) {
     EXPECT_EQ(clGameRefs::pCurvedManager->pBendX.pStart, 0.0f);
     EXPECT_EQ(clGameRefs::pCurvedManager->pController->values, (engine::backends::BendValues{0.0f, 0.0f}));
     EXPECT_FALSE(clGameRefs::pMainCamera.pScript->deathBackground->activeSelf());
+}
+
+TEST_F(GameFlowTest, EveryReturnToTheCampShowsTheNextTheme) {
+    clThemeManager* themes = clThemeManager::GetInstance();
+    ASSERT_NE(themes, nullptr);
+    const int count = themes->mThemeCount();
+    ASSERT_GE(count, 2);
+    struct Case {
+        const char* way;
+        std::function<void()> end;
+        bool camp;  // it ends on the camp
+    };
+    const Case cases[] = {
+        {"given up for the camp", [&] { game()->mEventBtMenu(); }, true},
+        {"a trip that ends on the camp", [&] { game()->mEventPlayerCustom(clMenuManager::SUB_IDX_MAIN_MENU); }, true},
+        {"a death, on game over", [&] { game()->mEventPlayerGameOver(); }, false},
+        {"given up again", [&] { game()->mEventBtMenu(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        const int before = clThemeManager::currentTheme;
+        startRun();
+        c.end();
+        traceUntil([&] { return menuIdle(); });
+        const int expected = c.camp ? (before + 1) % count : before;
+        EXPECT_EQ(clThemeManager::currentTheme, expected);
+        EXPECT_EQ(themes->theCurrentTheme, expected);
+    }
 }
 
 TEST_F(GameFlowTest, TripEndOpensTheChosenScreenAndALaterDeathOpensGameOver) {
@@ -423,14 +453,57 @@ TEST_F(GameFlowTest, ButtonsWithTheEngineAlreadyGoneDoNotCrash) {
 
 namespace {
 
+TEST_F(GameFlowTest, RetryOnTheTutorialsPauseScreenStartsTheLessonsAgain) {
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    traceUntil([&] { return inGame() && clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->pEnabled; });
+    ASSERT_TRUE(clEngine::tutorialModeActive);
+    // The profile's flag is spent once the tutorial begins: only the retry itself can bring it back.
+    ASSERT_FALSE(profile()->mGetTutorial());
+    engine::NodeRef firstRun = clGameRefs::pEngine.pObject;
+    game()->mSetPause(true);
+    game()->mEventBtRetry();
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning && clGameRefs::pEngine.pObject != firstRun; });
+    EXPECT_FALSE(firstRun);
+    EXPECT_TRUE(clEngine::tutorialModeActive);
+    EXPECT_TRUE(game()->pTutorial);
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
+    // Given up for the camp after all, it is over.
+    game()->mEventBtMenu();
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    game()->mMenuPlay();
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning; });
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+}
+
+TEST_F(GameFlowTest, PlayAgainFromTheTutorialStartsANormalRunWhoseDeathIsSaved) {
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    traceUntil([&] { return inGame() && clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->pEnabled; });
+    ASSERT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Tutorial);
+    engine::NodeRef tutorialRun = clGameRefs::pEngine.pObject;
+    game()->mEventBtPlayAgain();
+    traceUntil([&] { return inGame() && clGameData::pGame.pRunning && clGameRefs::pEngine.pObject != tutorialRun; });
+    EXPECT_FALSE(game()->pTutorial);
+    EXPECT_FALSE(clEngine::tutorialModeActive);
+    EXPECT_EQ(clGameData::pGame.pStart, clGameData::enGameStart::Normal);
+    // Its death is a normal one: saved, and on to the game-over screen rather than a replay.
+    const int saves = profile()->mSaveRequests();
+    game()->mEventPlayerGameOver();
+    EXPECT_EQ(profile()->mSaveRequests(), saves + 1);
+    traceUntil([&] { return menuIdle(); });
+    EXPECT_EQ(menus()->pLastRequestedIndex, clMenuManager::SUB_IDX_GAME_OVER);
+}
+
 TEST_F(GameFlowTest, EveryWayOutOfATutorialLeavesTutorialMode) {
-    // Given up from the pause screen (for the camp or to try again), the tutorial is over: the
-    // next run from the map is a trip whose distance counts down.
+    // Given up from the pause screen for the camp, the tutorial is over: the next run from the
+    // map is a trip whose distance counts down.
     struct Case {
         const char* button;
         void (clGameManager::*press)();
     };
-    for (const Case c : {Case{"menu", &clGameManager::mEventBtMenu}, Case{"retry", &clGameManager::mEventBtRetry}}) {
+    for (const Case c : {Case{"menu", &clGameManager::mEventBtMenu}}) {
         SCOPED_TRACE(c.button);
         profile()->mSetTutorial(true);
         game()->mMenuPlay();

@@ -284,6 +284,33 @@ TEST_F(Hud, TheTutorialSetsOfferTheirWeaponAndAlwaysAWayUp) {
     EXPECT_EQ(clJumper::primaryWeaponID, clWeapon::cWEAPON_ID_PISTOL);
 }
 
+TEST_F(Hud, TheTutorialsButtonLabelsSpeakThePlayersLanguage) {
+    clEngine::tutorialModeActive = true;
+    struct Case {
+        int language;
+        const char *free, *air, *shut;
+    };
+    const Case cases[] = {{clGameData::cLANGUAGE_IDX_EN, "FREE", "AIR", "-"},
+                          {clGameData::cLANGUAGE_IDX_PT, "GRÁTIS", "AÉREO", "-"},
+                          {clGameData::cLANGUAGE_IDX_BR, "GRÁTIS", "AÉREO", "-"},
+                          {clGameData::cLANGUAGE_IDX_FR, "GRATUIT", "AÉRIEN", "-"},
+                          {clGameData::cLANGUAGE_IDX_CN, "免费", "空袭", "-"}};
+    auto label = [&](int id) { return hud()->txtAmmo[static_cast<std::size_t>(id)]->text; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        clGameData::pLocalization.pLanguageIdx = c.language;
+        clPlayerHud::tutorialWeaponsAvailableSet = clPlayerHud::cTUTORIAL_SET_PISTOL;
+        hud()->TutorialUpdateWeaponSet();
+        EXPECT_EQ(label(clPlayerHud::cHUD_WEAPON_ID_PISTOL), c.free);
+        EXPECT_EQ(label(clPlayerHud::cHUD_WEAPON_ID_SHOTGUN), c.shut);
+        clPlayerHud::tutorialWeaponsAvailableSet = clPlayerHud::cTUTORIAL_SET_AIR_STRIKE;
+        hud()->TutorialUpdateWeaponSet();
+        EXPECT_EQ(label(clPlayerHud::cHUD_WEAPON_ID_GRENADE), c.air);
+        EXPECT_EQ(label(clPlayerHud::cHUD_WEAPON_ID_PISTOL), c.shut);
+    }
+    clGameData::pLocalization.pLanguageIdx = clGameData::cLANGUAGE_IDX_EN;
+}
+
 TEST_F(Hud, TheTemporaryWeaponGaugeDrainsAndThePrimaryComesBack) {
     clJumper::primaryWeaponID = clWeapon::cWEAPON_ID_PISTOL;
     runner()->temporaryWeaponMaxTime = 1.0f;

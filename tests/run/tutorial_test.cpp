@@ -305,6 +305,37 @@ TEST_F(Lessons, ASwipeUpInTheMinesLessonOnlyAnswersTheHand) {
     EXPECT_EQ(lesson()->nextState, T::cPROCESS_STATE_DASH_BARRELS);
 }
 
+TEST_F(Lessons, TheFightingLessonsWaitForAClearRoadBeforeTheirNextLine) {
+    struct Case {
+        int state, subState;
+        const char* cleared;  // the line once the road is clear
+    };
+    const Case cases[] = {
+        {T::cPROCESS_STATE_WEAPON_SELECT, 4, "pick another weapon"},
+        {T::cPROCESS_STATE_WEAPON_SELECT, 8, "one more thing..."},
+        {T::cPROCESS_STATE_AIR_STRIKE, 7, "but remember:\nyou don't have to\nkill everything\nall the time"},
+    };
+    startTutorial();
+    frames(40);
+    ASSERT_TRUE(until([&] { return dispenser()->pPatternsPlaced > 0; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cleared);
+        lesson()->currentState = c.state;
+        lesson()->subState = c.subState;
+        // Something of the lesson still on the road: the lesson holds its line.
+        const int id = dispenser()->SpawnEnemy(clEnemyFactory::cCOIN);
+        ASSERT_GE(id, 0);
+        const std::string waiting = lesson()->mText();
+        frames(120);
+        EXPECT_EQ(lesson()->currentState, c.state);
+        EXPECT_EQ(lesson()->subState, c.subState);
+        EXPECT_EQ(lesson()->mText(), waiting);
+        factory()->GetEnemy(id)->Kill();
+        frame();
+        EXPECT_EQ(lesson()->mText(), c.cleared);
+    }
+}
+
 TEST_F(Lessons, TheFirstTwoLessonsWaitForTheirOwnSwipeOnly) {
     startTutorial();
     ASSERT_TRUE(until([&] { return lesson()->subState == 1 && runner()->currentState == State::RUN; }));

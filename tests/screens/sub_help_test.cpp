@@ -7,6 +7,8 @@
 #include "progression/trip_state.h"
 #include "run/weapon.h"
 #include "screens/game_fixture.h"
+#include "screens/popups/popup_info.h"
+#include "ui/loc_strings.h"
 #include "screens/sub_map.h"
 #include "ui/background_base.h"
 #include "ui/background_manager.h"
@@ -74,6 +76,20 @@ TEST_F(HelpTest, ThanksRewardOncePerFinishedMissionHoweverOftenTheScreenIsMade) 
     EXPECT_EQ(clHelpState::mode, clHelpState::cMODE_IDLE);
     EXPECT_FALSE(clTripState::onMission);
     EXPECT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_MAIN_MENU); }));
+}
+
+TEST_F(HelpTest, TheLootGiftOpensWithACapitalYouGot) {
+    fillAllAmmo();  // the ammunition gift has nothing to fill, so only a loot gift shows a popup
+    clPopupLootInfo* gift = nullptr;
+    for (int attempt = 0; attempt < 40 && !gift; ++attempt) {
+        clSubHelp::mGiveReward();
+        gift = dynamic_cast<clPopupLootInfo*>(popups()->mTopPopup());
+    }
+    ASSERT_NE(gift, nullptr);
+    step();
+    const int meta = clPopupLootInfo::iconToDisplay;
+    ASSERT_GE(meta, 0);
+    EXPECT_EQ(gift->message->text, "You got\n+1 " + clLocStrings::mGet(*clLocStrings::cLST_LOOT_NAMES[static_cast<std::size_t>(meta)]));
 }
 
 TEST_F(HelpTest, TheAmmunitionRewardFillsAStockToItsCapacity) {

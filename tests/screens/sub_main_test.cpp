@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/loot_manager.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_info.h"
 #include "screens/popups/popup_message.h"
@@ -18,6 +21,7 @@
 namespace {
 
 using D = clCategoryConsumablesDefs;
+using L = clLocStrings;
 
 TEST(CampWeaponTexts, EachWeaponAtEachLevelReadsItsTable) {
     struct Case {
@@ -190,6 +194,47 @@ TEST_F(CampTest, FreeLootThroughEachAnswer) {
     // One reward only for the "complete twice": one loot popup was all there was.
 }
 
+TEST_F(CampTest, TheFreeLootPressWaitsUnderAPleaseWaitInCapitals) {
+    profile()->mSetVideoRewardTargetTime(0);
+    camp->RefreshFreeLootButton();
+    post("NTF_BTN_FREE_LOOT");
+    auto* wait = dynamic_cast<clPopupNoButtons*>(popups()->GetPopupInstanceByID(camp->videoRewardWaitPopup_ID));
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->popupType, clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER);
+    step();
+    EXPECT_EQ(wait->message->text, "PLEASE WAIT...");
+}
+
+TEST_F(CampTest, TheFreeLootPopupSaysPlusTheAmountAddedAndTheLootsName) {
+    std::set<int> seen;
+    for (int attempt = 0; attempt < 80 && seen.size() < 3; ++attempt) {
+        int before[D::cPRODUCT_DEF_COUNT];
+        for (int slot = 0; slot < D::cPRODUCT_DEF_COUNT; ++slot) before[slot] = shop()->mGetProductStock(0, slot);
+        profile()->mSetVideoRewardTargetTime(0);
+        camp->pVideoRequestPending = true;
+        post("NTF_VIDEO_REWARD_COMPLETE");
+        step();
+        auto* popup = dynamic_cast<clPopupLootInfo*>(popups()->mTopPopup());
+        ASSERT_NE(popup, nullptr);
+        step();
+        int slot = -1;
+        for (int s = 0; s < D::cPRODUCT_DEF_COUNT; ++s) {
+            if (shop()->mGetProductStock(0, s) != before[s]) slot = s;
+        }
+        ASSERT_GE(slot, 0);
+        const int added = shop()->mGetProductStock(0, slot) - before[slot];
+        const int meta = clLootManager::GetLootMetaIdFromShopConsumableId(slot);
+        ASSERT_GE(meta, 0);
+        const std::string name = L::mGet(*L::cLST_LOOT_NAMES[static_cast<std::size_t>(meta)]);
+        EXPECT_EQ(popup->message->text, "you got\n+" + std::to_string(added) + " " + name) << slot;
+        seen.insert(added);
+        while (clPopup* open = popups()->mTopPopup()) popups()->RequestDismissPopUp(open->popupID);
+        step();
+    }
+    // Seven food, four tools, 51 clothes or one of anything else: several amounts came up.
+    EXPECT_GE(seen.size(), 2u);
+}
+
 TEST_F(CampTest, AVideoNobodyAskedForRewardsNothing) {
     const int saves = profile()->mSaveRequests();
     post("NTF_VIDEO_REWARD_COMPLETE");
@@ -236,16 +281,16 @@ TEST_F(CampTest, AFoodRewardAddsSevenAndLocksTheButtonForAMinute) {
     EXPECT_TRUE(camp->btnVideoRewardPivotFree->activeSelf());
 }
 
-TEST_F(CampTest, TheSoundButtonSwitchesEffectsAndMusicTogetherAndShowsTheDeveloperPanel) {
+TEST_F(CampTest, TheSoundButtonFlipsEffectsAndMusicEachAndShowsTheDeveloperPanel) {
     clSoundManager* sound = clGameRefs::pSoundManager.get();
-    // Apart to start with: one switch puts them together.
+    // Apart to start with, as the options may leave them: each press flips both, so they stay apart.
     sound->pSound.pCanPlay = true;
     sound->pMusic.pCanPlay = false;
     camp->ActivateTab(clSubMain::cTAB_SETTINGS);
     for (int press = 1; press <= 11; ++press) {
         post("NTF_SOUND_BTN");
-        EXPECT_EQ(sound->pSound.pCanPlay, sound->pMusic.pCanPlay) << press;
         EXPECT_EQ(sound->pSound.pCanPlay, press % 2 == 0) << press;
+        EXPECT_EQ(sound->pMusic.pCanPlay, press % 2 == 1) << press;
         EXPECT_EQ(camp->debugPivot->activeSelf(), press == 11) << press;
     }
 }

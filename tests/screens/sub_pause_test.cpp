@@ -5,6 +5,7 @@
 
 #include "core/game_data.h"
 #include "core/notification_center.h"
+#include "run/tutorial.h"
 #include "screens/game_fixture.h"
 
 namespace {
@@ -43,6 +44,40 @@ TEST_F(PauseTest, BackOnThePauseScreenGoesBackToTheRoad) {
     screen<clSubPause>()->mOnBackKey();
     EXPECT_FALSE(clGameData::pPaused);
     EXPECT_TRUE(until([&] { return menus()->pCurrentState == clMenuManager::OFFLINE; }));
+}
+
+class TutorialPauseTest : public test::GameTest {};
+
+TEST_F(TutorialPauseTest, ThePauseScreenPutsTheLessonsHandAwayUntilTheRoadComesBack) {
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    ASSERT_TRUE(until([&] {
+        return game()->pPrgCtrl == clGameManager::enPrgCtrl::Game && clGameData::pGame.pRunning && clTutorial::instance &&
+               clTutorial::instance->mHandShown();
+    }, 900));
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_PAUSE); }));
+    EXPECT_FALSE(clTutorial::instance->mHandShown());
+    steps(30);
+    EXPECT_FALSE(clTutorial::instance->mHandShown());
+    clNotificationCenter::PostNotification(nullptr, "NTF_CONTINUE_BTN");
+    ASSERT_TRUE(until([&] { return !clGameData::pPaused && menus()->pCurrentState == clMenuManager::OFFLINE; }));
+    EXPECT_TRUE(clTutorial::instance->mHandShown());
+}
+
+TEST_F(TutorialPauseTest, AHandAlreadyPutAwayStaysAwayAfterThePause) {
+    profile()->mSetTutorial(true);
+    game()->mMenuPlay();
+    ASSERT_TRUE(until([&] {
+        return game()->pPrgCtrl == clGameManager::enPrgCtrl::Game && clGameData::pGame.pRunning && clTutorial::instance &&
+               clTutorial::instance->mHandShown();
+    }, 900));
+    clTutorial::instance->HideHand();
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_PAUSE); }));
+    clNotificationCenter::PostNotification(nullptr, "NTF_CONTINUE_BTN");
+    ASSERT_TRUE(until([&] { return !clGameData::pPaused && menus()->pCurrentState == clMenuManager::OFFLINE; }));
+    EXPECT_FALSE(clTutorial::instance->mHandShown());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "progression/category_consumables_defs.h"
+#include "screens/popups/popup_message.h"
 #include "screens/trade_fixture.h"
 
 namespace {
@@ -88,6 +89,10 @@ TEST_F(RobbedTest, AWatchedVideoGivesBackTheStockSeenOnArrival) {
     setStock(D::cSHOP_PRODUCT_CLOTHES, 3);  // changed meanwhile
     press("NTF_BTN_DECISION_YES");
     EXPECT_FALSE(screen->tcBtnYes->isInputEnabled);
+    auto* wait = dynamic_cast<clPopupNoButtons*>(clPopupManager::GetInstance()->mTopPopup());
+    ASSERT_NE(wait, nullptr);
+    step();
+    EXPECT_EQ(wait->message->text, "PLEASE WAIT...");
     watchVideo();
     EXPECT_EQ(stock(D::cSHOP_PRODUCT_CLOTHES), 19);
     EXPECT_EQ(stat(&Stats::robbed), robbed - 1);

@@ -60,7 +60,7 @@ TEST_F(StoreTest, BuyTable) {
             auto* popup = dynamic_cast<clPopupOk*>(popups()->mTopPopup());
             ASSERT_NE(popup, nullptr);
             EXPECT_EQ(popup->message->text, "not enough coins!");
-            EXPECT_EQ(popup->buttonAText->text, "ok");
+            EXPECT_EQ(popup->buttonAText->text, "OK");
             popups()->RequestDismissPopUp(popup->popupID);
             step();
         }

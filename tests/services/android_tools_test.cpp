@@ -16,7 +16,9 @@
 #include "engine/backends/links.h"
 #include "engine/runtime.h"
 #include "engine/storage.h"
+#include "core/game_data.h"
 #include "flow/game_statics.h"
+#include "screens/popups/popup_social_share.h"
 #include "services/ios_tools.h"
 #include "services/take_store_screenshots.h"
 #include "services/tools_wrapper.h"
@@ -181,6 +183,27 @@ TEST(ScreenshotNames, LocalTimeToTheMillisecond) {
     }
 }
 
+TEST_F(BridgeTest, AScoreIsSharedUnderThisGamesNameInThePlayersLanguage) {
+    struct Case {
+        int language;
+        const char* file;
+        const char* text;  // subject, then message
+    };
+    const Case cases[] = {
+        {clGameData::cLANGUAGE_IDX_EN, "2026-01-01-120000-000.txt", "Check out Shamble Road!\nI Just Scored  0 on Shamble Road!\n"},
+        {clGameData::cLANGUAGE_IDX_PT, "2026-01-01-120000-000-2.txt",
+         "Descobre o Shamble Road!\nConsegues bater o meu recorde? 0 no Shamble Road!\n"},
+        {clGameData::cLANGUAGE_IDX_FR, "2026-01-01-120000-000-3.txt", "Découvre Shamble Road !\nI Just Scored  0 on Shamble Road!\n"},
+    };
+    auto* share = runtime_->scene().createNode("Share")->addComponent<clPopupSocialShare>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        clGameData::pLocalization.pLanguageIdx = c.language;
+        share->NTF_POP_SHARE_FRIENDS();
+        EXPECT_EQ(text(save_.path() + "/shared/" + c.file), c.text);
+    }
+}
+
 TEST_F(BridgeTest, ADesktopShareKeepsThePictureAndTheMessageInShared) {
     std::vector<std::string> opened;
     engine::backends::setLinkOpener([&](const std::string& url) {
@@ -229,6 +252,28 @@ TEST(IOSTools, EveryStubReturnsItsDefault) {
     EXPECT_EQ(static_cast<int>(clIOSTools::ImpactFeedback::Light), 0);
     EXPECT_EQ(static_cast<int>(clIOSTools::ImpactFeedback::Midium), 1);
     EXPECT_EQ(static_cast<int>(clIOSTools::ImpactFeedback::Heavy), 2);
+}
+
+TEST_F(BridgeTest, StorePicturesGoOnAfterTheHighestNumberAlreadyInTheFolder) {
+    // An earlier launch left pictures (and a few files that are no numbered picture).
+    const std::string folder = save_.path() + "/screenshots/";
+    ASSERT_TRUE(engine::makeFolders(folder));
+    for (const char* name : {"screen_03.png", "screen_12.png", "screen_ab.png", "screen_99.jpg", "other_40.png", "screen_.png"}) {
+        const std::uint8_t byte = 0;
+        ASSERT_TRUE(engine::atomicWrite(folder + name, std::span<const std::uint8_t>(&byte, 1)));
+    }
+    EXPECT_EQ(clTakeStoreScreenshots::mHighestNumberIn(folder), 12);
+    EXPECT_EQ(clTakeStoreScreenshots::mHighestNumberIn(save_.path() + "/none/"), 0);
+    runtime_->scene().createNode("StoreScreenshots")->addComponent<clTakeStoreScreenshots>();
+    bool held = false;
+    runtime_->setInputSource([&](engine::Input& input) { input.setKey(engine::Key::StoreShot, held); });
+    for (int shot = 0; shot < 2; ++shot) {
+        held = true;
+        runtime_->step(1.0 / 60.0);
+        held = false;
+        runtime_->step(1.0 / 60.0);
+    }
+    EXPECT_EQ(renderer_->captured, (std::vector<std::string>{folder + "screen_13.png", folder + "screen_14.png"}));
 }
 
 TEST_F(BridgeTest, StorePicturesAreNumberedFrom01AtThreeTimesTheScreen) {

@@ -26,6 +26,36 @@ TEST_F(LocStrings, EveryTableHasATextInEveryLanguage) {
     EXPECT_EQ(clLocStrings::cLST_COUNTRY, (clLocText{"en", "pt", "br", "fr", "cn"}));
 }
 
+TEST_F(LocStrings, TheTranslatedTextsAsTheDesignGivesThem) {
+    struct Row {
+        const char* name;
+        const clLocText* table;
+        clLocText expected;  // English, Portuguese, Brazilian Portuguese, French, Chinese
+    };
+    const Row rows[] = {
+        {"tutorial title", &clLocStrings::cLST_POPUP_TITLE_TUTORIAL, {"tutorial", "tutorial", "tutorial", "tutoriel", "教程"}},
+        {"tutorial next time", &clLocStrings::cLST_POPUP_MSG_WILL_SHOW_NEXT_TIME_PLAY_GAME,
+         {"the tutorial will\nshow next time\nyou play the game!", "o tutorial irá\naparecer na\npróxima vez\nque jogares!",
+          "o tutorial irá\nsurgir na próxima vez\nque você jogar!", "le tutoriel va\ns'afficher à la\nprochaine partie !",
+          "教程将在\n下次玩游戏时\n出现"}},
+        {"ok", &clLocStrings::cLST_POPUP_BTN_OK, {"ok", "ok", "ok", "ok", "ok"}},
+        {"settings", &clLocStrings::cLST_SUB_OPTIONS_SETTINGS_TITLE, {"settings", "definições", "definições", "réglages", "设置"}},
+        {"sound", &clLocStrings::cLST_SUB_OPTIONS_BTN_SOUND, {"sound", "som", "som", "son", "音效"}},
+        {"reset tutorial", &clLocStrings::cLST_SUB_OPTIONS_BTN_RESET_TUTORIAL,
+         {"reset\ntutorial", "repetir\ntutorial", "repetir\ntutorial", "recommencer\ntutoriel", "重置教程"}},
+    };
+    for (const Row& row : rows) {
+        for (int language = 0; language <= clGameData::cLANGUAGE_LAST_IDX; ++language) {
+            clGameData::pLocalization.pLanguageIdx = language;
+            EXPECT_EQ(clLocStrings::mGet(*row.table), row.expected[static_cast<std::size_t>(language)]) << row.name << " at " << language;
+        }
+    }
+    // The share line has English, both Portuguese and Spanish (its fourth entry), and no French or Chinese.
+    EXPECT_EQ(clLocStrings::cLST_SHARE_CAN_YOU_BEAT_MY_SCORE,
+              (clLocText4{"I Just Scored  ", "Consegues bater o meu recorde? ", "Você consegue fazer mais pontos? ",
+                          "Es capaz de superar mi puntuación? "}));
+}
+
 TEST_F(LocStrings, TheFourEntryTablesReadEnglishForFrenchAndChinese) {
     struct Case {
         int language;

@@ -277,6 +277,27 @@ TEST_F(MenuManagerTest, TheNewsOfferComesOnceOnTheCampAfterASecond) {
     EXPECT_EQ(menus->pPopupManager->mOpenCount(), 0);
 }
 
+TEST_F(MenuManagerTest, TheNewsOfferWaitsForTheCampWhileAnotherScreenShows) {
+    registerPopupTemplatesForTest();
+    auto* news = scene().createNode("News")->addComponent<clNewsManager>();
+    clGameRefs::pNewsManager = news;
+    ASSERT_TRUE(engine::atomicWrite(saveFolder_.file(std::string(clNewsManager::cIMAGE_FILENAME)), std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF}));
+    news->pData.pGoogleURL = "market://details?id=example.other.game";
+    news->pPicture = renderer().createTexture(1, 1, std::vector<std::uint32_t>{0xFFFFFFFFu});
+    news->pCanShow = true;
+    steps(3);  // the camp comes up first, as at a launch; another screen before a second is out
+    menus->RequestMenuIndex(1);
+    steps(200);
+    ASSERT_EQ(menus->activeSubMenuIndex, 1);
+    EXPECT_EQ(menus->pPopupManager->mOpenCount(), 0);
+    EXPECT_FALSE(menus->idleTasks.newsfeedDone) << "still to be offered on the camp";
+    menus->RequestMenuIndex(0);
+    steps(90);
+    ASSERT_EQ(menus->activeSubMenuIndex, 0);
+    ASSERT_EQ(menus->pPopupManager->mOpenCount(), 1);
+    EXPECT_EQ(menus->pPopupManager->mTopPopup()->popupType, clPopupManager::POPUP_ID_NEWSFEED);
+}
+
 TEST_F(MenuManagerTest, NoNewsOfferAwayFromTheCampOrWithNothingToShow) {
     registerPopupTemplatesForTest();
     auto* news = scene().createNode("News")->addComponent<clNewsManager>();

@@ -15,6 +15,9 @@ float clCurvedManager::mRandomTarget(const std::array<float, 3>& aTargets) {
 }
 
 void clCurvedManager::mReset() {
+    // A run cut short leaves a bend half-way: the next run starts from its beginning, straight.
+    pBendX.pTime = 0.0f;
+    pBendY.pTime = 0.0f;
     pBendX.pStart = 0.0f;
     pBendX.pEnd = mRandomTarget(cBEND_AXIS_POSITIONS_X);
     pBendX.pDelay = 0.0f;

@@ -84,5 +84,5 @@ void clPopupSocialShare::NTF_POP_SHARE_FRIENDS() {
     engine::log().info("SHARE");
     // The screen with the popup over it, and the score's message; a desktop keeps them in the
     // save folder's "shared/".
-    clAndroidTools::ShareScreenshot(mShareMessage(), std::string(cSHARE_SUBJECT));
+    clAndroidTools::ShareScreenshot(mShareMessage(), clLocStrings::mGet(clLocStrings::cLST_SHARE_SUBJECT));
 }

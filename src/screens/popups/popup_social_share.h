@@ -12,7 +12,6 @@ class clMenuTouchComponent;
 
 class clPopupSocialShare final : public clPopup {
 public:
-    static constexpr std::string_view cSHARE_SUBJECT = "Check out Gravewalk!";
     void SetButtonANotification(const std::string& name) override;
     void WillCleanup() override;
 

@@ -150,7 +150,8 @@ Visits play(std::uint64_t seed, int frames) {
 }
 
 TEST(BotBetweenTrips, ReachesTheTraderAndTheRobbersAndTheStockMovesByTheRules) {
-    constexpr std::uint64_t kSeeds[] = {1, 2, 3, 9};
+    // The robbers come to about two seeds in five; these five meet them twice.
+    constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 9};
     int metTrader = 0, metRobbers = 0;
     Visits total;
     for (std::uint64_t seed : kSeeds) {

@@ -2,6 +2,8 @@
 // their events time the shots, throws and hit windows.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/game_data.h"
 #include "engine/anim.h"
 #include "run/bullet.h"
@@ -160,6 +162,86 @@ TEST_F(SpecialUnits, AirStrikeFiresEveryRocketAndTheGunThenLeaves) {
     EXPECT_TRUE(ladder()->SetupAirStrike());
     EXPECT_TRUE(ladder()->SetupAirStrike());
     EXPECT_FALSE(ladder()->SetupAirStrike());
+}
+
+TEST_F(SpecialUnits, TheTruckDrivesOffWhenTheRunnerIsAboutToDieAndDoesNothingMore) {
+    auto* truck = start<clEnemy_M>(clEnemyFactory::cENEMY_M);
+    ASSERT_TRUE(until([&] { return truck->currentState == clEnemy_M::STATE_IDLE; }));
+    const int cycles = truck->idleCycleCounter;
+    runner()->willDie = true;
+    frames(1);
+    EXPECT_EQ(truck->currentState, clEnemy_M::STATE_LEAVE_SCENE);
+    EXPECT_EQ(truck->animator->getInteger("pState"), clEnemy_M::cANIM_STATE_LEAVE);
+    // It stays gone for the rest of the run: no more idle cycles (each one throws), no way back.
+    frames(60 * 10);
+    EXPECT_EQ(truck->currentState, clEnemy_M::STATE_LEAVE_SCENE);
+    EXPECT_EQ(truck->idleCycleCounter, cycles);
+    EXPECT_FALSE(truck->isAvailable);
+}
+
+TEST_F(SpecialUnits, AZombieBossStuckInAnAttackIsBackToIdleAfterTenSeconds) {
+    auto* boss = start<clEnemy_H>(clEnemyFactory::cENEMY_H);
+    ASSERT_NE(boss, nullptr);
+    boss->currentLife = 1e6f;
+    ASSERT_TRUE(until([&] { return boss->currentState == clEnemy_H::STATE_ATTACK; }));
+    // Its attack clip never sends the events that end an attack.
+    boss->animator->speed = 0.0f;
+    boss->animator->play("");
+    int frame = 0;
+    while (boss->currentState == clEnemy_H::STATE_ATTACK && frame < 60 * 20) {
+        frames(1);
+        ++frame;
+    }
+    EXPECT_EQ(boss->currentState, clEnemy_H::STATE_IDLE);
+    EXPECT_GE(frame, 60 * 10 - 1);
+    EXPECT_LE(frame, 60 * 10 + 2);
+    EXPECT_EQ(log().countContaining("ENEMY_H -> Safeguard from attack loop"), 1);
+}
+
+TEST_F(SpecialUnits, TheAirStrikesGunAimsAtTheNearestTargetAtLeastAUnitAhead) {
+    calm = true;
+    tough = true;
+    ASSERT_TRUE(ladder()->SetupAirStrike());
+    auto* strike = dynamic_cast<clEnemy_G*>(factory()->GetEnemy(factory()->enemyTypeStartingIndexes[clEnemyFactory::cENEMY_G]));
+    ASSERT_NE(strike, nullptr);
+    frames(1);
+    const engine::Vec3 noTarget{5.0f, 0.0f, 35.0f};
+    struct Case {
+        const char* name;
+        std::vector<float> depths;  // of the zombies, from the runner
+        int aimAt;                  // index into depths, -1: the far aim point
+    };
+    const Case cases[] = {
+        {"one behind, one ahead", {-3.0f, 9.0f}, 1},
+        {"too close, then ahead", {0.5f, 12.0f}, 1},
+        {"nearest of two ahead", {14.0f, 6.0f}, 1},
+        {"none ahead", {-3.0f, 0.5f}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<clEnemyBase*> zombies;
+        for (float depth : c.depths) zombies.push_back(place(clEnemyFactory::cENEMY_A, ahead(depth)));
+        std::vector<bool> freeBefore;
+        const int first = factory()->enemyTypeStartingIndexes[clEnemyFactory::cBULLET];
+        const int count = factory()->mSlotSize(clEnemyFactory::cBULLET);
+        for (int i = first; i < first + count; ++i) freeBefore.push_back(factory()->GetEnemy(i)->isAvailable);
+        strike->FireMachineGun();
+        clBullet* shot = nullptr;
+        for (int i = first; i < first + count; ++i) {
+            if (freeBefore[static_cast<std::size_t>(i - first)] && !factory()->GetEnemy(i)->isAvailable) {
+                shot = dynamic_cast<clBullet*>(factory()->GetEnemy(i));
+            }
+        }
+        ASSERT_NE(shot, nullptr);
+        const engine::Vec3 from = shot->node().transform().position();
+        const engine::Vec3 target = c.aimAt < 0 ? noTarget : zombies[static_cast<std::size_t>(c.aimAt)]->mAimPosition();
+        const engine::Vec3 expected = (target - from).normalized();
+        EXPECT_NEAR(shot->deviation.x, expected.x, 1e-4f);
+        EXPECT_NEAR(shot->deviation.y, expected.y, 1e-4f);
+        EXPECT_NEAR(shot->deviation.z, expected.z, 1e-4f);
+        for (clEnemyBase* zombie : zombies) zombie->Kill();
+        shot->Kill();
+    }
 }
 
 TEST_F(SpecialUnits, AirStrikeWithoutBulletsWarnsOncePerMissingRocket) {

@@ -2,7 +2,6 @@
 
 #include "core/game_flow.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -13,7 +12,6 @@
 namespace {
 using K = clMenuKit;
 using L = clLocStrings;
-constexpr std::string_view kObserved[] = {"NTF_GO_MENU_BTN", "NTF_RETRY_BTN", "NTF_CONTINUE_BTN"};
 
 constexpr stWidgetLayout kLayout[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.2f}, {7.4f, 8.2f}},
@@ -23,6 +21,17 @@ constexpr stWidgetLayout kLayout[] = {
     {"Menu", {0.5f, 0.5f, 0.0f, -2.6f}, {5.4f, 1.3f}},
 };
 
+// The pause screen's buttons: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubPause>;
+    static const engine::MessageTable table{
+        Table::on("NTF_GO_MENU_BTN", &clSubPause::NTF_GO_MENU_BTN),
+        Table::on("NTF_RETRY_BTN", &clSubPause::NTF_RETRY_BTN),
+        Table::on("NTF_CONTINUE_BTN", &clSubPause::NTF_CONTINUE_BTN),
+    };
+    return table;
+}
+
 clGameFlow* flow() { return clGameRefs::pGameManager.get(); }
 void clearMenus() {
     if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestClearMenu();
@@ -30,34 +39,18 @@ void clearMenus() {
 }  // namespace
 
 bool clSubPause::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubPause>;
-    static const engine::MessageTable table{
-        Table::on("NTF_GO_MENU_BTN", &clSubPause::NTF_GO_MENU_BTN),
-        Table::on("NTF_RETRY_BTN", &clSubPause::NTF_RETRY_BTN),
-        Table::on("NTF_CONTINUE_BTN", &clSubPause::NTF_CONTINUE_BTN),
-    };
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubPause::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubPause::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
+std::span<const std::string_view> clSubPause::mHeardNames() const { return messages().names(); }
 
 void clSubPause::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    clSubMenu::SpringInComponents();
     AttachShadow();
 }
 
 void clSubPause::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    clSubMenu::SpringOutComponents();
     RemoveShadow();
 }
 

@@ -4,7 +4,6 @@
 #include "core/game_data.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "progression/profile_manager.h"
@@ -23,10 +22,6 @@
 namespace {
 using K = clMenuKit;
 using L = clLocStrings;
-constexpr std::string_view kObserved[] = {"NTF_BTN_CAMP",          "NTF_BTN_SHORT",       "NTF_BTN_MEDIUM",
-                                          "NTF_BTN_LONG",          "NTF_BTN_TRADE",       "NTF_BTN_LOCKED_MEDIUM",
-                                          "NTF_BTN_LOCKED_LONG",   "NTF_BTN_LOCKED_TRADE"};
-
 constexpr stWidgetLayout kLayout[] = {
     {"Title", {0.5f, 1.0f, 0.0f, -1.55f}, {8.2f, 1.3f}},
     {"Short", {0.5f, 0.5f, 0.0f, 3.5f}, {7.4f, 1.9f}},
@@ -37,16 +32,8 @@ constexpr stWidgetLayout kLayout[] = {
     {"Market", {0.5f, 0.0f, 2.2f, 1.6f}, {4.0f, 1.45f}},
 };
 
-void requestScreen(int aIndex) {
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
-}
-}  // namespace
-
-const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRAY = {
-    &L::cLST_TIP_A, &L::cLST_TIP_B, &L::cLST_TIP_C, &L::cLST_TIP_D,
-    &L::cLST_TIP_E, &L::cLST_TIP_F, &L::cLST_TIP_G, &L::cLST_TIP_H};
-
-bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
+// The map's buttons: what it hears while shown.
+const auto& messages() {
     using Table = engine::MessageTable<clSubMap>;
     static const engine::MessageTable table{
         Table::on("NTF_BTN_CAMP", &clSubMap::NTF_BTN_CAMP),
@@ -58,32 +45,27 @@ bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
         Table::on("NTF_BTN_LOCKED_LONG", &clSubMap::NTF_BTN_LOCKED_LONG),
         Table::on("NTF_BTN_LOCKED_TRADE", &clSubMap::NTF_BTN_LOCKED_TRADE),
     };
-    return table.dispatch(*this, aName, nullptr);
+    return table;
 }
+
+void requestScreen(int aIndex) {
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
+}
+}  // namespace
+
+const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRAY = {
+    &L::cLST_TIP_A, &L::cLST_TIP_B, &L::cLST_TIP_C, &L::cLST_TIP_D,
+    &L::cLST_TIP_E, &L::cLST_TIP_F, &L::cLST_TIP_G, &L::cLST_TIP_H};
+
+bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
+    return messages().dispatch(*this, aName, nullptr);
+}
+
+std::span<const std::string_view> clSubMap::mHeardNames() const { return messages().names(); }
 
 void clSubMap::onCreate() {
     clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_MAP);
     clRoadManager::Hide();
-}
-
-void clSubMap::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubMap::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
-
-void clSubMap::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubMap::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
 }
 
 void clSubMap::onFirstFrame() {

@@ -3,7 +3,6 @@
 #include "art/icons.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "progression/mission_loc_strings.h"
 #include "progression/mission_switch.h"
 #include "progression/profile_manager.h"
@@ -22,10 +21,6 @@
 namespace {
 using K = clMenuKit;
 using L = clLocStrings;
-constexpr std::string_view kObserved[] = {"NTF_SOUND_BTN",    "NTF_MUSIC_BTN",     "NTF_QUALITY_BTN",
-                                          "NTF_RESET_TUTORIAL_BTN", "NTF_LANGUAGE_BTN", "NTF_BACK_BTN_PRESSED",
-                                          "NTF_MISSIONS_BTN"};
-
 constexpr stWidgetLayout kLayout[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.4f}, {8.4f, 12.6f}},
     {"Title", {0.5f, 0.5f, 0.0f, 5.75f}, {7.4f, 1.3f}},
@@ -44,9 +39,9 @@ constexpr stWidgetLayout kLayout[] = {
 std::string switchText(const clLocText& aName, bool aOn) {
     return L::mGet(aName) + ": " + L::mGet(aOn ? L::cLST_SUB_OPTIONS_ON : L::cLST_SUB_OPTIONS_OFF);
 }
-}  // namespace
 
-bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*) {
+// The options' buttons: what the screen hears while shown.
+const auto& messages() {
     using Table = engine::MessageTable<clSubOptions>;
     static const engine::MessageTable table{
         Table::on("NTF_SOUND_BTN", &clSubOptions::NTF_SOUND_BTN),
@@ -57,28 +52,15 @@ bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*
         Table::on("NTF_BACK_BTN_PRESSED", &clSubOptions::NTF_BACK_BTN_PRESSED),
         Table::on("NTF_MISSIONS_BTN", &clSubOptions::NTF_MISSIONS_BTN),
     };
-    return table.dispatch(*this, aName, nullptr);
+    return table;
+}
+}  // namespace
+
+bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*) {
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubOptions::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubOptions::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
-
-void clSubOptions::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubOptions::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+std::span<const std::string_view> clSubOptions::mHeardNames() const { return messages().names(); }
 
 void clSubOptions::onFirstFrame() {
     for (const auto& ref : themedSprites) {

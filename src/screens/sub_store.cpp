@@ -35,8 +35,6 @@ using L = clLocStrings;
 using S = clStoreStrings;
 using C = clCategoryConsumablesDefs;
 
-constexpr std::string_view kObserved[] = {"NTF_BACK_BTN_PRESSED", "NTF_CAT_POWER_PRESSED",
-                                          "NTF_STORE_PRODUCT_BUTTON_PRESSED", "NTF_UPDATE_PLAYER_WALLET"};
 constexpr int kNoValue = std::numeric_limits<int>::min();
 
 // The covers stand over the list's cards, their texts and buttons over the covers.
@@ -63,6 +61,17 @@ constexpr stWidgetLayout kLayout[] = {
     {"Power", {0.5f, 0.0f, 0.0f, 8.0f}, {6.6f, 2.8f}},
 };
 
+// The store's buttons: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubStore>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BACK_BTN_PRESSED", &clSubStore::NTF_BACK_BTN_PRESSED),
+        Table::on("NTF_CAT_POWER_PRESSED", &clSubStore::NTF_CAT_POWER_PRESSED),
+        Table::on("NTF_STORE_PRODUCT_BUTTON_PRESSED", &clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED),
+        Table::on("NTF_UPDATE_PLAYER_WALLET", &clSubStore::NTF_UPDATE_PLAYER_WALLET),
+    };
+    return table;
+}
 }  // namespace
 
 clSubStore::stProductRequest clSubStore::requestProductOnEnter;
@@ -83,38 +92,21 @@ void clSubStore::RequestStoreProductDisplayOnEnter(int productType, int productC
 }
 
 bool clSubStore::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
-    using Table = engine::MessageTable<clSubStore>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BACK_BTN_PRESSED", &clSubStore::NTF_BACK_BTN_PRESSED),
-        Table::on("NTF_CAT_POWER_PRESSED", &clSubStore::NTF_CAT_POWER_PRESSED),
-        Table::on("NTF_STORE_PRODUCT_BUTTON_PRESSED", &clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED),
-        Table::on("NTF_UPDATE_PLAYER_WALLET", &clSubStore::NTF_UPDATE_PLAYER_WALLET),
-    };
-    return table.dispatch(*this, aName, aMessage);
+    return messages().dispatch(*this, aName, aMessage);
 }
 
-void clSubStore::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubStore::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
+std::span<const std::string_view> clSubStore::mHeardNames() const { return messages().names(); }
 
 // The banner stays off the store's cards: hidden while the store shows, back once it leaves.
 void clSubStore::SpringInComponents() {
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mHideBanner();
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    clSubMenu::SpringInComponents();
     AttachShadow();
 }
 
 void clSubStore::SpringOutComponents() {
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mShowBanner();
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    clSubMenu::SpringOutComponents();
     RemoveShadow();
 }
 

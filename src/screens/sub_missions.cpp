@@ -1,7 +1,6 @@
 #include "screens/sub_missions.h"
 
 #include "core/game_data.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
@@ -52,25 +51,21 @@ constexpr float kMainDelayIn = 0.3f;
 constexpr float kSidesDelayIn = 0.6f;
 constexpr float kMainDelayOut = 0.2f;
 
+// The missions screen's one button: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubMissions>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED),
+    };
+    return table;
+}
 }  // namespace
 
 bool clSubMissions::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubMissions>;
-    static const engine::MessageTable table{Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED)};
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubMissions::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_BACK_BTN_PRESSED");
-    pObserving = true;
-}
-
-void clSubMissions::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_BACK_BTN_PRESSED");
-    pObserving = false;
-}
+std::span<const std::string_view> clSubMissions::mHeardNames() const { return messages().names(); }
 
 void clSubMissions::SpringInComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(kMainDelayIn);

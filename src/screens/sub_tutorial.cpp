@@ -3,7 +3,6 @@
 #include "art/tutorial_clips.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/anim.h"
 #include "run/engine.h"
 #include "ui/loc_strings.h"
@@ -22,29 +21,22 @@ constexpr stWidgetLayout kLayout[] = {
     {"Message", {0.5f, 0.5f, 0.0f, 0.9f}, {6.6f, 1.2f}},
     {"Go", {0.5f, 0.5f, 0.0f, -1.2f}, {5.0f, 1.5f}},
 };
+
+// The tutorial screen's one button: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubTutorial>;
+    static const engine::MessageTable table{
+        Table::on("NTF_GO_GAME_BTN", &clSubTutorial::NTF_GO_GAME_BTN),
+    };
+    return table;
+}
 }  // namespace
 
 bool clSubTutorial::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubTutorial>;
-    static const engine::MessageTable table{Table::on("NTF_GO_GAME_BTN", &clSubTutorial::NTF_GO_GAME_BTN)};
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubTutorial::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_GO_GAME_BTN");
-    pObserving = true;
-}
-
-void clSubTutorial::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_GO_GAME_BTN");
-    pObserving = false;
-}
-
-void clSubTutorial::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
+std::span<const std::string_view> clSubTutorial::mHeardNames() const { return messages().names(); }
 
 void clSubTutorial::SpringOutComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SnapToHiddenPosition();

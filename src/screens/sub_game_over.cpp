@@ -31,6 +31,15 @@ constexpr float kStatStep = 1.5f;
 // A finger on the screen, or the mouse's button held; one lifting this frame still counts:
 // its release would land on the button woken under it.
 bool touching() { return engine::input().touchCount() > 0; }
+
+// The screen's one button: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubGameOver>;
+    static const engine::MessageTable table{
+        Table::on("NTF_GO_MENU_BTN", &clSubGameOver::NTF_GO_MENU_BTN),
+    };
+    return table;
+}
 }  // namespace
 
 void clSubGameOver::PlayMusic() {
@@ -40,31 +49,19 @@ void clSubGameOver::PlayMusic() {
 }
 
 bool clSubGameOver::receiveMessage(std::string_view aName, const engine::Message*) {
-    if (aName != "NTF_GO_MENU_BTN") return false;
-    NTF_GO_MENU_BTN();
-    return true;
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubGameOver::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_GO_MENU_BTN");
-    pObserving = true;
-}
-
-void clSubGameOver::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_GO_MENU_BTN");
-    pObserving = false;
-}
+std::span<const std::string_view> clSubGameOver::mHeardNames() const { return messages().names(); }
 
 void clSubGameOver::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    clSubMenu::SpringInComponents();
     if (clMenuPositionComponent* p = pBottomPivot.get()) p->SpringToShowingPosition(0.3f);
     AttachShadow();
 }
 
 void clSubGameOver::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    clSubMenu::SpringOutComponents();
     if (clMenuPositionComponent* p = pBottomPivot.get()) p->SpringToHiddenPosition(0.0f);
     RemoveShadow();
 }

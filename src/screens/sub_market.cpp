@@ -34,11 +34,6 @@ constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
 
-constexpr std::string_view kObserved[] = {"NTF_BTN_BACK",           "NTF_BTN_TAB_BUY",          "NTF_BTN_TAB_SELL",
-                                          "NTF_BTN_RELOAD_MACHINEGUN", "NTF_BTN_RELOAD_SHOTGUN", "NTF_BTN_RELOAD_PISTOL",
-                                          "NTF_BTN_RELOAD_GRENADE", "NTF_BTN_SELL_CLOTHES",     "NTF_BTN_SELL_TOOLS",
-                                          "NTF_BTN_SELL_FOOD"};
-
 // The market's layout, in design units: the title and the gold at the top, a tab's rows in the
 // middle, the way out at the bottom. Rows give their middle; parts of a row are placed from it.
 constexpr stWidgetLayout kLayout[] = {
@@ -97,6 +92,24 @@ constexpr std::array<art::Icon, 4> kAmmoIcons = {art::Icon::AmmoMachineGun, art:
                                                  art::Icon::AmmoGrenade};
 constexpr std::array<const char*, 4> kReloadNotifications = {"NTF_BTN_RELOAD_MACHINEGUN", "NTF_BTN_RELOAD_SHOTGUN",
                                                              "NTF_BTN_RELOAD_PISTOL", "NTF_BTN_RELOAD_GRENADE"};
+
+// The market's buttons: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubMarket>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BTN_BACK", &clSubMarket::NTF_BTN_BACK),
+        Table::on("NTF_BTN_TAB_BUY", &clSubMarket::NTF_BTN_TAB_BUY),
+        Table::on("NTF_BTN_TAB_SELL", &clSubMarket::NTF_BTN_TAB_SELL),
+        Table::on("NTF_BTN_RELOAD_MACHINEGUN", &clSubMarket::NTF_BTN_RELOAD_MACHINEGUN),
+        Table::on("NTF_BTN_RELOAD_SHOTGUN", &clSubMarket::NTF_BTN_RELOAD_SHOTGUN),
+        Table::on("NTF_BTN_RELOAD_PISTOL", &clSubMarket::NTF_BTN_RELOAD_PISTOL),
+        Table::on("NTF_BTN_RELOAD_GRENADE", &clSubMarket::NTF_BTN_RELOAD_GRENADE),
+        Table::on("NTF_BTN_SELL_CLOTHES", &clSubMarket::NTF_BTN_SELL_CLOTHES),
+        Table::on("NTF_BTN_SELL_TOOLS", &clSubMarket::NTF_BTN_SELL_TOOLS),
+        Table::on("NTF_BTN_SELL_FOOD", &clSubMarket::NTF_BTN_SELL_FOOD),
+    };
+    return table;
+}
 }  // namespace
 
 clSubMarket::stRefill clSubMarket::mRefillOf(int aWeaponMeta, int aLevel) {
@@ -123,37 +136,14 @@ int clSubMarket::mSaleValue(int aShopSlot) {
 }
 
 bool clSubMarket::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubMarket>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_BACK", &clSubMarket::NTF_BTN_BACK),
-        Table::on("NTF_BTN_TAB_BUY", &clSubMarket::NTF_BTN_TAB_BUY),
-        Table::on("NTF_BTN_TAB_SELL", &clSubMarket::NTF_BTN_TAB_SELL),
-        Table::on("NTF_BTN_RELOAD_MACHINEGUN", &clSubMarket::NTF_BTN_RELOAD_MACHINEGUN),
-        Table::on("NTF_BTN_RELOAD_SHOTGUN", &clSubMarket::NTF_BTN_RELOAD_SHOTGUN),
-        Table::on("NTF_BTN_RELOAD_PISTOL", &clSubMarket::NTF_BTN_RELOAD_PISTOL),
-        Table::on("NTF_BTN_RELOAD_GRENADE", &clSubMarket::NTF_BTN_RELOAD_GRENADE),
-        Table::on("NTF_BTN_SELL_CLOTHES", &clSubMarket::NTF_BTN_SELL_CLOTHES),
-        Table::on("NTF_BTN_SELL_TOOLS", &clSubMarket::NTF_BTN_SELL_TOOLS),
-        Table::on("NTF_BTN_SELL_FOOD", &clSubMarket::NTF_BTN_SELL_FOOD),
-    };
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
+
+std::span<const std::string_view> clSubMarket::mHeardNames() const { return messages().names(); }
 
 void clSubMarket::onCreate() {
     clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_MARKET);
     clRoadManager::Hide();
-}
-
-void clSubMarket::RegisterObservers() { mObserve(kObserved); }
-
-void clSubMarket::UnRegisterObservers() { mStopObserving(); }
-
-void clSubMarket::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubMarket::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
 }
 
 void clSubMarket::onFirstFrame() {

@@ -42,13 +42,6 @@ constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
 
-constexpr std::string_view kObserved[] = {
-    "NTF_BTN_WEAPONS", "NTF_BTN_STATS", "NTF_BTN_STASH", "NTF_BTN_OPTIONS", "NTF_BTN_MAP", "NTF_BTN_SETTINGS",
-    "NTF_BTN_UPGRADE_MACHINEGUN", "NTF_BTN_UPGRADE_SHOTGUN", "NTF_BTN_UPGRADE_PISTOL", "NTF_BTN_UPGRADE_GRENADE",
-    "NTF_BTN_FREE_LOOT", "NTF_VIDEO_REWARD_LOADED", "NTF_VIDEO_REWARD_SHOWN", "NTF_VIDEO_REWARD_FAILED",
-    "NTF_VIDEO_REWARD_COMPLETE", "NTF_SOUND_BTN", "NTF_BTN_GAME_CENTER", "NTF_BTN_LIKE", "NTF_BTN_RATE_APP",
-    "NTF_DBG_FORCE_TRADE", "NTF_DBG_FORCE_HELP", "NTF_DBG_FORCE_ROBBED", "NTF_BTN_MISSIONS", "NTF_BTN_STORE"};
-
 // The camp's layout, in design units: x from the middle of the frame (anchor 0.5) or from an
 // edge, y from the bottom (anchor 0) or the top (anchor 1).
 constexpr stWidgetLayout kLayout[] = {
@@ -145,11 +138,10 @@ int stock(int aSlot) {
 
 clPopupManager* popups() { return clPopupManager::GetInstance(); }
 
-}  // namespace
-
-bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+// The camp's buttons and the ad manager's answers: what it hears while shown.
+const auto& messages() {
     using Table = engine::MessageTable<clSubMain>;
-    static const engine::MessageTable buttons{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_WEAPONS", &clSubMain::NTF_BTN_WEAPONS),
         Table::on("NTF_BTN_STATS", &clSubMain::NTF_BTN_STATS),
         Table::on("NTF_BTN_STASH", &clSubMain::NTF_BTN_STASH),
@@ -175,20 +167,19 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_BTN_MISSIONS", &clSubMain::NTF_BTN_MISSIONS),
         Table::on("NTF_BTN_STORE", &clSubMain::NTF_BTN_STORE),
     };
-    return buttons.dispatch(*this, aName, aMessage);
+    return table;
 }
 
-void clSubMain::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
+}  // namespace
+
+bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+    return messages().dispatch(*this, aName, aMessage);
 }
+
+std::span<const std::string_view> clSubMain::mHeardNames() const { return messages().names(); }
 
 void clSubMain::UnRegisterObservers() {
-    if (pObserving) {
-        for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-        pObserving = false;
-    }
+    clSubMenu::UnRegisterObservers();
     // Leaving while a video is on its way: the waiting note goes with the screen, and a late
     // answer finds nobody listening.
     if (videoRewardWaitPopup_ID > 0) {
@@ -199,13 +190,15 @@ void clSubMain::UnRegisterObservers() {
 }
 
 void clSubMain::SpringInComponents() {
-    for (auto* pivot : {pMainPivot.get(), pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
+    clSubMenu::SpringInComponents();
+    for (auto* pivot : {pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
         if (pivot) pivot->SpringToShowingPosition(0.0f);
     }
 }
 
 void clSubMain::SpringOutComponents() {
-    for (auto* pivot : {pMainPivot.get(), pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
+    clSubMenu::SpringOutComponents();
+    for (auto* pivot : {pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
         if (pivot) pivot->SpringToHiddenPosition(0.0f);
     }
 }

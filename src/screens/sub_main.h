@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,6 @@ public:
 
     void SpringInComponents() override;
     void SpringOutComponents() override;
-    void RegisterObservers() override;
     void UnRegisterObservers() override;
     bool mOnBackKey() override;
 
@@ -86,9 +86,10 @@ public:
     void NTF_BTN_STORE();
     void mRefreshMissionEntries();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot, pTopPivot, pLeftPivot, pRightPivot;
+    engine::ComponentRef<clMenuPositionComponent> pTopPivot, pLeftPivot, pRightPivot;
     engine::NodeRef srGameLogo;  // the logo (the title and the line under it), shown with no tab open
     engine::NodeRef tabFrame;
     std::array<engine::NodeRef, 4> tabNodes;
@@ -138,5 +139,4 @@ private:
     void mGiveFreeLoot();
     void mProcessVideoRewardTimer();
     void mSetSoundTint();
-    bool pObserving = false;
 };

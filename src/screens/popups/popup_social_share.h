@@ -30,7 +30,4 @@ public:
 
 protected:
     void onFirstFrame() override;
-
-private:
-    bool pObserving = false;
 };

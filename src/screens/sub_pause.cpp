@@ -2,6 +2,7 @@
 
 #include "core/game_flow.h"
 #include "core/game_refs.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -86,23 +87,22 @@ bool clSubPause::mOnBackKey() {
 
 engine::Node* clSubPause::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubPause", nullptr, {});
     auto* screen = root->addComponent<clSubPause>();
     screen->pMenuName = "Pause";
     const engine::Vec3 origin{};
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, 1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-    K::mPanel(aScene, "Panel", main, at("Panel", 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
-    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_PAUSE_TITLE), f.mLength(1.2f), K::mAccentColor(),
-             K::cLAYER_SCREEN + 3, size("Title"));
-    screen->pDefaultButton = K::mButton(aScene, "Continue", main, at("Continue", -0.02f), size("Continue"),
-                                        L::mGet(L::cLST_SUB_PAUSE_BTN_CONTINUE), K::cMOSS, "NTF_CONTINUE_BTN",
-                                        K::cLAYER_SCREEN + 2);
-    K::mButton(aScene, "Retry", main, at("Retry", -0.02f), size("Retry"), L::mGet(L::cLST_SUB_PAUSE_BTN_RETRY),
-               K::mButtonColor(), "NTF_RETRY_BTN", K::cLAYER_SCREEN + 2);
-    K::mButton(aScene, "Menu", main, at("Menu", -0.02f), size("Menu"), L::mGet(L::cLST_SUB_PAUSE_BTN_MENU), K::cSLATE,
-               "NTF_GO_MENU_BTN", K::cLAYER_SCREEN + 2);
+    K::mPanel(aScene, "Panel", main, layout.mAt("Panel", 0.1f), layout.mSize("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_PAUSE_TITLE), f.mLength(1.2f),
+             K::mAccentColor(), K::cLAYER_SCREEN + 3, layout.mSize("Title"));
+    screen->pDefaultButton =
+        K::mButton(aScene, "Continue", main, layout.mAt("Continue", -0.02f), layout.mSize("Continue"),
+                   L::mGet(L::cLST_SUB_PAUSE_BTN_CONTINUE), K::cMOSS, "NTF_CONTINUE_BTN", K::cLAYER_SCREEN + 2);
+    K::mButton(aScene, "Retry", main, layout.mAt("Retry", -0.02f), layout.mSize("Retry"),
+               L::mGet(L::cLST_SUB_PAUSE_BTN_RETRY), K::mButtonColor(), "NTF_RETRY_BTN", K::cLAYER_SCREEN + 2);
+    K::mButton(aScene, "Menu", main, layout.mAt("Menu", -0.02f), layout.mSize("Menu"),
+               L::mGet(L::cLST_SUB_PAUSE_BTN_MENU), K::cSLATE, "NTF_GO_MENU_BTN", K::cLAYER_SCREEN + 2);
     return root;
 }

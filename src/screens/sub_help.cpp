@@ -17,6 +17,7 @@
 #include "screens/sub_map.h"
 #include "ui/background_base.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -187,22 +188,21 @@ bool clSubHelp::mOnBackKey() {
 
 engine::Node* clSubHelp::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubHelp", nullptr, {});
     auto* screen = root->addComponent<clSubHelp>();
     screen->pMenuName = "Help";
     const engine::Vec3 origin{};
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-    K::mPanel(aScene, "Bubble", main, at("Bubble", 0.05f), size("Bubble"), K::cPANEL, K::cLAYER_SCREEN);
-    const engine::Vec2 bubble = size("Bubble");
-    screen->txtMessage = K::mText(aScene, "Message", main, at("Bubble"), "", f.mLength(0.75f), K::cPAPER,
+    K::mPanel(aScene, "Bubble", main, layout.mAt("Bubble", 0.05f), layout.mSize("Bubble"), K::cPANEL, K::cLAYER_SCREEN);
+    const engine::Vec2 bubble = layout.mSize("Bubble");
+    screen->txtMessage = K::mText(aScene, "Message", main, layout.mAt("Bubble"), "", f.mLength(0.75f), K::cPAPER,
                                   K::cLAYER_SCREEN + 3, {bubble.x * 0.92f, bubble.y * 0.8f});
-    screen->tcBtnYes = K::mButton(aScene, "Yes", main, at("Yes", -0.02f), size("Yes"), L::mGet(L::cLST_BTN_YES), K::cMOSS,
-                                  "NTF_BTN_DECISION_YES", K::cLAYER_SCREEN + 2);
-    screen->tcBtnNo = K::mButton(aScene, "No", main, at("No", -0.02f), size("No"), L::mGet(L::cLST_BTN_NO), K::cSLATE,
-                                 "NTF_BTN_DECISION_NO", K::cLAYER_SCREEN + 2);
+    screen->tcBtnYes = K::mButton(aScene, "Yes", main, layout.mAt("Yes", -0.02f), layout.mSize("Yes"),
+                                  L::mGet(L::cLST_BTN_YES), K::cMOSS, "NTF_BTN_DECISION_YES", K::cLAYER_SCREEN + 2);
+    screen->tcBtnNo = K::mButton(aScene, "No", main, layout.mAt("No", -0.02f), layout.mSize("No"),
+                                 L::mGet(L::cLST_BTN_NO), K::cSLATE, "NTF_BTN_DECISION_NO", K::cLAYER_SCREEN + 2);
     screen->pDefaultButton = screen->tcBtnYes;
     return root;
 }

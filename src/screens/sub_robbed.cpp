@@ -11,6 +11,7 @@
 #include "run/road/road_manager.h"
 #include "screens/sub_game_over.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -156,13 +157,7 @@ void clSubRobbed::onUpdate() {
 
 engine::Node* clSubRobbed::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto row = [&](std::string_view name) -> const stWidgetLayout& { return clMenuLayout::mFind(kLayout, name); };
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(row(name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(row(name).size); };
-    auto in = [&](std::string_view name, float z) {
-        const stAnchor& a = row(name).at;
-        return engine::Vec3{f.mLength(a.dx), f.mLength(a.dy), z};
-    };
+    const clLayoutBinding layout(kLayout, f);
 
     engine::Node* root = K::mNode(aScene, "SubRobbed", nullptr, {});
     auto* screen = root->addComponent<clSubRobbed>();
@@ -172,30 +167,31 @@ engine::Node* clSubRobbed::mBuildTemplate(engine::Scene& aScene) {
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
 
-    const engine::Vec2 bubble = size("Bubble");
-    K::mPanel(aScene, "Bubble", main, at("Bubble", 0.05f), bubble, K::cPANEL, kPanel);
-    screen->txtMessage = K::mText(aScene, "Message", main, at("Bubble"), "", f.mLength(0.7f), K::cPAPER, kText,
+    const engine::Vec2 bubble = layout.mSize("Bubble");
+    K::mPanel(aScene, "Bubble", main, layout.mAt("Bubble", 0.05f), bubble, K::cPANEL, kPanel);
+    screen->txtMessage = K::mText(aScene, "Message", main, layout.mAt("Bubble"), "", f.mLength(0.7f), K::cPAPER, kText,
                                   {bubble.x * 0.92f, bubble.y * 0.82f});
 
-    engine::Node* item = K::mNode(aScene, "Item", main, at("Item"));
+    engine::Node* item = K::mNode(aScene, "Item", main, layout.mAt("Item"));
     screen->itemPivot = item->ref();
-    K::mPanel(aScene, "Back", item, {0.0f, 0.0f, 0.05f}, size("Item"), K::cPANEL, kPanel);
-    screen->srItem = K::mIcon(aScene, "Icon", item, in("ItemIcon", -0.02f), size("ItemIcon"), art::iconTexture(art::Icon::Gold),
-                              kFace);
-    screen->txtAmount = K::mText(aScene, "Amount", item, in("ItemAmount", -0.02f), "", f.mLength(1.0f), K::cRUST, kText,
-                                 size("ItemAmount"));
-    screen->txtItemName = K::mText(aScene, "Name", item, in("ItemName", -0.02f), "", f.mLength(0.5f), K::cPAPER, kText,
-                                   size("ItemName"));
-    engine::Node* ask = K::mNode(aScene, "Ask", main, at("Ask"));
+    K::mPanel(aScene, "Back", item, {0.0f, 0.0f, 0.05f}, layout.mSize("Item"), K::cPANEL, kPanel);
+    screen->srItem = K::mIcon(aScene, "Icon", item, layout.mIn("ItemIcon", -0.02f), layout.mSize("ItemIcon"),
+                              art::iconTexture(art::Icon::Gold), kFace);
+    screen->txtAmount = K::mText(aScene, "Amount", item, layout.mIn("ItemAmount", -0.02f), "", f.mLength(1.0f),
+                                 K::cRUST, kText, layout.mSize("ItemAmount"));
+    screen->txtItemName = K::mText(aScene, "Name", item, layout.mIn("ItemName", -0.02f), "", f.mLength(0.5f), K::cPAPER,
+                                   kText, layout.mSize("ItemName"));
+    engine::Node* ask = K::mNode(aScene, "Ask", main, layout.mAt("Ask"));
     screen->askPivot = ask->ref();
-    K::mPanel(aScene, "Back", ask, {0.0f, 0.0f, 0.05f}, size("Ask"), K::cPANEL, kPanel);
-    screen->txtAsk = K::mText(aScene, "Text", ask, {0.0f, 0.0f, -0.02f}, L::mGet(L::cLST_SUB_ROBBED_ASK_VIDEO), f.mLength(0.6f),
-                              K::cPAPER, kText, {size("Ask").x * 0.94f, size("Ask").y * 0.8f});
+    K::mPanel(aScene, "Back", ask, {0.0f, 0.0f, 0.05f}, layout.mSize("Ask"), K::cPANEL, kPanel);
+    screen->txtAsk =
+        K::mText(aScene, "Text", ask, {0.0f, 0.0f, -0.02f}, L::mGet(L::cLST_SUB_ROBBED_ASK_VIDEO), f.mLength(0.6f),
+                 K::cPAPER, kText, {layout.mSize("Ask").x * 0.94f, layout.mSize("Ask").y * 0.8f});
 
-    screen->tcBtnYes = K::mButton(aScene, "Yes", main, at("Yes", -0.02f), size("Yes"),
+    screen->tcBtnYes = K::mButton(aScene, "Yes", main, layout.mAt("Yes", -0.02f), layout.mSize("Yes"),
                                   L::mGet(L::cLST_SUB_ROBBED_BTN_GET_BACK), K::cMOSS, "NTF_BTN_DECISION_YES", kFace);
-    screen->tcBtnNo = K::mButton(aScene, "No", main, at("No", -0.02f), size("No"), L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE),
-                                 K::cSLATE, "NTF_BTN_DECISION_NO", kFace);
+    screen->tcBtnNo = K::mButton(aScene, "No", main, layout.mAt("No", -0.02f), layout.mSize("No"),
+                                 L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE), K::cSLATE, "NTF_BTN_DECISION_NO", kFace);
     screen->pDefaultButton = screen->tcBtnYes;
     return root;
 }

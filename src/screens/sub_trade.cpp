@@ -7,9 +7,7 @@
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
-#include "run/road/road_manager.h"
 #include "screens/popups/popup_info.h"
-#include "screens/sub_game_over.h"
 #include "ui/background_manager.h"
 #include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
@@ -30,8 +28,6 @@ constexpr int kPanel = K::cLAYER_SCREEN;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
-
-constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECISION_NO"};
 
 // The trader's layout, in design units: cards side by side, the answer buttons at the bottom.
 constexpr stWidgetLayout kLayout[] = {
@@ -82,41 +78,10 @@ int clSubTrade::mVideoDealAmount(int aShopSlot) {
     }
 }
 
-bool clSubTrade::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubTrade>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_DECISION_YES", &clSubTrade::NTF_BTN_DECISION_YES),
-        Table::on("NTF_BTN_DECISION_NO", &clSubTrade::NTF_BTN_DECISION_NO),
-    };
-    return mOnVideoNotification(aName) || table.dispatch(*this, aName, nullptr);
-}
-
-void clSubTrade::onCreate() {
-    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_TRADE);
-    clRoadManager::Hide();
-}
-
-void clSubTrade::RegisterObservers() {
-    mObserve(kObserved);
-    mObserve(cVIDEO_NOTIFICATIONS);
-}
-
-void clSubTrade::UnRegisterObservers() {
-    mStopObserving();
-    // Leaving while a video is on its way: the waiting note goes with the screen.
-    mCancelVideoRequest();
-}
-
-void clSubTrade::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubTrade::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+clSubTrade::clSubTrade() : clSubRoadside(clBackgroundManager::BG_ID_TRADE) {}
 
 void clSubTrade::onFirstFrame() {
-    clSubGameOver::PlayMusic();
+    clSubRoadside::onFirstFrame();
     randomCharInstance = clBackgroundManager::mShowRandomCharacter();
     GenerateDeal();
 }
@@ -219,32 +184,13 @@ void clSubTrade::NTF_BTN_DECISION_YES() {
 
 void clSubTrade::NTF_BTN_DECISION_NO() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, true); }
 
-bool clSubTrade::mOnBackKey() {
-    NTF_BTN_DECISION_NO();
-    return true;
-}
-
-void clSubTrade::onUpdate() {
-    if (mProcessVideoReward()) mGiveVideoReward();
-}
-
 engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
     const clLayoutBinding layout(kLayout, f);
-    // A place within a card, from the card's middle.
-
-    engine::Node* root = K::mNode(aScene, "SubTrade", nullptr, {});
-    auto* screen = root->addComponent<clSubTrade>();
-    screen->pMenuName = "Trade";
+    auto* screen = mBuildRoot<clSubTrade>(aScene, "SubTrade", "Trade", layout);
     for (art::Icon icon : art::kLootIcons) screen->lootIconSprites.push_back(art::iconTexture(icon));
-    const engine::Vec3 origin{};
-    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-
-    const engine::Vec2 bubble = layout.mSize("Bubble");
-    K::mPanel(aScene, "Bubble", main, layout.mAt("Bubble", 0.05f), bubble, K::cPANEL, kPanel);
-    screen->txtMessage = K::mText(aScene, "Message", main, layout.mAt("Bubble"), "", f.mLength(0.7f), K::cPAPER, kText,
-                                  {bubble.x * 0.92f, bubble.y * 0.82f});
+    screen->mBuildBubble(aScene, layout, 0.7f, {0.92f, 0.82f});
 
     // A card: its panel, label, picture, amount and the player's stock of it.
     auto card = [&](engine::Node* parent, const std::string& name, std::string_view place) {
@@ -298,8 +244,8 @@ engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     // Before the deal: the button that makes it; after it, the stamp across the cards.
     engine::Node* before = K::mNode(aScene, "BeforeDeal", main, {});
     screen->beforeDealPivot = before->ref();
-    screen->tcBtnYes = K::mButton(aScene, "Yes", before, layout.mAt("Yes", -0.02f), layout.mSize("Yes"),
-                                  L::mGet(L::cLST_SUB_TRADE_BTN_DEAL), K::cMOSS, "NTF_BTN_DECISION_YES", kFace);
+    screen->tcBtnYes = mBuildAnswer(aScene, before, layout, "Yes", L::mGet(L::cLST_SUB_TRADE_BTN_DEAL), K::cMOSS,
+                                    "NTF_BTN_DECISION_YES");
     engine::Node* after = K::mNode(aScene, "AfterDeal", main, {});
     screen->afterDealPivot = after->ref();
     const engine::Vec2 stamp = layout.mSize("Stamp");
@@ -307,8 +253,8 @@ engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     K::mText(aScene, "StampText", after, layout.mAt("Stamp", -0.07f), L::mGet(L::cLST_SUB_TRADE_STAMP_DONE),
              stamp.y * 0.6f, K::cPAPER, kMark + 1, {stamp.x * 0.9f, stamp.y * 0.8f});
 
-    screen->tcBtnNo = K::mButton(aScene, "No", main, layout.mAt("No", -0.02f), layout.mSize("No"),
-                                 L::mGet(L::cLST_SUB_TRADE_BTN_NO_THANKS), K::cSLATE, "NTF_BTN_DECISION_NO", kFace);
+    screen->tcBtnNo = mBuildAnswer(aScene, main, layout, "No", L::mGet(L::cLST_SUB_TRADE_BTN_NO_THANKS), K::cSLATE,
+                                   "NTF_BTN_DECISION_NO");
     screen->pDefaultButton = screen->tcBtnYes;
-    return root;
+    return &screen->node();
 }

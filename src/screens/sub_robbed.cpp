@@ -8,8 +8,6 @@
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
-#include "run/road/road_manager.h"
-#include "screens/sub_game_over.h"
 #include "ui/background_manager.h"
 #include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
@@ -26,8 +24,6 @@ using L = clLocStrings;
 constexpr int kPanel = K::cLAYER_SCREEN;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
-
-constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECISION_NO"};
 
 constexpr stWidgetLayout kLayout[] = {
     {"Bubble", {0.5f, 1.0f, 0.0f, -2.5f}, {8.2f, 3.0f}},
@@ -46,40 +42,10 @@ int clSubRobbed::mAmountToSteal(int aStock) {
     return std::min(std::max(1, aStock / 4), aStock);
 }
 
-bool clSubRobbed::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubRobbed>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_DECISION_YES", &clSubRobbed::NTF_BTN_DECISION_YES),
-        Table::on("NTF_BTN_DECISION_NO", &clSubRobbed::NTF_BTN_DECISION_NO),
-    };
-    return mOnVideoNotification(aName) || table.dispatch(*this, aName, nullptr);
-}
-
-void clSubRobbed::onCreate() {
-    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_ROB);
-    clRoadManager::Hide();
-}
-
-void clSubRobbed::RegisterObservers() {
-    mObserve(kObserved);
-    mObserve(cVIDEO_NOTIFICATIONS);
-}
-
-void clSubRobbed::UnRegisterObservers() {
-    mStopObserving();
-    mCancelVideoRequest();
-}
-
-void clSubRobbed::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubRobbed::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+clSubRobbed::clSubRobbed() : clSubRoadside(clBackgroundManager::BG_ID_ROB) {}
 
 void clSubRobbed::onFirstFrame() {
-    clSubGameOver::PlayMusic();
+    clSubRoadside::onFirstFrame();
     mRob();
 }
 
@@ -146,31 +112,13 @@ void clSubRobbed::NTF_BTN_DECISION_NO() { mLeave(); }
 
 void clSubRobbed::mLeave() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, true); }
 
-bool clSubRobbed::mOnBackKey() {
-    mLeave();
-    return true;
-}
-
-void clSubRobbed::onUpdate() {
-    if (mProcessVideoReward()) mGiveBack();
-}
-
 engine::Node* clSubRobbed::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
     const clLayoutBinding layout(kLayout, f);
-
-    engine::Node* root = K::mNode(aScene, "SubRobbed", nullptr, {});
-    auto* screen = root->addComponent<clSubRobbed>();
-    screen->pMenuName = "Robbed";
+    auto* screen = mBuildRoot<clSubRobbed>(aScene, "SubRobbed", "Robbed", layout);
     for (art::Icon icon : art::kLootIcons) screen->lootIconSprites.push_back(art::iconTexture(icon));
-    const engine::Vec3 origin{};
-    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-
-    const engine::Vec2 bubble = layout.mSize("Bubble");
-    K::mPanel(aScene, "Bubble", main, layout.mAt("Bubble", 0.05f), bubble, K::cPANEL, kPanel);
-    screen->txtMessage = K::mText(aScene, "Message", main, layout.mAt("Bubble"), "", f.mLength(0.7f), K::cPAPER, kText,
-                                  {bubble.x * 0.92f, bubble.y * 0.82f});
+    screen->mBuildBubble(aScene, layout, 0.7f, {0.92f, 0.82f});
 
     engine::Node* item = K::mNode(aScene, "Item", main, layout.mAt("Item"));
     screen->itemPivot = item->ref();
@@ -188,10 +136,10 @@ engine::Node* clSubRobbed::mBuildTemplate(engine::Scene& aScene) {
         K::mText(aScene, "Text", ask, {0.0f, 0.0f, -0.02f}, L::mGet(L::cLST_SUB_ROBBED_ASK_VIDEO), f.mLength(0.6f),
                  K::cPAPER, kText, {layout.mSize("Ask").x * 0.94f, layout.mSize("Ask").y * 0.8f});
 
-    screen->tcBtnYes = K::mButton(aScene, "Yes", main, layout.mAt("Yes", -0.02f), layout.mSize("Yes"),
-                                  L::mGet(L::cLST_SUB_ROBBED_BTN_GET_BACK), K::cMOSS, "NTF_BTN_DECISION_YES", kFace);
-    screen->tcBtnNo = K::mButton(aScene, "No", main, layout.mAt("No", -0.02f), layout.mSize("No"),
-                                 L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE), K::cSLATE, "NTF_BTN_DECISION_NO", kFace);
+    screen->tcBtnYes = mBuildAnswer(aScene, main, layout, "Yes", L::mGet(L::cLST_SUB_ROBBED_BTN_GET_BACK), K::cMOSS,
+                                    "NTF_BTN_DECISION_YES");
+    screen->tcBtnNo = mBuildAnswer(aScene, main, layout, "No", L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE), K::cSLATE,
+                                   "NTF_BTN_DECISION_NO");
     screen->pDefaultButton = screen->tcBtnYes;
-    return root;
+    return &screen->node();
 }

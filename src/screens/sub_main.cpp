@@ -22,7 +22,6 @@
 #include "screens/sound_switches.h"
 #include "screens/sub_game_over.h"
 #include "screens/weapon_display.h"
-#include "services/ad_manager.h"
 #include "ui/background_manager.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
@@ -138,7 +137,7 @@ int stock(int aSlot) {
 
 clPopupManager* popups() { return clPopupManager::GetInstance(); }
 
-// The camp's buttons and the ad manager's answers: what it hears while shown.
+// The camp's buttons: what it hears while shown (with the ad manager's answers to its video).
 const auto& messages() {
     using Table = engine::MessageTable<clSubMain>;
     static const engine::MessageTable table{
@@ -157,10 +156,6 @@ const auto& messages() {
         Table::on("NTF_BTN_GAME_CENTER", &clSubMain::NTF_BTN_GAME_CENTER),
         Table::on("NTF_BTN_LIKE", &clSubMain::NTF_BTN_LIKE),
         Table::on("NTF_BTN_RATE_APP", &clSubMain::NTF_BTN_RATE_APP),
-        Table::on("NTF_VIDEO_REWARD_LOADED", &clSubMain::NTF_VIDEO_REWARD_LOADED),
-        Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubMain::NTF_VIDEO_REWARD_SHOWN),
-        Table::on("NTF_VIDEO_REWARD_FAILED", &clSubMain::NTF_VIDEO_REWARD_FAILED),
-        Table::on("NTF_VIDEO_REWARD_COMPLETE", &clSubMain::NTF_VIDEO_REWARD_COMPLETE),
         Table::on("NTF_DBG_FORCE_TRADE", &clSubMain::NTF_DBG_FORCE_TRADE),
         Table::on("NTF_DBG_FORCE_HELP", &clSubMain::NTF_DBG_FORCE_HELP),
         Table::on("NTF_DBG_FORCE_ROBBED", &clSubMain::NTF_DBG_FORCE_ROBBED),
@@ -173,20 +168,21 @@ const auto& messages() {
 }  // namespace
 
 bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
-    return messages().dispatch(*this, aName, aMessage);
+    return mOnVideoNotification(aName) || messages().dispatch(*this, aName, aMessage);
 }
 
 std::span<const std::string_view> clSubMain::mHeardNames() const { return messages().names(); }
+
+void clSubMain::RegisterObservers() {
+    clSubMenu::RegisterObservers();
+    mObserve(cVIDEO_NOTIFICATIONS);
+}
 
 void clSubMain::UnRegisterObservers() {
     clSubMenu::UnRegisterObservers();
     // Leaving while a video is on its way: the waiting note goes with the screen, and a late
     // answer finds nobody listening.
-    if (videoRewardWaitPopup_ID > 0) {
-        if (clPopupManager* p = popups()) p->RemovePopupByID(videoRewardWaitPopup_ID);
-        videoRewardWaitPopup_ID = 0;
-    }
-    pVideoRequestPending = false;
+    mCancelVideoRequest();
 }
 
 void clSubMain::SpringInComponents() {
@@ -398,43 +394,9 @@ std::string clSubMain::mCountdownText(std::int64_t aTicksLeft) {
 }
 
 void clSubMain::NTF_BTN_FREE_LOOT() {
-    // A second press while the first one waits for its answer would strand its note.
-    if (pVideoRequestPending || videoRewardWaitPopup_ID > 0) return;
     if (doProcessVideoRewardTimer) return;  // still locked
-    if (clPopupManager* p = popups()) {
-        videoRewardWaitPopup_ID =
-            std::max(0, p->RequestPopupNoButtons(clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER, "",
-                                                 L::mGet(L::cLST_POPUP_MSG_PLEASE_WAIT), "", false, 0.0f));
-    }
-    pVideoRequestPending = true;
-    if (clAdManager* ads = clGameRefs::pAdManager.get()) {
-        ads->mRequestVideoReward();
-    } else {
-        NTF_VIDEO_REWARD_FAILED();
-    }
-}
-
-void clSubMain::NTF_VIDEO_REWARD_LOADED() {
-    if (!pVideoRequestPending) return;  // another screen's video
-    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mShowVideoReward();
-}
-
-void clSubMain::NTF_VIDEO_REWARD_SHOWN() {
-    if (pVideoRequestPending) pKillVideoRewarddPopUp = true;
-}
-
-void clSubMain::NTF_VIDEO_REWARD_FAILED() {
-    if (!pVideoRequestPending) return;
-    pKillVideoRewarddPopUp = true;
-    pVideoRequestPending = false;
-}
-
-void clSubMain::NTF_VIDEO_REWARD_COMPLETE() {
-    // Only the answer to this screen's own request, and only once.
-    if (!pVideoRequestPending) return;
-    pVideoRequestPending = false;
-    pKillVideoRewarddPopUp = true;
-    pGiveRewardToPlayer = true;
+    // A second press while the first one waits for its answer does nothing.
+    mRequestVideo();
 }
 
 void clSubMain::mGiveFreeLoot() {
@@ -508,15 +470,10 @@ void clSubMain::NTF_DBG_FORCE_HELP() { clTripState::debugForceActivity = clTripS
 void clSubMain::NTF_DBG_FORCE_ROBBED() { clTripState::debugForceActivity = clTripState::cACTIVITY_ROBBED; }
 
 void clSubMain::onUpdate() {
-    if (pKillVideoRewarddPopUp) {
-        pKillVideoRewarddPopUp = false;
-        if (videoRewardWaitPopup_ID > 0) {
-            if (clPopupManager* p = popups()) p->RequestDismissPopUp(videoRewardWaitPopup_ID);
-            videoRewardWaitPopup_ID = 0;
-        }
-    }
-    if (pGiveRewardToPlayer) {
-        pGiveRewardToPlayer = false;
+    if (mProcessVideoReward()) {
+        // The camp offers its loot again once the button's minute is over: its lock is the
+        // count-down, not the requester's one reward.
+        pVideoRewardGiven = false;
         mGiveFreeLoot();
     }
     if (doProcessVideoRewardTimer) mProcessVideoRewardTimer();

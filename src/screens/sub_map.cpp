@@ -106,7 +106,8 @@ void clSubMap::mStartTrip(int aLength, int aDistance, int aLootFrequency) {
     if (!mLeave()) return;
     metaRunLength = aLength;
     targetDistance = aDistance;
-    // The dispenser of the run is made later: its crate target is a static that outlives it.
+    // The trip's crate frequency, written as the map always has; the dispenser sets the crate
+    // rhythm itself when its pattern mode starts, so every run plays with the dispenser's.
     clEnemyDispenser::coinPatternTarget = aLootFrequency;
     ExecuteGoGame();
 }

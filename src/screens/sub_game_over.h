@@ -37,5 +37,4 @@ public:
 protected:
     void onFirstFrame() override;
     void onUpdate() override;
-
 };

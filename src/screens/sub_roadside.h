@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/math.h"
@@ -46,7 +47,8 @@ protected:
     // The builder's common parts. The root, named `aName`, with the screen on it and its main
     // pivot waiting below the frame.
     template <class Stop>
-    static Stop* mBuildRoot(engine::Scene& aScene, const char* aName, const char* aMenuName, const clLayoutBinding& aLayout) {
+    static Stop* mBuildRoot(engine::Scene& aScene, const char* aName, const char* aMenuName,
+                            const clLayoutBinding& aLayout) {
         engine::Node* root = mBuildRootNode(aScene, aName);
         auto* screen = root->addComponent<Stop>();
         screen->pMenuName = aMenuName;

@@ -454,6 +454,7 @@ public:
         requires(sizeof...(Entries) == N && (std::is_same_v<Entries, Entry> && ...))
     MessageTable(Entries... entries) : entries_{std::move(entries)...} {
         for (std::size_t i = 0; i < N; ++i) {
+            names_[i] = entries_[i].name;
             for (std::size_t j = 0; j < i; ++j) {
                 if (entries_[j].name == entries_[i].name) {
                     detail::reportTwiceRegistered(entries_[i].name);
@@ -464,6 +465,8 @@ public:
     }
 
     static constexpr std::size_t size() { return N; }
+    // The names the table answers, in its order: what its owner observes.
+    const std::array<std::string_view, N>& names() const { return names_; }
 
     bool dispatch(Self& self, std::string_view name, const Message* message) const {
         for (const Entry& entry : entries_) {
@@ -477,6 +480,7 @@ public:
 
 private:
     std::array<Entry, N> entries_;
+    std::array<std::string_view, N> names_{};
 };
 
 template <class Self, class... Rest>

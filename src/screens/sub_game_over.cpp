@@ -8,6 +8,7 @@
 #include "progression/profile_manager.h"
 #include "run/engine.h"
 #include "services/sound_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -31,6 +32,15 @@ constexpr float kStatStep = 1.5f;
 // A finger on the screen, or the mouse's button held; one lifting this frame still counts:
 // its release would land on the button woken under it.
 bool touching() { return engine::input().touchCount() > 0; }
+
+// The screen's one button: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubGameOver>;
+    static const engine::MessageTable table{
+        Table::on("NTF_GO_MENU_BTN", &clSubGameOver::NTF_GO_MENU_BTN),
+    };
+    return table;
+}
 }  // namespace
 
 void clSubGameOver::PlayMusic() {
@@ -40,31 +50,19 @@ void clSubGameOver::PlayMusic() {
 }
 
 bool clSubGameOver::receiveMessage(std::string_view aName, const engine::Message*) {
-    if (aName != "NTF_GO_MENU_BTN") return false;
-    NTF_GO_MENU_BTN();
-    return true;
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubGameOver::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_GO_MENU_BTN");
-    pObserving = true;
-}
-
-void clSubGameOver::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_GO_MENU_BTN");
-    pObserving = false;
-}
+std::span<const std::string_view> clSubGameOver::mHeardNames() const { return messages().names(); }
 
 void clSubGameOver::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    clSubMenu::SpringInComponents();
     if (clMenuPositionComponent* p = pBottomPivot.get()) p->SpringToShowingPosition(0.3f);
     AttachShadow();
 }
 
 void clSubGameOver::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    clSubMenu::SpringOutComponents();
     if (clMenuPositionComponent* p = pBottomPivot.get()) p->SpringToHiddenPosition(0.0f);
     RemoveShadow();
 }
@@ -113,30 +111,26 @@ void clSubGameOver::NTF_GO_MENU_BTN() {
 
 engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float dy = 0.0f, float z = 0.0f) {
-        stAnchor a = clMenuLayout::mFind(kLayout, name).at;
-        a.dy += dy;
-        return f.mPoint(a, z);
-    };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubGameOver", nullptr, {});
     auto* screen = root->addComponent<clSubGameOver>();
     screen->pMenuName = "GameOver";
     const engine::Vec3 origin{};
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, 1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-    K::mPanel(aScene, "Panel", main, at("Panel", 0.0f, 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
-    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_GAME_OVER_TITLE), f.mLength(1.25f), K::cRUST,
-             K::cLAYER_SCREEN + 3, size("Title"));
+    K::mPanel(aScene, "Panel", main, layout.mAt("Panel", 0.1f), layout.mSize("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_GAME_OVER_TITLE), f.mLength(1.25f),
+             K::cRUST, K::cLAYER_SCREEN + 3, layout.mSize("Title"));
     const std::array<std::tuple<const clLocText*, art::Icon, engine::ComponentRef<engine::WorldText>*>, 3> rows = {
         std::tuple{&L::cLST_SUB_GAME_OVER_DESC_DISTANCE, art::Icon::Boot, &screen->txtDistance},
         std::tuple{&L::cLST_SUB_GAME_OVER_DESC_KILLS, art::Icon::Skull, &screen->txtKills},
         std::tuple{&L::cLST_SUB_GAME_OVER_DESC_BEST, art::Icon::Star, &screen->txtBest}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& [label, icon, value] = rows[i];
-        const engine::Vec3 middle = at("Stat", -kStatStep * static_cast<float>(i));
+        const engine::Vec3 middle = layout.mAtOffset("Stat", {0.0f, -kStatStep * static_cast<float>(i)});
         engine::Node* row = K::mNode(aScene, "Row" + std::to_string(i), main, middle);
-        K::mPanel(aScene, "Back", row, {0.0f, 0.0f, 0.05f}, size("Stat"), K::cPANEL_LIGHT, K::cLAYER_SCREEN + 1);
+        K::mPanel(aScene, "Back", row, {0.0f, 0.0f, 0.05f}, layout.mSize("Stat"), K::cPANEL_LIGHT,
+                  K::cLAYER_SCREEN + 1);
         K::mIcon(aScene, "Icon", row, {f.mLength(-2.9f), 0.0f, -0.02f}, {f.mLength(0.95f), f.mLength(0.95f)},
                  art::iconTexture(icon), K::cLAYER_SCREEN + 3);
         K::mText(aScene, "Label", row, {f.mLength(-2.2f), 0.0f, -0.02f}, L::mGet(*label), f.mLength(0.6f), K::cPAPER,
@@ -144,12 +138,13 @@ engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
         *value = K::mText(aScene, "Value", row, {f.mLength(3.2f), 0.0f, -0.02f}, "", f.mLength(0.7f), K::mAccentColor(),
                           K::cLAYER_SCREEN + 3, f.mSize({2.6f, 0.9f}), engine::TextAlign::Right);
     }
-    screen->txtNewBest = K::mText(aScene, "NewBest", main, at("NewBest", 0.0f, -0.02f), L::mGet(L::cLST_SUB_GAME_OVER_NEW_BEST),
-                                  f.mLength(0.7f), K::cGOLD, K::cLAYER_SCREEN + 3, size("NewBest"));
+    screen->txtNewBest =
+        K::mText(aScene, "NewBest", main, layout.mAt("NewBest", -0.02f), L::mGet(L::cLST_SUB_GAME_OVER_NEW_BEST),
+                 f.mLength(0.7f), K::cGOLD, K::cLAYER_SCREEN + 3, layout.mSize("NewBest"));
     screen->pBottomPivot = K::mPivot(aScene, "Bottom", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
-    clMenuTouchComponent* menu = K::mButton(aScene, "Menu", &screen->pBottomPivot->node(), at("Menu", 0.0f, -0.02f),
-                                            size("Menu"), L::mGet(L::cLST_BTN_CAMP), K::mButtonColor(), "NTF_GO_MENU_BTN",
-                                            K::cLAYER_SCREEN + 2);
+    clMenuTouchComponent* menu =
+        K::mButton(aScene, "Menu", &screen->pBottomPivot->node(), layout.mAt("Menu", -0.02f), layout.mSize("Menu"),
+                   L::mGet(L::cLST_BTN_CAMP), K::mButtonColor(), "NTF_GO_MENU_BTN", K::cLAYER_SCREEN + 2);
     screen->buttonsToActivateArray.emplace_back(menu);
     screen->pDefaultButton = menu;
     return root;

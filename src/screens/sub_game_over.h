@@ -3,6 +3,7 @@
 // finger rests on the screen, so the touch that ended the run cannot press one.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -19,14 +20,13 @@ public:
 
     void SpringInComponents() override;
     void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
     void NTF_GO_MENU_BTN();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot, pBottomPivot;
+    engine::ComponentRef<clMenuPositionComponent> pBottomPivot;
     std::vector<engine::ComponentRef<clMenuTouchComponent>> buttonsToActivateArray;
     engine::ComponentRef<engine::WorldText> txtDistance, txtKills, txtBest, txtNewBest;
     bool hasEnabledButton = false;
@@ -37,7 +37,4 @@ public:
 protected:
     void onFirstFrame() override;
     void onUpdate() override;
-
-private:
-    bool pObserving = false;
 };

@@ -4,19 +4,17 @@
 
 #include "art/icons.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
-#include "run/road/road_manager.h"
 #include "run/weapon.h"
 #include "screens/popups/popup_info.h"
-#include "screens/sub_game_over.h"
 #include "screens/sub_map.h"
 #include "ui/background_base.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -44,44 +42,10 @@ void showPopup(int aType, const std::string& aMessage) {
 }
 }  // namespace
 
-bool clSubHelp::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubHelp>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_DECISION_YES", &clSubHelp::NTF_BTN_DECISION_YES),
-        Table::on("NTF_BTN_DECISION_NO", &clSubHelp::NTF_BTN_DECISION_NO),
-    };
-    return table.dispatch(*this, aName, nullptr);
-}
-
-void clSubHelp::onCreate() {
-    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_HELP);
-    clRoadManager::Hide();
-}
-
-void clSubHelp::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_BTN_DECISION_YES");
-    clNotificationCenter::AddObserver(this, "NTF_BTN_DECISION_NO");
-    pObserving = true;
-}
-
-void clSubHelp::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_BTN_DECISION_YES");
-    clNotificationCenter::RemoveObserver(this, "NTF_BTN_DECISION_NO");
-    pObserving = false;
-}
-
-void clSubHelp::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubHelp::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+clSubHelp::clSubHelp() : clSubRoadside(clBackgroundManager::BG_ID_HELP) {}
 
 void clSubHelp::onFirstFrame() {
-    clSubGameOver::PlayMusic();
+    clSubRoadside::onFirstFrame();
     clBackgroundBase* background = clBackgroundManager::mCurrentScript();
     clRandomCharacter* stranger = background ? background->randomCharacter.get() : nullptr;
     pStranger = stranger;
@@ -180,29 +144,15 @@ void clSubHelp::NTF_BTN_DECISION_NO() {
     if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(clMenuManager::SUB_IDX_MAIN_MENU);
 }
 
-bool clSubHelp::mOnBackKey() {
-    NTF_BTN_DECISION_NO();
-    return true;
-}
-
 engine::Node* clSubHelp::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
-    engine::Node* root = K::mNode(aScene, "SubHelp", nullptr, {});
-    auto* screen = root->addComponent<clSubHelp>();
-    screen->pMenuName = "Help";
-    const engine::Vec3 origin{};
-    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
+    const clLayoutBinding layout(kLayout, f);
+    auto* screen = mBuildRoot<clSubHelp>(aScene, "SubHelp", "Help", layout);
     engine::Node* main = &screen->pMainPivot->node();
-    K::mPanel(aScene, "Bubble", main, at("Bubble", 0.05f), size("Bubble"), K::cPANEL, K::cLAYER_SCREEN);
-    const engine::Vec2 bubble = size("Bubble");
-    screen->txtMessage = K::mText(aScene, "Message", main, at("Bubble"), "", f.mLength(0.75f), K::cPAPER,
-                                  K::cLAYER_SCREEN + 3, {bubble.x * 0.92f, bubble.y * 0.8f});
-    screen->tcBtnYes = K::mButton(aScene, "Yes", main, at("Yes", -0.02f), size("Yes"), L::mGet(L::cLST_BTN_YES), K::cMOSS,
-                                  "NTF_BTN_DECISION_YES", K::cLAYER_SCREEN + 2);
-    screen->tcBtnNo = K::mButton(aScene, "No", main, at("No", -0.02f), size("No"), L::mGet(L::cLST_BTN_NO), K::cSLATE,
-                                 "NTF_BTN_DECISION_NO", K::cLAYER_SCREEN + 2);
+    screen->mBuildBubble(aScene, layout, 0.75f, {0.92f, 0.8f});
+    screen->tcBtnYes =
+        mBuildAnswer(aScene, main, layout, "Yes", L::mGet(L::cLST_BTN_YES), K::cMOSS, "NTF_BTN_DECISION_YES");
+    screen->tcBtnNo = mBuildAnswer(aScene, main, layout, "No", L::mGet(L::cLST_BTN_NO), K::cSLATE, "NTF_BTN_DECISION_NO");
     screen->pDefaultButton = screen->tcBtnYes;
-    return root;
+    return &screen->node();
 }

@@ -8,14 +8,14 @@
 
 #include "engine/render_components.h"
 #include "progression/trip_state.h"
-#include "ui/sub_menu.h"
+#include "screens/sub_roadside.h"
 
-class clMenuPositionComponent;
-class clMenuTouchComponent;
 class clRandomCharacter;
 
-class clSubHelp final : public clSubMenu, public clHelpState {
+class clSubHelp final : public clSubRoadside, public clHelpState {
 public:
+    clSubHelp();
+
     static constexpr int cAMMO_PICKS = 10;
 
     // The reward of a finished help mission: counts the help, lets the map unlock trade, then
@@ -27,28 +27,15 @@ public:
     // "you got\n+N shells" and the like.
     static std::string mAmmoMessage(int aAmmoMeta, int aAdded);
 
-    void SpringInComponents() override;
-    void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
-    bool mOnBackKey() override;
-    void NTF_BTN_DECISION_YES();
-    void NTF_BTN_DECISION_NO();
-    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    void NTF_BTN_DECISION_YES() override;
+    void NTF_BTN_DECISION_NO() override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
-    engine::ComponentRef<clMenuTouchComponent> tcBtnYes, tcBtnNo;
-    engine::ComponentRef<engine::WorldText> txtMessage;
     engine::ComponentRef<clRandomCharacter> pStranger;  // the current background's
     bool pAnswered = false;  // YES or NO was taken
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 
 protected:
-    void onCreate() override;
     void onFirstFrame() override;
-
-private:
-    bool pObserving = false;
 };

@@ -22,7 +22,6 @@
 #include "screens/sound_switches.h"
 #include "screens/sub_game_over.h"
 #include "screens/weapon_display.h"
-#include "services/ad_manager.h"
 #include "ui/background_manager.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
@@ -41,13 +40,6 @@ constexpr int kRow = K::cLAYER_SCREEN + 1;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
-
-constexpr std::string_view kObserved[] = {
-    "NTF_BTN_WEAPONS", "NTF_BTN_STATS", "NTF_BTN_STASH", "NTF_BTN_OPTIONS", "NTF_BTN_MAP", "NTF_BTN_SETTINGS",
-    "NTF_BTN_UPGRADE_MACHINEGUN", "NTF_BTN_UPGRADE_SHOTGUN", "NTF_BTN_UPGRADE_PISTOL", "NTF_BTN_UPGRADE_GRENADE",
-    "NTF_BTN_FREE_LOOT", "NTF_VIDEO_REWARD_LOADED", "NTF_VIDEO_REWARD_SHOWN", "NTF_VIDEO_REWARD_FAILED",
-    "NTF_VIDEO_REWARD_COMPLETE", "NTF_SOUND_BTN", "NTF_BTN_GAME_CENTER", "NTF_BTN_LIKE", "NTF_BTN_RATE_APP",
-    "NTF_DBG_FORCE_TRADE", "NTF_DBG_FORCE_HELP", "NTF_DBG_FORCE_ROBBED", "NTF_BTN_MISSIONS", "NTF_BTN_STORE"};
 
 // The camp's layout, in design units: x from the middle of the frame (anchor 0.5) or from an
 // edge, y from the bottom (anchor 0) or the top (anchor 1).
@@ -145,11 +137,10 @@ int stock(int aSlot) {
 
 clPopupManager* popups() { return clPopupManager::GetInstance(); }
 
-}  // namespace
-
-bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+// The camp's buttons: what it hears while shown (with the ad manager's answers to its video).
+const auto& messages() {
     using Table = engine::MessageTable<clSubMain>;
-    static const engine::MessageTable buttons{
+    static const engine::MessageTable table{
         Table::on("NTF_BTN_WEAPONS", &clSubMain::NTF_BTN_WEAPONS),
         Table::on("NTF_BTN_STATS", &clSubMain::NTF_BTN_STATS),
         Table::on("NTF_BTN_STASH", &clSubMain::NTF_BTN_STASH),
@@ -165,47 +156,45 @@ bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aM
         Table::on("NTF_BTN_GAME_CENTER", &clSubMain::NTF_BTN_GAME_CENTER),
         Table::on("NTF_BTN_LIKE", &clSubMain::NTF_BTN_LIKE),
         Table::on("NTF_BTN_RATE_APP", &clSubMain::NTF_BTN_RATE_APP),
-        Table::on("NTF_VIDEO_REWARD_LOADED", &clSubMain::NTF_VIDEO_REWARD_LOADED),
-        Table::on("NTF_VIDEO_REWARD_SHOWN", &clSubMain::NTF_VIDEO_REWARD_SHOWN),
-        Table::on("NTF_VIDEO_REWARD_FAILED", &clSubMain::NTF_VIDEO_REWARD_FAILED),
-        Table::on("NTF_VIDEO_REWARD_COMPLETE", &clSubMain::NTF_VIDEO_REWARD_COMPLETE),
         Table::on("NTF_DBG_FORCE_TRADE", &clSubMain::NTF_DBG_FORCE_TRADE),
         Table::on("NTF_DBG_FORCE_HELP", &clSubMain::NTF_DBG_FORCE_HELP),
         Table::on("NTF_DBG_FORCE_ROBBED", &clSubMain::NTF_DBG_FORCE_ROBBED),
         Table::on("NTF_BTN_MISSIONS", &clSubMain::NTF_BTN_MISSIONS),
         Table::on("NTF_BTN_STORE", &clSubMain::NTF_BTN_STORE),
     };
-    return buttons.dispatch(*this, aName, aMessage);
+    return table;
 }
 
+}  // namespace
+
+bool clSubMain::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+    return mOnVideoNotification(aName) || messages().dispatch(*this, aName, aMessage);
+}
+
+std::span<const std::string_view> clSubMain::mHeardNames() const { return messages().names(); }
+
 void clSubMain::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
+    clSubMenu::RegisterObservers();
+    mObserve(cVIDEO_NOTIFICATIONS);
 }
 
 void clSubMain::UnRegisterObservers() {
-    if (pObserving) {
-        for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-        pObserving = false;
-    }
+    clSubMenu::UnRegisterObservers();
     // Leaving while a video is on its way: the waiting note goes with the screen, and a late
     // answer finds nobody listening.
-    if (videoRewardWaitPopup_ID > 0) {
-        if (clPopupManager* p = popups()) p->RemovePopupByID(videoRewardWaitPopup_ID);
-        videoRewardWaitPopup_ID = 0;
-    }
-    pVideoRequestPending = false;
+    mCancelVideoRequest();
 }
 
 void clSubMain::SpringInComponents() {
-    for (auto* pivot : {pMainPivot.get(), pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
+    clSubMenu::SpringInComponents();
+    for (auto* pivot : {pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
         if (pivot) pivot->SpringToShowingPosition(0.0f);
     }
 }
 
 void clSubMain::SpringOutComponents() {
-    for (auto* pivot : {pMainPivot.get(), pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
+    clSubMenu::SpringOutComponents();
+    for (auto* pivot : {pTopPivot.get(), pLeftPivot.get(), pRightPivot.get()}) {
         if (pivot) pivot->SpringToHiddenPosition(0.0f);
     }
 }
@@ -405,43 +394,9 @@ std::string clSubMain::mCountdownText(std::int64_t aTicksLeft) {
 }
 
 void clSubMain::NTF_BTN_FREE_LOOT() {
-    // A second press while the first one waits for its answer would strand its note.
-    if (pVideoRequestPending || videoRewardWaitPopup_ID > 0) return;
     if (doProcessVideoRewardTimer) return;  // still locked
-    if (clPopupManager* p = popups()) {
-        videoRewardWaitPopup_ID =
-            std::max(0, p->RequestPopupNoButtons(clPopupManager::POPUP_ID_NO_BUTTONS_SPINNER, "",
-                                                 L::mGet(L::cLST_POPUP_MSG_PLEASE_WAIT_VIDEO), "", false, 0.0f));
-    }
-    pVideoRequestPending = true;
-    if (clAdManager* ads = clGameRefs::pAdManager.get()) {
-        ads->mRequestVideoReward();
-    } else {
-        NTF_VIDEO_REWARD_FAILED();
-    }
-}
-
-void clSubMain::NTF_VIDEO_REWARD_LOADED() {
-    if (!pVideoRequestPending) return;  // another screen's video
-    if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mShowVideoReward();
-}
-
-void clSubMain::NTF_VIDEO_REWARD_SHOWN() {
-    if (pVideoRequestPending) pKillVideoRewarddPopUp = true;
-}
-
-void clSubMain::NTF_VIDEO_REWARD_FAILED() {
-    if (!pVideoRequestPending) return;
-    pKillVideoRewarddPopUp = true;
-    pVideoRequestPending = false;
-}
-
-void clSubMain::NTF_VIDEO_REWARD_COMPLETE() {
-    // Only the answer to this screen's own request, and only once.
-    if (!pVideoRequestPending) return;
-    pVideoRequestPending = false;
-    pKillVideoRewarddPopUp = true;
-    pGiveRewardToPlayer = true;
+    // A second press while the first one waits for its answer does nothing.
+    mRequestVideo();
 }
 
 void clSubMain::mGiveFreeLoot() {
@@ -514,15 +469,10 @@ void clSubMain::NTF_DBG_FORCE_HELP() { clTripState::debugForceActivity = clTripS
 void clSubMain::NTF_DBG_FORCE_ROBBED() { clTripState::debugForceActivity = clTripState::cACTIVITY_ROBBED; }
 
 void clSubMain::onUpdate() {
-    if (pKillVideoRewarddPopUp) {
-        pKillVideoRewarddPopUp = false;
-        if (videoRewardWaitPopup_ID > 0) {
-            if (clPopupManager* p = popups()) p->RequestDismissPopUp(videoRewardWaitPopup_ID);
-            videoRewardWaitPopup_ID = 0;
-        }
-    }
-    if (pGiveRewardToPlayer) {
-        pGiveRewardToPlayer = false;
+    if (mProcessVideoReward()) {
+        // The camp offers its loot again once the button's minute is over: its lock is the
+        // count-down, not the requester's one reward.
+        pVideoRewardGiven = false;
         mGiveFreeLoot();
     }
     if (doProcessVideoRewardTimer) mProcessVideoRewardTimer();

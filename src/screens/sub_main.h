@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,13 @@
 #include "core/notification_center.h"
 #include "engine/render_components.h"
 #include "engine/render_types.h"
+#include "screens/video_reward_requester.h"
 #include "ui/sub_menu.h"
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;
 
-class clSubMain final : public clSubMenu {
+class clSubMain final : public clSubMenu, public clVideoRewardRequester {
 public:
     static constexpr int cTAB_NONE = -1;
     static constexpr int cTAB_WEAPONS = 0;
@@ -55,6 +57,7 @@ public:
 
     void SpringInComponents() override;
     void SpringOutComponents() override;
+    // The buttons, and the ad manager's answers to the free-loot video.
     void RegisterObservers() override;
     void UnRegisterObservers() override;
     bool mOnBackKey() override;
@@ -70,10 +73,6 @@ public:
     void NTF_BTN_UPGRADE_PISTOL() { TryUpgradeWeapon(2); }
     void NTF_BTN_UPGRADE_GRENADE() { TryUpgradeWeapon(3); }
     void NTF_BTN_FREE_LOOT();
-    void NTF_VIDEO_REWARD_LOADED();
-    void NTF_VIDEO_REWARD_SHOWN();
-    void NTF_VIDEO_REWARD_FAILED();
-    void NTF_VIDEO_REWARD_COMPLETE();
     void NTF_SOUND_BTN();
     void NTF_BTN_GAME_CENTER() {}
     void NTF_BTN_LIKE() {}
@@ -86,9 +85,10 @@ public:
     void NTF_BTN_STORE();
     void mRefreshMissionEntries();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot, pTopPivot, pLeftPivot, pRightPivot;
+    engine::ComponentRef<clMenuPositionComponent> pTopPivot, pLeftPivot, pRightPivot;
     engine::NodeRef srGameLogo;  // the logo (the title and the line under it), shown with no tab open
     engine::NodeRef tabFrame;
     std::array<engine::NodeRef, 4> tabNodes;
@@ -116,13 +116,8 @@ public:
     int pMissionRewardPopup = -1;  // the reward popup this visit asked for
 
     int activeTabIndex = cTAB_NONE;
-    int videoRewardWaitPopup_ID = 0;
     bool doProcessVideoRewardTimer = false;
     std::int64_t videoRewardTimer = 0;  // local ticks of the next free loot
-    bool pKillVideoRewarddPopUp = false;
-    bool pGiveRewardToPlayer = false;
-    // This screen asked the ad manager for a video and has not had its answer yet.
-    bool pVideoRequestPending = false;
     int pCheatCount = 0;
     bool DEBUG_GET_PRODUCT = false;
     int DEBUG_META_ID = 0;
@@ -138,5 +133,4 @@ private:
     void mGiveFreeLoot();
     void mProcessVideoRewardTimer();
     void mSetSoundTint();
-    bool pObserving = false;
 };

@@ -4,7 +4,6 @@
 #include "core/game_data.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "progression/profile_manager.h"
@@ -12,6 +11,7 @@
 #include "run/road/road_manager.h"
 #include "services/sound_manager.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -23,10 +23,6 @@
 namespace {
 using K = clMenuKit;
 using L = clLocStrings;
-constexpr std::string_view kObserved[] = {"NTF_BTN_CAMP",          "NTF_BTN_SHORT",       "NTF_BTN_MEDIUM",
-                                          "NTF_BTN_LONG",          "NTF_BTN_TRADE",       "NTF_BTN_LOCKED_MEDIUM",
-                                          "NTF_BTN_LOCKED_LONG",   "NTF_BTN_LOCKED_TRADE"};
-
 constexpr stWidgetLayout kLayout[] = {
     {"Title", {0.5f, 1.0f, 0.0f, -1.55f}, {8.2f, 1.3f}},
     {"Short", {0.5f, 0.5f, 0.0f, 3.5f}, {7.4f, 1.9f}},
@@ -37,16 +33,8 @@ constexpr stWidgetLayout kLayout[] = {
     {"Market", {0.5f, 0.0f, 2.2f, 1.6f}, {4.0f, 1.45f}},
 };
 
-void requestScreen(int aIndex) {
-    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
-}
-}  // namespace
-
-const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRAY = {
-    &L::cLST_TIP_A, &L::cLST_TIP_B, &L::cLST_TIP_C, &L::cLST_TIP_D,
-    &L::cLST_TIP_E, &L::cLST_TIP_F, &L::cLST_TIP_G, &L::cLST_TIP_H};
-
-bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
+// The map's buttons: what it hears while shown.
+const auto& messages() {
     using Table = engine::MessageTable<clSubMap>;
     static const engine::MessageTable table{
         Table::on("NTF_BTN_CAMP", &clSubMap::NTF_BTN_CAMP),
@@ -58,32 +46,27 @@ bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
         Table::on("NTF_BTN_LOCKED_LONG", &clSubMap::NTF_BTN_LOCKED_LONG),
         Table::on("NTF_BTN_LOCKED_TRADE", &clSubMap::NTF_BTN_LOCKED_TRADE),
     };
-    return table.dispatch(*this, aName, nullptr);
+    return table;
 }
+
+void requestScreen(int aIndex) {
+    if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
+}
+}  // namespace
+
+const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRAY = {
+    &L::cLST_TIP_A, &L::cLST_TIP_B, &L::cLST_TIP_C, &L::cLST_TIP_D,
+    &L::cLST_TIP_E, &L::cLST_TIP_F, &L::cLST_TIP_G, &L::cLST_TIP_H};
+
+bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
+    return messages().dispatch(*this, aName, nullptr);
+}
+
+std::span<const std::string_view> clSubMap::mHeardNames() const { return messages().names(); }
 
 void clSubMap::onCreate() {
     clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_MAP);
     clRoadManager::Hide();
-}
-
-void clSubMap::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubMap::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
-
-void clSubMap::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubMap::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
 }
 
 void clSubMap::onFirstFrame() {
@@ -206,8 +189,7 @@ bool clSubMap::mOnBackKey() {
 
 engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubMap", nullptr, {});
     auto* screen = root->addComponent<clSubMap>();
     screen->pMenuName = "Map";
@@ -215,11 +197,11 @@ engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
     const int face = K::cLAYER_SCREEN + 2, mark = K::cLAYER_SCREEN + 4;
-    engine::SpriteRenderer* titleBack = K::mPanel(aScene, "TitleBack", main, at("Title", 0.05f), size("Title"), K::cPANEL,
-                                                  K::cLAYER_SCREEN);
+    engine::SpriteRenderer* titleBack = K::mPanel(aScene, "TitleBack", main, layout.mAt("Title", 0.05f),
+                                                  layout.mSize("Title"), K::cPANEL, K::cLAYER_SCREEN);
     (void)titleBack;
-    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_MAP_TITLE), f.mLength(0.95f), K::mAccentColor(),
-             K::cLAYER_SCREEN + 3, size("Title"));
+    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_MAP_TITLE), f.mLength(0.95f),
+             K::mAccentColor(), K::cLAYER_SCREEN + 3, layout.mSize("Title"));
 
     // One trip: its button (name and distance) and the padlocked version over the same place.
     struct Trip {
@@ -243,9 +225,9 @@ engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
     const engine::Color tripColors[] = {K::cMOSS, K::mButtonColor(), K::cRUST};
     int index = 0;
     for (const Trip& trip : trips) {
-        const engine::Vec2 s = size(trip.row);
-        clMenuTouchComponent* button =
-            K::mButton(aScene, trip.row, main, at(trip.row, -0.02f), s, "", tripColors[index++], trip.notification, face);
+        const engine::Vec2 s = layout.mSize(trip.row);
+        clMenuTouchComponent* button = K::mButton(aScene, trip.row, main, layout.mAt(trip.row, -0.02f), s, "",
+                                                  tripColors[index++], trip.notification, face);
         *trip.button = button;
         if (engine::WorldText* label = K::mLabelOf(button)) label->node().setActive(false);
         K::mText(aScene, "Name", &button->node(), {-s.x * 0.42f, 0.0f, -0.03f}, L::mGet(*trip.name), f.mLength(0.75f),
@@ -253,8 +235,9 @@ engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
         *trip.distance = K::mText(aScene, "Distance", &button->node(), {s.x * 0.42f, 0.0f, -0.03f}, "", f.mLength(0.9f),
                                   K::cPAPER, mark, {s.x * 0.35f, s.y * 0.7f}, engine::TextAlign::Right);
         if (!trip.lockedNotification) continue;
-        clMenuTouchComponent* locked = K::mButton(aScene, std::string(trip.row) + "Locked", main, at(trip.row, -0.03f), s,
-                                                  "", K::cSLATE, trip.lockedNotification, face);
+        clMenuTouchComponent* locked =
+            K::mButton(aScene, std::string(trip.row) + "Locked", main, layout.mAt(trip.row, -0.03f), s, "", K::cSLATE,
+                       trip.lockedNotification, face);
         if (engine::WorldText* label = K::mLabelOf(locked)) label->node().setActive(false);
         *trip.padlock = locked->node().ref();
         K::mIcon(aScene, "Padlock", &locked->node(), {-s.x * 0.36f, 0.0f, -0.03f}, {s.y * 0.72f, s.y * 0.72f},
@@ -265,19 +248,21 @@ engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
                                         f.mLength(0.9f), {0.75f, 0.74f, 0.70f, 1.0f}, mark, {s.x * 0.3f, s.y * 0.7f},
                                         engine::TextAlign::Right);
     }
-    K::mPanel(aScene, "TipBack", main, at("TipPanel", 0.05f), size("TipPanel"), K::cPANEL, K::cLAYER_SCREEN);
-    const engine::Vec2 tipBox = size("TipPanel");
-    screen->txtTip = K::mText(aScene, "Tip", main, at("TipPanel"), "", f.mLength(0.5f), K::cPAPER, K::cLAYER_SCREEN + 3,
-                              {tipBox.x * 0.94f, tipBox.y * 0.86f});
-    screen->tcBtnCamp = K::mButton(aScene, "Camp", main, at("Camp", -0.02f), size("Camp"), L::mGet(L::cLST_BTN_CAMP),
-                                   K::cSLATE, "NTF_BTN_CAMP", face);
-    screen->tcBtnTrade = K::mButton(aScene, "Market", main, at("Market", -0.02f), size("Market"),
+    K::mPanel(aScene, "TipBack", main, layout.mAt("TipPanel", 0.05f), layout.mSize("TipPanel"), K::cPANEL,
+              K::cLAYER_SCREEN);
+    const engine::Vec2 tipBox = layout.mSize("TipPanel");
+    screen->txtTip = K::mText(aScene, "Tip", main, layout.mAt("TipPanel"), "", f.mLength(0.5f), K::cPAPER,
+                              K::cLAYER_SCREEN + 3, {tipBox.x * 0.94f, tipBox.y * 0.86f});
+    screen->tcBtnCamp = K::mButton(aScene, "Camp", main, layout.mAt("Camp", -0.02f), layout.mSize("Camp"),
+                                   L::mGet(L::cLST_BTN_CAMP), K::cSLATE, "NTF_BTN_CAMP", face);
+    screen->tcBtnTrade = K::mButton(aScene, "Market", main, layout.mAt("Market", -0.02f), layout.mSize("Market"),
                                     L::mGet(L::cLST_SUB_MAP_BTN_MARKET), K::cGOLD, "NTF_BTN_TRADE", face);
     if (engine::WorldText* label = K::mLabelOf(screen->tcBtnTrade.get())) label->color = K::cINK;
-    clMenuTouchComponent* lockedTrade = K::mButton(aScene, "MarketLocked", main, at("Market", -0.03f), size("Market"),
-                                                   L::mGet(L::cLST_SUB_MAP_BTN_MARKET), K::cSLATE, "NTF_BTN_LOCKED_TRADE", face);
+    clMenuTouchComponent* lockedTrade =
+        K::mButton(aScene, "MarketLocked", main, layout.mAt("Market", -0.03f), layout.mSize("Market"),
+                   L::mGet(L::cLST_SUB_MAP_BTN_MARKET), K::cSLATE, "NTF_BTN_LOCKED_TRADE", face);
     screen->unlockTrade = lockedTrade->node().ref();
-    const engine::Vec2 m = size("Market");
+    const engine::Vec2 m = layout.mSize("Market");
     K::mIcon(aScene, "Padlock", &lockedTrade->node(), {-m.x * 0.36f, 0.0f, -0.03f}, {m.y * 0.6f, m.y * 0.6f},
              art::iconTexture(art::Icon::Padlock), mark);
     screen->pDefaultButton = screen->tcBtnShort;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,6 @@
 #include "progression/trip_state.h"
 #include "ui/sub_menu.h"
 
-class clMenuPositionComponent;
 class clMenuTouchComponent;
 
 class clSubMap final : public clSubMenu, public clTripState {
@@ -46,10 +46,6 @@ public:
     // The road's music, as a trip starts.
     static void mPlayRunMusic();
 
-    void SpringInComponents() override;
-    void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
 
     void NTF_BTN_CAMP();
@@ -62,9 +58,9 @@ public:
     void NTF_BTN_LOCKED_TRADE();
     static void ExecuteGoGame();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
     engine::ComponentRef<engine::WorldText> txtTip, txtShortDistance, txtMediumDistance, txtLongDistance, txtLockedMedium,
         txtLockedLong;
     engine::ComponentRef<clMenuTouchComponent> tcBtnShort, tcBtnMedium, tcBtnLong, tcBtnTrade, tcBtnCamp;
@@ -83,5 +79,4 @@ private:
     // Takes the screen's one leave; false when one was taken already.
     bool mLeave();
     void mLockedPopup(const std::string& aMessage);
-    bool pObserving = false;
 };

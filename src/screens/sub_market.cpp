@@ -13,6 +13,7 @@
 #include "run/weapon.h"
 #include "screens/sub_game_over.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -33,11 +34,6 @@ constexpr int kRow = K::cLAYER_SCREEN + 1;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
-
-constexpr std::string_view kObserved[] = {"NTF_BTN_BACK",           "NTF_BTN_TAB_BUY",          "NTF_BTN_TAB_SELL",
-                                          "NTF_BTN_RELOAD_MACHINEGUN", "NTF_BTN_RELOAD_SHOTGUN", "NTF_BTN_RELOAD_PISTOL",
-                                          "NTF_BTN_RELOAD_GRENADE", "NTF_BTN_SELL_CLOTHES",     "NTF_BTN_SELL_TOOLS",
-                                          "NTF_BTN_SELL_FOOD"};
 
 // The market's layout, in design units: the title and the gold at the top, a tab's rows in the
 // middle, the way out at the bottom. Rows give their middle; parts of a row are placed from it.
@@ -97,6 +93,24 @@ constexpr std::array<art::Icon, 4> kAmmoIcons = {art::Icon::AmmoMachineGun, art:
                                                  art::Icon::AmmoGrenade};
 constexpr std::array<const char*, 4> kReloadNotifications = {"NTF_BTN_RELOAD_MACHINEGUN", "NTF_BTN_RELOAD_SHOTGUN",
                                                              "NTF_BTN_RELOAD_PISTOL", "NTF_BTN_RELOAD_GRENADE"};
+
+// The market's buttons: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubMarket>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BTN_BACK", &clSubMarket::NTF_BTN_BACK),
+        Table::on("NTF_BTN_TAB_BUY", &clSubMarket::NTF_BTN_TAB_BUY),
+        Table::on("NTF_BTN_TAB_SELL", &clSubMarket::NTF_BTN_TAB_SELL),
+        Table::on("NTF_BTN_RELOAD_MACHINEGUN", &clSubMarket::NTF_BTN_RELOAD_MACHINEGUN),
+        Table::on("NTF_BTN_RELOAD_SHOTGUN", &clSubMarket::NTF_BTN_RELOAD_SHOTGUN),
+        Table::on("NTF_BTN_RELOAD_PISTOL", &clSubMarket::NTF_BTN_RELOAD_PISTOL),
+        Table::on("NTF_BTN_RELOAD_GRENADE", &clSubMarket::NTF_BTN_RELOAD_GRENADE),
+        Table::on("NTF_BTN_SELL_CLOTHES", &clSubMarket::NTF_BTN_SELL_CLOTHES),
+        Table::on("NTF_BTN_SELL_TOOLS", &clSubMarket::NTF_BTN_SELL_TOOLS),
+        Table::on("NTF_BTN_SELL_FOOD", &clSubMarket::NTF_BTN_SELL_FOOD),
+    };
+    return table;
+}
 }  // namespace
 
 clSubMarket::stRefill clSubMarket::mRefillOf(int aWeaponMeta, int aLevel) {
@@ -123,37 +137,14 @@ int clSubMarket::mSaleValue(int aShopSlot) {
 }
 
 bool clSubMarket::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubMarket>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_BACK", &clSubMarket::NTF_BTN_BACK),
-        Table::on("NTF_BTN_TAB_BUY", &clSubMarket::NTF_BTN_TAB_BUY),
-        Table::on("NTF_BTN_TAB_SELL", &clSubMarket::NTF_BTN_TAB_SELL),
-        Table::on("NTF_BTN_RELOAD_MACHINEGUN", &clSubMarket::NTF_BTN_RELOAD_MACHINEGUN),
-        Table::on("NTF_BTN_RELOAD_SHOTGUN", &clSubMarket::NTF_BTN_RELOAD_SHOTGUN),
-        Table::on("NTF_BTN_RELOAD_PISTOL", &clSubMarket::NTF_BTN_RELOAD_PISTOL),
-        Table::on("NTF_BTN_RELOAD_GRENADE", &clSubMarket::NTF_BTN_RELOAD_GRENADE),
-        Table::on("NTF_BTN_SELL_CLOTHES", &clSubMarket::NTF_BTN_SELL_CLOTHES),
-        Table::on("NTF_BTN_SELL_TOOLS", &clSubMarket::NTF_BTN_SELL_TOOLS),
-        Table::on("NTF_BTN_SELL_FOOD", &clSubMarket::NTF_BTN_SELL_FOOD),
-    };
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
+
+std::span<const std::string_view> clSubMarket::mHeardNames() const { return messages().names(); }
 
 void clSubMarket::onCreate() {
     clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_MARKET);
     clRoadManager::Hide();
-}
-
-void clSubMarket::RegisterObservers() { mObserve(kObserved); }
-
-void clSubMarket::UnRegisterObservers() { mStopObserving(); }
-
-void clSubMarket::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubMarket::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
 }
 
 void clSubMarket::onFirstFrame() {
@@ -296,18 +287,7 @@ bool clSubMarket::mOnBackKey() {
 
 engine::Node* clSubMarket::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto row = [&](std::string_view name) -> const stWidgetLayout& { return clMenuLayout::mFind(kLayout, name); };
-    auto at = [&](std::string_view name, float dy = 0.0f, float z = 0.0f) {
-        stAnchor a = row(name).at;
-        a.dy += dy;
-        return f.mPoint(a, z);
-    };
-    auto size = [&](std::string_view name) { return f.mSize(row(name).size); };
-    // A part of a row, from the row's middle.
-    auto in = [&](std::string_view name, float z = -0.02f) {
-        const stAnchor& a = row(name).at;
-        return engine::Vec3{f.mLength(a.dx), f.mLength(a.dy), z};
-    };
+    const clLayoutBinding layout(kLayout, f);
     auto text = [&](engine::Node* parent, const std::string& name, engine::Vec3 where, const std::string& value, float height,
                     engine::Vec2 box, engine::Color color = K::cPAPER, engine::TextAlign align = engine::TextAlign::Center) {
         return K::mText(aScene, name, parent, where, value, f.mLength(height), color, kText, box, align);
@@ -321,13 +301,13 @@ engine::Node* clSubMarket::mBuildTemplate(engine::Scene& aScene) {
     engine::Node* main = &screen->pMainPivot->node();
 
     // Title, and the gold the tabs spend and earn.
-    const engine::Vec2 title = size("Title");
-    K::mPanel(aScene, "TitleBack", main, at("Title", 0.0f, 0.05f), title, K::cPANEL, kPanel);
-    text(main, "Title", at("Title", 0.0f, -0.02f), L::mGet(L::cLST_SUB_MARKET_TITLE), 1.0f, {title.x * 0.9f, title.y * 0.85f},
-         K::mAccentColor());
-    engine::Node* gold = K::mNode(aScene, "Gold", main, at("Gold"));
+    const engine::Vec2 title = layout.mSize("Title");
+    K::mPanel(aScene, "TitleBack", main, layout.mAt("Title", 0.05f), title, K::cPANEL, kPanel);
+    text(main, "Title", layout.mAt("Title", -0.02f), L::mGet(L::cLST_SUB_MARKET_TITLE), 1.0f,
+         {title.x * 0.9f, title.y * 0.85f}, K::mAccentColor());
+    engine::Node* gold = K::mNode(aScene, "Gold", main, layout.mAt("Gold"));
     screen->goldPivot = gold->ref();
-    const engine::Vec2 goldSize = size("Gold");
+    const engine::Vec2 goldSize = layout.mSize("Gold");
     K::mPanel(aScene, "Back", gold, {0.0f, 0.0f, 0.05f}, goldSize, K::cPANEL_LIGHT, kRow);
     K::mIcon(aScene, "Icon", gold, {-goldSize.x * 0.32f, 0.0f, -0.02f}, {goldSize.y * 0.8f, goldSize.y * 0.8f},
              art::iconTexture(art::Icon::Gold), kText);
@@ -337,19 +317,19 @@ engine::Node* clSubMarket::mBuildTemplate(engine::Scene& aScene) {
     // The stall's front: a word from the trader and the two ways in.
     engine::Node* front = K::mNode(aScene, "Front", main, {});
     screen->tabs[cTAB_MAIN] = front->ref();
-    const engine::Vec2 greeting = size("Greeting");
-    K::mPanel(aScene, "GreetingBack", front, at("Greeting", 0.0f, 0.05f), greeting, K::cPANEL, kPanel);
-    screen->txtMessage = text(front, "Greeting", at("Greeting", 0.0f, -0.02f), L::mGet(L::cLST_SUB_MARKET_GREETING), 0.7f,
-                              {greeting.x * 0.9f, greeting.y * 0.8f});
-    screen->tcBtnTabBuy = K::mButton(aScene, "TabBuy", front, at("TabBuy", 0.0f, -0.02f), size("TabBuy"),
+    const engine::Vec2 greeting = layout.mSize("Greeting");
+    K::mPanel(aScene, "GreetingBack", front, layout.mAt("Greeting", 0.05f), greeting, K::cPANEL, kPanel);
+    screen->txtMessage = text(front, "Greeting", layout.mAt("Greeting", -0.02f), L::mGet(L::cLST_SUB_MARKET_GREETING),
+                              0.7f, {greeting.x * 0.9f, greeting.y * 0.8f});
+    screen->tcBtnTabBuy = K::mButton(aScene, "TabBuy", front, layout.mAt("TabBuy", -0.02f), layout.mSize("TabBuy"),
                                      L::mGet(L::cLST_SUB_MARKET_TAB_BUY), K::mButtonColor(), "NTF_BTN_TAB_BUY", kFace);
-    screen->tcBtnTabSell = K::mButton(aScene, "TabSell", front, at("TabSell", 0.0f, -0.02f), size("TabSell"), L::mGet(L::cLST_SUB_MARKET_TAB_SELL),
-               K::cMOSS, "NTF_BTN_TAB_SELL", kFace);
+    screen->tcBtnTabSell = K::mButton(aScene, "TabSell", front, layout.mAt("TabSell", -0.02f), layout.mSize("TabSell"),
+                                      L::mGet(L::cLST_SUB_MARKET_TAB_SELL), K::cMOSS, "NTF_BTN_TAB_SELL", kFace);
 
     // Ammunition: one row a weapon.
     engine::Node* buy = K::mNode(aScene, "Buy", main, {});
     screen->tabs[cTAB_BUY] = buy->ref();
-    K::mPanel(aScene, "Frame", buy, at("Frame", 0.0f, 0.1f), size("Frame"), K::cPANEL, kPanel);
+    K::mPanel(aScene, "Frame", buy, layout.mAt("Frame", 0.1f), layout.mSize("Frame"), K::cPANEL, kPanel);
     struct BuyParts {
         engine::ComponentRef<engine::WorldText>* ammo;
         engine::ComponentRef<engine::WorldText>* cost;
@@ -363,30 +343,38 @@ engine::Node* clSubMarket::mBuildTemplate(engine::Scene& aScene) {
         BuyParts{&screen->txtWepG_Ammo, &screen->txtWepG_AmmoCost, &screen->tcBtnReloadGrenade, &screen->txtBtnReloadGrenade}};
     for (int w = 0; w < cWEAPON_COUNT; ++w) {
         const auto i = static_cast<std::size_t>(w);
-        engine::Node* r = K::mNode(aScene, "Weapon" + std::to_string(w), buy, at("BuyRow", -kBuyStep * static_cast<float>(w)));
-        K::mPanel(aScene, "Back", r, {0.0f, 0.0f, 0.06f}, size("BuyRow"), K::cPANEL_LIGHT, kRow);
-        K::mIcon(aScene, "Icon", r, in("BuyIcon"), size("BuyIcon"), art::iconTexture(kAmmoIcons[i]), kText);
-        text(r, "Name", in("BuyName"), L::mGet(*kWeaponNames[i]), 0.5f, size("BuyName"), K::mAccentColor(), engine::TextAlign::Left);
-        *buyParts[i].ammo = text(r, "Ammo", in("BuyAmmo"), "", 0.6f, size("BuyAmmo"), K::cPAPER, engine::TextAlign::Left);
-        K::mIcon(aScene, "CostIcon", r, in("BuyCostIcon"), size("BuyCostIcon"), art::iconTexture(art::Icon::Gold), kText);
-        *buyParts[i].cost = text(r, "Cost", in("BuyCost"), "", 0.55f, size("BuyCost"), K::cGOLD, engine::TextAlign::Left);
-        text(r, "Refill", in("BuyRefill"), L::mGet(L::cLST_SUB_MARKET_REFILL), 0.34f, size("BuyRefill"), {0.78f, 0.75f, 0.68f, 1.0f});
-        clMenuTouchComponent* reload = K::mButton(aScene, "Reload", r, in("BuyButton", -0.03f), size("BuyButton"),
-                                                  L::mGet(L::cLST_SUB_MARKET_BTN_RELOAD), K::cMOSS, kReloadNotifications[i], kFace);
+        engine::Node* r = K::mNode(aScene, "Weapon" + std::to_string(w), buy,
+                                   layout.mAtOffset("BuyRow", {0.0f, -kBuyStep * static_cast<float>(w)}));
+        K::mPanel(aScene, "Back", r, {0.0f, 0.0f, 0.06f}, layout.mSize("BuyRow"), K::cPANEL_LIGHT, kRow);
+        K::mIcon(aScene, "Icon", r, layout.mIn("BuyIcon", -0.02f), layout.mSize("BuyIcon"),
+                 art::iconTexture(kAmmoIcons[i]), kText);
+        text(r, "Name", layout.mIn("BuyName", -0.02f), L::mGet(*kWeaponNames[i]), 0.5f, layout.mSize("BuyName"),
+             K::mAccentColor(), engine::TextAlign::Left);
+        *buyParts[i].ammo = text(r, "Ammo", layout.mIn("BuyAmmo", -0.02f), "", 0.6f, layout.mSize("BuyAmmo"), K::cPAPER,
+                                 engine::TextAlign::Left);
+        K::mIcon(aScene, "CostIcon", r, layout.mIn("BuyCostIcon", -0.02f), layout.mSize("BuyCostIcon"),
+                 art::iconTexture(art::Icon::Gold), kText);
+        *buyParts[i].cost = text(r, "Cost", layout.mIn("BuyCost", -0.02f), "", 0.55f, layout.mSize("BuyCost"), K::cGOLD,
+                                 engine::TextAlign::Left);
+        text(r, "Refill", layout.mIn("BuyRefill", -0.02f), L::mGet(L::cLST_SUB_MARKET_REFILL), 0.34f,
+             layout.mSize("BuyRefill"), {0.78f, 0.75f, 0.68f, 1.0f});
+        clMenuTouchComponent* reload =
+            K::mButton(aScene, "Reload", r, layout.mIn("BuyButton", -0.03f), layout.mSize("BuyButton"),
+                       L::mGet(L::cLST_SUB_MARKET_BTN_RELOAD), K::cMOSS, kReloadNotifications[i], kFace);
         *buyParts[i].button = reload->node().ref();
         *buyParts[i].label = K::mLabelOf(reload);
         // Where the button stands, a plate saying the weapon is full.
-        engine::Node* full = K::mNode(aScene, "Full", r, in("BuyButton", -0.03f));
-        K::mPanel(aScene, "Plate", full, {}, size("BuyButton"), K::cSLATE, kFace);
-        K::mText(aScene, "Text", full, {0.0f, 0.0f, -0.01f}, L::mGet(L::cLST_SUB_MARKET_FULL), f.mLength(0.55f), K::cPAPER, kMark,
-                 {size("BuyButton").x * 0.85f, size("BuyButton").y * 0.7f});
+        engine::Node* full = K::mNode(aScene, "Full", r, layout.mIn("BuyButton", -0.03f));
+        K::mPanel(aScene, "Plate", full, {}, layout.mSize("BuyButton"), K::cSLATE, kFace);
+        K::mText(aScene, "Text", full, {0.0f, 0.0f, -0.01f}, L::mGet(L::cLST_SUB_MARKET_FULL), f.mLength(0.55f),
+                 K::cPAPER, kMark, {layout.mSize("BuyButton").x * 0.85f, layout.mSize("BuyButton").y * 0.7f});
         screen->fullMarks[i] = full->ref();
     }
 
     // Goods: clothes, tools, food.
     engine::Node* sell = K::mNode(aScene, "Sell", main, {});
     screen->tabs[cTAB_SELL] = sell->ref();
-    K::mPanel(aScene, "Frame", sell, at("Frame", 0.0f, 0.1f), size("Frame"), K::cPANEL, kPanel);
+    K::mPanel(aScene, "Frame", sell, layout.mAt("Frame", 0.1f), layout.mSize("Frame"), K::cPANEL, kPanel);
     struct SellParts {
         int meta;
         art::Icon icon;
@@ -405,24 +393,28 @@ engine::Node* clSubMarket::mBuildTemplate(engine::Scene& aScene) {
                   &screen->tcBtnSellFood, &screen->txtBtnSellFood}};
     for (std::size_t i = 0; i < sellParts.size(); ++i) {
         const SellParts& p = sellParts[i];
-        engine::Node* r = K::mNode(aScene, "Good" + std::to_string(i), sell, at("SellRow", -kSellStep * static_cast<float>(i)));
-        K::mPanel(aScene, "Back", r, {0.0f, 0.0f, 0.06f}, size("SellRow"), K::cPANEL_LIGHT, kRow);
-        K::mIcon(aScene, "Icon", r, in("SellIcon"), size("SellIcon"), art::iconTexture(p.icon), kText);
-        text(r, "Name", in("SellName"), L::mGet(*L::cLST_LOOT_NAMES[static_cast<std::size_t>(p.meta)]), 0.5f, size("SellName"),
-             K::mAccentColor(), engine::TextAlign::Left);
-        *p.stash = text(r, "Stock", in("SellStock"), "", 0.55f, size("SellStock"), K::cPAPER, engine::TextAlign::Left);
-        *p.value = text(r, "Value", in("SellValue"), "", 0.42f, size("SellValue"), K::cGOLD);
-        clMenuTouchComponent* button = K::mButton(aScene, "Sell", r, in("SellButton", -0.03f), size("SellButton"),
-                                                  L::mGet(L::cLST_SUB_MARKET_BTN_SELL), K::cMOSS, p.notification, kFace);
+        engine::Node* r = K::mNode(aScene, "Good" + std::to_string(i), sell,
+                                   layout.mAtOffset("SellRow", {0.0f, -kSellStep * static_cast<float>(i)}));
+        K::mPanel(aScene, "Back", r, {0.0f, 0.0f, 0.06f}, layout.mSize("SellRow"), K::cPANEL_LIGHT, kRow);
+        K::mIcon(aScene, "Icon", r, layout.mIn("SellIcon", -0.02f), layout.mSize("SellIcon"), art::iconTexture(p.icon),
+                 kText);
+        text(r, "Name", layout.mIn("SellName", -0.02f), L::mGet(*L::cLST_LOOT_NAMES[static_cast<std::size_t>(p.meta)]),
+             0.5f, layout.mSize("SellName"), K::mAccentColor(), engine::TextAlign::Left);
+        *p.stash = text(r, "Stock", layout.mIn("SellStock", -0.02f), "", 0.55f, layout.mSize("SellStock"), K::cPAPER,
+                        engine::TextAlign::Left);
+        *p.value = text(r, "Value", layout.mIn("SellValue", -0.02f), "", 0.42f, layout.mSize("SellValue"), K::cGOLD);
+        clMenuTouchComponent* button =
+            K::mButton(aScene, "Sell", r, layout.mIn("SellButton", -0.03f), layout.mSize("SellButton"),
+                       L::mGet(L::cLST_SUB_MARKET_BTN_SELL), K::cMOSS, p.notification, kFace);
         *p.button = button->node().ref();
         *p.label = K::mLabelOf(button);
     }
 
     // The way out: leave from the front, done from a tab.
-    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", 0.0f, -0.02f), size("Back"), "", K::cSLATE,
-                                            "NTF_BTN_BACK", kFace);
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, layout.mAt("Back", -0.02f), layout.mSize("Back"), "",
+                                            K::cSLATE, "NTF_BTN_BACK", kFace);
     screen->tcBtnBack = back;
-    const engine::Vec2 backSize = size("Back");
+    const engine::Vec2 backSize = layout.mSize("Back");
     if (engine::WorldText* label = K::mLabelOf(back)) label->node().setActive(false);
     screen->sprIcoLeave = art::iconTexture(art::Icon::Boot);
     screen->sprIcoDone = art::iconTexture(art::Icon::Star);

@@ -4,13 +4,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "ui/sub_menu.h"
 
-class clMenuPositionComponent;
 class clMenuTouchComponent;
 class clRandomCharacter;
 
@@ -40,10 +40,6 @@ public:
     void TryReload(int aWeaponMeta);
     void TrySellProductID(int slot);
 
-    void SpringInComponents() override;
-    void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
     void NTF_BTN_BACK();
     void NTF_BTN_TAB_BUY() { ActivateTab(cTAB_BUY); }
@@ -56,9 +52,9 @@ public:
     void NTF_BTN_SELL_TOOLS();
     void NTF_BTN_SELL_FOOD();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
     engine::ComponentRef<clMenuTouchComponent> tcBtnBack;
     engine::ComponentRef<engine::WorldText> txtMessage;
     std::array<engine::NodeRef, 3> tabs;  // main, buy, sell

@@ -1,13 +1,13 @@
 #include "screens/sub_missions.h"
 
 #include "core/game_data.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "progression/mission_defs.h"
 #include "progression/mission_system.h"
 #include "screens/swb_mission.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_gauge.h"
 #include "ui/menu_kit.h"
@@ -52,25 +52,21 @@ constexpr float kMainDelayIn = 0.3f;
 constexpr float kSidesDelayIn = 0.6f;
 constexpr float kMainDelayOut = 0.2f;
 
+// The missions screen's one button: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubMissions>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED),
+    };
+    return table;
+}
 }  // namespace
 
 bool clSubMissions::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubMissions>;
-    static const engine::MessageTable table{Table::on("NTF_BACK_BTN_PRESSED", &clSubMissions::NTF_BACK_BTN_PRESSED)};
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubMissions::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_BACK_BTN_PRESSED");
-    pObserving = true;
-}
-
-void clSubMissions::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_BACK_BTN_PRESSED");
-    pObserving = false;
-}
+std::span<const std::string_view> clSubMissions::mHeardNames() const { return messages().names(); }
 
 void clSubMissions::SpringInComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(kMainDelayIn);
@@ -151,8 +147,7 @@ void clSubMissions::onFirstFrame() {
 
 engine::Node* clSubMissions::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubMissions", nullptr, {});
     auto* screen = root->addComponent<clSubMissions>();
     screen->pMenuName = "Missions";
@@ -164,29 +159,30 @@ engine::Node* clSubMissions::mBuildTemplate(engine::Scene& aScene) {
     // The list, between the covers.
     // The list's place is the top row's, so the rows read down from the top; the last five stop
     // there (the hint), and the rows shrink about the middle of the space between the covers.
-    const engine::Vec3 top = at("ListTop");
-    const float down = top.y - at("List").y;
+    const engine::Vec3 top = layout.mAt("ListTop");
+    const float down = top.y - layout.mAt("List").y;
     engine::Node* listNode = K::mNode(aScene, "List", main, top);
-    screen->swipeControl =
-        clSwipeControl::mAddVerticalList(*listNode, size("List"), down, size("Row"), size("RowGap"), 4);
+    screen->swipeControl = clSwipeControl::mAddVerticalList(*listNode, layout.mSize("List"), down, layout.mSize("Row"),
+                                                            layout.mSize("RowGap"), 4);
 
     // The covers hide the rows that scroll under them and stop a finger there.
     auto cover = [&](const char* name) {
-        return K::mCover(aScene, name, main, at(name, -0.4f), size(name), kCoverColor, kCover);
+        return K::mCover(aScene, name, main, layout.mAt(name, -0.4f), layout.mSize(name), kCoverColor, kCover);
     };
     cover("TopCover");
     screen->bottomCover = cover("BottomCover")->node().ref();
-    K::mRect(aScene, "TopEdge", main, at("TopEdge", -0.41f), size("TopEdge"), K::cGOLD, kCoverFace);
-    K::mRect(aScene, "BottomEdge", main, at("BottomEdge", -0.41f), size("BottomEdge"), K::cGOLD, kCoverFace);
-    screen->txtMissionProgress = K::mText(aScene, "Progress", main, at("Progress", -0.42f), "", f.mLength(0.9f),
-                                          K::mAccentColor(), kCoverText, size("Progress"));
+    K::mRect(aScene, "TopEdge", main, layout.mAt("TopEdge", -0.41f), layout.mSize("TopEdge"), K::cGOLD, kCoverFace);
+    K::mRect(aScene, "BottomEdge", main, layout.mAt("BottomEdge", -0.41f), layout.mSize("BottomEdge"), K::cGOLD,
+             kCoverFace);
+    screen->txtMissionProgress = K::mText(aScene, "Progress", main, layout.mAt("Progress", -0.42f), "", f.mLength(0.9f),
+                                          K::mAccentColor(), kCoverText, layout.mSize("Progress"));
     const clSWBMission::stGaugeParts gauge =
-        clSWBMission::mBuildGauge(aScene, main, at("Gauge", -0.42f), size("Gauge"), kCoverFace);
+        clSWBMission::mBuildGauge(aScene, main, layout.mAt("Gauge", -0.42f), layout.mSize("Gauge"), kCoverFace);
     gauge.frame->color = K::cSLATE;
     screen->gaugeMissionsProgress = gauge.gauge;
     screen->spritePercentageGauge = gauge.fill;
-    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.45f), size("Back"), "", K::cSLATE,
-                                            "NTF_BACK_BTN_PRESSED", kCoverFace);
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, layout.mAt("Back", -0.45f), layout.mSize("Back"), "",
+                                            K::cSLATE, "NTF_BACK_BTN_PRESSED", kCoverFace);
     screen->txtBack = K::mLabelOf(back);
     screen->pDefaultButton = back;
 
@@ -194,9 +190,9 @@ engine::Node* clSubMissions::mBuildTemplate(engine::Scene& aScene) {
     const float sideways = f.width * 0.8f;
     screen->pPivotL = K::mPivot(aScene, "RailL", root, origin, {-sideways, 0.0f, 0.0f});
     screen->pPivotR = K::mPivot(aScene, "RailR", root, origin, {sideways, 0.0f, 0.0f});
-    screen->themedSprites.emplace_back(K::mPanel(aScene, "Rail", &screen->pPivotL->node(), at("RailL", -0.3f), size("RailL"),
-                                                 K::mButtonColor(), kCoverFace));
-    screen->themedSprites.emplace_back(K::mPanel(aScene, "Rail", &screen->pPivotR->node(), at("RailR", -0.3f), size("RailR"),
-                                                 K::mButtonColor(), kCoverFace));
+    screen->themedSprites.emplace_back(K::mPanel(aScene, "Rail", &screen->pPivotL->node(), layout.mAt("RailL", -0.3f),
+                                                 layout.mSize("RailL"), K::mButtonColor(), kCoverFace));
+    screen->themedSprites.emplace_back(K::mPanel(aScene, "Rail", &screen->pPivotR->node(), layout.mAt("RailR", -0.3f),
+                                                 layout.mSize("RailR"), K::mButtonColor(), kCoverFace));
     return root;
 }

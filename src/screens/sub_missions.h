@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,18 +22,17 @@ public:
 
     void SpringInComponents() override;
     void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
     void NTF_BACK_BTN_PRESSED();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     // The first row showing that mission; -1 (logged) when none does.
     int mFindMission(int aMissionID) const;
     clSWBMission* mRow(int aIndex) const;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot, pPivotL, pPivotR;
+    engine::ComponentRef<clMenuPositionComponent> pPivotL, pPivotR;
     engine::ComponentRef<clSwipeControl> swipeControl;
     std::string pBlockTemplate;
     engine::NodeRef bottomCover;
@@ -55,5 +55,4 @@ protected:
 
 private:
     void mAddBlock(int aMissionID, bool aLast);
-    bool pObserving = false;
 };

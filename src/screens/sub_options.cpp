@@ -3,12 +3,12 @@
 #include "art/icons.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "progression/mission_loc_strings.h"
 #include "progression/mission_switch.h"
 #include "progression/profile_manager.h"
 #include "screens/sound_switches.h"
 #include "services/privacy_policy.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -22,10 +22,6 @@
 namespace {
 using K = clMenuKit;
 using L = clLocStrings;
-constexpr std::string_view kObserved[] = {"NTF_SOUND_BTN",    "NTF_MUSIC_BTN",     "NTF_QUALITY_BTN",
-                                          "NTF_RESET_TUTORIAL_BTN", "NTF_LANGUAGE_BTN", "NTF_BACK_BTN_PRESSED",
-                                          "NTF_MISSIONS_BTN"};
-
 constexpr stWidgetLayout kLayout[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.4f}, {8.4f, 12.6f}},
     {"Title", {0.5f, 0.5f, 0.0f, 5.75f}, {7.4f, 1.3f}},
@@ -44,9 +40,9 @@ constexpr stWidgetLayout kLayout[] = {
 std::string switchText(const clLocText& aName, bool aOn) {
     return L::mGet(aName) + ": " + L::mGet(aOn ? L::cLST_SUB_OPTIONS_ON : L::cLST_SUB_OPTIONS_OFF);
 }
-}  // namespace
 
-bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*) {
+// The options' buttons: what the screen hears while shown.
+const auto& messages() {
     using Table = engine::MessageTable<clSubOptions>;
     static const engine::MessageTable table{
         Table::on("NTF_SOUND_BTN", &clSubOptions::NTF_SOUND_BTN),
@@ -57,28 +53,15 @@ bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*
         Table::on("NTF_BACK_BTN_PRESSED", &clSubOptions::NTF_BACK_BTN_PRESSED),
         Table::on("NTF_MISSIONS_BTN", &clSubOptions::NTF_MISSIONS_BTN),
     };
-    return table.dispatch(*this, aName, nullptr);
+    return table;
+}
+}  // namespace
+
+bool clSubOptions::receiveMessage(std::string_view aName, const engine::Message*) {
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubOptions::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubOptions::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
-
-void clSubOptions::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubOptions::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+std::span<const std::string_view> clSubOptions::mHeardNames() const { return messages().names(); }
 
 void clSubOptions::onFirstFrame() {
     for (const auto& ref : themedSprites) {
@@ -164,8 +147,7 @@ bool clSubOptions::mOnBackKey() {
 
 engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubOptions", nullptr, {});
     auto* screen = root->addComponent<clSubOptions>();
     screen->pMenuName = "Options";
@@ -173,14 +155,15 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
     const int face = K::cLAYER_SCREEN + 2;
-    K::mPanel(aScene, "Panel", main, at("Panel", 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
-    screen->txtLocTitle = K::mText(aScene, "Title", main, at("Title"), "", f.mLength(1.1f), K::mAccentColor(),
-                                   K::cLAYER_SCREEN + 3, size("Title"));
+    K::mPanel(aScene, "Panel", main, layout.mAt("Panel", 0.1f), layout.mSize("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    screen->txtLocTitle = K::mText(aScene, "Title", main, layout.mAt("Title"), "", f.mLength(1.1f), K::mAccentColor(),
+                                   K::cLAYER_SCREEN + 3, layout.mSize("Title"));
     // A row's button with an icon at its left and its text beside it.
-    auto row = [&](const char* name, const char* notification, art::Icon icon, engine::ComponentRef<engine::SpriteRenderer>* face_,
-                   engine::ComponentRef<engine::WorldText>* text) {
-        const engine::Vec2 s = size(name);
-        clMenuTouchComponent* button = K::mButton(aScene, name, main, at(name, -0.02f), s, "", K::cSLATE, notification, face);
+    auto row = [&](const char* name, const char* notification, art::Icon icon,
+                   engine::ComponentRef<engine::SpriteRenderer>* face_, engine::ComponentRef<engine::WorldText>* text) {
+        const engine::Vec2 s = layout.mSize(name);
+        clMenuTouchComponent* button =
+            K::mButton(aScene, name, main, layout.mAt(name, -0.02f), s, "", K::cSLATE, notification, face);
         if (face_) *face_ = K::mFaceOf(button);
         if (engine::WorldText* label = K::mLabelOf(button)) label->node().setActive(false);
         K::mIcon(aScene, "Icon", &button->node(), {-s.x * 0.41f, 0.0f, -0.03f}, {s.y * 0.66f, s.y * 0.66f},
@@ -195,19 +178,21 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     clMenuTouchComponent* language = row("Language", "NTF_LANGUAGE_BTN", art::Icon::Globe, nullptr, &screen->txtLocLanguageButton);
     screen->themedSprites.emplace_back(K::mFaceOf(language));
     row("Missions", "NTF_MISSIONS_BTN", art::Icon::Coin, &screen->btnMissions, &screen->txtLocMissions);
-    clMenuTouchComponent* tutorial = K::mButton(aScene, "Tutorial", main, at("Tutorial", -0.02f), size("Tutorial"), "",
-                                                K::mButtonColor(), "NTF_RESET_TUTORIAL_BTN", face);
+    clMenuTouchComponent* tutorial =
+        K::mButton(aScene, "Tutorial", main, layout.mAt("Tutorial", -0.02f), layout.mSize("Tutorial"), "",
+                   K::mButtonColor(), "NTF_RESET_TUTORIAL_BTN", face);
     screen->txtLocResetTutorial = K::mLabelOf(tutorial);
     screen->themedSprites.emplace_back(K::mFaceOf(tutorial));
     screen->themedTexts.emplace_back(K::mLabelOf(tutorial));
-    screen->txtInfo = K::mText(aScene, "Info", main, at("Info"), "", f.mLength(0.42f), {0.7f, 0.68f, 0.64f, 1.0f},
-                               K::cLAYER_SCREEN + 3, size("Info"));
+    screen->txtInfo = K::mText(aScene, "Info", main, layout.mAt("Info"), "", f.mLength(0.42f),
+                               {0.7f, 0.68f, 0.64f, 1.0f}, K::cLAYER_SCREEN + 3, layout.mSize("Info"));
     // The ad network's privacy page; the button carries the component that opens it.
-    clMenuTouchComponent* privacy = K::mButton(aScene, "Privacy", main, at("Privacy", -0.02f), size("Privacy"),
-                                               L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY), K::cPANEL_LIGHT, "NTF_PRIVACY_POLICY", face);
+    clMenuTouchComponent* privacy =
+        K::mButton(aScene, "Privacy", main, layout.mAt("Privacy", -0.02f), layout.mSize("Privacy"),
+                   L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY), K::cPANEL_LIGHT, "NTF_PRIVACY_POLICY", face);
     privacy->node().addComponent<clPrivacyPolicy>();
-    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.02f), size("Back"), "", K::cSLATE,
-                                            "NTF_BACK_BTN_PRESSED", face);
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, layout.mAt("Back", -0.02f), layout.mSize("Back"), "",
+                                            K::cSLATE, "NTF_BACK_BTN_PRESSED", face);
     screen->txtLocBack = K::mLabelOf(back);
     screen->pDefaultButton = back;
     return root;

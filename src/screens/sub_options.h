@@ -2,21 +2,17 @@
 // reset and the language, with the game's version line.
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
 #include "engine/render_components.h"
 #include "ui/sub_menu.h"
 
-class clMenuPositionComponent;
 class clMenuTouchComponent;
 
 class clSubOptions final : public clSubMenu {
 public:
-    void SpringInComponents() override;
-    void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
 
     void NTF_SOUND_BTN();
@@ -28,11 +24,11 @@ public:
     void NTF_MISSIONS_BTN();
     void NTF_BACK_BTN_PRESSED();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
     // Shows every text in the current language and every switch as it stands.
     void mRefresh();
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
     engine::ComponentRef<engine::SpriteRenderer> btnSfx, btnMusic, btnQuality, btnMissions;
     engine::Color soundColorOnState{0.33f, 0.52f, 0.25f, 1.0f};
     engine::Color soundColorOffState{0.33f, 0.35f, 0.38f, 1.0f};
@@ -47,7 +43,4 @@ public:
 
 protected:
     void onFirstFrame() override;
-
-private:
-    bool pObserving = false;
 };

@@ -4,6 +4,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "run/tutorial.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -14,7 +15,6 @@
 namespace {
 using K = clMenuKit;
 using L = clLocStrings;
-constexpr std::string_view kObserved[] = {"NTF_GO_MENU_BTN", "NTF_RETRY_BTN", "NTF_CONTINUE_BTN"};
 
 constexpr stWidgetLayout kLayout[] = {
     {"Panel", {0.5f, 0.5f, 0.0f, 0.2f}, {7.4f, 8.2f}},
@@ -24,6 +24,17 @@ constexpr stWidgetLayout kLayout[] = {
     {"Menu", {0.5f, 0.5f, 0.0f, -2.6f}, {5.4f, 1.3f}},
 };
 
+// The pause screen's buttons: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubPause>;
+    static const engine::MessageTable table{
+        Table::on("NTF_GO_MENU_BTN", &clSubPause::NTF_GO_MENU_BTN),
+        Table::on("NTF_RETRY_BTN", &clSubPause::NTF_RETRY_BTN),
+        Table::on("NTF_CONTINUE_BTN", &clSubPause::NTF_CONTINUE_BTN),
+    };
+    return table;
+}
+
 clGameFlow* flow() { return clGameRefs::pGameManager.get(); }
 void clearMenus() {
     if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestClearMenu();
@@ -31,29 +42,13 @@ void clearMenus() {
 }  // namespace
 
 bool clSubPause::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubPause>;
-    static const engine::MessageTable table{
-        Table::on("NTF_GO_MENU_BTN", &clSubPause::NTF_GO_MENU_BTN),
-        Table::on("NTF_RETRY_BTN", &clSubPause::NTF_RETRY_BTN),
-        Table::on("NTF_CONTINUE_BTN", &clSubPause::NTF_CONTINUE_BTN),
-    };
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubPause::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubPause::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
+std::span<const std::string_view> clSubPause::mHeardNames() const { return messages().names(); }
 
 void clSubPause::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    clSubMenu::SpringInComponents();
     AttachShadow();
     // A lesson's hand would point over the buttons: it waits out the pause.
     clTutorial* lesson = clTutorial::instance;
@@ -62,7 +57,7 @@ void clSubPause::SpringInComponents() {
 }
 
 void clSubPause::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    clSubMenu::SpringOutComponents();
     RemoveShadow();
     if (pHandPutAway && clTutorial::instance) {
         if (engine::Node* hand = clTutorial::instance->hand.get()) hand->setActive(true);
@@ -102,23 +97,22 @@ bool clSubPause::mOnBackKey() {
 
 engine::Node* clSubPause::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubPause", nullptr, {});
     auto* screen = root->addComponent<clSubPause>();
     screen->pMenuName = "Pause";
     const engine::Vec3 origin{};
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, 1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-    K::mPanel(aScene, "Panel", main, at("Panel", 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
-    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_PAUSE_TITLE), f.mLength(1.2f), K::mAccentColor(),
-             K::cLAYER_SCREEN + 3, size("Title"));
-    screen->pDefaultButton = K::mButton(aScene, "Continue", main, at("Continue", -0.02f), size("Continue"),
-                                        L::mGet(L::cLST_SUB_PAUSE_BTN_CONTINUE), K::cMOSS, "NTF_CONTINUE_BTN",
-                                        K::cLAYER_SCREEN + 2);
-    K::mButton(aScene, "Retry", main, at("Retry", -0.02f), size("Retry"), L::mGet(L::cLST_SUB_PAUSE_BTN_RETRY),
-               K::mButtonColor(), "NTF_RETRY_BTN", K::cLAYER_SCREEN + 2);
-    K::mButton(aScene, "Menu", main, at("Menu", -0.02f), size("Menu"), L::mGet(L::cLST_SUB_PAUSE_BTN_MENU), K::cSLATE,
-               "NTF_GO_MENU_BTN", K::cLAYER_SCREEN + 2);
+    K::mPanel(aScene, "Panel", main, layout.mAt("Panel", 0.1f), layout.mSize("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_PAUSE_TITLE), f.mLength(1.2f),
+             K::mAccentColor(), K::cLAYER_SCREEN + 3, layout.mSize("Title"));
+    screen->pDefaultButton =
+        K::mButton(aScene, "Continue", main, layout.mAt("Continue", -0.02f), layout.mSize("Continue"),
+                   L::mGet(L::cLST_SUB_PAUSE_BTN_CONTINUE), K::cMOSS, "NTF_CONTINUE_BTN", K::cLAYER_SCREEN + 2);
+    K::mButton(aScene, "Retry", main, layout.mAt("Retry", -0.02f), layout.mSize("Retry"),
+               L::mGet(L::cLST_SUB_PAUSE_BTN_RETRY), K::mButtonColor(), "NTF_RETRY_BTN", K::cLAYER_SCREEN + 2);
+    K::mButton(aScene, "Menu", main, layout.mAt("Menu", -0.02f), layout.mSize("Menu"),
+               L::mGet(L::cLST_SUB_PAUSE_BTN_MENU), K::cSLATE, "NTF_GO_MENU_BTN", K::cLAYER_SCREEN + 2);
     return root;
 }

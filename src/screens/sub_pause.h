@@ -1,25 +1,22 @@
 // The pause screen of a run (screen 4): continue, try the trip again, or give it up for the camp.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "ui/sub_menu.h"
-
-class clMenuPositionComponent;
 
 class clSubPause final : public clSubMenu {
 public:
     void SpringInComponents() override;
     void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
     void NTF_GO_MENU_BTN();
     void NTF_RETRY_BTN();
     void NTF_CONTINUE_BTN();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;  // set on the template
     // A press was taken: presses arriving with it (two fingers, a key) change nothing.
     bool pActed = false;
     // The tutorial's hand was showing when the pause came: it comes back with the road.
@@ -30,5 +27,4 @@ public:
 private:
     // First press wins: true for the press that may act.
     bool mTake();
-    bool pObserving = false;
 };

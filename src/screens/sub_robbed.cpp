@@ -8,9 +8,8 @@
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
-#include "run/road/road_manager.h"
-#include "screens/sub_game_over.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -25,8 +24,6 @@ using L = clLocStrings;
 constexpr int kPanel = K::cLAYER_SCREEN;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
-
-constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECISION_NO"};
 
 constexpr stWidgetLayout kLayout[] = {
     {"Bubble", {0.5f, 1.0f, 0.0f, -2.5f}, {8.2f, 3.0f}},
@@ -45,40 +42,10 @@ int clSubRobbed::mAmountToSteal(int aStock) {
     return std::min(std::max(1, aStock / 4), aStock);
 }
 
-bool clSubRobbed::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubRobbed>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_DECISION_YES", &clSubRobbed::NTF_BTN_DECISION_YES),
-        Table::on("NTF_BTN_DECISION_NO", &clSubRobbed::NTF_BTN_DECISION_NO),
-    };
-    return mOnVideoNotification(aName) || table.dispatch(*this, aName, nullptr);
-}
-
-void clSubRobbed::onCreate() {
-    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_ROB);
-    clRoadManager::Hide();
-}
-
-void clSubRobbed::RegisterObservers() {
-    mObserve(kObserved);
-    mObserve(cVIDEO_NOTIFICATIONS);
-}
-
-void clSubRobbed::UnRegisterObservers() {
-    mStopObserving();
-    mCancelVideoRequest();
-}
-
-void clSubRobbed::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubRobbed::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+clSubRobbed::clSubRobbed() : clSubRoadside(clBackgroundManager::BG_ID_ROB) {}
 
 void clSubRobbed::onFirstFrame() {
-    clSubGameOver::PlayMusic();
+    clSubRoadside::onFirstFrame();
     mRob();
 }
 
@@ -145,57 +112,34 @@ void clSubRobbed::NTF_BTN_DECISION_NO() { mLeave(); }
 
 void clSubRobbed::mLeave() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, true); }
 
-bool clSubRobbed::mOnBackKey() {
-    mLeave();
-    return true;
-}
-
-void clSubRobbed::onUpdate() {
-    if (mProcessVideoReward()) mGiveBack();
-}
-
 engine::Node* clSubRobbed::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto row = [&](std::string_view name) -> const stWidgetLayout& { return clMenuLayout::mFind(kLayout, name); };
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(row(name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(row(name).size); };
-    auto in = [&](std::string_view name, float z) {
-        const stAnchor& a = row(name).at;
-        return engine::Vec3{f.mLength(a.dx), f.mLength(a.dy), z};
-    };
-
-    engine::Node* root = K::mNode(aScene, "SubRobbed", nullptr, {});
-    auto* screen = root->addComponent<clSubRobbed>();
-    screen->pMenuName = "Robbed";
+    const clLayoutBinding layout(kLayout, f);
+    auto* screen = mBuildRoot<clSubRobbed>(aScene, "SubRobbed", "Robbed", layout);
     for (art::Icon icon : art::kLootIcons) screen->lootIconSprites.push_back(art::iconTexture(icon));
-    const engine::Vec3 origin{};
-    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
+    screen->mBuildBubble(aScene, layout, 0.7f, {0.92f, 0.82f});
 
-    const engine::Vec2 bubble = size("Bubble");
-    K::mPanel(aScene, "Bubble", main, at("Bubble", 0.05f), bubble, K::cPANEL, kPanel);
-    screen->txtMessage = K::mText(aScene, "Message", main, at("Bubble"), "", f.mLength(0.7f), K::cPAPER, kText,
-                                  {bubble.x * 0.92f, bubble.y * 0.82f});
-
-    engine::Node* item = K::mNode(aScene, "Item", main, at("Item"));
+    engine::Node* item = K::mNode(aScene, "Item", main, layout.mAt("Item"));
     screen->itemPivot = item->ref();
-    K::mPanel(aScene, "Back", item, {0.0f, 0.0f, 0.05f}, size("Item"), K::cPANEL, kPanel);
-    screen->srItem = K::mIcon(aScene, "Icon", item, in("ItemIcon", -0.02f), size("ItemIcon"), art::iconTexture(art::Icon::Gold),
-                              kFace);
-    screen->txtAmount = K::mText(aScene, "Amount", item, in("ItemAmount", -0.02f), "", f.mLength(1.0f), K::cRUST, kText,
-                                 size("ItemAmount"));
-    screen->txtItemName = K::mText(aScene, "Name", item, in("ItemName", -0.02f), "", f.mLength(0.5f), K::cPAPER, kText,
-                                   size("ItemName"));
-    engine::Node* ask = K::mNode(aScene, "Ask", main, at("Ask"));
+    K::mPanel(aScene, "Back", item, {0.0f, 0.0f, 0.05f}, layout.mSize("Item"), K::cPANEL, kPanel);
+    screen->srItem = K::mIcon(aScene, "Icon", item, layout.mIn("ItemIcon", -0.02f), layout.mSize("ItemIcon"),
+                              art::iconTexture(art::Icon::Gold), kFace);
+    screen->txtAmount = K::mText(aScene, "Amount", item, layout.mIn("ItemAmount", -0.02f), "", f.mLength(1.0f),
+                                 K::cRUST, kText, layout.mSize("ItemAmount"));
+    screen->txtItemName = K::mText(aScene, "Name", item, layout.mIn("ItemName", -0.02f), "", f.mLength(0.5f), K::cPAPER,
+                                   kText, layout.mSize("ItemName"));
+    engine::Node* ask = K::mNode(aScene, "Ask", main, layout.mAt("Ask"));
     screen->askPivot = ask->ref();
-    K::mPanel(aScene, "Back", ask, {0.0f, 0.0f, 0.05f}, size("Ask"), K::cPANEL, kPanel);
-    screen->txtAsk = K::mText(aScene, "Text", ask, {0.0f, 0.0f, -0.02f}, L::mGet(L::cLST_SUB_ROBBED_ASK_VIDEO), f.mLength(0.6f),
-                              K::cPAPER, kText, {size("Ask").x * 0.94f, size("Ask").y * 0.8f});
+    K::mPanel(aScene, "Back", ask, {0.0f, 0.0f, 0.05f}, layout.mSize("Ask"), K::cPANEL, kPanel);
+    screen->txtAsk =
+        K::mText(aScene, "Text", ask, {0.0f, 0.0f, -0.02f}, L::mGet(L::cLST_SUB_ROBBED_ASK_VIDEO), f.mLength(0.6f),
+                 K::cPAPER, kText, {layout.mSize("Ask").x * 0.94f, layout.mSize("Ask").y * 0.8f});
 
-    screen->tcBtnYes = K::mButton(aScene, "Yes", main, at("Yes", -0.02f), size("Yes"),
-                                  L::mGet(L::cLST_SUB_ROBBED_BTN_GET_BACK), K::cMOSS, "NTF_BTN_DECISION_YES", kFace);
-    screen->tcBtnNo = K::mButton(aScene, "No", main, at("No", -0.02f), size("No"), L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE),
-                                 K::cSLATE, "NTF_BTN_DECISION_NO", kFace);
+    screen->tcBtnYes = mBuildAnswer(aScene, main, layout, "Yes", L::mGet(L::cLST_SUB_ROBBED_BTN_GET_BACK), K::cMOSS,
+                                    "NTF_BTN_DECISION_YES");
+    screen->tcBtnNo = mBuildAnswer(aScene, main, layout, "No", L::mGet(L::cLST_SUB_MARKET_BTN_LEAVE), K::cSLATE,
+                                   "NTF_BTN_DECISION_NO");
     screen->pDefaultButton = screen->tcBtnYes;
-    return root;
+    return &screen->node();
 }

@@ -9,14 +9,13 @@
 #include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "progression/trip_state.h"
+#include "screens/sub_roadside.h"
 #include "screens/video_reward_requester.h"
-#include "ui/sub_menu.h"
 
-class clMenuPositionComponent;
-class clMenuTouchComponent;
-
-class clSubRobbed final : public clSubMenu, public clRobbedState, public clVideoRewardRequester {
+class clSubRobbed final : public clSubRoadside, public clRobbedState, public clVideoRewardRequester {
 public:
+    clSubRobbed();
+
     // What robbers take of a stock of `aStock`: a quarter, at least one, at most all; none of nothing.
     static int mAmountToSteal(int aStock);
 
@@ -24,19 +23,11 @@ public:
     void mRob();
     void mGiveBack();
 
-    void SpringInComponents() override;
-    void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
-    bool mOnBackKey() override;
-    void NTF_BTN_DECISION_YES();
-    void NTF_BTN_DECISION_NO();
-    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    void NTF_BTN_DECISION_YES() override;
+    void NTF_BTN_DECISION_NO() override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
-    engine::ComponentRef<clMenuTouchComponent> tcBtnYes, tcBtnNo;
-    engine::ComponentRef<engine::WorldText> txtMessage, txtAmount, txtItemName, txtAsk;
+    engine::ComponentRef<engine::WorldText> txtAmount, txtItemName, txtAsk;
     engine::ComponentRef<engine::SpriteRenderer> srItem;
     std::vector<engine::TextureId> lootIconSprites;  // by loot meta id
     engine::NodeRef itemPivot;  // the stolen item's card
@@ -50,9 +41,10 @@ public:
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 
 protected:
-    void onCreate() override;
+    clVideoRewardRequester* mVideoRequester() override { return this; }
+    // The watched video gives back what was taken.
+    void mGiveVideoReward() override { mGiveBack(); }
     void onFirstFrame() override;
-    void onUpdate() override;
 
 private:
     void mLeave();

@@ -17,6 +17,7 @@
 #include "screens/swb_store_product.h"
 #include "services/ad_manager.h"
 #include "ui/ads_cover.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -35,8 +36,6 @@ using L = clLocStrings;
 using S = clStoreStrings;
 using C = clCategoryConsumablesDefs;
 
-constexpr std::string_view kObserved[] = {"NTF_BACK_BTN_PRESSED", "NTF_CAT_POWER_PRESSED",
-                                          "NTF_STORE_PRODUCT_BUTTON_PRESSED", "NTF_UPDATE_PLAYER_WALLET"};
 constexpr int kNoValue = std::numeric_limits<int>::min();
 
 // The covers stand over the list's cards, their texts and buttons over the covers.
@@ -63,6 +62,17 @@ constexpr stWidgetLayout kLayout[] = {
     {"Power", {0.5f, 0.0f, 0.0f, 8.0f}, {6.6f, 2.8f}},
 };
 
+// The store's buttons: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubStore>;
+    static const engine::MessageTable table{
+        Table::on("NTF_BACK_BTN_PRESSED", &clSubStore::NTF_BACK_BTN_PRESSED),
+        Table::on("NTF_CAT_POWER_PRESSED", &clSubStore::NTF_CAT_POWER_PRESSED),
+        Table::on("NTF_STORE_PRODUCT_BUTTON_PRESSED", &clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED),
+        Table::on("NTF_UPDATE_PLAYER_WALLET", &clSubStore::NTF_UPDATE_PLAYER_WALLET),
+    };
+    return table;
+}
 }  // namespace
 
 clSubStore::stProductRequest clSubStore::requestProductOnEnter;
@@ -83,38 +93,21 @@ void clSubStore::RequestStoreProductDisplayOnEnter(int productType, int productC
 }
 
 bool clSubStore::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
-    using Table = engine::MessageTable<clSubStore>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BACK_BTN_PRESSED", &clSubStore::NTF_BACK_BTN_PRESSED),
-        Table::on("NTF_CAT_POWER_PRESSED", &clSubStore::NTF_CAT_POWER_PRESSED),
-        Table::on("NTF_STORE_PRODUCT_BUTTON_PRESSED", &clSubStore::NTF_STORE_PRODUCT_BUTTON_PRESSED),
-        Table::on("NTF_UPDATE_PLAYER_WALLET", &clSubStore::NTF_UPDATE_PLAYER_WALLET),
-    };
-    return table.dispatch(*this, aName, aMessage);
+    return messages().dispatch(*this, aName, aMessage);
 }
 
-void clSubStore::RegisterObservers() {
-    if (pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
-}
-
-void clSubStore::UnRegisterObservers() {
-    if (!pObserving) return;
-    for (std::string_view name : kObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
+std::span<const std::string_view> clSubStore::mHeardNames() const { return messages().names(); }
 
 // The banner stays off the store's cards: hidden while the store shows, back once it leaves.
 void clSubStore::SpringInComponents() {
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mHideBanner();
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
+    clSubMenu::SpringInComponents();
     AttachShadow();
 }
 
 void clSubStore::SpringOutComponents() {
     if (clAdManager* ads = clGameRefs::pAdManager.get()) ads->mShowBanner();
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
+    clSubMenu::SpringOutComponents();
     RemoveShadow();
 }
 
@@ -306,8 +299,7 @@ void clSubStore::NTF_UPDATE_PLAYER_WALLET() {
 
 engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubStore", nullptr, {});
     auto* screen = root->addComponent<clSubStore>();
     screen->pMenuName = "Store";
@@ -318,22 +310,23 @@ engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
 
     // The top and bottom covers hide the cards that scroll under them and stop a finger there.
     auto cover = [&](const char* name) {
-        return K::mCover(aScene, name, main, at(name, -0.4f), size(name), kCoverColor, kCover);
+        return K::mCover(aScene, name, main, layout.mAt(name, -0.4f), layout.mSize(name), kCoverColor, kCover);
     };
     cover("TopCover");
     engine::SpriteRenderer* bottom = cover("BottomCover");
     // On a phone with a tall notch the bottom strip sits lower, where the banner would be.
     root->addComponent<clAdsCover>()->adsCover = bottom->node().ref();
-    K::mRect(aScene, "TopEdge", main, at("TopEdge", -0.41f), size("TopEdge"), K::cGOLD, kCoverFace);
-    K::mRect(aScene, "BottomEdge", main, at("BottomEdge", -0.41f), size("BottomEdge"), K::cGOLD, kCoverFace);
-    screen->txtTitle = K::mText(aScene, "Title", main, at("Title", -0.42f), "", f.mLength(1.0f), K::mAccentColor(),
-                                kCoverText, size("Title"));
-    K::mIcon(aScene, "WalletCoin", main, at("WalletCoin", -0.42f), size("WalletCoin"), art::iconTexture(art::Icon::Coin),
-             kCoverText);
-    screen->txtCurrency = K::mText(aScene, "Wallet", main, at("Wallet", -0.42f), "0", f.mLength(0.7f), K::cGOLD,
-                                   kCoverText, size("Wallet"), engine::TextAlign::Left);
-    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.45f), size("Back"), "", K::cSLATE,
-                                            "NTF_BACK_BTN_PRESSED", kCoverFace);
+    K::mRect(aScene, "TopEdge", main, layout.mAt("TopEdge", -0.41f), layout.mSize("TopEdge"), K::cGOLD, kCoverFace);
+    K::mRect(aScene, "BottomEdge", main, layout.mAt("BottomEdge", -0.41f), layout.mSize("BottomEdge"), K::cGOLD,
+             kCoverFace);
+    screen->txtTitle = K::mText(aScene, "Title", main, layout.mAt("Title", -0.42f), "", f.mLength(1.0f),
+                                K::mAccentColor(), kCoverText, layout.mSize("Title"));
+    K::mIcon(aScene, "WalletCoin", main, layout.mAt("WalletCoin", -0.42f), layout.mSize("WalletCoin"),
+             art::iconTexture(art::Icon::Coin), kCoverText);
+    screen->txtCurrency = K::mText(aScene, "Wallet", main, layout.mAt("Wallet", -0.42f), "0", f.mLength(0.7f), K::cGOLD,
+                                   kCoverText, layout.mSize("Wallet"), engine::TextAlign::Left);
+    clMenuTouchComponent* back = K::mButton(aScene, "Back", main, layout.mAt("Back", -0.45f), layout.mSize("Back"), "",
+                                            K::cSLATE, "NTF_BACK_BTN_PRESSED", kCoverFace);
     screen->btnBack = back;
     screen->txtBack = K::mLabelOf(back);
     screen->pDefaultButton = back;
@@ -342,10 +335,10 @@ engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
     const float sideways = f.width * 1.3f;
     screen->pCategoriesPivot = K::mPivot(aScene, "Categories", main, origin, {-sideways, 0.0f, 0.0f});
     engine::Node* categories = &screen->pCategoriesPivot->node();
-    screen->txtPickCategory = K::mText(aScene, "Pick", categories, at("Pick"), "", f.mLength(0.6f), K::cPAPER,
-                                       K::cLAYER_SCREEN + 3, size("Pick"));
-    const engine::Vec2 powerSize = size("Power");
-    clMenuTouchComponent* power = K::mButton(aScene, "PowerUp", categories, at("Power", -0.02f), powerSize, "",
+    screen->txtPickCategory = K::mText(aScene, "Pick", categories, layout.mAt("Pick"), "", f.mLength(0.6f), K::cPAPER,
+                                       K::cLAYER_SCREEN + 3, layout.mSize("Pick"));
+    const engine::Vec2 powerSize = layout.mSize("Power");
+    clMenuTouchComponent* power = K::mButton(aScene, "PowerUp", categories, layout.mAt("Power", -0.02f), powerSize, "",
                                              K::mButtonColor(), "NTF_CAT_POWER_PRESSED", K::cLAYER_SCREEN + 2);
     screen->btnCategoryPower = power;
     if (engine::WorldText* label = K::mLabelOf(power)) label->node().setActive(false);
@@ -360,10 +353,10 @@ engine::Node* clSubStore::mBuildTemplate(engine::Scene& aScene) {
     engine::Node* products = &screen->pProductsPivot->node();
     // The list's place is the top card's, so the cards read down from the top; the last three
     // stop there (the hint), and the cards shrink about the middle of the space between the covers.
-    const engine::Vec3 top = at("ListTop");
-    const float down = top.y - at("List").y;
+    const engine::Vec3 top = layout.mAt("ListTop");
+    const float down = top.y - layout.mAt("List").y;
     engine::Node* listNode = K::mNode(aScene, "List", products, top);
-    screen->swipeControl =
-        clSwipeControl::mAddVerticalList(*listNode, size("List"), down, size("Card"), size("CardGap"), 2);
+    screen->swipeControl = clSwipeControl::mAddVerticalList(*listNode, layout.mSize("List"), down, layout.mSize("Card"),
+                                                            layout.mSize("CardGap"), 2);
     return root;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "core/notification_center.h"
@@ -47,8 +48,6 @@ public:
 
     void SpringInComponents() override;
     void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     bool mOnBackKey() override;
 
     void NTF_BACK_BTN_PRESSED();
@@ -56,6 +55,7 @@ public:
     void NTF_STORE_PRODUCT_BUTTON_PRESSED(const clNotification& aNotification);
     void NTF_UPDATE_PLAYER_WALLET();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
 
     void ShowCategories(bool aSnap);
     void ShowProducts(bool aSnap);
@@ -69,7 +69,7 @@ public:
     void mFinishLoading();
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot, pCategoriesPivot, pProductsPivot;
+    engine::ComponentRef<clMenuPositionComponent> pCategoriesPivot, pProductsPivot;
     engine::ComponentRef<clSwipeControl> swipeControl;
     std::string pCardTemplate;
     engine::ComponentRef<engine::WorldText> txtCurrency, txtTitle, txtCategoryPower, txtPickCategory, txtBack;
@@ -89,5 +89,4 @@ private:
     void AddProduct(bool isSplitter, int aProductCategory, int aProductID, const std::string& aSplitterDesc,
                     bool aIsLastProduct);
     void mLoadNext();
-    bool pObserving = false;
 };

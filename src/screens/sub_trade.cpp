@@ -7,10 +7,9 @@
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
-#include "run/road/road_manager.h"
 #include "screens/popups/popup_info.h"
-#include "screens/sub_game_over.h"
 #include "ui/background_manager.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -29,8 +28,6 @@ constexpr int kPanel = K::cLAYER_SCREEN;
 constexpr int kFace = K::cLAYER_SCREEN + 2;
 constexpr int kText = K::cLAYER_SCREEN + 3;
 constexpr int kMark = K::cLAYER_SCREEN + 4;
-
-constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECISION_NO"};
 
 // The trader's layout, in design units: cards side by side, the answer buttons at the bottom.
 constexpr stWidgetLayout kLayout[] = {
@@ -81,41 +78,10 @@ int clSubTrade::mVideoDealAmount(int aShopSlot) {
     }
 }
 
-bool clSubTrade::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubTrade>;
-    static const engine::MessageTable table{
-        Table::on("NTF_BTN_DECISION_YES", &clSubTrade::NTF_BTN_DECISION_YES),
-        Table::on("NTF_BTN_DECISION_NO", &clSubTrade::NTF_BTN_DECISION_NO),
-    };
-    return mOnVideoNotification(aName) || table.dispatch(*this, aName, nullptr);
-}
-
-void clSubTrade::onCreate() {
-    clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_TRADE);
-    clRoadManager::Hide();
-}
-
-void clSubTrade::RegisterObservers() {
-    mObserve(kObserved);
-    mObserve(cVIDEO_NOTIFICATIONS);
-}
-
-void clSubTrade::UnRegisterObservers() {
-    mStopObserving();
-    // Leaving while a video is on its way: the waiting note goes with the screen.
-    mCancelVideoRequest();
-}
-
-void clSubTrade::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
-
-void clSubTrade::SpringOutComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToHiddenPosition(0.0f);
-}
+clSubTrade::clSubTrade() : clSubRoadside(clBackgroundManager::BG_ID_TRADE) {}
 
 void clSubTrade::onFirstFrame() {
-    clSubGameOver::PlayMusic();
+    clSubRoadside::onFirstFrame();
     randomCharInstance = clBackgroundManager::mShowRandomCharacter();
     GenerateDeal();
 }
@@ -218,59 +184,35 @@ void clSubTrade::NTF_BTN_DECISION_YES() {
 
 void clSubTrade::NTF_BTN_DECISION_NO() { mLeaveTo(clMenuManager::SUB_IDX_MAIN_MENU, true); }
 
-bool clSubTrade::mOnBackKey() {
-    NTF_BTN_DECISION_NO();
-    return true;
-}
-
-void clSubTrade::onUpdate() {
-    if (mProcessVideoReward()) mGiveVideoReward();
-}
-
 engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto row = [&](std::string_view name) -> const stWidgetLayout& { return clMenuLayout::mFind(kLayout, name); };
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(row(name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(row(name).size); };
-    // A place within a card, from the card's middle.
-    auto in = [&](std::string_view name, float z) {
-        const stAnchor& a = row(name).at;
-        return engine::Vec3{f.mLength(a.dx), f.mLength(a.dy), z};
-    };
-
-    engine::Node* root = K::mNode(aScene, "SubTrade", nullptr, {});
-    auto* screen = root->addComponent<clSubTrade>();
-    screen->pMenuName = "Trade";
+    const clLayoutBinding layout(kLayout, f);
+    auto* screen = mBuildRoot<clSubTrade>(aScene, "SubTrade", "Trade", layout);
     for (art::Icon icon : art::kLootIcons) screen->lootIconSprites.push_back(art::iconTexture(icon));
-    const engine::Vec3 origin{};
-    screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, -1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-
-    const engine::Vec2 bubble = size("Bubble");
-    K::mPanel(aScene, "Bubble", main, at("Bubble", 0.05f), bubble, K::cPANEL, kPanel);
-    screen->txtMessage = K::mText(aScene, "Message", main, at("Bubble"), "", f.mLength(0.7f), K::cPAPER, kText,
-                                  {bubble.x * 0.92f, bubble.y * 0.82f});
+    screen->mBuildBubble(aScene, layout, 0.7f, {0.92f, 0.82f});
 
     // A card: its panel, label, picture, amount and the player's stock of it.
     auto card = [&](engine::Node* parent, const std::string& name, std::string_view place) {
-        engine::Node* node = K::mNode(aScene, name, parent, at(place));
-        K::mPanel(aScene, "Back", node, {0.0f, 0.0f, 0.05f}, size(place), K::cPANEL, kPanel);
+        engine::Node* node = K::mNode(aScene, name, parent, layout.mAt(place));
+        K::mPanel(aScene, "Back", node, {0.0f, 0.0f, 0.05f}, layout.mSize(place), K::cPANEL, kPanel);
         return node;
     };
     auto label = [&](engine::Node* parent, const std::string& text) {
-        K::mText(aScene, "Label", parent, in("CardLabel", -0.02f), text, f.mLength(0.5f), K::mAccentColor(), kText,
-                 size("CardLabel"));
+        K::mText(aScene, "Label", parent, layout.mIn("CardLabel", -0.02f), text, f.mLength(0.5f), K::mAccentColor(),
+                 kText, layout.mSize("CardLabel"));
     };
     auto amount = [&](engine::Node* parent) {
-        return K::mText(aScene, "Amount", parent, in("CardAmount", -0.02f), "", f.mLength(0.8f), K::cPAPER, kText,
-                        size("CardAmount"));
+        return K::mText(aScene, "Amount", parent, layout.mIn("CardAmount", -0.02f), "", f.mLength(0.8f), K::cPAPER,
+                        kText, layout.mSize("CardAmount"));
     };
     auto stock = [&](engine::Node* parent) {
-        return K::mText(aScene, "Stock", parent, in("CardStock", -0.02f), "", f.mLength(0.45f),
-                        {0.78f, 0.75f, 0.68f, 1.0f}, kText, size("CardStock"));
+        return K::mText(aScene, "Stock", parent, layout.mIn("CardStock", -0.02f), "", f.mLength(0.45f),
+                        {0.78f, 0.75f, 0.68f, 1.0f}, kText, layout.mSize("CardStock"));
     };
     auto icon = [&](engine::Node* parent, art::Icon picture) {
-        return K::mIcon(aScene, "Icon", parent, in("CardIcon", -0.02f), size("CardIcon"), art::iconTexture(picture), kFace);
+        return K::mIcon(aScene, "Icon", parent, layout.mIn("CardIcon", -0.02f), layout.mSize("CardIcon"),
+                        art::iconTexture(picture), kFace);
     };
 
     // The deal: what the player gives (left), shown only with a deal.
@@ -281,7 +223,7 @@ engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     screen->srPlayerItem = icon(give, art::Icon::Gold);
     screen->txtPlayerAmount = amount(give);
     screen->txtPlayerStockNow = stock(give);
-    engine::Node* getLabel = K::mNode(aScene, "GetLabel", dealNode, at("Get"));
+    engine::Node* getLabel = K::mNode(aScene, "GetLabel", dealNode, layout.mAt("Get"));
     label(getLabel, L::mGet(L::cLST_SUB_TRADE_YOU_GET));
 
     // Without one: a short video in the left card, the gift on the right.
@@ -290,7 +232,7 @@ engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     engine::Node* watch = card(videoNode, "Watch", "Give");
     label(watch, L::mGet(L::cLST_SUB_TRADE_BTN_WATCH));
     icon(watch, art::Icon::Gift);
-    engine::Node* giftLabel = K::mNode(aScene, "GiftLabel", videoNode, at("Get"));
+    engine::Node* giftLabel = K::mNode(aScene, "GiftLabel", videoNode, layout.mAt("Get"));
     label(giftLabel, L::mGet(L::cLST_SUB_TRADE_GIFT));
 
     // What the player gets, either way.
@@ -302,17 +244,17 @@ engine::Node* clSubTrade::mBuildTemplate(engine::Scene& aScene) {
     // Before the deal: the button that makes it; after it, the stamp across the cards.
     engine::Node* before = K::mNode(aScene, "BeforeDeal", main, {});
     screen->beforeDealPivot = before->ref();
-    screen->tcBtnYes = K::mButton(aScene, "Yes", before, at("Yes", -0.02f), size("Yes"), L::mGet(L::cLST_SUB_TRADE_BTN_DEAL),
-                                  K::cMOSS, "NTF_BTN_DECISION_YES", kFace);
+    screen->tcBtnYes = mBuildAnswer(aScene, before, layout, "Yes", L::mGet(L::cLST_SUB_TRADE_BTN_DEAL), K::cMOSS,
+                                    "NTF_BTN_DECISION_YES");
     engine::Node* after = K::mNode(aScene, "AfterDeal", main, {});
     screen->afterDealPivot = after->ref();
-    const engine::Vec2 stamp = size("Stamp");
-    K::mPanel(aScene, "Stamp", after, at("Stamp", -0.06f), stamp, K::cMOSS, kMark);
-    K::mText(aScene, "StampText", after, at("Stamp", -0.07f), L::mGet(L::cLST_SUB_TRADE_STAMP_DONE), stamp.y * 0.6f,
-             K::cPAPER, kMark + 1, {stamp.x * 0.9f, stamp.y * 0.8f});
+    const engine::Vec2 stamp = layout.mSize("Stamp");
+    K::mPanel(aScene, "Stamp", after, layout.mAt("Stamp", -0.06f), stamp, K::cMOSS, kMark);
+    K::mText(aScene, "StampText", after, layout.mAt("Stamp", -0.07f), L::mGet(L::cLST_SUB_TRADE_STAMP_DONE),
+             stamp.y * 0.6f, K::cPAPER, kMark + 1, {stamp.x * 0.9f, stamp.y * 0.8f});
 
-    screen->tcBtnNo = K::mButton(aScene, "No", main, at("No", -0.02f), size("No"), L::mGet(L::cLST_SUB_TRADE_BTN_NO_THANKS),
-                                 K::cSLATE, "NTF_BTN_DECISION_NO", kFace);
+    screen->tcBtnNo = mBuildAnswer(aScene, main, layout, "No", L::mGet(L::cLST_SUB_TRADE_BTN_NO_THANKS), K::cSLATE,
+                                   "NTF_BTN_DECISION_NO");
     screen->pDefaultButton = screen->tcBtnYes;
-    return root;
+    return &screen->node();
 }

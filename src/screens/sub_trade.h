@@ -9,15 +9,15 @@
 #include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "progression/loot_manager.h"
+#include "screens/sub_roadside.h"
 #include "screens/video_reward_requester.h"
-#include "ui/sub_menu.h"
 
-class clMenuPositionComponent;
-class clMenuTouchComponent;
 class clRandomCharacter;
 
-class clSubTrade final : public clSubMenu, public clVideoRewardRequester {
+class clSubTrade final : public clSubRoadside, public clVideoRewardRequester {
 public:
+    clSubTrade();
+
     // What the trader gives for a watched video, by the slot drawn.
     static constexpr int cVIDEO_DEAL_GOLD = 100;
     static constexpr int cVIDEO_DEAL_CROWBAR = 1;
@@ -31,22 +31,13 @@ public:
     void GenerateDeal();
     // Makes the deal: once a visit, and only while the player still has what it asks.
     bool mMakeDeal();
-    void mGiveVideoReward();
+    void mGiveVideoReward() override;
 
-    void SpringInComponents() override;
-    void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
-    bool mOnBackKey() override;
-    void NTF_BTN_DECISION_YES();
-    void NTF_BTN_DECISION_NO();
-    bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    void NTF_BTN_DECISION_YES() override;
+    void NTF_BTN_DECISION_NO() override;
 
     // Set on the template.
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
-    engine::ComponentRef<clMenuTouchComponent> tcBtnYes, tcBtnNo;
-    engine::ComponentRef<engine::WorldText> txtMessage, txtPlayerAmount, txtTraderAmount, txtPlayerStockNow,
-        txtPlayerStockDeal;
+    engine::ComponentRef<engine::WorldText> txtPlayerAmount, txtTraderAmount, txtPlayerStockNow, txtPlayerStockDeal;
     engine::ComponentRef<engine::SpriteRenderer> srPlayerItem, srTraderItem;
     std::vector<engine::TextureId> lootIconSprites;  // by loot meta id
     engine::NodeRef dealPivot, videoDealPivot, beforeDealPivot, afterDealPivot;
@@ -60,9 +51,8 @@ public:
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 
 protected:
-    void onCreate() override;
+    clVideoRewardRequester* mVideoRequester() override { return this; }
     void onFirstFrame() override;
-    void onUpdate() override;
 
 private:
     void mShowDone();

@@ -3,9 +3,9 @@
 #include "art/tutorial_clips.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/anim.h"
 #include "run/engine.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -22,29 +22,22 @@ constexpr stWidgetLayout kLayout[] = {
     {"Message", {0.5f, 0.5f, 0.0f, 0.9f}, {6.6f, 1.2f}},
     {"Go", {0.5f, 0.5f, 0.0f, -1.2f}, {5.0f, 1.5f}},
 };
+
+// The tutorial screen's one button: what it hears while shown.
+const auto& messages() {
+    using Table = engine::MessageTable<clSubTutorial>;
+    static const engine::MessageTable table{
+        Table::on("NTF_GO_GAME_BTN", &clSubTutorial::NTF_GO_GAME_BTN),
+    };
+    return table;
+}
 }  // namespace
 
 bool clSubTutorial::receiveMessage(std::string_view aName, const engine::Message*) {
-    using Table = engine::MessageTable<clSubTutorial>;
-    static const engine::MessageTable table{Table::on("NTF_GO_GAME_BTN", &clSubTutorial::NTF_GO_GAME_BTN)};
-    return table.dispatch(*this, aName, nullptr);
+    return messages().dispatch(*this, aName, nullptr);
 }
 
-void clSubTutorial::RegisterObservers() {
-    if (pObserving) return;
-    clNotificationCenter::AddObserver(this, "NTF_GO_GAME_BTN");
-    pObserving = true;
-}
-
-void clSubTutorial::UnRegisterObservers() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, "NTF_GO_GAME_BTN");
-    pObserving = false;
-}
-
-void clSubTutorial::SpringInComponents() {
-    if (clMenuPositionComponent* p = pMainPivot.get()) p->SpringToShowingPosition(0.0f);
-}
+std::span<const std::string_view> clSubTutorial::mHeardNames() const { return messages().names(); }
 
 void clSubTutorial::SpringOutComponents() {
     if (clMenuPositionComponent* p = pMainPivot.get()) p->SnapToHiddenPosition();
@@ -60,21 +53,21 @@ void clSubTutorial::NTF_GO_GAME_BTN() {
 
 engine::Node* clSubTutorial::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) { return f.mPoint(clMenuLayout::mFind(kLayout, name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kLayout, name).size); };
+    const clLayoutBinding layout(kLayout, f);
     engine::Node* root = K::mNode(aScene, "SubTutorial", nullptr, {});
     auto* screen = root->addComponent<clSubTutorial>();
     screen->pMenuName = "Tutorial";
     const engine::Vec3 origin{};
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, 1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
-    K::mPanel(aScene, "Panel", main, at("Panel", 0.1f), size("Panel"), K::cPANEL, K::cLAYER_SCREEN);
-    K::mText(aScene, "Title", main, at("Title"), L::mGet(L::cLST_SUB_TUTORIAL_TITLE), f.mLength(1.2f), K::mAccentColor(),
-             K::cLAYER_SCREEN + 3, size("Title"));
-    K::mText(aScene, "Message", main, at("Message"), L::mGet(L::cLST_SUB_TUTORIAL_MSG), f.mLength(0.6f), K::mTextColor(),
-             K::cLAYER_SCREEN + 3, size("Message"));
-    screen->pDefaultButton = K::mButton(aScene, "Go", main, at("Go", -0.02f), size("Go"), L::mGet(L::cLST_SUB_TUTORIAL_BTN_GO),
-                                        K::cMOSS, "NTF_GO_GAME_BTN", K::cLAYER_SCREEN + 2);
+    K::mPanel(aScene, "Panel", main, layout.mAt("Panel", 0.1f), layout.mSize("Panel"), K::cPANEL, K::cLAYER_SCREEN);
+    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_TUTORIAL_TITLE), f.mLength(1.2f),
+             K::mAccentColor(), K::cLAYER_SCREEN + 3, layout.mSize("Title"));
+    K::mText(aScene, "Message", main, layout.mAt("Message"), L::mGet(L::cLST_SUB_TUTORIAL_MSG), f.mLength(0.6f),
+             K::mTextColor(), K::cLAYER_SCREEN + 3, layout.mSize("Message"));
+    screen->pDefaultButton =
+        K::mButton(aScene, "Go", main, layout.mAt("Go", -0.02f), layout.mSize("Go"),
+                   L::mGet(L::cLST_SUB_TUTORIAL_BTN_GO), K::cMOSS, "NTF_GO_GAME_BTN", K::cLAYER_SCREEN + 2);
     auto* animator = root->addComponent<engine::Animator>();
     art::addTutorialScreenClips(*animator);
     animator->play("TutScreen_Pulse");

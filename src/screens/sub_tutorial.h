@@ -2,6 +2,7 @@
 // mode and starts a normal run. Its first press acts; later ones change nothing.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "ui/sub_menu.h"
@@ -9,20 +10,17 @@
 namespace engine {
 class Animator;
 }
-class clMenuPositionComponent;
 
 class clSubTutorial final : public clSubMenu {
 public:
-    void SpringInComponents() override;
+    // In with the base; out at once (the run starts behind it).
     void SpringOutComponents() override;
-    void RegisterObservers() override;
-    void UnRegisterObservers() override;
     void NTF_GO_GAME_BTN();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
+    std::span<const std::string_view> mHeardNames() const override;
     bool mIsDone() const { return isDone; }
 
-    engine::ComponentRef<clMenuPositionComponent> pMainPivot;  // set on the template
-    engine::ComponentRef<engine::Animator> tutorialAnimator;   // set on the template
+    engine::ComponentRef<engine::Animator> tutorialAnimator;  // set on the template
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 
@@ -32,5 +30,4 @@ protected:
 
 private:
     bool isDone = false;
-    bool pObserving = false;
 };

@@ -6,6 +6,7 @@
 #include "core/game_data.h"
 #include "progression/mission_defs.h"
 #include "progression/mission_system.h"
+#include "ui/layout_binding.h"
 #include "ui/menu_gauge.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -97,19 +98,16 @@ clSWBMission::stGaugeParts clSWBMission::mBuildGauge(engine::Scene& aScene, engi
 
 engine::Node* clSWBMission::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) {
-        const stAnchor a = clMenuLayout::mFind(kRow, name).at;
-        return engine::Vec3{f.mLength(a.dx), f.mLength(a.dy), z};
-    };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kRow, name).size); };
+    const clLayoutBinding layout(kRow, f);
     engine::Node* root = K::mNode(aScene, "Mission", nullptr, {});
     auto* row = root->addComponent<clSWBMission>();
-    row->spriteBase = K::mPanel(aScene, "Base", root, at("Base", 0.05f), size("Base"), K::cPANEL_LIGHT, kBase);
-    row->txtMissionDesc = K::mText(aScene, "Desc", root, at("Desc"), "", f.mLength(0.5f), K::cPAPER, kText, size("Desc"),
-                                   engine::TextAlign::Left);
-    row->txtPercentage = K::mText(aScene, "Percent", root, at("Percent"), "0%", f.mLength(0.5f), K::cPAPER, kText,
-                                  size("Percent"));
-    const stGaugeParts gauge = mBuildGauge(aScene, root, at("Gauge"), size("Gauge"), kFace);
+    row->spriteBase =
+        K::mPanel(aScene, "Base", root, layout.mIn("Base", 0.05f), layout.mSize("Base"), K::cPANEL_LIGHT, kBase);
+    row->txtMissionDesc = K::mText(aScene, "Desc", root, layout.mIn("Desc"), "", f.mLength(0.5f), K::cPAPER, kText,
+                                   layout.mSize("Desc"), engine::TextAlign::Left);
+    row->txtPercentage = K::mText(aScene, "Percent", root, layout.mIn("Percent"), "0%", f.mLength(0.5f), K::cPAPER,
+                                  kText, layout.mSize("Percent"));
+    const stGaugeParts gauge = mBuildGauge(aScene, root, layout.mIn("Gauge"), layout.mSize("Gauge"), kFace);
     row->spritePercentageBase = gauge.frame;
     row->spritePercentageGauge = gauge.fill;
     row->gaugePercent = gauge.gauge;

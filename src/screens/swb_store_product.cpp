@@ -8,6 +8,7 @@
 #include "engine/backends/renderer.h"
 #include "progression/shop.h"
 #include "screens/store_strings.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -157,51 +158,50 @@ void clSWBStoreProduct::UpdateAllProductData() {
 
 engine::Node* clSWBStoreProduct::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto at = [&](std::string_view name, float z = 0.0f) {
-        const stAnchor a = clMenuLayout::mFind(kCard, name).at;
-        return engine::Vec3{f.mLength(a.dx), f.mLength(a.dy), z};
-    };
-    auto size = [&](std::string_view name) { return f.mSize(clMenuLayout::mFind(kCard, name).size); };
+    const clLayoutBinding layout(kCard, f);
     engine::Node* root = K::mNode(aScene, "StoreProduct", nullptr, {});
     auto* card = root->addComponent<clSWBStoreProduct>();
     const engine::Vec2 cardSize = f.mSize(kCardSize);
     K::mPanel(aScene, "Base", root, {0.0f, 0.0f, 0.05f}, cardSize, K::cPANEL_LIGHT, kBase);
     const engine::Color line{K::cGOLD.r, K::cGOLD.g, K::cGOLD.b, 0.45f};
-    card->topSplit = K::mRect(aScene, "TopSplit", root, at("Split", 0.02f), size("Split"), line, kFace);
-    const engine::Vec3 top = at("Split", 0.02f);
-    card->bottomSplit = K::mRect(aScene, "BottomSplit", root, {top.x, -top.y, top.z}, size("Split"), line, kFace);
+    card->topSplit = K::mRect(aScene, "TopSplit", root, layout.mIn("Split", 0.02f), layout.mSize("Split"), line, kFace);
+    const engine::Vec3 top = layout.mIn("Split", 0.02f);
+    card->bottomSplit =
+        K::mRect(aScene, "BottomSplit", root, {top.x, -top.y, top.z}, layout.mSize("Split"), line, kFace);
 
     engine::Node* product = K::mNode(aScene, "Product", root, {});
     card->productPivot = product->ref();
-    card->productIcon = K::mIcon(aScene, "Icon", product, at("Icon"), size("Icon"), engine::kNoTexture, kFace);
-    const engine::Vec2 nameBox = size("Name");
-    card->productName = K::mText(aScene, "Name", product, at("Name"), "", f.mLength(0.5f), K::cPAPER, kText, nameBox,
-                                 engine::TextAlign::Left);
-    card->productDesc = K::mText(aScene, "Desc", product, at("Desc"), "", f.mLength(0.38f), {0.78f, 0.76f, 0.70f, 1.0f},
-                                 kText, size("Desc"), engine::TextAlign::Left);
-    engine::Node* stock = K::mNode(aScene, "StockPivot", product, at("Stock"));
+    card->productIcon =
+        K::mIcon(aScene, "Icon", product, layout.mIn("Icon"), layout.mSize("Icon"), engine::kNoTexture, kFace);
+    const engine::Vec2 nameBox = layout.mSize("Name");
+    card->productName = K::mText(aScene, "Name", product, layout.mIn("Name"), "", f.mLength(0.5f), K::cPAPER, kText,
+                                 nameBox, engine::TextAlign::Left);
+    card->productDesc = K::mText(aScene, "Desc", product, layout.mIn("Desc"), "", f.mLength(0.38f),
+                                 {0.78f, 0.76f, 0.70f, 1.0f}, kText, layout.mSize("Desc"), engine::TextAlign::Left);
+    engine::Node* stock = K::mNode(aScene, "StockPivot", product, layout.mIn("Stock"));
     card->productStockPivot = stock->ref();
     card->productStock = K::mText(aScene, "Stock", stock, {}, "", f.mLength(0.34f), {0.78f, 0.76f, 0.70f, 1.0f}, kText,
-                                  size("Stock"));
-    engine::Node* cost = K::mNode(aScene, "CostPivot", product, at("Cost"));
+                                  layout.mSize("Stock"));
+    engine::Node* cost = K::mNode(aScene, "CostPivot", product, layout.mIn("Cost"));
     card->productCostPivot = cost->ref();
     const float coin = f.mLength(0.5f);
     K::mIcon(aScene, "Coin", cost, {-f.mLength(0.55f), 0.0f, -0.01f}, {coin, coin}, art::iconTexture(art::Icon::Coin), kText);
     card->productCost = K::mText(aScene, "Cost", cost, {f.mLength(0.3f), 0.0f, -0.01f}, "", f.mLength(0.5f), K::cGOLD,
                                  kText, {f.mLength(1.3f), f.mLength(0.55f)});
-    clMenuTouchComponent* buy = K::mButton(aScene, "Buy", product, at("Buy", -0.02f), size("Buy"), "", K::cMOSS,
-                                           std::string(cBUY_NOTIFICATION), kFace);
+    clMenuTouchComponent* buy = K::mButton(aScene, "Buy", product, layout.mIn("Buy", -0.02f), layout.mSize("Buy"), "",
+                                           K::cMOSS, std::string(cBUY_NOTIFICATION), kFace);
     card->button = buy;
     card->buttonDescription = K::mLabelOf(buy);
-    card->productSoldOut = K::mText(aScene, "SoldOut", product, at("SoldOut"), "", f.mLength(0.5f), K::cRUST, kText,
-                                    size("SoldOut"));
+    card->productSoldOut = K::mText(aScene, "SoldOut", product, layout.mIn("SoldOut"), "", f.mLength(0.5f), K::cRUST,
+                                    kText, layout.mSize("SoldOut"));
 
     engine::Node* header = K::mNode(aScene, "Splitter", root, {});
     card->splitterPivot = header->ref();
     const float star = f.mLength(1.0f);
-    const float side = size("Header").x * 0.5f + star * 0.2f;
+    const float side = layout.mSize("Header").x * 0.5f + star * 0.2f;
     K::mIcon(aScene, "StarL", header, {-side, 0.0f, -0.01f}, {star, star}, art::iconTexture(art::Icon::Star), kText);
     K::mIcon(aScene, "StarR", header, {side, 0.0f, -0.01f}, {star, star}, art::iconTexture(art::Icon::Star), kText);
-    card->splitterDesc = K::mText(aScene, "Desc", header, at("Header"), "", f.mLength(1.0f), K::cGOLD, kText, size("Header"));
+    card->splitterDesc = K::mText(aScene, "Desc", header, layout.mIn("Header"), "", f.mLength(1.0f), K::cGOLD, kText,
+                                  layout.mSize("Header"));
     return root;
 }

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/time.h"
+#include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"
@@ -157,9 +158,7 @@ void clHouseAdCard::mBuild() {
     engine::Scene* scene = engine::Scene::current();
     if (!scene) return;
     const clMenuLayout f = clMenuLayout::mCurrent();
-    auto row = [&](std::string_view name) -> const stWidgetLayout& { return clMenuLayout::mFind(kLayout, name); };
-    auto at = [&](std::string_view name, float z) { return f.mPoint(row(name).at, z); };
-    auto size = [&](std::string_view name) { return f.mSize(row(name).size); };
+    const clLayoutBinding layout(kLayout, f);
 
     // A blocker over the whole screen, so no finger reaches what lies behind.
     if (engine::Node* old = pBlocker.get()) old->destroy();
@@ -174,27 +173,28 @@ void clHouseAdCard::mBuild() {
     K::mRect(*scene, "Backdrop", card, {0.0f, 0.0f, 0.2f}, {f.width * 3.0f, f.height * 3.0f}, {0.05f, 0.05f, 0.06f, 1.0f},
              kBack);
 
-    K::mPanel(*scene, "Frame", card, at("Frame", 0.1f), size("Frame"), K::cPANEL_LIGHT, kPanel);
-    K::mIcon(*scene, "Poster", card, at("Poster", 0.0f), size("Poster"), art::posterTexture(pDesign), kPicture);
-    const engine::Vec2 label = size("Label");
-    K::mPanel(*scene, "Label", card, at("Label", -0.02f), label, K::cGOLD, kFace);
-    K::mText(*scene, "LabelText", card, at("Label", -0.03f), L::mGet(L::cLST_HOUSE_AD_LABEL), label.y * 0.62f, K::cINK,
-             kText, {label.x * 0.85f, label.y * 0.8f});
+    K::mPanel(*scene, "Frame", card, layout.mAt("Frame", 0.1f), layout.mSize("Frame"), K::cPANEL_LIGHT, kPanel);
+    K::mIcon(*scene, "Poster", card, layout.mAt("Poster", 0.0f), layout.mSize("Poster"), art::posterTexture(pDesign),
+             kPicture);
+    const engine::Vec2 label = layout.mSize("Label");
+    K::mPanel(*scene, "Label", card, layout.mAt("Label", -0.02f), label, K::cGOLD, kFace);
+    K::mText(*scene, "LabelText", card, layout.mAt("Label", -0.03f), L::mGet(L::cLST_HOUSE_AD_LABEL), label.y * 0.62f,
+             K::cINK, kText, {label.x * 0.85f, label.y * 0.8f});
 
     const std::string headline = L::mGet(*L::cLST_HOUSE_AD_TITLES[static_cast<std::size_t>(pDesign)]);
-    K::mText(*scene, "Headline", card, at("Headline", -0.02f), headline, f.mLength(0.85f), K::cGOLD, kText,
-             size("Headline"));
-    K::mText(*scene, "Tip", card, at("Tip", -0.02f), L::mGet(*L::cLST_TIPS[static_cast<std::size_t>(pTip)]),
-             f.mLength(0.55f), K::cPAPER, kText, size("Tip"));
+    K::mText(*scene, "Headline", card, layout.mAt("Headline", -0.02f), headline, f.mLength(0.85f), K::cGOLD, kText,
+             layout.mSize("Headline"));
+    K::mText(*scene, "Tip", card, layout.mAt("Tip", -0.02f), L::mGet(*L::cLST_TIPS[static_cast<std::size_t>(pTip)]),
+             f.mLength(0.55f), K::cPAPER, kText, layout.mSize("Tip"));
 
-    const engine::Vec2 bar = size("Progress");
+    const engine::Vec2 bar = layout.mSize("Progress");
     pProgressWidth = bar.x;
-    engine::Node* progress = K::mNode(*scene, "Progress", card, at("Progress", -0.02f));
+    engine::Node* progress = K::mNode(*scene, "Progress", card, layout.mAt("Progress", -0.02f));
     K::mRect(*scene, "Track", progress, {0.0f, 0.0f, 0.01f}, bar, K::cSLATE, kPanel);
     srProgress = K::mRect(*scene, "Fill", progress, {0.0f, 0.0f, 0.0f}, bar, K::cGOLD, kPicture);
 
-    txtCountdown = K::mText(*scene, "Countdown", card, at("Countdown", -0.03f), "", f.mLength(0.6f), K::cPAPER, kText,
-                            size("Countdown"));
-    pCloseButton = K::mButton(*scene, "Close", card, at("Close", -0.04f), size("Close"), L::mGet(L::cLST_HOUSE_AD_BTN_CLOSE),
-                              K::cMOSS, std::string(cNTF_CLOSE), kFace);
+    txtCountdown = K::mText(*scene, "Countdown", card, layout.mAt("Countdown", -0.03f), "", f.mLength(0.6f), K::cPAPER,
+                            kText, layout.mSize("Countdown"));
+    pCloseButton = K::mButton(*scene, "Close", card, layout.mAt("Close", -0.04f), layout.mSize("Close"),
+                              L::mGet(L::cLST_HOUSE_AD_BTN_CLOSE), K::cMOSS, std::string(cNTF_CLOSE), kFace);
 }

@@ -3,8 +3,11 @@
 // and closes it; what each setter does is the popup kind's own business.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 
+#include "core/observed_names.h"
 #include "engine/scene.h"
 
 class clFadeShadow;
@@ -58,6 +61,14 @@ public:
     // Every popup kind checks on its first frame that its template parts are set (logged when not).
     void mCheckParts(bool aAllSet) const;
 
+protected:
+    // A popup that hears its own buttons: observes each name not heard yet / drops them all
+    // (at the latest in WillCleanup).
+    void mObserve(std::span<const std::string_view> aNames) { pObserved.mObserve(this, aNames); }
+    void mStopObserving() { pObserved.mStopObserving(this); }
+    bool mObserving() const { return pObserved.mObserving(); }
+
 private:
+    clObservedNames pObserved;
     int pLayerShift = 0;  // how far SetZorder has moved the popup's sorting layers
 };

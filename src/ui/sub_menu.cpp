@@ -1,14 +1,12 @@
 #include "ui/sub_menu.h"
 
-#include <algorithm>
-
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "ui/fade_shadow.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_manager.h"
+#include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 
 namespace {
@@ -56,15 +54,18 @@ void clSubMenu::mLeaveTo(int aIndex, bool aDisableTouches) {
     if (clMenuManager* menus = clMenuManager::GetInstance()) menus->RequestMenuIndex(aIndex);
 }
 
-void clSubMenu::mObserve(std::span<const std::string_view> aNames) {
-    for (std::string_view name : aNames) {
-        if (std::find(pObserved.begin(), pObserved.end(), name) != pObserved.end()) continue;
-        clNotificationCenter::AddObserver(this, name);
-        pObserved.emplace_back(name);
-    }
+void clSubMenu::SpringInComponents() {
+    if (clMenuPositionComponent* pivot = pMainPivot.get()) pivot->SpringToShowingPosition(0.0f);
 }
 
-void clSubMenu::mStopObserving() {
-    for (const std::string& name : pObserved) clNotificationCenter::RemoveObserver(this, name);
-    pObserved.clear();
+void clSubMenu::SpringOutComponents() {
+    if (clMenuPositionComponent* pivot = pMainPivot.get()) pivot->SpringToHiddenPosition(0.0f);
 }
+
+void clSubMenu::RegisterObservers() { mObserve(mHeardNames()); }
+
+void clSubMenu::UnRegisterObservers() { mStopObserving(); }
+
+void clSubMenu::mObserve(std::span<const std::string_view> aNames) { pObserved.mObserve(this, aNames); }
+
+void clSubMenu::mStopObserving() { pObserved.mStopObserving(this); }

@@ -2,16 +2,21 @@
 // template, springs it in, lets it hear its buttons between RegisterObservers and
 // UnRegisterObservers, springs it out and destroys it. A screen never destroys itself; it
 // leaves by asking the menu manager for another screen.
+//
+// The common life is here: a screen names what it hears once, in its message table (handed
+// over by mHeardNames), and the base observes exactly those names while the screen is shown;
+// a screen whose only moving part is its main pivot springs it through the base.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "core/observed_names.h"
 #include "engine/scene.h"
 
 class clFadeShadow;
+class clMenuPositionComponent;
 class clMenuTouchComponent;
 
 class clSubMenu : public engine::Component {
@@ -20,11 +25,17 @@ public:
     engine::ComponentRef<clFadeShadow> pShadowInstance;
     // The button Enter presses on the desktop (none: Enter does nothing here).
     engine::ComponentRef<clMenuTouchComponent> pDefaultButton;
+    // The screen's main sliding part (set on the template; none on a screen without one).
+    engine::ComponentRef<clMenuPositionComponent> pMainPivot;
 
-    virtual void SpringInComponents() {}
-    virtual void SpringOutComponents() {}
-    virtual void RegisterObservers() {}
-    virtual void UnRegisterObservers() {}
+    // The main pivot to its showing / hidden place, without delay.
+    virtual void SpringInComponents();
+    virtual void SpringOutComponents();
+    // Observes every name of mHeardNames (once, however often called) / drops them all.
+    virtual void RegisterObservers();
+    virtual void UnRegisterObservers();
+    // The names the screen answers in receiveMessage: those of its message table (none here).
+    virtual std::span<const std::string_view> mHeardNames() const { return {}; }
 
     // The dimming shadow behind the screen's parts.
     void AttachShadow();
@@ -43,11 +54,12 @@ protected:
     void mLeaveTo(int aIndex, bool aDisableTouches);
     bool pLeaving = false;  // a leave has been asked for
 
-    // For RegisterObservers: observes each name not observed yet, so a second call adds nothing.
+    // For a screen that hears more than its table (another helper's names): observes each name
+    // not observed yet, so a second call adds nothing. UnRegisterObservers drops these too.
     void mObserve(std::span<const std::string_view> aNames);
-    // For UnRegisterObservers: drops every name mObserve took.
+    // Drops every name observed (what the base's UnRegisterObservers does).
     void mStopObserving();
 
 private:
-    std::vector<std::string> pObserved;
+    clObservedNames pObserved;
 };

@@ -18,6 +18,15 @@
 namespace {
 constexpr std::string_view kHijack = "NTF_NEXT_MISSION_HIJACK";
 
+// The popup's own button, while it still belongs to the popup.
+const auto& messages() {
+    using Table = engine::MessageTable<clPopupMissionReward>;
+    static const engine::MessageTable table{
+        Table::on(kHijack, &clPopupMissionReward::NTF_NEXT_MISSION_HIJACK),
+    };
+    return table;
+}
+
 std::string_view inLanguage(const std::array<std::string_view, clMissionDefs::cLANGUAGE_SLOTS>& aTexts) {
     const int idx = clGameData::pLocalization.pLanguageIdx;
     const std::string_view text = idx >= 0 && idx < clMissionDefs::cLANGUAGE_SLOTS ? aTexts[static_cast<std::size_t>(idx)] : "";
@@ -26,9 +35,7 @@ std::string_view inLanguage(const std::array<std::string_view, clMissionDefs::cL
 }  // namespace
 
 bool clPopupMissionReward::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
-    if (aName != kHijack) return false;
-    NTF_NEXT_MISSION_HIJACK(aMessage);
-    return true;
+    return messages().dispatch(*this, aName, aMessage);
 }
 
 void clPopupMissionReward::SetButtonANotification(const std::string& name) {
@@ -47,16 +54,15 @@ void clPopupMissionReward::onFirstFrame() {
     if (clMenuTouchComponent* a = buttonA.get()) a->node().setActive(false);
     clMenuKit::mSetText(caption.get(), std::string(inLanguage(clMissionLocStrings::cMSTR_MISSION_COMPLETED)));
     clMenuKit::mSetText(buttonAText.get(), clLocStrings::mGet(clLocStrings::cLST_POPUP_BTN_OK));
-    clNotificationCenter::AddObserver(this, kHijack);
-    pObserving = true;
+    mObserve(messages().names());
     mShowNextMission();
     if (clMenuPositionComponent* p = pivot.get()) p->SpringToShowingPosition(0.0f);
 }
 
-void clPopupMissionReward::NTF_NEXT_MISSION_HIJACK(const engine::Message* aMessage) {
-    // Every popup's button could post this name: only a press on this popup's own counts.
-    const auto* note = dynamic_cast<const clNotification*>(aMessage);
-    if (!note || note->mGetInt("dataStr", -1) != popupID || pRestoreButton) return;
+void clPopupMissionReward::NTF_NEXT_MISSION_HIJACK(const clNotification& aNote) {
+    // Every popup's button could post this name: only a press on this popup's own counts (a
+    // message that is no notification carries no id).
+    if (aNote.mGetInt("dataStr", -1) != popupID || pRestoreButton) return;
     mShowNextMission();
 }
 
@@ -113,16 +119,10 @@ void clPopupMissionReward::mShowNextMission() {
     ++pShownMissions;
 }
 
-void clPopupMissionReward::mStopObserving() {
-    if (!pObserving) return;
-    clNotificationCenter::RemoveObserver(this, kHijack);
-    pObserving = false;
-}
-
 void clPopupMissionReward::WillCleanup() { mStopObserving(); }
 
 void clPopupMissionReward::onUpdate() {
-    if (pRestoreButton && pObserving) {
+    if (pRestoreButton && mObserving()) {
         // The last mission is up: the next press closes the popup through the popup manager.
         mStopObserving();
         if (clMenuTouchComponent* a = buttonA.get()) {

@@ -12,6 +12,7 @@
 #include "ui/popup.h"
 
 class clMenuTouchComponent;
+class clNotification;
 
 class clPopupMissionReward final : public clPopup {
 public:
@@ -20,7 +21,7 @@ public:
 
     void SetButtonANotification(const std::string& name) override;
     void WillCleanup() override;
-    void NTF_NEXT_MISSION_HIJACK(const engine::Message* aMessage);
+    void NTF_NEXT_MISSION_HIJACK(const clNotification& aNote);
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
     engine::ComponentRef<engine::WorldText> caption;           // set on the template
@@ -42,6 +43,4 @@ protected:
 
 private:
     void mShowNextMission();
-    void mStopObserving();
-    bool pObserving = false;
 };

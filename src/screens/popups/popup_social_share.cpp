@@ -2,7 +2,6 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
-#include "core/notification_center.h"
 #include "engine/backends/links.h"
 #include "engine/log.h"
 #include "progression/profile_manager.h"
@@ -12,11 +11,8 @@
 #include "ui/menu_touch_component.h"
 
 namespace {
-constexpr std::string_view kNames[] = {"NTF_POP_SHARE_FREE_GAMES", "NTF_POP_SHARE_GOOGLE_PLUS", "NTF_POP_SHARE_TWITTER",
-                                       "NTF_POP_SHARE_FACEBOOK", "NTF_POP_SHARE_FRIENDS"};
-}  // namespace
-
-bool clPopupSocialShare::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+// The popup's own buttons: what it hears from its first frame until it closes.
+const auto& messages() {
     using Table = engine::MessageTable<clPopupSocialShare>;
     static const engine::MessageTable table{
         Table::on("NTF_POP_SHARE_FREE_GAMES", &clPopupSocialShare::NTF_POP_SHARE_FREE_GAMES),
@@ -25,7 +21,12 @@ bool clPopupSocialShare::receiveMessage(std::string_view aName, const engine::Me
         Table::on("NTF_POP_SHARE_FACEBOOK", &clPopupSocialShare::NTF_POP_SHARE_FACEBOOK),
         Table::on("NTF_POP_SHARE_FRIENDS", &clPopupSocialShare::NTF_POP_SHARE_FRIENDS),
     };
-    return table.dispatch(*this, aName, aMessage);
+    return table;
+}
+}  // namespace
+
+bool clPopupSocialShare::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+    return messages().dispatch(*this, aName, aMessage);
 }
 
 void clPopupSocialShare::SetButtonANotification(const std::string& name) {
@@ -36,16 +37,11 @@ void clPopupSocialShare::SetButtonANotification(const std::string& name) {
 
 void clPopupSocialShare::onFirstFrame() {
     mCheckParts(buttonA && shareImage);
-    for (std::string_view name : kNames) clNotificationCenter::AddObserver(this, name);
-    pObserving = true;
+    mObserve(messages().names());
     if (clMenuPositionComponent* p = pivot.get()) p->SpringToShowingPosition(0.0f);
 }
 
-void clPopupSocialShare::WillCleanup() {
-    if (!pObserving) return;
-    for (std::string_view name : kNames) clNotificationCenter::RemoveObserver(this, name);
-    pObserving = false;
-}
+void clPopupSocialShare::WillCleanup() { mStopObserving(); }
 
 void clPopupSocialShare::NTF_POP_SHARE_FREE_GAMES() {
     engine::log().info("FREE GAMES");

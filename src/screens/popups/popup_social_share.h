@@ -29,7 +29,4 @@ public:
 
 protected:
     void onFirstFrame() override;
-
-private:
-    bool pObserving = false;
 };

@@ -271,8 +271,9 @@ TEST_F(NewsTest, ADamagedDataFileIsLoggedAndWrittenAfresh) {
 }
 
 TEST_F(NewsTest, ADamagedDataFileIsSaidOnceAndWrittenBackEvenWithNoFetch) {
-    // No feed to fetch from, and a launch that would fetch (run count 1): nothing else saves.
+    // No feed to fetch from, and a date before the feed's start: nothing else saves.
     clNewsManager::pSettings.pBaseURL.clear();
+    runtime_->manualClock()->set(clNewsManager::cACTIVATION_TICKS - 24 * 3600 * engine::backends::Clock::kTicksPerSecond);
     clNewsManager::clData held;
     held.pRunCount = 1;
     held.pNFNumber = 7;

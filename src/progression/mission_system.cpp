@@ -14,6 +14,12 @@
 
 using Defs = clMissionDefs;
 
+namespace {
+std::string heldText(int aHeld) {
+    return std::to_string(aHeld) + (aHeld == 1 ? " value" : " values") + " out of range held to their meaning";
+}
+}  // namespace
+
 engine::ComponentRef<clMissionSystem> clMissionSystem::instance;
 std::vector<Defs::stMissionData> clMissionSystem::missionSlots;
 std::vector<int> clMissionSystem::missionClassScanStartIndex;
@@ -351,7 +357,7 @@ bool clMissionSystem::mLoadData() {
             return false;
         case engine::SaveFileState::TooLarge:
             engine::log().error("clMissionSystem::mLoadData -> Exception: " + file.error);
-            mKeepDamagedFile(true);
+            mKeepDamagedFile(true, 0);
             return false;
         case engine::SaveFileState::Read: break;
     }
@@ -363,12 +369,13 @@ bool clMissionSystem::mLoadData() {
         error = std::to_string(file.bytes.size() - static_cast<std::size_t>(cDATA_FILE_SIZE)) +
                 " bytes after the end of the missions";
     }
-    mHoldLoadedValues(pProfilesMissionData);
+    const int held = mHoldLoadedValues(pProfilesMissionData);
     if (!whole) {
         engine::log().error("clMissionSystem::mLoadData -> Exception: " + error);
-        mKeepDamagedFile(false);
+        mKeepDamagedFile(false, held);
         return false;
     }
+    if (held > 0) engine::log().warning("clMissionSystem::mLoadData -> " + heldText(held));
     return true;
 }
 
@@ -393,23 +400,24 @@ int clMissionSystem::mHoldLoadedValues(Defs::stMissionProfileData& aData) {
         if (status.pCompleted != 0 && status.pCompleted != 1) hold("completed", i, status.pCompleted, 0);
         if (status.pExecutedAmount < 0) hold("executed", i, status.pExecutedAmount, 0);
     }
-    if (held > 0) {
-        engine::log().warning("clMissionSystem::mLoadData -> " + std::to_string(held) +
-                              (held == 1 ? " value" : " values") + " out of range held to their meaning");
-    }
     return held;
 }
 
-void clMissionSystem::mKeepDamagedFile(bool aMoveAside) {
-    // The next save replaces the file: keep what the player had, under a name of its own.
-    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) return;
+void clMissionSystem::mKeepDamagedFile(bool aMoveAside, int aHeld) {
+    // The next save replaces the file: keep what the player had, under a name of its own. One
+    // WARNING for the file: where it went, and how many values it held.
+    const std::string held = aHeld > 0 ? "; " + heldText(aHeld) : std::string();
+    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) {
+        if (aHeld > 0) engine::log().warning("clMissionSystem::mLoadData -> " + heldText(aHeld));
+        return;
+    }
     std::string kept;
     std::string error;
     const std::string base = pFilePath + std::string(cDAMAGED_SUFFIX);
     if (aMoveAside ? engine::moveAside(pFilePath, base, &kept, &error) : engine::keepCopy(pFilePath, base, &kept, &error)) {
-        engine::log().warning("clMissionSystem::mLoadData -> damaged file kept as \"" + kept + "\"");
+        engine::log().warning("clMissionSystem::mLoadData -> damaged file kept as \"" + kept + "\"" + held);
     } else {
-        engine::log().warning("clMissionSystem::mLoadData -> cannot keep the damaged file: " + error);
+        engine::log().warning("clMissionSystem::mLoadData -> cannot keep the damaged file: " + error + held);
     }
 }
 

@@ -104,7 +104,7 @@ public:
     static std::vector<std::uint8_t> mEncode(const Defs::stMissionProfileData& aData);
     static bool mDecode(std::span<const std::uint8_t> aBytes, Defs::stMissionProfileData& aData, std::string* aError);
     static void mResetStatics();
-    // Brings each stored value into its meaning (one WARNING for them all); how many it changed.
+    // Brings each stored value into its meaning (each said at debug level); how many it changed.
     static int mHoldLoadedValues(Defs::stMissionProfileData& aData);
 
 protected:
@@ -118,5 +118,6 @@ private:
     void mQueueBanner(int aSlot);
     void resetInGameMissionAchievementDisplay();
     static void mResetSlots();
-    void mKeepDamagedFile(bool aMoveAside);
+    // `aHeld`: the values held, said in the same WARNING.
+    void mKeepDamagedFile(bool aMoveAside, int aHeld);
 };

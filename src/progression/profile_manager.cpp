@@ -23,6 +23,10 @@ namespace {
 
 void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
 
+std::string heldText(int aHeld) {
+    return std::to_string(aHeld) + (aHeld == 1 ? " value" : " values") + " out of range held to their meaning";
+}
+
 // The quality manager sits below the profile: it reads the graphics switch through this.
 bool profileHighQuality() {
     const clProfileManager* profile = clGameRefs::pProfileManager.get();
@@ -131,7 +135,7 @@ bool clProfileManager::mLoadData() {
         case engine::SaveFileState::TooLarge:
             // No profile is that long: nothing of it is read, and it is kept whole aside.
             engine::log().error("clProfileManager::mLoadData -> Exception: " + file.error);
-            mKeepDamagedFile(true);
+            mKeepDamagedFile(true, 0);
             return false;
         case engine::SaveFileState::Read: break;
     }
@@ -147,17 +151,18 @@ bool clProfileManager::mLoadData() {
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    mClampLoadedValues();
+    const int held = mClampLoadedValues();
     if (failure.empty()) {
+        if (held > 0) engine::log().warning("clProfileManager::mLoadData -> " + heldText(held));
         pStoredRecord = bytes;
         return true;
     }
     engine::log().error("clProfileManager::mLoadData -> Exception: " + failure);
-    mKeepDamagedFile(false);
+    mKeepDamagedFile(false, held);
     return false;
 }
 
-void clProfileManager::mClampLoadedValues() {
+int clProfileManager::mClampLoadedValues() {
     // A file edited by hand or damaged on disk may hold values no play could give. Each one is
     // brought back into its meaning (each said at debug level, the count once); the next save
     // writes the mended value.
@@ -211,26 +216,28 @@ void clProfileManager::mClampLoadedValues() {
             }
         }
     }
-    if (held > 0) {
-        engine::log().warning("clProfileManager::mLoadData -> " + std::to_string(held) +
-                              (held == 1 ? " value" : " values") + " out of range held to their meaning");
-    }
+    return held;
 }
 
-void clProfileManager::mKeepDamagedFile(bool aMoveAside) {
+void clProfileManager::mKeepDamagedFile(bool aMoveAside, int aHeld) {
     // The next save replaces the file; keep what the player had where a person can get it back.
     // Each damaged file gets a name of its own: a second one never replaces the first. One far
     // too large is moved aside whole rather than copied.
-    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) return;
+    // One WARNING for the file: where it went, and how many values it held.
+    const std::string held = aHeld > 0 ? "; " + heldText(aHeld) : std::string();
+    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) {
+        if (aHeld > 0) engine::log().warning("clProfileManager::mLoadData -> " + heldText(aHeld));
+        return;
+    }
     std::string keptPath;
     std::string error;
     const std::string base = pFilePath + std::string(cDAMAGED_SUFFIX);
     const bool kept = aMoveAside ? engine::moveAside(pFilePath, base, &keptPath, &error)
                                  : engine::keepCopy(pFilePath, base, &keptPath, &error);
     if (kept) {
-        engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"");
+        engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"" + held);
     } else {
-        engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error);
+        engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error + held);
     }
 }
 

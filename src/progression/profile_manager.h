@@ -111,8 +111,10 @@ protected:
 private:
     void mReadProfile(clBinaryReader& aReader);
     void mWriteProfile(clBinaryWriter& aWriter) const;
-    void mClampLoadedValues();
-    void mKeepDamagedFile(bool aMoveAside);
+    // How many values it brought back into their meaning (each said at debug level).
+    int mClampLoadedValues();
+    // `aHeld`: the values held, said in the same WARNING.
+    void mKeepDamagedFile(bool aMoveAside, int aHeld);
 
     int pSaveRequests = 0;
     std::vector<std::uint8_t> pStoredRecord;  // the file's bytes as last read whole or written

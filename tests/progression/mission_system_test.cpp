@@ -215,7 +215,23 @@ TEST_F(Missions, ADamagedFileIsKeptAsTheProfileKeepsOne) {
                   1)
             << testing::PrintToString(log().lines());
         EXPECT_EQ(readFile(saveFolder_.file(c.kept)), bytes);
+        EXPECT_EQ(log().warningCount(), 1);
     }
+}
+
+TEST_F(Missions, ADamagedFileWithImpossibleValuesIsOneWarning) {
+    std::vector<std::uint8_t> bytes(100, 0);
+    putInt32(bytes, 0, 1);
+    putInt32(bytes, 8, 7);   // mission 0 "completed" 7
+    putInt32(bytes, 12, -1);  // mission 1 executed -1
+    writeFile(file(), bytes);
+    make();
+    EXPECT_EQ(log().errorCount(), 1);
+    EXPECT_EQ(log().warningCount(), 1);
+    EXPECT_EQ(log().countContaining("WARNING: clMissionSystem::mLoadData -> damaged file kept as \"" + file() +
+                                    ".bad\"; 2 values out of range held to their meaning"),
+              1)
+        << testing::PrintToString(log().lines());
 }
 
 TEST_F(Missions, AFileThatCannotBeReadIsNeverWrittenOver) {

@@ -367,19 +367,27 @@ TEST_F(ProfileFile, BytesAfterTheProfileAreDamageThatIsSaidAndKept) {
     }
 }
 
-TEST_F(ProfileFile, ARandomFileIsOneLineForItsValues) {
-    std::vector<std::uint8_t> bytes(clProfileManagerDefs::cDATA_FILE_SIZE);
-    std::uint32_t state = 12345;
-    for (std::uint8_t& b : bytes) {
-        state = state * 1103515245u + 12345u;
-        b = static_cast<std::uint8_t>(state >> 16);
+TEST_F(ProfileFile, ARandomFileIsOneWarningForItsValues) {
+    for (bool validDate : {true, false}) {
+        SCOPED_TRACE(validDate);
+        std::vector<std::uint8_t> bytes(clProfileManagerDefs::cDATA_FILE_SIZE);
+        std::uint32_t state = 12345;
+        for (std::uint8_t& b : bytes) {
+            state = state * 1103515245u + 12345u;
+            b = static_cast<std::uint8_t>(state >> 16);
+        }
+        // A valid date: the whole file is read. A bad one: the load stops there, and the file
+        // is kept as damaged in the same line.
+        test::putInt64(bytes, 92, validDate ? 0 : -1);
+        writeFile(profilePath(), bytes);
+        log().clear();
+        relaunch();
+        EXPECT_EQ(log().warningCount(), 1) << testing::PrintToString(log().lines());
+        EXPECT_EQ(log().countContaining("values out of range held to their meaning"), 1);
+        EXPECT_EQ(log().countContaining("damaged file kept as"), validDate ? 0 : 1);
+        EXPECT_EQ(log().errorCount(), validDate ? 0 : 1);
+        EXPECT_GT(log().countContaining("DEBUG: clProfileManager::mLoadData -> value out of range"), validDate ? 300 : 5);
     }
-    test::putInt64(bytes, 92, 0);  // a valid date, so the whole file is read
-    writeFile(profilePath(), bytes);
-    makeProfile();
-    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> "), 1) << log().warningCount();
-    EXPECT_EQ(log().warningCount(), 1);
-    EXPECT_GT(log().countContaining("DEBUG: clProfileManager::mLoadData -> value out of range"), 300);
 }
 
 // A profile that is there but cannot be read may still hold all the player earned: it is

@@ -2,6 +2,7 @@
 #include "engine/storage.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,10 +135,15 @@ bool moveAside(const std::string& from, const std::string& base, std::string* ke
         // A hard link never replaces a name already taken; then the old name goes.
         if (::link(from.c_str(), name.c_str()) != 0) {
             if (errno == EEXIST) continue;
-            setError(error, errnoText("cannot keep", from));
-            return false;
+            // A file system without hard links: a rename to the name found free.
+            std::error_code ec;
+            if (std::filesystem::exists(name, ec) || ::rename(from.c_str(), name.c_str()) != 0) {
+                setError(error, errnoText("cannot keep", from));
+                return false;
+            }
+        } else {
+            ::unlink(from.c_str());
         }
-        ::unlink(from.c_str());
         if (kept) *kept = name;
         return true;
     }
@@ -333,7 +339,9 @@ std::vector<std::string> removeStaleTempFiles(const std::string& folder) {
         const auto written = std::filesystem::last_write_time(it->path(), timeError);
         const bool old = !timeError && std::filesystem::file_time_type::clock::now() - written >
                                            std::chrono::seconds(kLeftoverAgeSeconds);
-        if (pid != static_cast<long>(::getpid()) && !old) continue;
+        // A process that has ended is not saving either.
+        const bool ended = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if (pid != static_cast<long>(::getpid()) && !old && !ended) continue;
         std::error_code removeError;
         if (std::filesystem::remove(it->path(), removeError)) removed.push_back(name);
     }

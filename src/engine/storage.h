@@ -82,9 +82,10 @@ bool keepCopy(const std::string& from, const std::string& base, std::string* kep
 // The folder exists and a file can be created in it; `error` says why not.
 bool folderWritable(const std::string& folder, std::string* error = nullptr);
 // Removes the temp files ("NAME.tmpPID") of saves cut short and the folder check's probes
-// (".probePID") left behind; returns the names removed. A process id says nothing after a
-// reboot, so age decides: this process's own go at once, others once older than kLeftoverAge
-// (a save or a probe lives for milliseconds).
+// (".probePID") left behind; returns the names removed. A live process with that id says
+// nothing after a reboot, so age decides: a leftover goes once older than
+// kLeftoverAgeSeconds (a save or a probe lives for milliseconds), or at once when it is this
+// process's own or no process has its number.
 constexpr int kLeftoverAgeSeconds = 60;
 std::vector<std::string> removeStaleTempFiles(const std::string& folder);
 

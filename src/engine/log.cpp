@@ -2,6 +2,8 @@
 #include "engine/log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 
 namespace engine {
@@ -19,6 +21,19 @@ void Log::warning(std::string_view text) {
 }
 
 void Log::info(std::string_view text) { write("", text); }
+
+void Log::debug(std::string_view text) {
+    if (debug_) {
+        write("DEBUG: ", text);
+    } else if (capture_) {
+        lines_.push_back("DEBUG: " + std::string(text));
+    }
+}
+
+bool Log::debugFromEnvironment() {
+    const char* value = std::getenv("SHAMBLE_LOG_DEBUG");
+    return value && std::string_view(value) == "1";
+}
 
 void Log::write(std::string_view prefix, std::string_view text) {
     // The pieces go out as they are: a line said every frame costs no allocation.

@@ -17,6 +17,11 @@ public:
     void error(std::string_view text);
     void warning(std::string_view text);
     void info(std::string_view text);
+    // Details behind a WARNING (each value a damaged file held, ...): "DEBUG: ..." lines, kept
+    // in memory for tests and written out only when asked for (SHAMBLE_LOG_DEBUG=1 or
+    // setDebug), so one damaged file is one line of the log.
+    void debug(std::string_view text);
+    void setDebug(bool on) { debug_ = on; }
 
     int errorCount() const { return errors_; }
     int warningCount() const { return warnings_; }
@@ -39,11 +44,13 @@ public:
 private:
     void write(std::string_view prefix, std::string_view text);
     void rotateFile();
+    static bool debugFromEnvironment();
 
     int errors_ = 0;
     int warnings_ = 0;
     bool echo_ = true;
     bool capture_ = false;
+    bool debug_ = debugFromEnvironment();
     std::FILE* file_ = nullptr;
     std::string filePath_;
     std::uintmax_t fileLimit_ = kFileLimit;

@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+
+#include "engine/log.h"
+#include "engine/runtime.h"
 
 namespace engine {
 
@@ -19,8 +23,11 @@ namespace {
 long posixWrite(int fd, const void* data, unsigned long size) { return ::write(fd, data, size); }
 int posixOpen(const char* path, int flags, int mode) { return ::open(path, flags, mode); }
 
+long posixRead(int fd, void* data, unsigned long size) { return ::read(fd, data, size); }
+
 const FileOps kPosix{posixOpen, posixWrite, ::fsync, ::close, ::rename};
 const FileOps* gOps = &kPosix;
+ReadFileOp gRead = &posixRead;
 
 void setError(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -34,6 +41,7 @@ std::string errnoText(const char* step, const std::string& path) {
 
 const FileOps& posixFileOps() { return kPosix; }
 void setFileOpsForTesting(const FileOps* ops) { gOps = ops ? ops : &kPosix; }
+void setReadForTesting(ReadFileOp read) { gRead = read ? read : &posixRead; }
 
 Storage::Storage(std::string saveFolder) { setSaveFolder(std::move(saveFolder)); }
 
@@ -52,9 +60,103 @@ bool makeFolders(const std::string& path, std::string* error) {
     return true;
 }
 
+void Storage::holdFile(const std::string& path, const std::string& why) {
+    if (!held_.insert(path).second) return;
+    log().error("Save file \"" + path + "\" cannot be read (" + why + "); it is not saved again until the game ends");
+}
+
 bool fileExists(const std::string& path) {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    // A folder or anything else in a file's place counts: it must not be taken for a first launch.
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found && !ec;
+}
+
+SaveFile readSaveFile(const std::string& path, std::size_t maxBytes) {
+    SaveFile file;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        file.state = errno == ENOENT ? SaveFileState::Missing : SaveFileState::Unreadable;
+        file.error = errnoText("cannot open", path);
+        return file;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        file.state = SaveFileState::Unreadable;
+        file.error = errnoText("cannot read", path);
+        ::close(fd);
+        return file;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        file.state = SaveFileState::Unreadable;
+        file.error = "\"" + path + "\" is not a file";
+        ::close(fd);
+        return file;
+    }
+    file.size = static_cast<std::uintmax_t>(info.st_size);
+    if (file.size > maxBytes) {
+        file.state = SaveFileState::TooLarge;
+        file.error = "\"" + path + "\" is " + std::to_string(file.size) + " bytes, more than the " +
+                     std::to_string(maxBytes) + " it can hold";
+        ::close(fd);
+        return file;
+    }
+    // One byte more than allowed tells a file that grew since it was measured.
+    file.bytes.resize(maxBytes + 1);
+    std::size_t done = 0;
+    while (done < file.bytes.size()) {
+        long n = gRead(fd, file.bytes.data() + done, file.bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            file.state = SaveFileState::Unreadable;
+            file.error = errnoText("cannot read", path);
+            file.bytes.clear();
+            ::close(fd);
+            return file;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    file.bytes.resize(done);
+    file.size = done;
+    if (done > maxBytes) {
+        file.state = SaveFileState::TooLarge;
+        file.error = "\"" + path + "\" is more than the " + std::to_string(maxBytes) + " bytes it can hold";
+        file.bytes.clear();
+        return file;
+    }
+    file.state = SaveFileState::Read;
+    return file;
+}
+
+bool moveAside(const std::string& from, const std::string& base, std::string* kept, std::string* error) {
+    for (int number = 1; number < 100000; ++number) {
+        std::string name = number == 1 ? base : base + "." + std::to_string(number);
+        // A hard link never replaces a name already taken; then the old name goes.
+        if (::link(from.c_str(), name.c_str()) != 0) {
+            if (errno == EEXIST) continue;
+            // A file system without hard links: a rename to the name found free.
+            std::error_code ec;
+            if (std::filesystem::exists(name, ec) || ::rename(from.c_str(), name.c_str()) != 0) {
+                setError(error, errnoText("cannot keep", from));
+                return false;
+            }
+        } else {
+            ::unlink(from.c_str());
+        }
+        if (kept) *kept = name;
+        return true;
+    }
+    setError(error, "no free name to keep \"" + from + "\"");
+    return false;
+}
+
+void holdUnreadable(const std::string& path, const std::string& error) {
+    if (Runtime::current()) {
+        storage().holdFile(path, error);
+    } else {
+        log().error("Save file \"" + path + "\" cannot be read (" + error + ")");
+    }
 }
 
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::string* error) {
@@ -66,7 +168,7 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std:
     }
     std::uint8_t buffer[8192];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        long n = gRead(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             setError(error, errnoText("cannot read", path));
@@ -148,16 +250,23 @@ bool writeAllNew(int fd, const std::vector<std::uint8_t>& bytes) {
     return ::fsync(fd) == 0;
 }
 
-// "profiles.dat.tmp1234" -> 1234; 0 when the name is not a save's temp file.
-long tempFileOwner(const std::string& name) {
-    const std::size_t at = name.rfind(".tmp");
-    if (at == std::string::npos || at == 0 || at + 4 >= name.size()) return 0;
+long digitsAt(const std::string& name, std::size_t first) {
+    if (first >= name.size()) return 0;
     long pid = 0;
-    const char* first = name.data() + at + 4;
     const char* last = name.data() + name.size();
-    auto result = std::from_chars(first, last, pid);
+    auto result = std::from_chars(name.data() + first, last, pid);
     if (result.ec != std::errc{} || result.ptr != last || pid <= 0) return 0;
     return pid;
+}
+
+// "profiles.dat.tmp1234" (a save's temp file) or ".probe1234" (the folder check's) -> 1234;
+// 0 for any other name.
+long leftoverOwner(const std::string& name) {
+    constexpr std::string_view kProbe = ".probe";
+    if (name.starts_with(kProbe)) return digitsAt(name, kProbe.size());
+    const std::size_t at = name.rfind(".tmp");
+    if (at == std::string::npos || at == 0) return 0;
+    return digitsAt(name, at + 4);
 }
 
 }  // namespace
@@ -222,11 +331,17 @@ std::vector<std::string> removeStaleTempFiles(const std::string& folder) {
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
-        long pid = tempFileOwner(name);
+        long pid = leftoverOwner(name);
         if (pid == 0 || !it->is_regular_file(ec)) continue;
-        // Another game saving into the same folder right now keeps its file.
-        bool gone = pid == static_cast<long>(::getpid()) || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH);
-        if (!gone) continue;
+        // Another game saving into the same folder right now keeps its file for the moment it
+        // needs; a number that names a live process after a reboot says nothing.
+        std::error_code timeError;
+        const auto written = std::filesystem::last_write_time(it->path(), timeError);
+        const bool old = !timeError && std::filesystem::file_time_type::clock::now() - written >
+                                           std::chrono::seconds(kLeftoverAgeSeconds);
+        // A process that has ended is not saving either.
+        const bool ended = ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if (pid != static_cast<long>(::getpid()) && !old && !ended) continue;
         std::error_code removeError;
         if (std::filesystem::remove(it->path(), removeError)) removed.push_back(name);
     }

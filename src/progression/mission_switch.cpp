@@ -42,20 +42,29 @@ void clMissionSwitch::mSet(bool aOn) {
 bool clMissionSwitch::mLoad() {
     const std::string path = filePath();
     if (path.empty() || !engine::fileExists(path)) return false;  // never chosen: off
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!engine::readWholeFile(path, bytes, &error) || bytes.size() != 1) {
-        if (error.empty()) error = "file of " + std::to_string(bytes.size()) + " bytes instead of 1";
-        engine::log().error("clMissionSwitch::mLoadData -> Exception: " + error);
+    engine::SaveFile file = engine::readSaveFile(path, 1 + engine::kSaveFileMargin);
+    if (file.state == engine::SaveFileState::Missing) return false;
+    if (file.state == engine::SaveFileState::Unreadable) {
+        // The player's choice may still be there: never written over.
+        engine::holdUnreadable(path, file.error);
         return false;
     }
-    pStored = bytes[0] != 0;
-    return true;
+    if (file.state == engine::SaveFileState::Read && file.bytes.size() == 1) {
+        pStored = file.bytes[0] != 0;
+        return true;
+    }
+    std::string error = file.error;
+    if (error.empty()) error = "file of " + std::to_string(file.bytes.size()) + " bytes instead of 1";
+    // Said once: the choice in use is written back, so the next launch finds a whole file.
+    engine::log().error("clMissionSwitch::mLoadData -> Exception: " + error);
+    mSave();
+    return false;
 }
 
 bool clMissionSwitch::mSave() {
     const std::string path = filePath();
-    if (path.empty() || !engine::storage().canWrite()) return false;  // playing without saving
+    // Playing without saving, or the file was found unreadable (said once then).
+    if (path.empty() || !engine::storage().canWrite(path)) return false;
     const std::array<std::uint8_t, 1> bytes{static_cast<std::uint8_t>(pStored ? 1 : 0)};
     std::string error;
     if (!engine::atomicWrite(path, bytes, &error)) {

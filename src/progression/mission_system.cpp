@@ -14,6 +14,12 @@
 
 using Defs = clMissionDefs;
 
+namespace {
+std::string heldText(int aHeld) {
+    return std::to_string(aHeld) + (aHeld == 1 ? " value" : " values") + " out of range held to their meaning";
+}
+}  // namespace
+
 engine::ComponentRef<clMissionSystem> clMissionSystem::instance;
 std::vector<Defs::stMissionData> clMissionSystem::missionSlots;
 std::vector<int> clMissionSystem::missionClassScanStartIndex;
@@ -342,23 +348,82 @@ bool clMissionSystem::mDecode(std::span<const std::uint8_t> aBytes, Defs::stMiss
 
 bool clMissionSystem::mLoadData() {
     if (pFilePath.empty()) return false;
-    std::vector<std::uint8_t> bytes;
+    engine::SaveFile file = engine::readSaveFile(pFilePath, cDATA_FILE_SIZE + engine::kSaveFileMargin);
+    switch (file.state) {
+        case engine::SaveFileState::Missing: return false;
+        case engine::SaveFileState::Unreadable:
+            // The missions done may still be on the disk: never written over.
+            engine::holdUnreadable(pFilePath, file.error);
+            return false;
+        case engine::SaveFileState::TooLarge:
+            engine::log().error("clMissionSystem::mLoadData -> Exception: " + file.error);
+            mKeepDamagedFile(true, 0);
+            return false;
+        case engine::SaveFileState::Read: break;
+    }
     std::string error;
-    if (!engine::readWholeFile(pFilePath, bytes, &error)) {
-        // What could be read still counts.
-        mDecode(bytes, pProfilesMissionData, nullptr);
+    // What could be read still counts.
+    bool whole = mDecode(file.bytes, pProfilesMissionData, &error);
+    if (whole && file.bytes.size() > static_cast<std::size_t>(cDATA_FILE_SIZE)) {
+        whole = false;
+        error = std::to_string(file.bytes.size() - static_cast<std::size_t>(cDATA_FILE_SIZE)) +
+                " bytes after the end of the missions";
+    }
+    const int held = mHoldLoadedValues(pProfilesMissionData);
+    if (!whole) {
         engine::log().error("clMissionSystem::mLoadData -> Exception: " + error);
+        mKeepDamagedFile(false, held);
         return false;
     }
-    if (!mDecode(bytes, pProfilesMissionData, &error)) {
-        engine::log().error("clMissionSystem::mLoadData -> Exception: " + error);
-        return false;
-    }
+    if (held > 0) engine::log().warning("clMissionSystem::mLoadData -> " + heldText(held));
     return true;
 }
 
+int clMissionSystem::mHoldLoadedValues(Defs::stMissionProfileData& aData) {
+    // A damaged or edited file may hold what no play gives: only 1 means done (the rules read
+    // nothing else as done), a count never goes below 0, and no mission lies past the table.
+    int held = 0;
+    auto hold = [&held](const char* aWhat, std::size_t aIndex, std::int32_t& aValue, std::int32_t aMeant) {
+        engine::log().debug("clMissionSystem::mLoadData -> value out of range: " + std::string(aWhat) + " of mission " +
+                            std::to_string(aIndex) + " " + std::to_string(aValue) + ", using " + std::to_string(aMeant));
+        aValue = aMeant;
+        ++held;
+    };
+    for (std::size_t i = 0; i < aData.pStatus.size(); ++i) {
+        Defs::stMissionStatus& status = aData.pStatus[i];
+        const bool inTable = i < static_cast<std::size_t>(Defs::MISSION_COUNT);
+        if (!inTable) {
+            if (status.pCompleted != 0) hold("completed", i, status.pCompleted, 0);
+            if (status.pExecutedAmount != 0) hold("executed", i, status.pExecutedAmount, 0);
+            continue;
+        }
+        if (status.pCompleted != 0 && status.pCompleted != 1) hold("completed", i, status.pCompleted, 0);
+        if (status.pExecutedAmount < 0) hold("executed", i, status.pExecutedAmount, 0);
+    }
+    return held;
+}
+
+void clMissionSystem::mKeepDamagedFile(bool aMoveAside, int aHeld) {
+    // The next save replaces the file: keep what the player had, under a name of its own. One
+    // WARNING for the file: where it went, and how many values it held.
+    const std::string held = aHeld > 0 ? "; " + heldText(aHeld) : std::string();
+    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) {
+        if (aHeld > 0) engine::log().warning("clMissionSystem::mLoadData -> " + heldText(aHeld));
+        return;
+    }
+    std::string kept;
+    std::string error;
+    const std::string base = pFilePath + std::string(cDAMAGED_SUFFIX);
+    if (aMoveAside ? engine::moveAside(pFilePath, base, &kept, &error) : engine::keepCopy(pFilePath, base, &kept, &error)) {
+        engine::log().warning("clMissionSystem::mLoadData -> damaged file kept as \"" + kept + "\"" + held);
+    } else {
+        engine::log().warning("clMissionSystem::mLoadData -> cannot keep the damaged file: " + error + held);
+    }
+}
+
 bool clMissionSystem::mSaveData() {
-    if (pFilePath.empty() || !engine::storage().canWrite()) return false;  // playing without saving
+    // Playing without saving, or the file was found unreadable (said once then).
+    if (pFilePath.empty() || !engine::storage().canWrite(pFilePath)) return false;
     const std::vector<std::uint8_t> bytes = mEncode(pProfilesMissionData);
     std::string error;
     if (!engine::atomicWrite(pFilePath, bytes, &error)) {

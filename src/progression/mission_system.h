@@ -29,6 +29,8 @@ public:
     using Defs = clMissionDefs;
     static constexpr std::string_view cDATA_FILENAME = "ms.dat";
     static constexpr int cDATA_FILE_SIZE = 4 + 8 * Defs::cMISSION_ABSOLUTE_MAX_COUNT;  // 804
+    // Where a damaged file is kept before a save replaces it.
+    static constexpr std::string_view cDAMAGED_SUFFIX = ".bad";
 
     // The event ids the flow names through this class.
     static constexpr int MISSION_EVENT_SCORE = Defs::MISSION_EVENT_SCORE;
@@ -102,6 +104,8 @@ public:
     static std::vector<std::uint8_t> mEncode(const Defs::stMissionProfileData& aData);
     static bool mDecode(std::span<const std::uint8_t> aBytes, Defs::stMissionProfileData& aData, std::string* aError);
     static void mResetStatics();
+    // Brings each stored value into its meaning (each said at debug level); how many it changed.
+    static int mHoldLoadedValues(Defs::stMissionProfileData& aData);
 
 protected:
     void onCreate() override;
@@ -114,4 +118,6 @@ private:
     void mQueueBanner(int aSlot);
     void resetInGameMissionAchievementDisplay();
     static void mResetSlots();
+    // `aHeld`: the values held, said in the same WARNING.
+    void mKeepDamagedFile(bool aMoveAside, int aHeld);
 };

@@ -23,6 +23,10 @@ namespace {
 
 void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
 
+std::string heldText(int aHeld) {
+    return std::to_string(aHeld) + (aHeld == 1 ? " value" : " values") + " out of range held to their meaning";
+}
+
 // The quality manager sits below the profile: it reads the graphics switch through this.
 bool profileHighQuality() {
     const clProfileManager* profile = clGameRefs::pProfileManager.get();
@@ -120,38 +124,56 @@ bool clProfileManager::mLoadData() {
         engine::log().error("clProfileManager::mLoadData -> Exception: the shop does not exist yet");
         return false;
     }
-    std::vector<std::uint8_t> bytes;
-    std::string readError;
-    bool readOk = engine::readWholeFile(pFilePath, bytes, &readError);
+    engine::SaveFile file =
+        engine::readSaveFile(pFilePath, clProfileManagerDefs::cDATA_FILE_SIZE + engine::kSaveFileMargin);
+    switch (file.state) {
+        case engine::SaveFileState::Missing: return false;
+        case engine::SaveFileState::Unreadable:
+            // Not damage: what the player earned may still be on the disk. Never written over.
+            engine::holdUnreadable(pFilePath, file.error);
+            return false;
+        case engine::SaveFileState::TooLarge:
+            // No profile is that long: nothing of it is read, and it is kept whole aside.
+            engine::log().error("clProfileManager::mLoadData -> Exception: " + file.error);
+            mKeepDamagedFile(true, 0);
+            return false;
+        case engine::SaveFileState::Read: break;
+    }
+    const std::vector<std::uint8_t>& bytes = file.bytes;
     std::string failure;
     try {
         clBinaryReader reader(bytes);
         mReadProfile(reader);
         shop->mLoadData(&reader);
+        if (reader.mRemaining() > 0) {
+            failure = std::to_string(reader.mRemaining()) + " bytes after the end of the profile";
+        }
     } catch (const std::exception& e) {
         failure = e.what();
     }
-    if (!readOk) failure = readError;  // the read's own reason beats "end of file"
-    mClampLoadedValues();
+    const int held = mClampLoadedValues();
     if (failure.empty()) {
+        if (held > 0) engine::log().warning("clProfileManager::mLoadData -> " + heldText(held));
         pStoredRecord = bytes;
         return true;
     }
     engine::log().error("clProfileManager::mLoadData -> Exception: " + failure);
-    mKeepDamagedFile();
+    mKeepDamagedFile(false, held);
     return false;
 }
 
-void clProfileManager::mClampLoadedValues() {
+int clProfileManager::mClampLoadedValues() {
     // A file edited by hand or damaged on disk may hold values no play could give. Each one is
-    // brought back into its meaning and said once; the next save
+    // brought back into its meaning (each said at debug level, the count once); the next save
     // writes the mended value.
-    auto clampValue = [](const std::string& aName, std::int32_t& aValue, std::int32_t aLow, std::int32_t aHigh) {
+    int held = 0;
+    auto clampValue = [&held](const std::string& aName, std::int32_t& aValue, std::int32_t aLow, std::int32_t aHigh) {
         const std::int32_t clamped = std::clamp(aValue, aLow, aHigh);
         if (clamped == aValue) return;
-        engine::log().warning("clProfileManager::mLoadData -> value out of range: " + aName + " " +
-                              std::to_string(aValue) + ", using " + std::to_string(clamped));
+        engine::log().debug("clProfileManager::mLoadData -> value out of range: " + aName + " " +
+                            std::to_string(aValue) + ", using " + std::to_string(clamped));
         aValue = clamped;
+        ++held;
     };
     constexpr std::int32_t cNO_LIMIT = std::numeric_limits<std::int32_t>::max();
     // Levels index the weapons' five-entry upgrade tables: a stored level outside them would
@@ -163,9 +185,10 @@ void clProfileManager::mClampLoadedValues() {
     clampValue("grenadeLevel", w.grenadeLevel, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
     if (pData.pPrefs.pLanguage < 0 || pData.pPrefs.pLanguage > clGameData::cLANGUAGE_LAST_IDX) {
         // No language has that number: back to the default one.
-        engine::log().warning("clProfileManager::mLoadData -> value out of range: pLanguage " +
-                              std::to_string(pData.pPrefs.pLanguage) + ", using 0");
+        engine::log().debug("clProfileManager::mLoadData -> value out of range: pLanguage " +
+                            std::to_string(pData.pPrefs.pLanguage) + ", using 0");
         pData.pPrefs.pLanguage = 0;
+        ++held;
     }
     // The wallet, the prompt's count and the statistics only ever count up from 0.
     clampValue("pTokens", pData.pShop.pTokens, 0, cNO_LIMIT);
@@ -180,37 +203,49 @@ void clProfileManager::mClampLoadedValues() {
     clampValue("robbed", st.robbed, 0, cNO_LIMIT);
     clampValue("dealsMade", st.dealsMade, 0, cNO_LIMIT);
     clampValue("helped", st.helped, 0, cNO_LIMIT);
-    // Stock is floored at 0 and capped at 999 in every slot of the table.
+    // Stock is never negative. It has no upper bound here: market sales, trade deals, the
+    // video gift and crate loot all add past 999, and what the player earned loads as saved.
     if (clShop* shop = clGameRefs::pShop.get()) {
         for (int c = 0; c < clShop::cSHOP_CATEGORY_COUNT; ++c) {
             for (int p = 0; p < clShop::cSHOP_PRODUCT_COUNT; ++p) {
                 std::int32_t stock = shop->mGetProductStock(c, p);
                 const std::int32_t before = stock;
                 clampValue("stock of category " + std::to_string(c) + " slot " + std::to_string(p), stock, 0,
-                           clShop::cSTOCK_CAP);
+                           cNO_LIMIT);
                 if (stock != before) shop->mSetProductStock(c, p, stock);
             }
         }
     }
+    return held;
 }
 
-void clProfileManager::mKeepDamagedFile() {
+void clProfileManager::mKeepDamagedFile(bool aMoveAside, int aHeld) {
     // The next save replaces the file; keep what the player had where a person can get it back.
-    // Each damaged file gets a name of its own: a second one never replaces the first.
-    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite()) return;
+    // Each damaged file gets a name of its own: a second one never replaces the first. One far
+    // too large is moved aside whole rather than copied.
+    // One WARNING for the file: where it went, and how many values it held.
+    const std::string held = aHeld > 0 ? "; " + heldText(aHeld) : std::string();
+    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) {
+        if (aHeld > 0) engine::log().warning("clProfileManager::mLoadData -> " + heldText(aHeld));
+        return;
+    }
     std::string keptPath;
     std::string error;
-    if (engine::keepCopy(pFilePath, pFilePath + std::string(cDAMAGED_SUFFIX), &keptPath, &error)) {
-        engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"");
+    const std::string base = pFilePath + std::string(cDAMAGED_SUFFIX);
+    const bool kept = aMoveAside ? engine::moveAside(pFilePath, base, &keptPath, &error)
+                                 : engine::keepCopy(pFilePath, base, &keptPath, &error);
+    if (kept) {
+        engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"" + held);
     } else {
-        engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error);
+        engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error + held);
     }
 }
 
 bool clProfileManager::mSaveData() {
     ++pSaveRequests;
     // Playing without saving (said once at start): nothing to write, and nowhere else to write it.
-    if (pFilePath.empty() || !engine::storage().canWrite()) return false;
+    // A file found unreadable is not written over either (said once when it was found).
+    if (pFilePath.empty() || !engine::storage().canWrite(pFilePath)) return false;
     const clShop* shop = clGameRefs::pShop.get();
     if (!shop) {
         // A file without the stock block would not load again.
@@ -327,6 +362,13 @@ void clProfileManager::mDecStatRobbed() {
 }
 void clProfileManager::mIncStatDealsMade() { increment(pData.pStats.dealsMade); }
 void clProfileManager::mIncStatHelped() { increment(pData.pStats.helped); }
+
+std::int64_t clProfileManager::mVideoRewardLockEnd() {
+    const std::int64_t latest =
+        engine::backends::clock().localTicks() + cVIDEO_REWARD_LOCK_MAX_SECONDS * engine::backends::Clock::kTicksPerSecond;
+    if (pData.pDates.pVideoRewardTime > latest) mSetVideoRewardTargetTime(latest);
+    return pData.pDates.pVideoRewardTime;
+}
 
 void clProfileManager::mSetVideoRewardTargetTime(std::int64_t aTicks) {
     pData.pDates.pVideoRewardTime = std::clamp(aTicks, clProfileManagerDefs::cTICKS_MIN, clProfileManagerDefs::cTICKS_MAX);

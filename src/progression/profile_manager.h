@@ -87,6 +87,11 @@ public:
     std::int64_t mGetVideoRewardTargetTime() const { return pData.pDates.pVideoRewardTime; }
     // Held inside the valid date range, so a save never writes a file that cannot load.
     void mSetVideoRewardTargetTime(std::int64_t aTicks);
+    // When the free loot unlocks, as the camp's button counts down to it. A lock never waits
+    // more than cVIDEO_REWARD_LOCK_MAX_SECONDS: one further ahead (a clock set back, a damaged
+    // date) is brought to that from now, and the next save keeps it.
+    static constexpr std::int64_t cVIDEO_REWARD_LOCK_MAX_SECONDS = 60;
+    std::int64_t mVideoRewardLockEnd();
 
     // How often a save was asked for since creation (the game flow's tests count them).
     int mSaveRequests() const { return pSaveRequests; }
@@ -106,8 +111,10 @@ protected:
 private:
     void mReadProfile(clBinaryReader& aReader);
     void mWriteProfile(clBinaryWriter& aWriter) const;
-    void mClampLoadedValues();
-    void mKeepDamagedFile();
+    // How many values it brought back into their meaning (each said at debug level).
+    int mClampLoadedValues();
+    // `aHeld`: the values held, said in the same WARNING.
+    void mKeepDamagedFile(bool aMoveAside, int aHeld);
 
     int pSaveRequests = 0;
     std::vector<std::uint8_t> pStoredRecord;  // the file's bytes as last read whole or written

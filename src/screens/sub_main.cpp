@@ -424,8 +424,8 @@ void clSubMain::mGiveFreeLoot() {
 }
 
 void clSubMain::RefreshFreeLootButton() {
-    const clProfileManager* profile = clGameRefs::pProfileManager.get();
-    videoRewardTimer = profile ? profile->mGetVideoRewardTargetTime() : 0;
+    clProfileManager* profile = clGameRefs::pProfileManager.get();
+    videoRewardTimer = profile ? profile->mVideoRewardLockEnd() : 0;
     const bool locked = videoRewardTimer > engine::backends::clock().localTicks();
     if (engine::Node* free = btnVideoRewardPivotFree.get()) free->setActive(!locked);
     if (engine::Node* lock = btnVideoRewardPivotTimerLock.get()) lock->setActive(locked);

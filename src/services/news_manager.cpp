@@ -49,6 +49,10 @@ bool clNewsManager::mReadData(std::span<const std::uint8_t> aBytes, clData& aOut
         read.pItunesURL = reader.ReadString();
         read.pGoogleURL = reader.ReadString();
         read.pNFNumber = read.pVersion > 1 ? reader.ReadInt32() : 0;
+        if (reader.mRemaining() > 0) {
+            aError = std::to_string(reader.mRemaining()) + " bytes after the end of the record";
+            return false;
+        }
         read.pVersion = cDATA_VERSION;
         aOut = std::move(read);
         return true;
@@ -69,28 +73,36 @@ std::vector<std::uint8_t> clNewsManager::mWriteData(const clData& aData) {
 }
 
 bool clNewsManager::mLoadData() {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
+    engine::SaveFile file = engine::readSaveFile(pDataPath, cDATA_MAX_BYTES + engine::kSaveFileMargin);
+    std::string error = file.error;
     clData read;
-    if (!engine::readWholeFile(pDataPath, bytes, &error) || !mReadData(bytes, read, error)) {
+    if (file.state == engine::SaveFileState::Unreadable) {
+        engine::holdUnreadable(pDataPath, file.error);
+        return false;
+    }
+    if (file.state != engine::SaveFileState::Read || !mReadData(file.bytes, read, error)) {
         engine::log().warning(std::string(kLoadError) + error);
         return false;
     }
     // The file is outside input: the picture number goes into a web address and the launch
     // count only ever alternates between 0 and 1.
+    const std::int32_t storedNumber = read.pNFNumber;
     if (read.pNFNumber < 0 || read.pNFNumber >= cNEWSFEED_COUNT) {
         engine::log().warning("clNewsfeed::mLoadData -> picture number " + std::to_string(read.pNFNumber) +
                               " is not 0.." + std::to_string(cNEWSFEED_COUNT - 1) + "; using 0");
         read.pNFNumber = 0;
     }
+    const bool held = read.pNFNumber != storedNumber || read.pRunCount != std::clamp(read.pRunCount, 0, 1);
     read.pRunCount = std::clamp(read.pRunCount, 0, 1);
     pData = std::move(read);
+    // Said once: the held values go back to the file now, not only after a fetch that may never come.
+    if (held) mSaveData();
     return true;
 }
 
 bool clNewsManager::mSaveData() {
     // Playing without saving (said once at start): nothing is kept between launches.
-    if (pDataPath.empty() || !engine::storage().canWrite()) return false;
+    if (pDataPath.empty() || !engine::storage().canWrite(pDataPath)) return false;
     std::string error;
     if (!engine::atomicWrite(pDataPath, mWriteData(pData), &error)) {
         engine::log().error(std::string(kSaveError) + error);
@@ -118,12 +130,18 @@ bool clNewsManager::mParseTrailer(std::span<const std::uint8_t> aBytes, stLinks&
     }
 }
 
-bool clNewsManager::mIsStoreLink(std::string_view aLink) {
-    if (aLink.empty() || aLink.size() > cMAX_LINK_BYTES) return false;
+bool clNewsManager::mIsStoreLink(std::string_view aLink) { return mStoreLinkRefusal(aLink).empty(); }
+
+std::string clNewsManager::mStoreLinkRefusal(std::string_view aLink) {
+    if (aLink.empty()) return "there is no link";
+    if (aLink.size() > cMAX_LINK_BYTES) {
+        return "the link is " + std::to_string(aLink.size()) + " bytes, more than " + std::to_string(cMAX_LINK_BYTES);
+    }
     std::string lower(aLink.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (!startsWith(lower, "https://") && !startsWith(lower, "market:")) return false;
-    return engine::backends::isOpenableLink(aLink);
+    if (!startsWith(lower, "https://") && !startsWith(lower, "market:")) return "not an https: or market: link";
+    if (!engine::backends::isOpenableLink(aLink)) return "the link opener refuses it";
+    return {};
 }
 
 std::string clNewsManager::mPictureAddress(int aNumber) {
@@ -192,7 +210,8 @@ void clNewsManager::onCreate() {
     if (pDataPath.empty()) {
         engine::log().warning("News feed: no save folder; nothing is kept between launches");
     } else if (engine::fileExists(pDataPath)) {
-        mLoadData();
+        // A damaged file is said once and written back whole; one that cannot be read is left.
+        if (!mLoadData() && !engine::storage().isHeld(pDataPath)) mSaveData();
     } else {
         mSaveData();
     }
@@ -278,8 +297,18 @@ int clNewsManager::mFinishDownload(const engine::backends::WebResponse& aRespons
     } else if (aResponse.body.size() < 3 || aResponse.body[0] != 0xFF || aResponse.body[1] != 0xD8 ||
                aResponse.body[2] != 0xFF) {
         error = "not a JPEG picture";
-    } else if (!engine::atomicWrite(pImagePath, aResponse.body, &error)) {
-        error = "cannot keep the picture: " + error;
+    } else {
+        // Everything the picture is read for is checked before it replaces the old one, so a
+        // refused answer never costs the picture already kept.
+        stLinks links;
+        std::vector<std::uint32_t> pixels;
+        if (mParseTrailer(aResponse.body, links, error)) {
+            if (!mDecodePicture(aResponse.body, pixels, error)) {
+                error = "the picture does not decode: " + error;
+            } else if (!engine::atomicWrite(pImagePath, aResponse.body, &error)) {
+                error = "cannot keep the picture: " + error;
+            }
+        }
     }
     if (!error.empty()) {
         engine::log().warning("NF: Error: " + error);
@@ -300,10 +329,11 @@ void clNewsManager::mDownloadResult(int aResult) {
 
 void clNewsManager::mResolver() {
     pPrgCtrl = enPrgCtrl::Done;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
+    engine::SaveFile file = engine::readSaveFile(pImagePath, cMAX_PICTURE_BYTES);
+    const std::vector<std::uint8_t>& bytes = file.bytes;
+    std::string error = file.error;
     stLinks links;
-    if (!engine::readWholeFile(pImagePath, bytes, &error) || !mParseTrailer(bytes, links, error)) {
+    if (file.state != engine::SaveFileState::Read || !mParseTrailer(bytes, links, error)) {
         engine::log().warning(std::string(kLoadError) + error);
         return;
     }
@@ -320,4 +350,13 @@ void clNewsManager::mResolver() {
     pData.pRunCount = 0;
     mSaveData();
     pCanShow = true;
+    // A link the check refuses would leave the news never offered without a word.
+    const std::string& link = pData.pGoogleURL;
+    if (link != pSettings.pOwnStoreURL) {
+        const std::string refusal = mStoreLinkRefusal(link);
+        if (!refusal.empty()) {
+            engine::log().warning("News feed: the picture's link \"" + link.substr(0, 200) + "\" is refused (" + refusal +
+                                  "); the news is not offered");
+        }
+    }
 }

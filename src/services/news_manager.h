@@ -73,6 +73,8 @@ public:
     static constexpr std::size_t cMAX_PICTURE_BYTES = 1024 * 1024;
     static constexpr int cMAX_PICTURE_SIDE = 2048;
     static constexpr std::size_t cMAX_LINK_BYTES = 512;
+    // The longest "newsfeed.dat": two ints, two links with their 5-byte lengths, the number.
+    static constexpr std::size_t cDATA_MAX_BYTES = 4 + 4 + 2 * (5 + cMAX_LINK_BYTES) + 4;
 
     bool mItsDone() const { return pPrgCtrl == enPrgCtrl::Done; }
     // True when this launch fetched and read a picture whose Android link may be offered (not
@@ -90,6 +92,8 @@ public:
     static bool mParseTrailer(std::span<const std::uint8_t> aBytes, stLinks& aOut, std::string& aError);
     // An https: or market: link of at most cMAX_LINK_BYTES that the link opener would take.
     static bool mIsStoreLink(std::string_view aLink);
+    // Why a link is not such a store link, in a few words; empty when it is one.
+    static std::string mStoreLinkRefusal(std::string_view aLink);
     // The address of picture `aNumber` under the feed's address ("" when there is none).
     static std::string mPictureAddress(int aNumber);
     // Decodes picture bytes into a cIMAGE_SIZE square texture of 5-6-5 colour; kNoTexture

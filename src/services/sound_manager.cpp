@@ -76,6 +76,12 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
         if (endsWith(name, cWAV)) files.push_back(name);
     }
     std::vector<bool> named(files.size(), false);
+    // Each disagreement is a detail; the folder is said once, with how many there were.
+    int problems = 0;
+    auto problem = [&problems](const std::string& aText) {
+        engine::log().debug(aText);
+        ++problems;
+    };
     std::string text;
     if (!engine::resources().readText(folder + "/manifest.txt", text)) {
         // Without the manifest the sorted file names still carry their positions.
@@ -84,7 +90,7 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
             std::string stem = files[i].substr(0, files[i].size() - cWAV.size());
             int id = static_cast<int>(i);
             if (id >= aExpected) {
-                engine::log().warning("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
+                problem("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
                 continue;
             }
             aList[i].pName = stem;
@@ -102,18 +108,18 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
             std::string constant, file;
             int loop = -1;
             if (!(fields >> id >> constant >> file >> loop) || (loop != 0 && loop != 1)) {
-                engine::log().warning("SoundManager: bad manifest line " + std::to_string(lineNumber) + " in \"" +
+                problem("SoundManager: bad manifest line " + std::to_string(lineNumber) + " in \"" +
                                         folder + "\"");
                 continue;
             }
             if (id < 0 || id >= aExpected) {
-                engine::log().warning("SoundManager: manifest id " + std::to_string(id) + " out of range in \"" +
+                problem("SoundManager: manifest id " + std::to_string(id) + " out of range in \"" +
                                         folder + "\"");
                 continue;
             }
             stClip& clip = aList[static_cast<std::size_t>(id)];
             if (!clip.pName.empty()) {
-                engine::log().warning("SoundManager: manifest id " + std::to_string(id) + " twice in \"" +
+                problem("SoundManager: manifest id " + std::to_string(id) + " twice in \"" +
                                         folder + "\"");
                 continue;
             }
@@ -121,56 +127,65 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
             while (at < files.size() && files[at] != file) ++at;
             if (at == files.size() || !endsWith(file, cWAV)) {
                 // A missing clip stays silent rather than shifting every later id.
-                engine::log().warning("SoundManager: missing file \"" + folder + "/" + file + "\" for " + constant);
+                problem("SoundManager: missing file \"" + folder + "/" + file + "\" for " + constant);
                 continue;
             }
             named[at] = true;
             clip.pName = file.substr(0, file.size() - cWAV.size());
         }
         for (std::size_t i = 0; i < files.size(); ++i) {
-            if (!named[i]) engine::log().warning("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
+            if (!named[i]) problem("SoundManager: extra file \"" + folder + "/" + files[i] + "\"");
         }
     }
     for (std::size_t i = 0; i < aList.size(); ++i) {
         stClip& clip = aList[i];
         if (clip.pName.empty()) {
-            engine::log().warning("SoundManager: no clip for position " + std::to_string(i) + " in \"" + folder + "\"");
+            problem("SoundManager: no clip for position " + std::to_string(i) + " in \"" + folder + "\"");
             continue;
         }
         clip.pPath = folder + "/" + clip.pName;
         // Music streams at play time; effects are decoded once here.
         if (!aStreamed) clip.pHandle = engine::backends::audio().loadClip(clip.pPath);
     }
+    if (problems > 0) {
+        engine::log().warning("SoundManager: " + std::to_string(problems) + (problems == 1 ? " problem" : " problems") +
+                              " with the clips of \"" + folder + "\"; the clips in question stay silent");
+    }
 }
 
 void clSoundManager::mInitiate() {
     if (pFilePath.empty()) return;
     // A file that does not load is written back with the switches in use, so the same
-    // complaint does not come back at every boot.
-    if (!engine::fileExists(pFilePath) || !mLoadData()) mSaveData();
+    // complaint does not come back at every boot; one that cannot be read is left alone.
+    if (!engine::fileExists(pFilePath) || (!mLoadData() && !engine::storage().isHeld(pFilePath))) mSaveData();
 }
 
 bool clSoundManager::mLoadData() {
     if (pFilePath.empty()) return false;
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!engine::readWholeFile(pFilePath, bytes, &error)) {
-        engine::log().error("clSoundManager::mLoadData -> Exception: " + error);
+    engine::SaveFile file = engine::readSaveFile(pFilePath, cDATA_FILE_SIZE + engine::kSaveFileMargin);
+    if (file.state == engine::SaveFileState::Unreadable) {
+        engine::holdUnreadable(pFilePath, file.error);
         return false;
     }
-    if (bytes.size() < 2) {
-        // Half a file must not switch anything: keep the values the player has.
-        engine::log().error("clSoundManager::mLoadData -> Exception: file of " + std::to_string(bytes.size()) +
-                              " bytes instead of 2");
+    if (file.state != engine::SaveFileState::Read) {
+        engine::log().error("clSoundManager::mLoadData -> Exception: " + file.error);
         return false;
     }
-    pMusic.pCanPlay = bytes[0] != 0;
-    pSound.pCanPlay = bytes[1] != 0;
+    if (file.bytes.size() != cDATA_FILE_SIZE) {
+        // Half a file, or one with more than the two switches, must not switch anything: keep
+        // the values the player has.
+        engine::log().error("clSoundManager::mLoadData -> Exception: file of " + std::to_string(file.bytes.size()) +
+                            " bytes instead of " + std::to_string(cDATA_FILE_SIZE));
+        return false;
+    }
+    pMusic.pCanPlay = file.bytes[0] != 0;
+    pSound.pCanPlay = file.bytes[1] != 0;
     return true;
 }
 
 bool clSoundManager::mSaveData() {
-    if (pFilePath.empty() || !engine::storage().canWrite()) return false;  // playing without saving
+    // Playing without saving, or the file was found unreadable (said once then).
+    if (pFilePath.empty() || !engine::storage().canWrite(pFilePath)) return false;
     const std::array<std::uint8_t, 2> bytes{static_cast<std::uint8_t>(pMusic.pCanPlay ? 1 : 0),
                                             static_cast<std::uint8_t>(pSound.pCanPlay ? 1 : 0)};
     std::string error;

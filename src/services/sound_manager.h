@@ -33,6 +33,8 @@ public:
     static constexpr int cEFFECT_SOURCE_COUNT = 24;
     // Id a caller passes to stop the first effect playing a clip, whatever its id.
     static constexpr int cSOUND_ID_BY_NAME = -2;
+    // "sound.dat" is the two switches, one byte each.
+    static constexpr std::size_t cDATA_FILE_SIZE = 2;
 
     struct stAudioEntry {
         int pID = -1;                                  // effect id handed out, -1 none

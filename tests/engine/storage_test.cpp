@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,22 +149,117 @@ TEST(Storage, NoFolderMeansNoPathAndNoSaving) {
     EXPECT_EQ(some.pathOf("profiles.dat"), "/tmp/somewhere/profiles.dat");  // still read
 }
 
-TEST(Storage, StaleTempFilesOfEndedProcessesGoAndALiveOnesStay) {
+// A process number says nothing after a reboot: a leftover goes by its name and its age.
+void ageFile(const std::string& path, int seconds) {
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+TEST(Storage, LeftoversGoByNameAndAgeWhateverProcessHasTheirNumber) {
     test::TempFolder folder;
-    // A process that has ended: a child that exits at once, waited for.
-    pid_t ended = ::fork();
-    if (ended == 0) ::_exit(0);
-    ASSERT_GT(ended, 0);
-    ::waitpid(ended, nullptr, 0);
-    const std::string endedName = "profiles.dat.tmp" + std::to_string(ended);
-    const std::string liveName = "sound.dat.tmp" + std::to_string(::getppid());  // the parent runs
-    for (const std::string& name : {endedName, liveName, std::string("notes.tmpx"), std::string("profiles.dat")}) {
-        std::ofstream(folder.file(name)) << "x";
+    const std::string live = std::to_string(::getppid());  // the parent runs
+    const std::string mine = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        int ageSeconds;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"profiles.dat.tmp" + live, 3600, true},  // a number alive again after a reboot
+        {"profiles.dat.tmp1", 120, true},
+        {".probe" + live, 3600, true},             // the folder check's probe
+        {".probe" + mine, 0, true},                // this process's own: not in use at start
+        {"ms.dat.tmp" + mine, 0, true},
+        {"sound.dat.tmp" + live, 5, false},        // a game saving beside this one right now
+        {"newsfeed.jpg.tmp" + live, 5, false},
+        {"notes.tmpx", 3600, false},               // not a leftover's name
+        {".probe", 3600, false},
+        {".probe12a", 3600, false},
+        {"profiles.dat", 3600, false},
+        {"profiles.dat.bad", 3600, false},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        const std::string path = folder.file(c.name);
+        if (std::filesystem::exists(path)) continue;  // the same name twice in the table
+        std::ofstream(path) << "x";
+        ageFile(path, c.ageSeconds);
+        if (c.removed) expected.push_back(c.name);
     }
-    EXPECT_EQ(engine::removeStaleTempFiles(folder.path()), (std::vector<std::string>{endedName}));
-    EXPECT_FALSE(std::filesystem::exists(folder.file(endedName)));
-    for (const char* kept : {"notes.tmpx", "profiles.dat"}) EXPECT_TRUE(std::filesystem::exists(folder.file(kept)));
-    EXPECT_TRUE(std::filesystem::exists(folder.file(liveName)));
+    std::vector<std::string> removed = engine::removeStaleTempFiles(folder.path());
+    std::sort(removed.begin(), removed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(removed, expected);
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(folder.file(c.name)), !c.removed) << c.name;
+    }
+}
+
+int gReadErrno = 0;
+long failingRead(int, void*, unsigned long) {
+    errno = gReadErrno;
+    return -1;
+}
+
+TEST(Storage, ASaveFileIsReadOnlyUpToWhatItsLayoutHolds) {
+    test::TempFolder folder;
+    std::ofstream(folder.file("ten")) << "0123456789";
+    std::ofstream(folder.file("eleven")) << "0123456789A";
+    std::filesystem::create_directory(folder.file("folder"));
+    std::ofstream(folder.file("huge")) << "x";
+    std::filesystem::resize_file(folder.file("huge"), std::uintmax_t{1} << 30);  // sparse
+    struct Case {
+        const char* name;
+        engine::SaveFileState state;
+        std::size_t bytes;
+        const char* error;
+    };
+    using S = engine::SaveFileState;
+    for (const Case& c : {Case{"ten", S::Read, 10, ""}, Case{"eleven", S::TooLarge, 0, "is 11 bytes, more than the 10"},
+                          Case{"huge", S::TooLarge, 0, "is 1073741824 bytes"}, Case{"missing", S::Missing, 0, "cannot open"},
+                          Case{"folder", S::Unreadable, 0, "is not a file"}}) {
+        SCOPED_TRACE(c.name);
+        const engine::SaveFile file = engine::readSaveFile(folder.file(c.name), 10);
+        EXPECT_EQ(file.state, c.state);
+        EXPECT_EQ(file.bytes.size(), c.bytes);
+        EXPECT_NE(file.error.find(c.error), std::string::npos) << file.error;
+    }
+    // A disk that fails under the read: there, but unreadable, and never "empty".
+    gReadErrno = EIO;
+    engine::setReadForTesting(&failingRead);
+    const engine::SaveFile failing = engine::readSaveFile(folder.file("ten"), 10);
+    engine::setReadForTesting(nullptr);
+    EXPECT_EQ(failing.state, S::Unreadable);
+    EXPECT_NE(failing.error.find(std::strerror(EIO)), std::string::npos) << failing.error;
+}
+
+TEST(Storage, AnUnreadableFileIsHeldFromSavesWithOneError) {
+    test::TempFolder folder;
+    engine::RuntimeOptions options;
+    options.saveFolder = folder.path();
+    options.echoLog = false;
+    options.captureLog = true;
+    engine::Runtime runtime(std::move(options));
+    const std::string held = folder.file("profiles.dat");
+    EXPECT_TRUE(runtime.storage().canWrite(held));
+    engine::holdUnreadable(held, "EIO");
+    engine::holdUnreadable(held, "EIO");
+    EXPECT_FALSE(runtime.storage().canWrite(held));
+    EXPECT_TRUE(runtime.storage().canWrite(folder.file("ms.dat")));  // only that file
+    EXPECT_EQ(runtime.log().errorCount(), 1);
+    EXPECT_EQ(runtime.log().countContaining("it is not saved again until the game ends"), 1);
+}
+
+TEST(Storage, AFileMovedAsideTakesTheFirstFreeName) {
+    test::TempFolder folder;
+    const std::string from = folder.file("ms.dat");
+    std::string kept;
+    ASSERT_TRUE(engine::atomicWrite(folder.file("ms.dat.bad"), bytesOf("earlier")));
+    ASSERT_TRUE(engine::atomicWrite(from, bytesOf("far too long")));
+    ASSERT_TRUE(engine::moveAside(from, folder.file("ms.dat.bad"), &kept));
+    EXPECT_EQ(kept, folder.file("ms.dat.bad.2"));
+    EXPECT_EQ(readBack(kept), "far too long");
+    EXPECT_EQ(readBack(folder.file("ms.dat.bad")), "earlier");
+    EXPECT_FALSE(std::filesystem::exists(from));
 }
 
 TEST(Storage, KeptCopiesNeverReplaceOneAnother) {
@@ -213,6 +311,7 @@ TEST(Storage, ARuntimeCleansItsFolderOfStaleTempFilesAtStart) {
     ::waitpid(ended, nullptr, 0);
     const std::string name = "profiles.dat.tmp" + std::to_string(ended);
     std::ofstream(folder.file(name)) << "half a save";
+    ageFile(folder.file(name), 3600);
     engine::RuntimeOptions options;
     options.saveFolder = folder.path();
     options.echoLog = false;

@@ -1,7 +1,8 @@
 // libFuzzer target for the missions' loader: any bytes in "ms.dat" must load without a crash
-// or an out-of-bounds access, keep exactly the values the bytes hold (the rest 0), set the
-// missions up from them and take every kind of event, save back whole, touch no other file,
-// and, when the file was whole, save back as the same bytes.
+// or an out-of-bounds access, keep the values the bytes hold held to their meaning (the rest
+// 0), set the missions up from them and take every kind of event, save back whole, touch no
+// file but "ms.dat" and its damaged copies, and, when the file was whole, save back as the
+// same record held to that meaning.
 #include <unistd.h>
 
 #include <cstdint>
@@ -32,9 +33,19 @@ std::int32_t int32At(const std::uint8_t* data, std::size_t at) {
                                      static_cast<std::uint32_t>(data[at + 3]) << 24);
 }
 
-// The value the bytes hold at `at`, or 0 when the file ends before it.
+// The value the bytes hold at `at`, or 0 when the file ends before it (or is far too long to
+// be read at all).
 std::int32_t expected(const std::uint8_t* data, std::size_t size, std::size_t at, std::int32_t fallback = 0) {
-    return at + 4 <= size ? int32At(data, at) : fallback;
+    const bool read = size <= static_cast<std::size_t>(clMissionSystem::cDATA_FILE_SIZE) + engine::kSaveFileMargin;
+    return read && at + 4 <= size ? int32At(data, at) : fallback;
+}
+
+// What mission `i` keeps of a stored pair: only 1 is done, no count below 0, nothing past the table.
+std::int32_t heldExecuted(std::size_t i, std::int32_t v) {
+    return i >= static_cast<std::size_t>(clMissionDefs::MISSION_COUNT) || v < 0 ? 0 : v;
+}
+std::int32_t heldCompleted(std::size_t i, std::int32_t v) {
+    return i >= static_cast<std::size_t>(clMissionDefs::MISSION_COUNT) || v != 1 ? 0 : 1;
 }
 
 }  // namespace
@@ -52,11 +63,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clMissionSystem* system = node->addComponent<clMissionSystem>();
     const auto& stored = clMissionSystem::pProfilesMissionData;
 
-    const bool whole = size >= static_cast<std::size_t>(clMissionSystem::cDATA_FILE_SIZE);
+    const bool whole = size == static_cast<std::size_t>(clMissionSystem::cDATA_FILE_SIZE);
     if (stored.pVersion != expected(data, size, 0, 1)) fail("the version is not the file's");
     for (std::size_t i = 0; i < stored.pStatus.size(); ++i) {
-        if (stored.pStatus[i].pExecutedAmount != expected(data, size, 4 + 8 * i)) fail("an executed amount is not the file's");
-        if (stored.pStatus[i].pCompleted != expected(data, size, 8 + 8 * i)) fail("a completed flag is not the file's");
+        if (stored.pStatus[i].pExecutedAmount != heldExecuted(i, expected(data, size, 4 + 8 * i))) {
+            fail("an executed amount is not the file's");
+        }
+        if (stored.pStatus[i].pCompleted != heldCompleted(i, expected(data, size, 8 + 8 * i))) {
+            fail("a completed flag is not the file's");
+        }
     }
     // On, the missions set up from whatever was stored and every kind of event is taken.
     clMissionSystem::SetMissionSystemActive(true);
@@ -80,13 +95,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fail("the saved file is not whole");
     }
     if (whole) {
-        const std::vector<std::uint8_t> original(data, data + clMissionSystem::cDATA_FILE_SIZE);
+        std::vector<std::uint8_t> original(data, data + clMissionSystem::cDATA_FILE_SIZE);
+        for (std::size_t i = 0; i < 100; ++i) {
+            for (std::size_t k = 0; k < 4; ++k) {
+                const std::int32_t executed = heldExecuted(i, int32At(data, 4 + 8 * i));
+                const std::int32_t completed = heldCompleted(i, int32At(data, 8 + 8 * i));
+                original[4 + 8 * i + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(executed) >> (8 * k));
+                original[8 + 8 * i + k] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(completed) >> (8 * k));
+            }
+        }
         // The events above changed what the slots hold, not what the file holds until a save
         // of the slots: this save wrote the stored status, which is the file's.
-        if (saved != original) fail("a whole file does not save back as the same bytes");
+        if (saved != original) fail("a whole file does not save back as the same record");
     }
     for (const auto& entry : std::filesystem::directory_iterator(harness.folder)) {
-        if (entry.path().filename() != "ms.dat") fail("wrote a file other than ms.dat");
+        const std::string name = entry.path().filename().string();
+        if (name != "ms.dat" && !name.starts_with("ms.dat.bad")) fail("wrote a file other than ms.dat");
+        if (name != "ms.dat") std::filesystem::remove(entry.path());
     }
     node->destroy();
     scene.flushDestroyed();

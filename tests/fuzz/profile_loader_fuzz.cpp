@@ -1,6 +1,6 @@
 // libFuzzer target for the profile loader: any bytes in "profiles.dat" must load without a
 // crash or an out-of-bounds access, leave the record inside its rules (weapon levels 0..4, a
-// valid date, no negative count, stock 0..999), touch no file but the profile and its damaged
+// valid date, no negative count or stock), touch no file but the profile and its damaged
 // copy, and, when they load, save back as the same record held to those rules.
 #include <unistd.h>
 
@@ -30,7 +30,7 @@ namespace {
 
 // What a loaded file saves back as: bools as 0/1, the reserved byte 0, and every value held to
 // its meaning: weapon levels 0..4, a known language or 0, wallet, prompt count and statistics
-// at least 0, every stock 0..999.
+// at least 0, every stock at least 0 (the game itself adds stock past 999).
 std::vector<std::uint8_t> canonical(const std::uint8_t* data) {
     std::vector<std::uint8_t> out(data, data + clProfileManagerDefs::cDATA_FILE_SIZE);
     out[29] = 0;
@@ -52,7 +52,7 @@ std::vector<std::uint8_t> canonical(const std::uint8_t* data) {
     clampAt(32, 0, kNoLimit);
     for (std::size_t at = 37; at < 73; at += 4) clampAt(at, 0, kNoLimit);
     for (std::size_t at = 73; at < 89; at += 4) clampAt(at, 0, clProfileManagerDefs::cWEAPON_LEVEL_MAX);
-    for (std::size_t at = 104; at < clProfileManagerDefs::cDATA_FILE_SIZE; at += 8) clampAt(at, 0, clShop::cSTOCK_CAP);
+    for (std::size_t at = 104; at < clProfileManagerDefs::cDATA_FILE_SIZE; at += 8) clampAt(at, 0, kNoLimit);
     return out;
 }
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::int64_t ticks = profile->mGetVideoRewardTargetTime();
     if (ticks < clProfileManagerDefs::cTICKS_MIN || ticks > clProfileManagerDefs::cTICKS_MAX) fail("invalid date kept");
-    // A whole file with a valid date loads; anything else does not.
+    // A file of exactly the profile's size with a valid date loads; anything else does not.
     bool validDate = false;
     if (size >= clProfileManagerDefs::cDATA_HEAD_SIZE) {
         std::uint64_t stored = 0;
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         auto signedTicks = static_cast<std::int64_t>(stored);
         validDate = signedTicks >= clProfileManagerDefs::cTICKS_MIN && signedTicks <= clProfileManagerDefs::cTICKS_MAX;
     }
-    if (loaded != (size >= clProfileManagerDefs::cDATA_FILE_SIZE && validDate)) fail("load result does not match the file");
+    if (loaded != (size == clProfileManagerDefs::cDATA_FILE_SIZE && validDate)) fail("load result does not match the file");
     if (!profile->mSaveData()) fail("save after a load failed");
     std::vector<std::uint8_t> saved;
     if (!engine::readWholeFile(path, saved) || saved.size() != clProfileManagerDefs::cDATA_FILE_SIZE) fail("saved file is not whole");

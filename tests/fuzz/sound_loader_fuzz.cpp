@@ -41,13 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     clSoundManager* sound = node->addComponent<clSoundManager>();
     sound->mInitiate();
 
-    const bool whole = size >= 2;
+    const bool whole = size == 2;  // any other size is said and written back
     if (sound->pMusic.pCanPlay != (whole ? data[0] != 0 : true)) fail("music switch not as stored");
     if (sound->pSound.pCanPlay != (whole ? data[1] != 0 : true)) fail("effects switch not as stored");
     std::vector<std::uint8_t> after;
     if (!engine::readWholeFile(path, after)) fail("the file is gone");
     if (whole && after != input) fail("a file that loaded was changed");
-    if (!whole && after != std::vector<std::uint8_t>{1, 1}) fail("a short file was not written back whole");
+    if (!whole && after != std::vector<std::uint8_t>{1, 1}) fail("a file of the wrong size was not written back whole");
     // A second launch finds the file whole.
     if (!sound->mLoadData()) fail("the file does not load after its start");
 

@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <iterator>
 
 #include "core/game_data.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
 #include "progression/mission_callbacks.h"
+#include "progression/mission_switch.h"
 #include "test_support.h"
 #include "ui/menu_color_fader.h"
 #include "ui/menu_kit.h"
@@ -148,8 +151,98 @@ TEST_F(Missions, StatusRoundTripsAtItsOffsets) {
     EXPECT_EQ(MS::pProfilesMissionData.pStatus[0].pExecutedAmount, 100);
     EXPECT_EQ(MS::pProfilesMissionData.pStatus[0].pCompleted, 1);
     EXPECT_EQ(MS::pProfilesMissionData.pStatus[30].pExecutedAmount, 999);
-    EXPECT_EQ(MS::pProfilesMissionData.pStatus[99].pExecutedAmount, -5);
-    EXPECT_EQ(MS::GetMissionsAcomplishedCount(), 1);  // entry 99 lies past the missions
+    // Entry 99 lies past the missions: nothing there is a mission's, so it reads as 0.
+    EXPECT_EQ(MS::pProfilesMissionData.pStatus[99].pExecutedAmount, 0);
+    EXPECT_EQ(MS::pProfilesMissionData.pStatus[99].pCompleted, 0);
+    EXPECT_EQ(MS::GetMissionsAcomplishedCount(), 1);
+}
+
+TEST_F(Missions, ImpossibleStoredValuesAreHeldToTheirMeaningWithOneWarning) {
+    struct Case {
+        std::size_t offset;
+        std::int32_t stored, loaded;
+    };
+    const Case cases[] = {
+        {8 + 8 * 2, 7, 0},                                                  // completed is 0 or 1
+        {8 + 8 * 3, std::numeric_limits<std::int32_t>::max(), 0},
+        {8 + 8 * 4, -1, 0},
+        {4 + 8 * 5, -1, 0},                                                 // a count is never negative
+        {4 + 8 * 6, std::numeric_limits<std::int32_t>::min(), 0},
+        {4 + 8 * 60, 12, 0},                                                // past the 53 missions
+        {8 + 8 * 70, 1, 0},
+        // What play gives stays: a lasting count past its target, a done mission.
+        {4 + 8 * 30, std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::max()},
+        {8 + 8 * 31, 1, 1},
+    };
+    std::vector<std::uint8_t> bytes(804, 0);
+    putInt32(bytes, 0, 1);
+    for (const Case& c : cases) putInt32(bytes, c.offset, c.stored);
+    writeFile(file(), bytes);
+    MS& system = make();
+    EXPECT_EQ(log().warningCount(), 1);
+    EXPECT_EQ(log().countContaining("WARNING: clMissionSystem::mLoadData -> 7 values out of range held to their meaning"), 1);
+    EXPECT_EQ(log().countContaining("DEBUG: clMissionSystem::mLoadData -> value out of range: "), 7);
+    EXPECT_EQ(log().errorCount(), 0);
+    ASSERT_TRUE(system.mSaveData());
+    const std::vector<std::uint8_t> saved = readFile(file());
+    for (const Case& c : cases) EXPECT_EQ(int32At(saved, c.offset), c.loaded) << c.offset;
+    log().clear();
+    make();
+    EXPECT_EQ(log().warningCount(), 0);
+}
+
+TEST_F(Missions, ADamagedFileIsKeptAsTheProfileKeepsOne) {
+    std::vector<std::uint8_t> whole(804, 0);
+    putInt32(whole, 0, 1);
+    putInt32(whole, 4 + 8 * 30, 640);  // 640 of 1000 zombies
+    struct Case {
+        const char* name;
+        std::size_t size;  // of the damaged file
+        std::string kept;  // the copy's name
+    };
+    const Case cases[] = {{"short", 18, "ms.dat.bad"}, {"empty", 0, "ms.dat.bad.2"}, {"appended", 804 + 100, "ms.dat.bad.3"},
+                          {"far too large", 804 + 8 * 1024 * 1024, "ms.dat.bad.4"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::uint8_t> bytes = whole;
+        bytes.resize(c.size, 0x41);
+        writeFile(file(), bytes);
+        log().clear();
+        make();
+        EXPECT_EQ(log().countContaining("ERROR: clMissionSystem::mLoadData -> Exception: "), 1);
+        EXPECT_EQ(log().countContaining("WARNING: clMissionSystem::mLoadData -> damaged file kept as \"" +
+                                        saveFolder_.file(c.kept) + "\""),
+                  1)
+            << testing::PrintToString(log().lines());
+        EXPECT_EQ(readFile(saveFolder_.file(c.kept)), bytes);
+        EXPECT_EQ(log().warningCount(), 1);
+    }
+}
+
+TEST_F(Missions, ADamagedFileWithImpossibleValuesIsOneWarning) {
+    std::vector<std::uint8_t> bytes(100, 0);
+    putInt32(bytes, 0, 1);
+    putInt32(bytes, 8, 7);   // mission 0 "completed" 7
+    putInt32(bytes, 12, -1);  // mission 1 executed -1
+    writeFile(file(), bytes);
+    make();
+    EXPECT_EQ(log().errorCount(), 1);
+    EXPECT_EQ(log().warningCount(), 1);
+    EXPECT_EQ(log().countContaining("WARNING: clMissionSystem::mLoadData -> damaged file kept as \"" + file() +
+                                    ".bad\"; 2 values out of range held to their meaning"),
+              1)
+        << testing::PrintToString(log().lines());
+}
+
+TEST_F(Missions, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directory(file());
+    MS& system = make();
+    EXPECT_EQ(log().countContaining("ERROR: Save file \"" + file() + "\" cannot be read"), 1);
+    MS::pProfilesMissionData.pStatus[3].pExecutedAmount = 12;
+    EXPECT_FALSE(system.mSaveData());
+    EXPECT_EQ(log().errorCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(file()));
+    EXPECT_FALSE(std::filesystem::exists(file() + ".bad"));
 }
 
 TEST_F(Missions, ATruncatedFileKeepsWhatWasReadAndZerosTheRest) {
@@ -419,6 +512,40 @@ TEST_F(Missions, SwitchingOffTakesDownTheBanner) {
     step();
     EXPECT_EQ(scene().find("MissionFeedback"), nullptr);
     EXPECT_TRUE(system.inGameAchievementDisplayData.slotQueue.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class MissionSwitchFile : public test::RuntimeTest {
+protected:
+    std::string path() const { return saveFolder_.file(std::string(clMissionSwitch::cDATA_FILENAME)); }
+};
+
+TEST_F(MissionSwitchFile, ADamagedFileIsSaidOnceAndWrittenBack) {
+    for (const std::vector<std::uint8_t>& damaged :
+         {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{1, 1}, std::vector<std::uint8_t>(5000, 1)}) {
+        SCOPED_TRACE(damaged.size());
+        writeFile(path(), damaged);
+        clMissionSwitch::mResetStatics();
+        log().clear();
+        EXPECT_FALSE(clMissionSwitch::mLoad());
+        EXPECT_EQ(log().countContaining("ERROR: clMissionSwitch::mLoadData -> Exception: "), 1);
+        EXPECT_EQ(readFile(path()), (std::vector<std::uint8_t>{0}));  // the choice in use: off
+        log().clear();
+        EXPECT_TRUE(clMissionSwitch::mLoad());  // the next launch finds a whole file
+        EXPECT_EQ(log().errorCount(), 0);
+    }
+}
+
+TEST_F(MissionSwitchFile, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directory(path());
+    EXPECT_FALSE(clMissionSwitch::mLoad());
+    clMissionSwitch::mSet(true);
+    EXPECT_TRUE(std::filesystem::is_directory(path()));
+    EXPECT_EQ(log().countContaining("ERROR: Save file \"" + path() + "\" cannot be read"), 1);
+    EXPECT_EQ(log().errorCount(), 1);
 }
 
 }  // namespace

@@ -171,8 +171,10 @@ TEST_F(ProfileFile, StoredWeaponLevelsAreHeldToTheUpgradeTables) {
     EXPECT_EQ(levels.shotGunLevel, 4);
     EXPECT_EQ(levels.pistolLevel, 4);
     EXPECT_EQ(levels.grenadeLevel, 4);
-    EXPECT_EQ(log().warningCount(), 3);
-    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> value out of range: "), 3);
+    // One line for the file; each value at debug level.
+    EXPECT_EQ(log().warningCount(), 1);
+    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> 3 values out of range held to their meaning"), 1);
+    EXPECT_EQ(log().countContaining("DEBUG: clProfileManager::mLoadData -> value out of range: "), 3);
     EXPECT_TRUE(log().contains("out of range: machineGunLevel -3, using 0"));
     EXPECT_TRUE(log().contains("out of range: shotGunLevel 5, using 4"));
     EXPECT_EQ(log().errorCount(), 0);  // the file itself loaded
@@ -193,16 +195,18 @@ TEST_F(ProfileFile, StoredValuesOutsideTheirMeaningAreHeldToItOnceEach) {
         {"zombiesKilled", 45, std::numeric_limits<std::int32_t>::min(), 0},
         {"helped", 69, -3, 0},
         {"stock of category 0 slot 10", 104 + 8 * 10, -7, 0},      // gold
-        {"stock of category 0 slot 6", 104 + 8 * 6, 5000, 999},    // pistol ammunition past the cap
         {"stock of category 1 slot 0", 616, -1, 0},
-        {"stock of category 11 slot 63", 100 + (11 * 64 + 63) * 8 + 4, 1000, 999},
+        {"stock of category 11 slot 63", 100 + (11 * 64 + 63) * 8 + 4, std::numeric_limits<std::int32_t>::min(), 0},
     };
     std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
     for (const Case& c : cases) test::putInt32(bytes, c.offset, c.stored);
     writeFile(profilePath(), bytes);
     clProfileManager& profile = makeProfile();
     EXPECT_EQ(log().errorCount(), 0);  // the file itself is whole
-    EXPECT_EQ(log().warningCount(), static_cast<int>(std::size(cases)));
+    EXPECT_EQ(log().warningCount(), 1);  // one line for the file, the values at debug level
+    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> " + std::to_string(std::size(cases)) +
+                                    " values out of range held to their meaning"),
+              1);
     EXPECT_FALSE(profile.mIsStored());  // the mended values are not on disk yet
     ASSERT_TRUE(profile.mSaveData());
     const std::vector<std::uint8_t> saved = readFile(profilePath());
@@ -307,14 +311,100 @@ TEST_F(ProfileFile, NoShopMeansNoFileIsTouched) {
     EXPECT_FALSE(profile->mLoadData());
 }
 
-TEST_F(ProfileFile, UnreadableFileFailsTheLoadAndKeepsTheDefaults) {
+// Gold and goods past 999 come from market sales, trade deals, the video gift and crate loot:
+// they load as saved, and only what no play gives is held.
+TEST_F(ProfileFile, StockPastTheShopsCapLoadsAsSaved) {
+    struct Case {
+        std::size_t offset;
+        std::int32_t stored;
+    };
+    const Case cases[] = {
+        {104 + 8 * 10, 1290},                                          // gold: 990 + 10 tools sold
+        {104 + 8 * 6, 5000},                                           // pistol ammunition from trades
+        {104 + 8 * 12, 1000},                                          // food from crates
+        {100 + (11 * 64 + 63) * 8 + 4, std::numeric_limits<std::int32_t>::max()},
+    };
+    std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+    for (const Case& c : cases) test::putInt32(bytes, c.offset, c.stored);
+    writeFile(profilePath(), bytes);
+    makeProfile();
+    EXPECT_EQ(log().warningCount(), 0);
+    EXPECT_EQ(log().errorCount(), 0);
+    EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, 10), 1290);
+    clProfileManager& again = relaunch();
+    ASSERT_TRUE(again.mSaveData());
+    EXPECT_EQ(readFile(profilePath()), bytes);  // every value where it was, after a save
+}
+
+TEST_F(ProfileFile, AFileLargerThanAnyProfileIsNotReadAndIsKeptAside) {
+    // A gigabyte (sparse: no disk is spent) is refused unread and moved aside whole.
+    writeFile(profilePath(), fixture("profiles_distinct.dat"));
+    std::filesystem::resize_file(profilePath(), std::uintmax_t{1} << 30);
+    clProfileManager& profile = makeProfile();
+    EXPECT_EQ(profile.mGetShopTokens(), 0);  // nothing of it was taken
+    EXPECT_EQ(log().countContaining("ERROR: clProfileManager::mLoadData -> Exception: \"" + profilePath() + "\" is 1073741824 bytes"), 1)
+        << testing::PrintToString(log().lines());
+    EXPECT_EQ(log().countContaining("WARNING: clProfileManager::mLoadData -> damaged file kept as \"" + profilePath() + ".bad\""), 1);
+    EXPECT_EQ(std::filesystem::file_size(profilePath() + ".bad"), std::uintmax_t{1} << 30);
+    ASSERT_TRUE(profile.mSaveData());
+    EXPECT_EQ(std::filesystem::file_size(profilePath()), clProfileManagerDefs::cDATA_FILE_SIZE);
+}
+
+TEST_F(ProfileFile, BytesAfterTheProfileAreDamageThatIsSaidAndKept) {
+    for (std::size_t extra : {std::size_t{1}, std::size_t{4000}, std::size_t{8} << 20}) {
+        SCOPED_TRACE(extra);
+        std::filesystem::remove(profilePath() + ".bad");
+        std::vector<std::uint8_t> bytes = fixture("profiles_distinct.dat");
+        bytes.resize(bytes.size() + extra, 0x41);
+        writeFile(profilePath(), bytes);
+        log().clear();
+        clProfileManager& profile = relaunch();
+        EXPECT_EQ(log().countContaining("ERROR: clProfileManager::mLoadData -> Exception: "), 1);
+        EXPECT_EQ(log().countContaining("damaged file kept as"), 1);
+        EXPECT_EQ(std::filesystem::file_size(profilePath() + ".bad"), bytes.size());
+        // Within the margin the record itself is read; far past it nothing is.
+        EXPECT_EQ(profile.mGetShopTokens() != 0, extra <= engine::kSaveFileMargin);
+    }
+}
+
+TEST_F(ProfileFile, ARandomFileIsOneWarningForItsValues) {
+    for (bool validDate : {true, false}) {
+        SCOPED_TRACE(validDate);
+        std::vector<std::uint8_t> bytes(clProfileManagerDefs::cDATA_FILE_SIZE);
+        std::uint32_t state = 12345;
+        for (std::uint8_t& b : bytes) {
+            state = state * 1103515245u + 12345u;
+            b = static_cast<std::uint8_t>(state >> 16);
+        }
+        // A valid date: the whole file is read. A bad one: the load stops there, and the file
+        // is kept as damaged in the same line.
+        test::putInt64(bytes, 92, validDate ? 0 : -1);
+        writeFile(profilePath(), bytes);
+        log().clear();
+        relaunch();
+        EXPECT_EQ(log().warningCount(), 1) << testing::PrintToString(log().lines());
+        EXPECT_EQ(log().countContaining("values out of range held to their meaning"), 1);
+        EXPECT_EQ(log().countContaining("damaged file kept as"), validDate ? 0 : 1);
+        EXPECT_EQ(log().errorCount(), validDate ? 0 : 1);
+        EXPECT_GT(log().countContaining("DEBUG: clProfileManager::mLoadData -> value out of range"), validDate ? 300 : 5);
+    }
+}
+
+// A profile that is there but cannot be read may still hold all the player earned: it is
+// never taken for damage, never written over, and said once.
+TEST_F(ProfileFile, AFileThatCannotBeReadIsNeverWrittenOver) {
     std::filesystem::create_directory(profilePath());  // a folder where the file should be
     clProfileManager& profile = makeProfile();
-    // Not a file: a first launch, whose save cannot replace the folder.
-    EXPECT_FALSE(profile.pDataExists);
-    EXPECT_EQ(log().countContaining("clProfileManager::mSaveData -> Exception: "), 1);
-    EXPECT_FALSE(profile.mLoadData());
-    EXPECT_EQ(log().countContaining("clProfileManager::mLoadData -> Exception: "), 1);
+    EXPECT_TRUE(profile.pDataExists);
+    EXPECT_EQ(log().countContaining("ERROR: Save file \"" + profilePath() + "\" cannot be read"), 1);
+    EXPECT_EQ(log().errorCount(), 1);
+    profile.mSetShopTokens(150);
+    EXPECT_FALSE(profile.mSaveData());
+    EXPECT_FALSE(profile.mSaveData());
+    EXPECT_FALSE(profile.mIsStored());
+    EXPECT_EQ(log().errorCount(), 1);  // the one line, not one per save
+    EXPECT_TRUE(std::filesystem::is_directory(profilePath()));
+    EXPECT_FALSE(std::filesystem::exists(profilePath() + ".bad"));
     EXPECT_EQ(profile.pData.pVersion, 1);
 }
 

@@ -281,6 +281,26 @@ TEST_F(CampTest, AFoodRewardAddsSevenAndLocksTheButtonForAMinute) {
     EXPECT_TRUE(camp->btnVideoRewardPivotFree->activeSelf());
 }
 
+// A clock set back (or a damaged date) must not lock the free loot for as long as the clock
+// moved: a lock more than a minute ahead counts as a minute from now, and is saved so.
+TEST_F(CampTest, ALockFarAheadWaitsOneMinuteFromNow) {
+    constexpr std::int64_t kSecond = engine::backends::Clock::kTicksPerSecond;
+    for (std::int64_t ahead : {std::int64_t{3600} * 24 * 365 * kSecond, 61 * kSecond,
+                               clProfileManagerDefs::cTICKS_MAX - engine::backends::clock().localTicks()}) {
+        SCOPED_TRACE(ahead);
+        const std::int64_t now = engine::backends::clock().localTicks();
+        profile()->mSetVideoRewardTargetTime(now + ahead);
+        camp->RefreshFreeLootButton();
+        step();
+        EXPECT_TRUE(camp->doProcessVideoRewardTimer);
+        EXPECT_EQ(camp->txtVideoRewardTimer->text, "00:59");
+        EXPECT_LE(profile()->mGetVideoRewardTargetTime(), now + 60 * kSecond + kSecond);
+        steps(60 * 61);
+        EXPECT_FALSE(camp->doProcessVideoRewardTimer);
+        EXPECT_TRUE(camp->btnVideoRewardTouchComponent->isInputEnabled);
+    }
+}
+
 TEST_F(CampTest, TheSoundButtonFlipsEffectsAndMusicEachAndShowsTheDeveloperPanel) {
     clSoundManager* sound = clGameRefs::pSoundManager.get();
     // Apart to start with, as the options may leave them: each press flips both, so they stay apart.

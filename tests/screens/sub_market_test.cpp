@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "flow/game_statics.h"
 #include "progression/category_consumables_defs.h"
 #include "run/weapon.h"
 #include "screens/trade_fixture.h"
@@ -28,6 +29,15 @@ protected:
         levels.pistolLevel = pistol;
         levels.grenadeLevel = grenade;
         profile()->mSetWeaponLevels(levels);
+    }
+    // The program ends and starts again on the same save folder.
+    void restart() {
+        session_.reset();
+        network_ = nullptr;
+        resetGameStatics();
+        session_ = std::make_unique<app::GameSession>(test::sessionOptions(save_.path()));
+        for (int f = 0; f < 1500 && !idleOn(clMenuManager::SUB_IDX_MAIN_MENU); ++f) step();
+        ASSERT_TRUE(idleOn(clMenuManager::SUB_IDX_MAIN_MENU));
     }
 };
 
@@ -136,6 +146,10 @@ TEST_F(MarketTest, SellingTakesTheWholeStockAtItsValue) {
         EXPECT_EQ(market->txtPlayerGold->text, std::to_string(c.gold));
         open<clSubMenu>(clMenuManager::SUB_IDX_MAIN_MENU);
     }
+    // The gold past the cap is the player's for good: a restart finds it as it was saved.
+    restart();
+    EXPECT_EQ(stock(D::cSHOP_PRODUCT_GOLD), 1800);
+    EXPECT_EQ(log().countContaining("out of range"), 0);
 }
 
 TEST_F(MarketTest, NothingToSellSaysSoAndAnUnsupportedSlotChangesNothing) {

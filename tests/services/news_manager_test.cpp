@@ -270,6 +270,42 @@ TEST_F(NewsTest, ADamagedDataFileIsLoggedAndWrittenAfresh) {
     EXPECT_EQ(storedData().pRunCount, 1);
 }
 
+TEST_F(NewsTest, ADamagedDataFileIsSaidOnceAndWrittenBackEvenWithNoFetch) {
+    // No feed to fetch from, and a date before the feed's start: nothing else saves.
+    clNewsManager::pSettings.pBaseURL.clear();
+    runtime_->manualClock()->set(clNewsManager::cACTIVATION_TICKS - 24 * 3600 * engine::backends::Clock::kTicksPerSecond);
+    clNewsManager::clData held;
+    held.pRunCount = 1;
+    held.pNFNumber = 7;
+    Bytes appended = clNewsManager::mWriteData({2, 1, "", "", 2});
+    appended.resize(appended.size() + 10, 0x41);
+    const std::vector<std::pair<const char*, Bytes>> cases = {
+        {"a number past the pictures", clNewsManager::mWriteData(held)},
+        {"bytes after the record", appended},
+        {"far too long", Bytes(1 << 20, 0x41)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        write(clNewsManager::cDATA_FILENAME, bytes);
+        log().clear();
+        launch();
+        EXPECT_EQ(log().warningCount(), 1) << name << "\n" << testing::PrintToString(log().lines());
+        clNewsManager::clData data;
+        std::string error;
+        EXPECT_TRUE(clNewsManager::mReadData(read(clNewsManager::cDATA_FILENAME), data, error)) << name << ": " << error;
+        log().clear();
+        launch();
+        EXPECT_EQ(log().warningCount(), 0) << name << ": said once";
+    }
+}
+
+TEST_F(NewsTest, ADataFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directory(file(clNewsManager::cDATA_FILENAME));
+    launch();
+    EXPECT_EQ(log().countContaining("ERROR: Save file \"" + file(clNewsManager::cDATA_FILENAME) + "\" cannot be read"), 1);
+    EXPECT_EQ(log().errorCount(), 1);
+    EXPECT_TRUE(std::filesystem::is_directory(file(clNewsManager::cDATA_FILENAME)));
+}
+
 // ---- The trailer ----
 
 TEST(NewsTrailer, ReadsExactly130BytesFromTheEnd) {
@@ -357,6 +393,19 @@ TEST_F(NewsTest, NothingASeverSendsWrongIsKeptOrShown) {
     }();
     Bytes oversize = test::newsPicture(iosLink(0), androidLink(0));
     oversize.resize(clNewsManager::cMAX_PICTURE_BYTES + 1, 0);
+    // Answers that pass the status, size and first bytes but not what the picture is read for:
+    // they are refused before they could replace the picture kept.
+    const Bytes links = test::trailer(iosLink(0), androidLink(0));
+    Bytes garbage = {0xFF, 0xD8, 0xFF, 0xE0};
+    garbage.resize(3000, 0x5A);
+    garbage.insert(garbage.end(), links.begin(), links.end());
+    Bytes huge = test::jpegPicture(2100, 8);
+    huge.insert(huge.end(), links.begin(), links.end());
+    const Bytes whole = test::newsPicture(iosLink(0), androidLink(0));
+    Bytes cutJpeg(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 3));
+    cutJpeg.insert(cutJpeg.end(), links.begin(), links.end());
+    Bytes badTrailer = whole;
+    badTrailer[badTrailer.size() - clNewsManager::cTRAILER_SIZE] = 0xFF;  // a length that runs past the end
     struct Case {
         const char* name;
         test::HttpTestServer::Route route;
@@ -373,6 +422,12 @@ TEST_F(NewsTest, NothingASeverSendsWrongIsKeptOrShown) {
         {"slow", Route::reply(200, "image/jpeg", picture).after(2500), "NF: Error: no answer within 600 ms"},
         {"not a JPEG", Route::reply(200, "image/jpeg", test::asText(png)), "NF: Error: not a JPEG picture"},
         {"redirect to http", Route::reply(302, "text/html", "").redirectTo("http://example.com/nf_0.jpg"), "NF: Error: "},
+        {"does not decode", Route::reply(200, "image/jpeg", test::asText(garbage)), "NF: Error: the picture does not decode"},
+        {"20000 wide", Route::reply(200, "image/jpeg", test::asText(huge)), "NF: Error: the picture does not decode"},
+        {"truncated JPEG", Route::reply(200, "image/jpeg", test::asText(cutJpeg)), "NF: Error: the picture does not decode"},
+        {"no trailer", Route::reply(200, "image/jpeg", test::asText(test::jpegPicture(64, 48))), "NF: Error: bad trailer"},
+        {"bad trailer", Route::reply(200, "image/jpeg", test::asText(badTrailer)), "NF: Error: bad trailer"},
+        {"only the signature", Route::reply(200, "image/jpeg", std::string("\xFF\xD8\xFF")), "NF: Error: the picture file is 3 bytes"},
     };
     clNewsManager::pSettings.pTotalTimeoutMs = 600;
     for (const Case& c : cases) {
@@ -394,26 +449,21 @@ TEST_F(NewsTest, NothingASeverSendsWrongIsKeptOrShown) {
     }
 }
 
-TEST_F(NewsTest, APictureThatCannotBeShownIsNeverOffered) {
-    Bytes garbage = {0xFF, 0xD8, 0xFF, 0xE0};
-    garbage.resize(3000, 0x5A);
-    Bytes links = test::trailer(iosLink(0), androidLink(0));
-    garbage.insert(garbage.end(), links.begin(), links.end());
-    Bytes huge = test::jpegPicture(2100, 8);
-    huge.insert(huge.end(), links.begin(), links.end());
+TEST_F(NewsTest, ALinkTheCheckRefusesIsNeverOfferedAndSaysWhy) {
     struct Case {
         const char* name;
         Bytes picture;
-        std::string logLine;
+        std::string logLine;  // empty: nothing to say
     };
     const std::vector<Case> cases = {
-        {"does not decode", garbage, "clNewsfeed::mLoadData -> Exception: the picture does not decode"},
-        {"too large", huge, "is too large"},
-        {"no trailer", test::jpegPicture(64, 48), "clNewsfeed::mLoadData -> Exception: bad trailer"},
         {"own link", test::newsPicture(iosLink(0), clNewsManager::pSettings.pOwnStoreURL), ""},
-        {"bad scheme", test::newsPicture(iosLink(0), "http://store.example/other-game"), ""},
-        {"script", test::newsPicture(iosLink(0), "javascript:alert(1)"), ""},
-        {"empty link", test::newsPicture(iosLink(0), "   "), ""},
+        {"bad scheme", test::newsPicture(iosLink(0), "http://store.example/other-game"),
+         "is refused (not an https: or market: link); the news is not offered"},
+        {"script", test::newsPicture(iosLink(0), "javascript:alert(1)"),
+         "is refused (not an https: or market: link); the news is not offered"},
+        {"empty link", test::newsPicture(iosLink(0), "   "), "is refused (there is no link); the news is not offered"},
+        {"opener refuses", test::newsPicture(iosLink(0), "market://details?id=a b"),
+         "is refused (the link opener refuses it); the news is not offered"},
     };
     for (const Case& c : cases) {
         storeData(1, 0);
@@ -423,9 +473,9 @@ TEST_F(NewsTest, APictureThatCannotBeShownIsNeverOffered) {
         EXPECT_EQ(news->pPrgCtrl, State::Done) << c.name;
         EXPECT_FALSE(news->mCanShow()) << c.name;
         EXPECT_TRUE(news->pStoreURL.empty()) << c.name;
+        EXPECT_EQ(log().countContaining("WARNING: News feed: the picture's link"), c.logLine.empty() ? 0 : 1) << c.name;
         if (!c.logLine.empty()) {
             EXPECT_EQ(log().countContaining(c.logLine), 1) << c.name << "\n" << testing::PrintToString(log().lines());
-            EXPECT_EQ(storedData().pNFNumber, 0) << c.name << ": not read, so tried again";
         }
     }
 }

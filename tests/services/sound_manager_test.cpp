@@ -81,9 +81,15 @@ TEST_F(SoundManager, ManifestAndFolderDisagreeingIsWarnedAndNeverAWrongSound) {
                                                         << "2 cSOUND_GUN_FIRE 02_gun_fire.wav 0\n";
     rt().resources().setRoot(assets.path());
     clSoundManager& sound = make();
-    EXPECT_EQ(log().countContaining("WARNING: SoundManager: missing file \"Sounds/01_game_over.wav\""), 1);
-    EXPECT_EQ(log().countContaining("WARNING: SoundManager: extra file \"Sounds/03_stray.wav\""), 1);
+    // The details at debug level; one line for the folder, naming how many.
+    EXPECT_EQ(log().countContaining("DEBUG: SoundManager: missing file \"Sounds/01_game_over.wav\""), 1);
+    EXPECT_EQ(log().countContaining("DEBUG: SoundManager: extra file \"Sounds/03_stray.wav\""), 1);
+    EXPECT_EQ(log().countContaining("WARNING: SoundManager: " + std::to_string(clGameDefs::cSOUND_COUNT) +
+                                    " problems with the clips of \"Sounds\""),
+              1)
+        << testing::PrintToString(log().lines());
     EXPECT_EQ(log().countContaining("no manifest in \"Musics\""), 1);
+    EXPECT_EQ(log().warningCount(), 3);  // the two folders and the missing manifest
     // The missing clip is silent; the one after it is still the gunshot, not the stray file.
     EXPECT_EQ(sound.mPlaySound(clGameDefs::cSOUND_GAME_OVER, false, 0, 1, 1, Fade::None, 0, 0), -1);
     EXPECT_GT(sound.mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0, 1, 1, Fade::None, 0, 0), 0);
@@ -104,6 +110,8 @@ TEST_F(SoundManager, SettingsFileCases) {
         {"both on", true, {1, 1}, true, true, true},
         {"short file", true, {1}, false, false, false},
         {"empty file", true, {}, false, false, false},
+        {"one byte too many", true, {1, 1, 0}, false, false, false},
+        {"far too long", true, std::vector<std::uint8_t>(8 << 20, 1), false, false, false},
         {"missing file", false, {}, false, false, false},
     };
     clSoundManager& sound = make(false);
@@ -147,7 +155,8 @@ TEST_F(SoundManager, SavingGoesThroughTheAtomicWriteAndAFailureKeepsTheOldFile) 
 
 TEST_F(SoundManager, AFileThatDoesNotLoadIsWrittenBackWithTheSwitchesInUse) {
     // Said once, then mended: the next boot finds a whole file and says nothing.
-    for (const std::vector<std::uint8_t>& damaged : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{0}}) {
+    for (const std::vector<std::uint8_t>& damaged : {std::vector<std::uint8_t>{}, std::vector<std::uint8_t>{0},
+                                                     std::vector<std::uint8_t>{0, 0, 0}, std::vector<std::uint8_t>(8 << 20, 0)}) {
         SCOPED_TRACE(damaged.size());
         writeFile(datPath(), damaged);
         log().clear();
@@ -163,6 +172,16 @@ TEST_F(SoundManager, AFileThatDoesNotLoadIsWrittenBackWithTheSwitchesInUse) {
         sound_->node().destroy();
         scene().flushDestroyed();
     }
+}
+
+TEST_F(SoundManager, AFileThatCannotBeReadIsNeverWrittenOver) {
+    std::filesystem::create_directory(datPath());
+    clSoundManager& sound = make();
+    EXPECT_EQ(log().countContaining("ERROR: Save file \"" + datPath() + "\" cannot be read"), 1);
+    sound.pMusic.pCanPlay = false;
+    EXPECT_FALSE(sound.mSaveData());
+    EXPECT_TRUE(std::filesystem::is_directory(datPath()));
+    EXPECT_EQ(log().errorCount(), 1);
 }
 
 TEST_F(SoundManager, WithoutASaveFolderNothingIsWrittenAnywhere) {

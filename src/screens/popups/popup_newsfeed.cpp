@@ -23,10 +23,11 @@ void clPopupNewsfeed::SetButtonBNotification(const std::string& name) {
 
 bool clPopupNewsfeed::mApplyProfilePicture(engine::TextureId& aTexture) {
     const std::string path = clAuxFunctions::mGetApplicationSavePath() + std::string(clNewsManager::cIMAGE_FILENAME);
-    std::vector<std::uint8_t> bytes;
+    // No larger than a picture the feed ever keeps: a file put there by anything else is not read.
+    engine::SaveFile file = engine::readSaveFile(path, clNewsManager::cMAX_PICTURE_BYTES);
+    if (file.state != engine::SaveFileState::Read) return false;
     std::string error;
-    if (!engine::readWholeFile(path, bytes, &error)) return false;
-    const engine::TextureId texture = clNewsManager::mMakePictureTexture(bytes, error);
+    const engine::TextureId texture = clNewsManager::mMakePictureTexture(file.bytes, error);
     if (texture == engine::kNoTexture) {
         engine::log().warning("News picture not shown: " + error);
         return false;

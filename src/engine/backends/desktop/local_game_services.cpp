@@ -162,13 +162,24 @@ void LocalGameServices::signIn(Done done) {
     }
     Record loaded;
     loaded.player = wantedPlayer_;
-    if (engine::fileExists(path_)) {
-        std::vector<std::uint8_t> bytes;
-        std::string error;
-        std::optional<Record> read;
-        if (engine::readWholeFile(path_, bytes, &error)) {
-            read = parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error);
+    engine::SaveFile file;
+    if (engine::fileExists(path_)) file = engine::readSaveFile(path_, kMaxFileBytes + engine::kSaveFileMargin);
+    if (file.state == engine::SaveFileState::Unreadable) {
+        // The scores may still be on the disk: signed in, but nothing is written over them.
+        engine::holdUnreadable(path_, file.error);
+    } else if (file.state == engine::SaveFileState::TooLarge) {
+        std::string kept;
+        std::string copyError;
+        if (engine::moveAside(path_, path_ + std::string(kDamagedSuffix), &kept, &copyError)) {
+            engine::log().warning("Game services: " + file.error + "; kept as \"" + kept + "\", starting again");
+        } else {
+            engine::log().warning("Game services: " + file.error + " and could not be kept: " + copyError +
+                                  "; starting again");
         }
+    } else if (file.state == engine::SaveFileState::Read) {
+        std::string error;
+        std::optional<Record> read =
+            parse(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()), &error);
         if (read) {
             loaded = std::move(*read);
             loaded.player = wantedPlayer_;  // the file follows whoever plays now
@@ -190,6 +201,12 @@ void LocalGameServices::signIn(Done done) {
 }
 
 bool LocalGameServices::save(const Record& before, std::string* error) {
+    if (!engine::storage().canWrite(path_)) {
+        // Found unreadable at sign-in (said then): what is there is never written over.
+        record_ = before;
+        setError(error, "\"" + path_ + "\" cannot be read, so it is not written");
+        return false;
+    }
     const std::string text = serialize(record_);
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     if (engine::atomicWrite(path_, bytes, error)) return true;

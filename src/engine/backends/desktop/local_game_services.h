@@ -31,6 +31,10 @@ public:
     static constexpr std::size_t kMaxEntries = 1000;
     static constexpr std::size_t kMaxNameBytes = 64;
     static constexpr std::size_t kMaxIdBytes = 128;
+    // The longest file the rules above allow: the header, the player, every score and
+    // achievement at its longest.
+    static constexpr std::size_t kMaxFileBytes = 64 + (7 + kMaxNameBytes + 1) + kMaxEntries * (6 + kMaxIdBytes + 1 + 19 + 1) +
+                                                 kMaxEntries * (12 + kMaxIdBytes + 1 + 32 + 1);
 
     struct Record {
         std::string player;

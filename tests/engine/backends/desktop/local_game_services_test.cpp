@@ -143,6 +143,40 @@ TEST_F(LocalGameServicesTest, ADamagedFileIsKeptAsideAndTheServiceStartsAgain) {
     EXPECT_EQ(std::string(kept.begin(), kept.end()), damaged);
 }
 
+// The scores may still be on a disk that fails for now: never written over, said once.
+long eioRead(int, void*, unsigned long) {
+    errno = EIO;
+    return -1;
+}
+
+TEST_F(LocalGameServicesTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    const std::string stored = "shamble-road game services 1\nplayer ana\nscore board 475\n";
+    writeText(stored);
+    engine::setReadForTesting(&eioRead);
+    Local service("ana");
+    EXPECT_TRUE(answer([&](auto done) { service.signIn(done); }).first);
+    engine::setReadForTesting(nullptr);
+    auto [ok, error] = answer([&](auto done) { service.reportScore("board", 3, done); });
+    EXPECT_FALSE(ok);
+    EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+    EXPECT_TRUE(service.record().best.empty()) << "what was not kept is not claimed";
+    EXPECT_EQ(text(), stored);
+    EXPECT_FALSE(std::filesystem::exists(path() + ".bad"));
+    EXPECT_EQ(log().countContaining("ERROR: Save file \"" + path() + "\" cannot be read"), 1);
+    EXPECT_EQ(log().errorCount(), 1);
+}
+
+TEST_F(LocalGameServicesTest, AFileLargerThanAnyRecordIsNotReadAndIsKeptAside) {
+    writeText("shamble-road game services 1\nplayer ana\n");
+    std::filesystem::resize_file(path(), Local::kMaxFileBytes + engine::kSaveFileMargin + 1);
+    Local service("ana");
+    EXPECT_TRUE(answer([&](auto done) { service.signIn(done); }).first);
+    EXPECT_EQ(log().countContaining("kept as \"" + path() + ".bad\", starting again"), 1) << testing::PrintToString(log().lines());
+    EXPECT_EQ(std::filesystem::file_size(path() + ".bad"), Local::kMaxFileBytes + engine::kSaveFileMargin + 1);
+    EXPECT_TRUE(answer([&](auto done) { service.reportScore("board", 3, done); }).first);
+    EXPECT_EQ(text(), "shamble-road game services 1\nplayer ana\nscore board 3\n");
+}
+
 TEST_F(LocalGameServicesTest, NoSaveFolderNoSignIn) {
     engine::RuntimeOptions options;
     options.echoLog = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/math.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 
 namespace app {

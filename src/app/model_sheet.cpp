@@ -9,6 +9,7 @@
 #include "art/models/shapes.h"
 #include "art/models/weapons.h"
 #include "engine/math.h"
+#include "engine/scene.h"
 
 namespace app {
 

@@ -8,6 +8,7 @@
 #include "art/models/projectiles.h"
 #include "art/models/shapes.h"
 #include "art/models/vehicles.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 
 namespace art {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clParticlePool;
 

@@ -6,6 +6,7 @@
 #include "core/playfield.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/node.h"
+#include "engine/scene.h"
 
 namespace engine {
 

@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 namespace engine {
+
+class Scene;
 
 inline constexpr int kLayerCount = 16;
 

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "engine/backends/renderer.h"
+#include "engine/component.h"
 #include "engine/math.h"
+#include "engine/node.h"
 #include "engine/render_types.h"
-#include "engine/scene.h"
 
 namespace engine {
 

@@ -1,5 +1,6 @@
 #include "engine/render_front_end.h"
 
+#include "engine/scene.h"
 #include "engine/stable_order.h"
 
 #include <algorithm>

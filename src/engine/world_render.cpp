@@ -1,5 +1,6 @@
 #include "engine/world_render.h"
 
+#include "engine/scene.h"
 #include "engine/stable_order.h"
 
 #include <algorithm>

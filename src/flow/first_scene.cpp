@@ -5,6 +5,7 @@
 #include "art/models/shapes.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "engine/storage.h"
 #include "flow/loader.h"
 #include "progression/mission_system.h"

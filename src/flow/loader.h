@@ -7,8 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clLoader final : public engine::Component {
 public:

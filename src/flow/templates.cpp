@@ -3,6 +3,7 @@
 
 #include "core/templates.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "flow/game_manager.h"
 #include "progression/templates.h"
 #include "run/templates.h"

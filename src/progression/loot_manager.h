@@ -12,8 +12,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/math.h"
+#include "engine/node_ref.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/notification_center.h"
 #include "engine/input.h"
+#include "engine/message_table.h"
 #include "progression/trip_state.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"

@@ -4,8 +4,9 @@
 
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/risk_decision_manager.h"

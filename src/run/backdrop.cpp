@@ -4,6 +4,7 @@
 
 #include "art/backdrop.h"
 #include "core/follow_transform.h"
+#include "engine/node.h"
 #include "engine/render_components.h"
 #include "engine/scene.h"
 #include "ui/quality_manager.h"

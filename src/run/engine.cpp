@@ -8,6 +8,7 @@
 #include "core/interpolator.h"
 #include "core/notification_center.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/time.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"

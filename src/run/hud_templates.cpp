@@ -19,6 +19,7 @@
 #include "engine/physics.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "run/player_hud.h"
 #include "run/road/maestro.h"
 #include "run/engine.h"

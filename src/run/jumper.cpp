@@ -11,6 +11,7 @@
 #include "core/particle_pool.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "engine/time.h"

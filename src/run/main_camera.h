@@ -4,9 +4,12 @@
 #pragma once
 
 #include "core/interpolator.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
+#include "engine/node_ref.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/transform.h"
 
 class clMainCamera final : public engine::Component {
 public:

@@ -8,6 +8,7 @@
 #include "core/notification_center.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/random.h"
 #include "run/engine.h"
 #include "run/jumper.h"

@@ -10,9 +10,10 @@
 #include <array>
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clJumper;
 class clMenuGauge;

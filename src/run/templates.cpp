@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "progression/loot_manager.h"
 #include "progression/mission_system.h"
 #include "progression/risk_decision_manager.h"

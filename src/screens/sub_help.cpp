@@ -6,6 +6,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/random.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"

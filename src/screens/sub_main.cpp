@@ -7,6 +7,7 @@
 #include "core/game_refs.h"
 #include "engine/backends/clock.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/time.h"
 #include "progression/category_consumables_defs.h"
 #include "core/game_data.h"

@@ -5,6 +5,7 @@
 #include "art/icons.h"
 #include "core/game_refs.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"

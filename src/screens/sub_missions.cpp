@@ -3,6 +3,7 @@
 #include "core/game_data.h"
 #include "core/notification_center.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "progression/mission_defs.h"

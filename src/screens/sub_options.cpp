@@ -4,6 +4,7 @@
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/message_table.h"
 #include "progression/mission_loc_strings.h"
 #include "progression/mission_switch.h"
 #include "progression/profile_manager.h"

@@ -3,6 +3,7 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/message_table.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"

@@ -7,6 +7,7 @@
 #include "core/aux_functions.h"
 #include "core/game_refs.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "progression/category_consumables_defs.h"

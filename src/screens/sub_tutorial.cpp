@@ -5,6 +5,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/anim.h"
+#include "engine/message_table.h"
 #include "run/engine.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input.h"
+#include "engine/scene.h"
 
 engine::ComponentRef<clDebug> clDebug::pInstance;
 

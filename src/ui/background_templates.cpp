@@ -16,6 +16,7 @@
 #include "engine/anim.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "ui/background_base.h"
 #include "ui/background_manager.h"
 #include "ui/quality_manager.h"

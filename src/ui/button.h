@@ -4,10 +4,11 @@
 
 #include <functional>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/physics.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clButton final : public engine::Component {
 public:

@@ -7,6 +7,7 @@
 #include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"

@@ -9,8 +9,10 @@
 #include <string_view>
 
 #include "engine/backends/ads.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clMenuTouchComponent;
 

@@ -8,6 +8,7 @@
 
 #include "engine/backends/renderer.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 #include "ui/spring_2d.h"

@@ -11,10 +11,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render_components.h"
 #include "engine/render_types.h"
-#include "engine/scene.h"
+
+namespace engine {
+class Node;
+class Scene;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

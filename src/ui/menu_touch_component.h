@@ -6,11 +6,12 @@
 #include <string>
 
 #include "core/notification_center.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/physics.h"
 #include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clMenuTouchComponent final : public engine::Component {
 public:

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clFadeShadow;
 class clMenuPositionComponent;

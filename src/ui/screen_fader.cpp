@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene.h"
 #include "engine/time.h"
 
 engine::ComponentRef<clScreenFader> clScreenFader::pInstance;

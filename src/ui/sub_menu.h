@@ -9,7 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clFadeShadow;
 class clMenuTouchComponent;

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "ui/menu_touch_component.h"
 #include "ui/swipe_control_block.h"

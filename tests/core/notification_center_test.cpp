@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/message_table.h"
 #include "test_support.h"
 
 namespace {

@@ -1,4 +1,8 @@
 // Scene graph: hierarchy, transforms, lookups, callback order, deferred destroy, weak handles.
+#include "engine/component_ref.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
+#include "engine/node_ref.h"
 #include "engine/scene.h"
 
 #include <gmock/gmock.h>

@@ -5,6 +5,7 @@
 #include "core/notification_center.h"
 #include "core/particle_pool.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "run/enemies/enemy_dispenser.h"

@@ -4,6 +4,7 @@
 #include "core/game_refs.h"
 #include "engine/anim.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "run/enemies/boss_kill.h"

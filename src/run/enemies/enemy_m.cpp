@@ -4,6 +4,7 @@
 #include "core/game_refs.h"
 #include "engine/anim.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/time.h"

@@ -14,6 +14,7 @@
 #include "engine/physics.h"
 #include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "run/bullet.h"
 #include "run/enemies/coin.h"
 #include "run/enemies/enemy_a.h"

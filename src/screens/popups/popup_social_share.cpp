@@ -5,6 +5,7 @@
 #include "core/notification_center.h"
 #include "engine/backends/links.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
 #include "progression/profile_manager.h"
 #include "services/android_tools.h"
 #include "ui/loc_strings.h"

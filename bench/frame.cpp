@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 #include "engine/time.h"
 

@@ -4,6 +4,7 @@
 #include "alloc_counter.h"
 #include "core/notification_center.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 #include "flow/game_statics.h"
 

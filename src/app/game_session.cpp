@@ -8,6 +8,7 @@
 #include "core/game_data.h"
 #include "core/game_refs.h"
 #include "engine/backends/gl/image_io.h"
+#include "engine/node.h"
 #include "flow/first_scene.h"
 #include "flow/game_manager.h"
 #include "flow/game_statics.h"

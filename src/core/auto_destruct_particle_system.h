@@ -8,7 +8,10 @@
 
 #include "engine/component.h"
 #include "engine/component_ref.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 class clParticlePool;
 

@@ -5,9 +5,9 @@
 
 #include "engine/anim.h"
 #include "engine/component_ref.h"
+#include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/node_ref.h"
-#include "engine/render_components.h"
 
 template <class T>
 class clGenericHolder {

@@ -4,8 +4,13 @@
 
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+#include "engine/render_types.h"
 #include "engine/world_render.h"
+
+namespace engine {
+class ImmediatePass;
+}
 
 namespace engine {
 

@@ -1,7 +1,13 @@
 #include "engine/world_render.h"
 
+#include "engine/camera.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/sprite_renderer.h"
 #include "engine/stable_order.h"
+#include "engine/world_bend.h"
+#include "engine/world_light.h"
 
 #include <algorithm>
 

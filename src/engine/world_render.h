@@ -6,7 +6,16 @@
 #include <span>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+#include "engine/particle_system.h"
+#include "engine/trail_renderer.h"
+#include "engine/world_text.h"
+
+namespace engine {
+class Camera;
+class WorldBend;
+class WorldLight;
+}
 
 namespace engine {
 

@@ -10,6 +10,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "core/particle_pool.h"
+#include "engine/world_text.h"
 #include "progression/mission_switch.h"
 #include "progression/mission_system.h"
 #include "progression/shop.h"

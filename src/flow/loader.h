@@ -9,7 +9,11 @@
 
 #include "engine/component.h"
 #include "engine/component_ref.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class GuiPicture;
+class GuiText;
+}
 
 class clLoader final : public engine::Component {
 public:

@@ -16,7 +16,13 @@
 #include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/node_ref.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
+
+namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

@@ -4,6 +4,8 @@
 #include "core/notification_center.h"
 #include "engine/input.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "progression/trip_state.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"

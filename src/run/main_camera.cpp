@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/math.h"
 #include "engine/random.h"

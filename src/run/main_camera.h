@@ -8,8 +8,11 @@
 #include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/node_ref.h"
-#include "engine/render_components.h"
 #include "engine/transform.h"
+
+namespace engine {
+class Camera;
+}
 
 class clMainCamera final : public engine::Component {
 public:

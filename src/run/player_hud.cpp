@@ -10,6 +10,8 @@
 #include "engine/log.h"
 #include "engine/message_table.h"
 #include "engine/random.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/road/maestro.h"

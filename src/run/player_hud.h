@@ -13,7 +13,12 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clJumper;
 class clMenuGauge;

@@ -10,9 +10,13 @@
 #include <vector>
 
 #include "core/notification_center.h"
-#include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

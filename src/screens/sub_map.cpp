@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/message_table.h"
 #include "engine/random.h"
+#include "engine/world_text.h"
 #include "progression/profile_manager.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/road/road_manager.h"

@@ -6,9 +6,14 @@
 #include <array>
 #include <string_view>
 
-#include "engine/render_components.h"
+#include "engine/node_ref.h"
 #include "engine/render_types.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

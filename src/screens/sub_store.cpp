@@ -10,6 +10,8 @@
 #include "engine/message_table.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

@@ -6,11 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "progression/loot_manager.h"
 #include "screens/video_reward_requester.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

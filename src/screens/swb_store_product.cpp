@@ -6,6 +6,8 @@
 #include "core/aux_functions.h"
 #include "core/game_refs.h"
 #include "engine/backends/renderer.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/shop.h"
 #include "screens/store_strings.h"
 #include "ui/loc_strings.h"

@@ -11,7 +11,11 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class GuiPicture;
+class GuiText;
+}
 
 class clDebugEntry {
 public:

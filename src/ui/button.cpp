@@ -1,6 +1,7 @@
 #include "ui/button.h"
 
 #include "core/game_refs.h"
+#include "engine/camera.h"
 #include "engine/input.h"
 #include "ui/menu_touch_component.h"
 

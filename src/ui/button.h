@@ -8,7 +8,10 @@
 #include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class Camera;
+}
 
 class clButton final : public engine::Component {
 public:

@@ -9,7 +9,11 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clColorFade : public engine::Component {
 public:

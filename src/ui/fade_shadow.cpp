@@ -2,7 +2,9 @@
 
 #include "core/game_refs.h"
 #include "engine/physics.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/world_text.h"
 #include "ui/menu_color_fader.h"
 
 void clFadeShadow::onFirstFrame() {

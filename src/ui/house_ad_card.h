@@ -12,7 +12,11 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/node_ref.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

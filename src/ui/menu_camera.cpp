@@ -1,6 +1,7 @@
 #include "ui/menu_camera.h"
 
 #include "core/game_refs.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 
 bool clMenuCamera::isIphoneX = false;

@@ -3,8 +3,11 @@
 
 #include "engine/component.h"
 #include "engine/component_ref.h"
-#include "engine/render_components.h"
 #include "engine/transform.h"
+
+namespace engine {
+class Camera;
+}
 
 class clMenuCamera final : public engine::Component {
 public:

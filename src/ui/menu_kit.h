@@ -13,12 +13,13 @@
 
 #include "engine/component.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
 #include "engine/render_types.h"
 
 namespace engine {
 class Node;
 class Scene;
+class SpriteRenderer;
+class WorldText;
 }
 
 class clMenuPositionComponent;

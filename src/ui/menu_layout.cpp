@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/game_refs.h"
+#include "engine/camera.h"
 #include "engine/log.h"
-#include "engine/render_components.h"
 
 clMenuLayout clMenuLayout::mForView(float aWidth, float aHeight) {
     clMenuLayout layout;

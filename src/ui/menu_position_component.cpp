@@ -1,6 +1,7 @@
 #include "ui/menu_position_component.h"
 
 #include "core/game_refs.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/time.h"
 #include "ui/spring_2d.h"

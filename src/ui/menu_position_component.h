@@ -5,7 +5,10 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class Camera;
+}
 
 class clSpring2D;
 

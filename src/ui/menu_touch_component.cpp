@@ -2,6 +2,7 @@
 
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "services/sound_manager.h"
 #include "ui/swipe_control.h"

@@ -11,7 +11,10 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class Camera;
+}
 
 class clMenuTouchComponent final : public engine::Component {
 public:

@@ -9,11 +9,11 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
 
 namespace engine {
 class Node;
 class Scene;
+class WorldText;
 }
 
 class clMenuColorFader;

@@ -8,8 +8,8 @@
 
 #include "engine/component.h"
 #include "engine/component_ref.h"
+#include "engine/immediate_pass.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
 
 class clScreenFader final : public engine::Component, public engine::ImmediatePass {
 public:

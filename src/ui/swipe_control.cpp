@@ -6,6 +6,7 @@
 #include "core/aux_functions.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"

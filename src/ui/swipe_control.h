@@ -18,11 +18,11 @@
 #include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/node_ref.h"
-#include "engine/render_components.h"
 
 class clSwipeControlBlock;
 namespace engine {
 class BoxCollider;
+class Camera;
 class Node;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "test_support.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/anim.h"
+#include "engine/node.h"
 
 #include <functional>
 

@@ -1,3 +1,4 @@
+#include "engine/node.h"
 #include "engine/physics.h"
 
 #include <gtest/gtest.h>

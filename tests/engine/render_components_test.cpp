@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 
 namespace {

@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/gui_text.h"
+#include "engine/mesh_renderer.h"
 #include "test_support.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "core/notification_center.h"
 #include "engine/backends/focus.h"
 #include "engine/backends/headless/scripted_ads.h"
+#include "engine/world_bend.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "run/enemies/enemy_dispenser.h"

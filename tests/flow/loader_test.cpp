@@ -11,6 +11,8 @@
 #include "app/game_session.h"
 #include "core/game_refs.h"
 #include "core/playfield.h"
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "services/ad_manager.h"

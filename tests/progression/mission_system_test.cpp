@@ -10,7 +10,9 @@
 #include <iterator>
 
 #include "core/game_data.h"
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/sprite_renderer.h"
 #include "engine/storage.h"
 #include "progression/mission_callbacks.h"
 #include "test_support.h"

@@ -14,6 +14,7 @@
 #include "core/game_data.h"
 #include "core/notification_center.h"
 #include "engine/backends/headless/touch_script.h"
+#include "engine/sprite_renderer.h"
 #include "progression/shop.h"
 #include "run/left_arm.h"
 #include "run/run_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
-#include "engine/render_components.h"
+#include "engine/camera.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/game_refs.h"
+#include "engine/sprite_renderer.h"
 #include "flow/game_manager.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"

@@ -19,6 +19,7 @@
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"
 #include "engine/physics.h"
+#include "engine/sprite_renderer.h"
 #include "flow/game_statics.h"
 #include "test_support.h"
 #include "ui/menu_manager.h"

@@ -7,6 +7,7 @@
 
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
+#include "engine/sprite_renderer.h"
 #include "progression/category_consumables_defs.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_info.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/notification_center.h"
+#include "engine/sprite_renderer.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"
 #include "screens/swb_mission.h"

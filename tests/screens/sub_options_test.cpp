@@ -6,6 +6,7 @@
 
 #include "core/game_data.h"
 #include "core/notification_center.h"
+#include "engine/sprite_renderer.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_message.h"
 #include "services/sound_manager.h"

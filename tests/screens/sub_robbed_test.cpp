@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprite_renderer.h"
 #include "progression/category_consumables_defs.h"
 #include "screens/trade_fixture.h"
 

@@ -14,6 +14,7 @@
 #include "capturing_renderer.h"
 #include "engine/backends/android_native.h"
 #include "engine/backends/links.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"

@@ -11,6 +11,7 @@
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"
+#include "engine/node.h"
 #include "flow/game_statics.h"
 #include "services/debug.h"
 #include "test_support.h"

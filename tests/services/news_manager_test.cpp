@@ -13,6 +13,7 @@
 #include "engine/backends/curl/curl_web.h"
 #include "engine/backends/gl/image_io.h"
 #include "engine/backends/pictures.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"

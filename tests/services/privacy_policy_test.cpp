@@ -9,6 +9,7 @@
 
 #include "core/notification_center.h"
 #include "engine/backends/links.h"
+#include "engine/node.h"
 #include "services/ad_manager.h"
 #include "test_support.h"
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/node.h"
 #include "test_support.h"
 #include "ui/menu_camera.h"
 

@@ -11,7 +11,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/backends/headless/touch_script.h"
-#include "engine/render_components.h"
+#include "engine/camera.h"
 #include "flow/game_manager.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/shop.h"

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "core/game_refs.h"
+#include "engine/camera.h"
 #include "engine/input.h"
-#include "engine/render_components.h"
+#include "engine/sprite_renderer.h"
 #include "test_support.h"
 #include "ui/color_cycler.h"
 #include "ui/fade_shadow.h"

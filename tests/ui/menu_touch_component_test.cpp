@@ -13,9 +13,9 @@
 
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
 #include "flow/templates.h"
 #include "screens/popups/popup_message.h"
 #include "services/sound_manager.h"

@@ -10,6 +10,7 @@
 
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/sprite_renderer.h"
 #include "flow/templates.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"

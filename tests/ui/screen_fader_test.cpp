@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/node.h"
 #include "test_support.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/notification_center.h"
+#include "engine/node.h"
 #include "test_support.h"
 
 namespace {

@@ -6,7 +6,10 @@
 
 #include "engine/component.h"
 #include "engine/component_ref.h"
-#include "engine/render_components.h"
+
+namespace engine {
+class WorldBend;
+}
 
 class clCurvedManager final : public engine::Component {
 public:

@@ -4,8 +4,11 @@
 
 #include <string>
 
-#include "engine/render_components.h"
 #include "ui/popup.h"
+
+namespace engine {
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

@@ -6,6 +6,7 @@
 #include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/time.h"
+#include "engine/world_text.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "screens/sub_missions.h"

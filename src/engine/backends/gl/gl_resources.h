@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace engine::backends::gl {
 

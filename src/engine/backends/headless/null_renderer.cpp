@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/backends/renderer.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 

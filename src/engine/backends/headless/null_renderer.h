@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/backends/headless/world_recording.h"
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+#include "engine/render_types.h"
 
 namespace engine::backends::headless {
 

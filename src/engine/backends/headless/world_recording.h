@@ -10,7 +10,9 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+#include "engine/camera.h"
+#include "engine/world_text.h"
 
 namespace engine::backends::headless {
 

@@ -15,6 +15,7 @@
 #include "core/game_data.h"
 #include "engine/backends/al/openal_audio.h"
 #include "engine/backends/gl/picture_support.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
 #include "flow/game_statics.h"
 #include "services/sound_manager.h"

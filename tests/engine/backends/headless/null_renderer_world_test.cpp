@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/headless/null_renderer.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_bend.h"
+#include "engine/world_light.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "alloc_counter.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "engine/message_table.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "flow/game_statics.h"
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/trip_state.h"

@@ -9,10 +9,10 @@
 #include "engine/world_render.h"
 
 namespace engine {
-class ImmediatePass;
-}
 
-namespace engine {
+class Component;
+class ImmediatePass;
+class Scene;
 
 class RenderFrontEnd {
 public:

@@ -27,11 +27,12 @@
 #include "engine/random.h"
 #include "engine/render_front_end.h"
 #include "engine/resources.h"
-#include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/time.h"
 
 namespace engine {
+
+class Scene;
 
 struct RuntimeOptions {
     std::filesystem::path assetFolder;

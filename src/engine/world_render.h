@@ -7,17 +7,16 @@
 #include <vector>
 
 #include "engine/backends/renderer.h"
-#include "engine/particle_system.h"
-#include "engine/trail_renderer.h"
-#include "engine/world_text.h"
 
 namespace engine {
+
 class Camera;
+class ParticleSystem;
+class Scene;
+class TrailRenderer;
 class WorldBend;
 class WorldLight;
-}
-
-namespace engine {
+class WorldText;
 
 class WorldRender {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/particle_pool.h"
 #include "core/playfield.h"
 #include "engine/backends/renderer.h"

@@ -9,6 +9,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/particle_system.h"
 #include "engine/random.h"
 #include "engine/sprite_renderer.h"

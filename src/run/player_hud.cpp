@@ -5,6 +5,7 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/input.h"
 #include "engine/log.h"

@@ -5,6 +5,7 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "engine/world_text.h"
 #include "progression/profile_manager.h"
 #include "run/engine.h"

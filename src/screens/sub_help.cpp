@@ -7,6 +7,7 @@
 #include "core/notification_center.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/world_text.h"
 #include "progression/loot_manager.h"

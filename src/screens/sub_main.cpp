@@ -8,6 +8,7 @@
 #include "engine/backends/clock.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/world_text.h"

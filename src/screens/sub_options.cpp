@@ -5,6 +5,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/mission_loc_strings.h"

@@ -4,6 +4,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"

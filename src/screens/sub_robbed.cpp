@@ -6,6 +6,7 @@
 #include "core/game_refs.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/loot_manager.h"

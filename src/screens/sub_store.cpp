@@ -8,6 +8,7 @@
 #include "core/game_refs.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "engine/sprite_renderer.h"

@@ -6,6 +6,7 @@
 #include "core/notification_center.h"
 #include "engine/anim.h"
 #include "engine/message_table.h"
+#include "engine/node.h"
 #include "run/engine.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"

@@ -6,6 +6,7 @@
 #include "core/aux_functions.h"
 #include "core/game_refs.h"
 #include "engine/backends/renderer.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/shop.h"

@@ -5,6 +5,7 @@
 #include "core/aux_functions.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/time.h"
 #include "engine/world_text.h"

@@ -5,10 +5,12 @@
 
 #include "core/aux_functions.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/camera.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
 #include "engine/scene.h"

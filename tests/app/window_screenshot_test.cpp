@@ -10,6 +10,7 @@
 #include "engine/backends/gl/gl_scene_fixture.h"
 #include "engine/gui_picture.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "engine/message_table.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

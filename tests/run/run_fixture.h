@@ -8,6 +8,8 @@
 #include <string>
 
 #include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "progression/trip_state.h"
 #include "core/game_refs.h"
 #include "engine/resources.h"

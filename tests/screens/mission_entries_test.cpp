@@ -7,8 +7,11 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/mission_switch.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"

@@ -18,6 +18,8 @@
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/sprite_renderer.h"
 #include "flow/game_statics.h"

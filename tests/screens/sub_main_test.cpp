@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_info.h"

@@ -6,6 +6,10 @@
 
 #include <set>
 
+#include "core/generic_holder.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_text.h"
 #include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/jumper.h"

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_message.h"
 #include "services/sound_manager.h"

@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/aux_functions.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
 #include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"

@@ -16,6 +16,7 @@
 #include "engine/backends/links.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"
 #include "services/ios_tools.h"

@@ -12,6 +12,7 @@
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "flow/game_statics.h"
 #include "services/debug.h"
 #include "test_support.h"

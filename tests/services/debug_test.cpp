@@ -7,6 +7,7 @@
 #include "engine/gui_picture.h"
 #include "engine/gui_text.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

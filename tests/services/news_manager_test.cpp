@@ -15,6 +15,7 @@
 #include "engine/backends/pictures.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"
 #include "http_test_server.h"

@@ -5,6 +5,7 @@
 
 #include "engine/camera.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/headless/recording_audio.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_text.h"
 
 #include <optional>
 #include <string>

@@ -10,6 +10,7 @@
 
 #include "core/notification_center.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

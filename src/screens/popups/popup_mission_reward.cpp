@@ -5,6 +5,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/time.h"
 #include "engine/world_text.h"
 #include "progression/mission_system.h"

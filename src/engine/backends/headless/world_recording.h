@@ -11,8 +11,6 @@
 #include <vector>
 
 #include "engine/backends/renderer.h"
-#include "engine/camera.h"
-#include "engine/world_text.h"
 
 namespace engine::backends::headless {
 

@@ -17,6 +17,7 @@
 #include "engine/backends/gl/picture_support.h"
 #include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "flow/game_statics.h"
 #include "services/sound_manager.h"
 

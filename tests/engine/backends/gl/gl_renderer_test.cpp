@@ -11,6 +11,7 @@
 #include "engine/gui_text.h"
 #include "engine/mesh_renderer.h"
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_bend.h"
 #include "engine/world_light.h"

@@ -26,8 +26,6 @@ public:
 
     const std::string& name() const { return name_; }
     void setName(std::string name);
-    const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
 
@@ -107,7 +105,6 @@ private:
 
     Scene& scene_;
     std::string name_;
-    std::string tag_;
     std::vector<std::unique_ptr<Component>> components_;
     std::uint32_t slot_ = 0;
     std::uint32_t generation_ = 0;

@@ -55,11 +55,6 @@ void Physics::setLayersCollide(int a, int b, bool collide) {
     }
 }
 
-bool Physics::layersCollide(int a, int b) const {
-    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
-    return (layerMask_[a] >> b) & 1u;
-}
-
 void Physics::add(BoxCollider* collider) {
     collider->order_ = nextOrder_++;
     colliders_.push_back(collider);

@@ -57,7 +57,6 @@ private:
 class Physics {
 public:
     void setLayersCollide(int layerA, int layerB, bool collide);
-    bool layersCollide(int layerA, int layerB) const;
 
     // Registered by BoxCollider itself.
     void add(BoxCollider* collider);

@@ -32,8 +32,6 @@ engine::MeshId NullRenderer::createMesh(const engine::MeshData& mesh) {
     return id;
 }
 
-void NullRenderer::releaseMesh(engine::MeshId mesh) { meshes_.erase(mesh); }
-
 namespace {
 // A frame's worth of draws for a busy road, each with room for a sign's or a label's text, so
 // recording never allocates, whichever records the texts land on.

@@ -9,11 +9,8 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/math.h"
-
-namespace engine {
-class SpriteRenderer;
-class WorldText;
-}
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 
 class clColorFade : public engine::Component {
 public:

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "core/game_refs.h"
-#include "core/generic_holder.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "run/enemies/enemy_factory.h"

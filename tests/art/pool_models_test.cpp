@@ -16,6 +16,7 @@
 #include "art/zombie_clips.h"
 #include "core/generic_holder.h"
 #include "engine/anim.h"
+#include "engine/mesh_renderer.h"
 #include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/trail_renderer.h"

@@ -7,7 +7,6 @@
 
 #include "app/run_driver.h"
 #include "core/game_data.h"
-#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "progression/risk_decision_manager.h"

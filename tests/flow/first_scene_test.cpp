@@ -2,7 +2,6 @@
 // quality switch turns the sun and the town off and on again.
 #include <gtest/gtest.h>
 
-#include "core/generic_holder.h"
 #include "engine/node.h"
 #include "screens/game_fixture.h"
 #include "ui/quality_manager.h"

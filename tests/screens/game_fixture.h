@@ -10,6 +10,7 @@
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/camera.h"
 #include "engine/node.h"
 #include "flow/game_manager.h"

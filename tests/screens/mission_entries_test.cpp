@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/node.h"
 #include "engine/sprite_renderer.h"

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "core/game_refs.h"
-#include "core/generic_holder.h"
 #include "engine/camera.h"
 #include "engine/node.h"
 #include "engine/sprite_renderer.h"

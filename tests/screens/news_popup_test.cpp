@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/bot.h"
-#include "core/generic_holder.h"
 #include "engine/backends/curl/curl_web.h"
 #include "engine/backends/links.h"
 #include "engine/sprite_renderer.h"

@@ -15,6 +15,7 @@
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/generic_holder.h"
 #include "engine/node.h"
 #include "engine/world_text.h"
 #include "progression/trip_state.h"

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
 #include "engine/node.h"

@@ -6,7 +6,6 @@
 
 #include <set>
 
-#include "core/generic_holder.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/world_text.h"

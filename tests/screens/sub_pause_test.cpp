@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
-#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "screens/game_fixture.h"
 

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "core/generic_holder.h"
 #include "engine/backends/headless/scripted_game_services.h"
 #include "engine/runtime.h"
 #include "flow/game_manager.h"

@@ -4,11 +4,8 @@
 
 #include <string>
 
+#include "engine/world_text.h"
 #include "ui/popup.h"
-
-namespace engine {
-class WorldText;
-}
 
 class clMenuTouchComponent;
 

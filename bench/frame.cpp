@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 
 namespace {

@@ -3,7 +3,10 @@
 
 #include "alloc_counter.h"
 #include "core/notification_center.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "flow/game_statics.h"
 
 namespace {

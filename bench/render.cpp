@@ -16,6 +16,7 @@
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/sdl/window.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 
 namespace {
 

@@ -19,6 +19,8 @@
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/scene.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/enemies/enemy_factory.h"

@@ -19,6 +19,7 @@
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/sdl/window.h"
 #include "run/engine.h"

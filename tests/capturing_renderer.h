@@ -15,7 +15,6 @@ public:
     engine::TextureId createTexture(int, int, std::span<const std::uint32_t>) override { return next_++; }
     void releaseTexture(engine::TextureId) override {}
     engine::MeshId createMesh(const engine::MeshData&) override { return next_++; }
-    void releaseMesh(engine::MeshId) override {}
     void beginFrame() override {}
     void drawQuad(const engine::QuadDraw&) override {}
     void drawText(const engine::TextDraw&) override {}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/input.h"
 #include "engine/time.h"
 #include "run/enemies/enemy_base.h"

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 namespace app {
 

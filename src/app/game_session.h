@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/renderer.h"
 #include "engine/runtime.h"
 
 namespace app {

@@ -9,6 +9,7 @@
 #include "app/run_driver.h"
 #include "app/startup_checks.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/backends/headless/touch_script.h"
 #include "run/engine.h"
 

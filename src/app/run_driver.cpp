@@ -3,6 +3,8 @@
 #include "app/json_writer.h"
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "run/enemies/enemy_base.h"

@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game_session.h"
+#include "engine/backends/renderer.h"
 
 namespace app {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "art/models/shapes.h"
+#include "engine/backends/renderer.h"
 
 namespace art {
 

@@ -5,7 +5,7 @@
 // by every block.
 #pragma once
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

@@ -8,6 +8,9 @@
 #include "art/models/projectiles.h"
 #include "art/models/shapes.h"
 #include "art/models/vehicles.h"
+#include "engine/backends/renderer.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/scene.h"
 
 namespace art {

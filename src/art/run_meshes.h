@@ -10,7 +10,7 @@
 #include "art/models/weapons.h"
 #include "art/models/zombies.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace engine {
 class Node;

@@ -3,6 +3,8 @@
 #include "core/game_data.h"
 #include "core/particle_pool.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/time.h"
 
 namespace {

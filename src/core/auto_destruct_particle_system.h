@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 class clParticlePool;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/render_components.h"
+#include "engine/sprite_renderer.h"
 #include "engine/storage.h"
 
 std::string clAuxFunctions::mGetApplicationSavePath() {

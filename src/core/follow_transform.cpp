@@ -1,5 +1,7 @@
 #include "core/follow_transform.h"
 
+#include "engine/node.h"
+
 bool clFollowTransform::mFollow() {
     engine::Node* target = targetTransform.get();
     if (!target) return false;

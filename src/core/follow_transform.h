@@ -1,8 +1,9 @@
 // Keeps its scene object at a fixed offset from another's position (rotation is not followed).
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
 
 class clFollowTransform final : public engine::Component {
 public:

@@ -4,7 +4,7 @@
 // clGameRefs::pGameManager when it is created; callers find it there and check for null.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clGameFlow : public engine::Component {
 public:

@@ -1,5 +1,7 @@
 #include "core/game_refs.h"
 
+#include "core/generic_holder.h"
+
 // The registry holds handles only, so it needs none of the types it names. The shop is the one
 // owner: it is defined, and so destroyed, with clShop (progression/shop.cpp).
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/generic_holder.h"
+#include "engine/component_ref.h"
 
 class clMainCamera;
 class clMenuCamera;
@@ -19,6 +19,8 @@ class clNewsManager;
 class clCurvedManager;
 class clPlayfield;
 class clEngine;
+template <class T>
+class clGenericHolder;
 
 class clGameRefs {
 public:

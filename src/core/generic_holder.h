@@ -4,8 +4,10 @@
 #pragma once
 
 #include "engine/anim.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component_ref.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/node_ref.h"
 
 template <class T>
 class clGenericHolder {

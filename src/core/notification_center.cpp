@@ -4,6 +4,8 @@
 #include <charconv>
 
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 
 engine::ComponentRef<clNotificationCenter> clNotificationCenter::pInstance;
 

@@ -11,7 +11,9 @@
 #include <variant>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 
 // Values of a notification's data table: touch controls put strings, popups an integer result.
 using clNotificationValue = std::variant<int, std::string>;

@@ -5,6 +5,8 @@
 #include "core/auto_destruct_particle_system.h"
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/resources.h"
 
 engine::ComponentRef<clParticlePool> clParticlePool::instance;

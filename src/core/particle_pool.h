@@ -8,7 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
+
+namespace engine {
+class Node;
+}
 
 class clAutoDestructParticleSystem;
 

@@ -1,7 +1,8 @@
 // The long-lived object that gives run objects and particle effects their folders.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/node.h"
+#include "engine/node_ref.h"
 
 class clPlayfield final : public engine::Component {
 public:

@@ -4,8 +4,9 @@
 #include "core/auto_destruct_particle_system.h"
 #include "core/game_data.h"
 #include "core/playfield.h"
-#include "engine/render_components.h"
+#include "engine/particle_system.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 
 namespace {
 

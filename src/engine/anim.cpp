@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/render_components.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/time.h"
 
 namespace engine {

@@ -15,10 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
 
 namespace engine {
+
+class Node;
 
 enum class TrackProperty { Position, Rotation, Scale, Active, Color };
 

@@ -1,10 +1,12 @@
 // Cameras: projection, view and the conversions between screen pixels and the world.
 // The world is left-handed as the game is authored: x right, y up, z ahead of the camera.
+#include "engine/camera.h"
+
 #include <cmath>
 
 #include "engine/input.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/node.h"
 
 namespace engine {
 

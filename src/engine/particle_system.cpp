@@ -1,11 +1,13 @@
 // CPU particle systems: emission by rate and bursts over a cycle, simple ballistic motion,
 // colour and size over life. Each system has its own small generator so effects never
 // change the game's random sequence.
+#include "engine/particle_system.h"
+
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render_components.h"
 #include "engine/math.h"
+#include "engine/node.h"
 #include "engine/time.h"
 
 namespace engine {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/node.h"
+#include "engine/scene.h"
 
 namespace engine {
 
@@ -51,11 +53,6 @@ void Physics::setLayersCollide(int a, int b, bool collide) {
         layerMask_[a] &= ~(1u << b);
         layerMask_[b] &= ~(1u << a);
     }
-}
-
-bool Physics::layersCollide(int a, int b) const {
-    if (a < 0 || b < 0 || a >= kLayerCount || b >= kLayerCount) return false;
-    return (layerMask_[a] >> b) & 1u;
 }
 
 void Physics::add(BoxCollider* collider) {

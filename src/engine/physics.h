@@ -13,10 +13,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 namespace engine {
+
+class Scene;
 
 inline constexpr int kLayerCount = 16;
 
@@ -54,7 +57,6 @@ private:
 class Physics {
 public:
     void setLayersCollide(int layerA, int layerB, bool collide);
-    bool layersCollide(int layerA, int layerB) const;
 
     // Registered by BoxCollider itself.
     void add(BoxCollider* collider);

@@ -1,5 +1,11 @@
 #include "engine/render_front_end.h"
 
+#include "engine/backends/renderer.h"
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
+#include "engine/immediate_pass.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/stable_order.h"
 
 #include <algorithm>

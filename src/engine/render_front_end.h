@@ -4,10 +4,15 @@
 
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+#include "engine/render_types.h"
 #include "engine/world_render.h"
 
 namespace engine {
+
+class Component;
+class ImmediatePass;
+class Scene;
 
 class RenderFrontEnd {
 public:

@@ -5,6 +5,7 @@
 #include "engine/backends/house/house_ads.h"
 #include "engine/backends/headless/offline_web.h"
 #include "engine/backends/headless/recording_audio.h"
+#include "engine/scene.h"
 
 #include <malloc.h>
 

@@ -18,20 +18,21 @@
 #include "engine/backends/clock.h"
 #include "engine/backends/game_services.h"
 #include "engine/backends/platform.h"
+#include "engine/backends/renderer.h"
 #include "engine/backends/web.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
 #include "engine/physics.h"
 #include "engine/random.h"
-#include "engine/render_components.h"
 #include "engine/render_front_end.h"
 #include "engine/resources.h"
-#include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/time.h"
 
 namespace engine {
+
+class Scene;
 
 struct RuntimeOptions {
     std::filesystem::path assetFolder;

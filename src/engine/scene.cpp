@@ -6,7 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "engine/component.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 
 namespace engine {
 

@@ -228,12 +228,6 @@ bool atomicWrite(const std::string& path, std::span<const std::uint8_t> bytes, s
     return true;
 }
 
-bool copyFile(const std::string& from, const std::string& to, std::string* error) {
-    std::vector<std::uint8_t> bytes;
-    if (!readWholeFile(from, bytes, error)) return false;
-    return atomicWrite(to, bytes, error);
-}
-
 namespace {
 
 bool writeAllNew(int fd, const std::vector<std::uint8_t>& bytes) {

@@ -73,8 +73,6 @@ bool fileExists(const std::string& path);
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::string* error = nullptr);
 // Writes the whole file atomically; on failure the old file is untouched and `error` says why.
 bool atomicWrite(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
-// Copies a file (used to keep a damaged save aside before it is overwritten).
-bool copyFile(const std::string& from, const std::string& to, std::string* error = nullptr);
 // Keeps a copy of `from` as `base`, or `base.2`, `base.3`... whichever name is free first:
 // an earlier copy is never replaced. A copy with the same bytes already kept is not made twice.
 // The name used goes to `kept`.

@@ -1,8 +1,10 @@
 // Trails: the node's world positions over the last `time` seconds, one point every
 // `minVertexDistance`, aged by the frame time.
+#include "engine/trail_renderer.h"
+
 #include <algorithm>
 
-#include "engine/render_components.h"
+#include "engine/node.h"
 #include "engine/time.h"
 
 namespace engine {

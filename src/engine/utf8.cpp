@@ -36,12 +36,4 @@ bool isValidUtf8(std::string_view text) {
     return true;
 }
 
-std::size_t utf8Prefix(std::string_view text, std::size_t maxBytes) {
-    if (text.size() <= maxBytes) return text.size();
-    std::size_t end = maxBytes;
-    // Back off continuation bytes so the cut falls before a character's first byte.
-    while (end > 0 && (static_cast<std::uint8_t>(text[end]) & 0xC0) == 0x80) --end;
-    return end;
-}
-
 }  // namespace engine

@@ -1,6 +1,16 @@
 #include "engine/world_render.h"
 
+#include "engine/camera.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
 #include "engine/stable_order.h"
+#include "engine/trail_renderer.h"
+#include "engine/world_bend.h"
+#include "engine/world_light.h"
+#include "engine/world_text.h"
 
 #include <algorithm>
 

@@ -6,9 +6,17 @@
 #include <span>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
 
 namespace engine {
+
+class Camera;
+class ParticleSystem;
+class Scene;
+class TrailRenderer;
+class WorldBend;
+class WorldLight;
+class WorldText;
 
 class WorldRender {
 public:

@@ -2,9 +2,13 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/backends/focus.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"

@@ -7,7 +7,7 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
-#include "engine/scene.h"
+#include "engine/message.h"
 
 class clGameManager final : public clGameFlow {
 public:

@@ -2,8 +2,12 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/particle_pool.h"
 #include "core/playfield.h"
+#include "engine/backends/renderer.h"
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"

@@ -7,8 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+
+namespace engine {
+class GuiPicture;
+class GuiText;
+}
 
 class clLoader final : public engine::Component {
 public:

@@ -2,7 +2,9 @@
 #include "flow/templates.h"
 
 #include "core/templates.h"
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "flow/game_manager.h"
 #include "progression/templates.h"
 #include "run/templates.h"

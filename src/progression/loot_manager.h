@@ -12,8 +12,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/math.h"
+#include "engine/node_ref.h"
+#include "engine/render_types.h"
+
+namespace engine {
+class ParticleSystem;
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

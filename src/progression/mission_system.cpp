@@ -8,6 +8,7 @@
 #include "core/binary_writer.h"
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/storage.h"
 #include "ui/mission_feedback.h"

@@ -19,7 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 #include "progression/mission_defs.h"
 
 class clMissionFeedback;

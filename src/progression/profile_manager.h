@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
 #include "progression/profile_manager_defs.h"
 
 class clBinaryReader;

@@ -4,8 +4,12 @@
 
 #include <string_view>
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+
+namespace engine {
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

@@ -4,9 +4,13 @@
 
 #include <string>
 
+#include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/risk_decision_manager.h"

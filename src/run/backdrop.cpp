@@ -4,8 +4,10 @@
 
 #include "art/backdrop.h"
 #include "core/follow_transform.h"
-#include "engine/render_components.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/sprite_renderer.h"
 #include "ui/quality_manager.h"
 
 namespace {

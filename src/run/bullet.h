@@ -7,10 +7,11 @@
 
 #include "run/enemies/enemy_base.h"
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace engine {
 class BoxCollider;
+class MeshRenderer;
 class TrailRenderer;
 }  // namespace engine
 

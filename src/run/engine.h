@@ -6,7 +6,8 @@
 
 #include <string_view>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clEnemyFactory;
 class clEnemyDispenser;

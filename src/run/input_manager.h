@@ -2,8 +2,8 @@
 // consumes the gestures.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clInputManager final : public engine::Component {
 public:

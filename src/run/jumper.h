@@ -6,8 +6,10 @@
 
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
 #include "progression/loot_manager.h"
 
 class clEnemyDispenser;

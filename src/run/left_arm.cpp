@@ -1,7 +1,9 @@
 #include "run/left_arm.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/anim.h"
+#include "engine/node.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "run/left_arm_event_receiver.h"

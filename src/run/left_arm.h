@@ -4,7 +4,9 @@
 
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 
 namespace engine {
 class Animator;

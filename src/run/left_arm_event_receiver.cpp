@@ -1,5 +1,7 @@
 #include "run/left_arm_event_receiver.h"
 
+#include "engine/message_table.h"
+
 bool clLeftArmEventReceiver::receiveMessage(std::string_view aName, const engine::Message*) {
     static const engine::MessageTable table{
         engine::MessageTable<clLeftArmEventReceiver>::on("EventLoadProp", &clLeftArmEventReceiver::EventLoadProp),

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clLeftArmEventReceiver final : public engine::Component {
 public:

@@ -4,8 +4,11 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "run/engine.h"

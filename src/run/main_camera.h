@@ -4,9 +4,15 @@
 #pragma once
 
 #include "core/interpolator.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
+#include "engine/transform.h"
+
+namespace engine {
+class Camera;
+}
 
 class clMainCamera final : public engine::Component {
 public:

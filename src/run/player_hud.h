@@ -10,9 +10,15 @@
 #include <array>
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/render_types.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clJumper;
 class clMenuGauge;

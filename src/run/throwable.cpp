@@ -2,9 +2,11 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/random.h"
-#include "engine/render_components.h"
+#include "engine/trail_renderer.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/main_camera.h"
 #include "run/weapon.h"

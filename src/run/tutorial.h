@@ -8,7 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 
 namespace engine {
 class Animator;

@@ -5,8 +5,10 @@
 
 #include <array>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
 #include "progression/profile_manager_defs.h"
 
 class clEnemyDispenser;

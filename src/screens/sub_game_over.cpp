@@ -1,10 +1,13 @@
 #include "screens/sub_game_over.h"
 
+#include "engine/message_table.h"
 #include "art/icons.h"
 #include "core/game_data.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "engine/input.h"
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "progression/profile_manager.h"
 #include "run/engine.h"
 #include "services/sound_manager.h"

@@ -7,8 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render_components.h"
 #include "progression/trip_state.h"
 #include "screens/sub_roadside.h"
 
+namespace engine {
+class WorldText;
+}
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
 class clRandomCharacter;
 
 class clSubHelp final : public clSubRoadside, public clHelpState {

@@ -11,10 +11,14 @@
 #include <vector>
 
 #include "core/notification_center.h"
-#include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "screens/video_reward_requester.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

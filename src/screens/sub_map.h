@@ -9,10 +9,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render_components.h"
+#include "engine/node_ref.h"
 #include "progression/trip_state.h"
 #include "ui/sub_menu.h"
 
+namespace engine {
+class WorldText;
+}
+
+class clMenuPositionComponent;
 class clMenuTouchComponent;
 
 class clSubMap final : public clSubMenu, public clTripState {

@@ -7,10 +7,16 @@
 #include <span>
 #include <string_view>
 
-#include "engine/render_components.h"
+#include "engine/node_ref.h"
 #include "engine/render_types.h"
 #include "ui/sub_menu.h"
 
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
+
+class clMenuPositionComponent;
 class clMenuTouchComponent;
 class clRandomCharacter;
 

@@ -2,8 +2,12 @@
 
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/mission_defs.h"
 #include "progression/mission_system.h"
 #include "screens/swb_mission.h"

@@ -7,8 +7,14 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/math.h"
+#include "engine/node_ref.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuGauge;
 class clMenuPositionComponent;

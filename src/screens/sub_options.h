@@ -6,9 +6,15 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/math.h"
 #include "ui/sub_menu.h"
 
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
+
+class clMenuPositionComponent;
 class clMenuTouchComponent;
 
 class clSubOptions final : public clSubMenu {

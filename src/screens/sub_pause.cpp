@@ -5,6 +5,8 @@
 #include "core/notification_center.h"
 #include "run/tutorial.h"
 #include "ui/layout_binding.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_layout.h"

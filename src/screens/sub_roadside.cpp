@@ -1,5 +1,6 @@
 #include "screens/sub_roadside.h"
 
+#include "engine/message_table.h"
 #include "run/road/road_manager.h"
 #include "screens/sub_game_over.h"
 #include "screens/video_reward_requester.h"

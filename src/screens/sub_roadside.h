@@ -10,8 +10,10 @@
 #include <string_view>
 
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/component_ref.h"
+#include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/world_text.h"
 #include "ui/sub_menu.h"
 
 class clLayoutBinding;

@@ -6,11 +6,19 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/node_ref.h"
 #include "engine/render_types.h"
 #include "progression/trip_state.h"
 #include "screens/sub_roadside.h"
 #include "screens/video_reward_requester.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
 
 class clSubRobbed final : public clSubRoadside, public clRobbedState, public clVideoRewardRequester {
 public:

@@ -9,8 +9,11 @@
 #include <string_view>
 
 #include "core/notification_center.h"
-#include "engine/render_components.h"
 #include "ui/sub_menu.h"
+
+namespace engine {
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

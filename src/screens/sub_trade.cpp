@@ -4,6 +4,10 @@
 
 #include "art/icons.h"
 #include "core/game_refs.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

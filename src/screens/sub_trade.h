@@ -6,12 +6,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "progression/loot_manager.h"
 #include "screens/sub_roadside.h"
 #include "screens/video_reward_requester.h"
 
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
+
+class clMenuPositionComponent;
+class clMenuTouchComponent;
 class clRandomCharacter;
 
 class clSubTrade final : public clSubRoadside, public clVideoRewardRequester {

@@ -4,6 +4,8 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "engine/anim.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "run/engine.h"
 #include "ui/layout_binding.h"
 #include "ui/loc_strings.h"

@@ -4,6 +4,9 @@
 
 #include "core/aux_functions.h"
 #include "core/game_data.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/mission_defs.h"
 #include "progression/mission_system.h"
 #include "ui/layout_binding.h"

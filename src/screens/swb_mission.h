@@ -4,8 +4,12 @@
 
 #include <cstdint>
 
-#include "engine/render_components.h"
 #include "ui/swipe_control_block.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuGauge;
 

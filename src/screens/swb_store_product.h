@@ -5,8 +5,13 @@
 
 #include <string>
 
-#include "engine/render_components.h"
+#include "engine/node_ref.h"
 #include "ui/swipe_control_block.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

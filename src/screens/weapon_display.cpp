@@ -7,7 +7,8 @@
 #include "art/models/shapes.h"
 #include "art/models/weapons.h"
 #include "art/run_meshes.h"
-#include "engine/render_components.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/time.h"
 #include "ui/menu_kit.h"
 

@@ -2,8 +2,13 @@
 // weapons tab and the weapon-upgrade popup show the gun the player holds on the road.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+
+namespace engine {
+class Node;
+class Scene;
+}
 
 class clWeaponDisplay final : public engine::Component {
 public:

@@ -9,7 +9,7 @@
 
 #include "core/game_data.h"
 #include "engine/backends/ads.h"
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clAdManager final : public engine::Component {
 public:

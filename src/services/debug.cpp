@@ -2,7 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
 #include "engine/input.h"
+#include "engine/node.h"
+#include "engine/render_types.h"
+#include "engine/scene.h"
 
 engine::ComponentRef<clDebug> clDebug::pInstance;
 

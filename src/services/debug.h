@@ -8,9 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+
+namespace engine {
+class GuiPicture;
+class GuiText;
+}
 
 class clDebugEntry {
 public:

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
 #include "engine/render_types.h"
-#include "engine/scene.h"
 
 namespace engine::backends {
 struct WebResponse;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clPrivacyPolicy final : public engine::Component {
 public:

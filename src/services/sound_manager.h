@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/backends/audio.h"
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clSoundManagerDefs {
 public:

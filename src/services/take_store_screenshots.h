@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clTakeStoreScreenshots final : public engine::Component {
 public:

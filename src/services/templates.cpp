@@ -1,7 +1,9 @@
 // Templates of the services: sound, news and ad managers.
 #include "services/templates.h"
 
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "services/ad_manager.h"
 #include "services/news_manager.h"
 #include "services/sound_manager.h"

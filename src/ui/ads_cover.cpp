@@ -1,5 +1,6 @@
 #include "ui/ads_cover.h"
 
+#include "engine/node.h"
 #include "engine/time.h"
 #include "ui/menu_camera.h"
 

@@ -2,7 +2,9 @@
 // then turns itself off; elsewhere it turns itself off after two seconds.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/node_ref.h"
 
 class clAdsCover final : public engine::Component {
 public:

@@ -1,5 +1,6 @@
 #include "ui/background_base.h"
 
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 

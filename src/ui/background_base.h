@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/anim.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 
 class clRandomCharacter;
 

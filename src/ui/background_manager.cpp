@@ -1,7 +1,9 @@
 #include "ui/background_manager.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "ui/background_base.h"
 #include "ui/random_character.h"

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
 
 class clBackgroundBase;
 class clRandomCharacter;

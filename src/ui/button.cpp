@@ -1,7 +1,10 @@
 #include "ui/button.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/input.h"
+#include "engine/node.h"
 #include "ui/menu_touch_component.h"
 
 void clButton::onFirstFrame() {

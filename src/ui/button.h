@@ -4,10 +4,14 @@
 
 #include <functional>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+
+namespace engine {
+class Camera;
+}
 
 class clButton final : public engine::Component {
 public:

@@ -1,7 +1,9 @@
 #include "ui/color_cycler.h"
 
 #include "engine/log.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/world_text.h"
 
 clColorCycler::clColorCycler() {
     lerpRgb = true;

@@ -1,6 +1,9 @@
 #include "ui/color_fade.h"
 
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 
 namespace {
 // Without all channels only alpha moves, on the faded-in colour's RGB.

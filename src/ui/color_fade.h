@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "core/interpolator.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 
 class clColorFade : public engine::Component {
 public:

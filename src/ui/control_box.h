@@ -2,8 +2,8 @@
 // the screen (the bottom strip belongs to the other controls).
 #pragma once
 
+#include "engine/component.h"
 #include "engine/input.h"
-#include "engine/scene.h"
 
 class clControlBox final : public engine::Component {
 public:

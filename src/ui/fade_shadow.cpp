@@ -1,8 +1,12 @@
 #include "ui/fade_shadow.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "engine/physics.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/world_text.h"
 #include "ui/menu_color_fader.h"
 
 void clFadeShadow::onFirstFrame() {

@@ -2,7 +2,8 @@
 // out when asked and then removes itself. It may outlive the screen that asked for it.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clMenuColorFader;
 

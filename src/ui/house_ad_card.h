@@ -9,8 +9,14 @@
 #include <string_view>
 
 #include "engine/backends/ads.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

@@ -1,7 +1,10 @@
 #include "ui/menu_camera.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/node.h"
 
 bool clMenuCamera::isIphoneX = false;
 

@@ -1,8 +1,13 @@
 // The orthographic camera the menus are drawn with. It only adapts its size to very tall screens.
 #pragma once
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/transform.h"
+
+namespace engine {
+class Camera;
+}
 
 class clMenuCamera final : public engine::Component {
 public:

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/log.h"
-#include "engine/render_components.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
 
 namespace {
 // 0..1, with anything that is not a number (a time divided by a zero maximum) as 0.

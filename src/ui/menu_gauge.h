@@ -1,7 +1,12 @@
 // A bar drawn by scaling a sprite along one axis: full at value 1, empty at value 0.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/node_ref.h"
+
+namespace engine {
+class Node;
+}
 
 class clMenuGauge final : public engine::Component {
 public:

@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/backends/renderer.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 #include "ui/spring_2d.h"

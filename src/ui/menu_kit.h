@@ -11,10 +11,16 @@
 #include <string>
 #include <string_view>
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
 #include "engine/render_types.h"
-#include "engine/scene.h"
+
+namespace engine {
+class Node;
+class Scene;
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;

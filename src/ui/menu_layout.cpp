@@ -4,8 +4,10 @@
 #include <string>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/log.h"
-#include "engine/render_components.h"
+#include "engine/node.h"
 
 clMenuLayout clMenuLayout::mForView(float aWidth, float aHeight) {
     clMenuLayout layout;

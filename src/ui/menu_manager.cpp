@@ -8,6 +8,8 @@
 #include "engine/backends/links.h"
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "services/news_manager.h"

@@ -11,7 +11,13 @@
 #include <vector>
 
 #include "core/notification_center.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
+
+namespace engine {
+class Node;
+}
 
 class clPopupManager;
 class clSubMenu;

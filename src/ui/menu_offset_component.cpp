@@ -1,5 +1,6 @@
 #include "ui/menu_offset_component.h"
 
+#include "engine/node.h"
 #include "ui/menu_camera.h"
 
 void clMenuOffsetComponent::onFirstFrame() {

@@ -1,8 +1,8 @@
 // Moves an element once, along its own axes, on tall-notch phones.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clMenuOffsetComponent final : public engine::Component {
 public:

@@ -1,7 +1,11 @@
 #include "ui/menu_position_component.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/node_ref.h"
 #include "engine/time.h"
 #include "ui/spring_2d.h"
 

@@ -2,9 +2,13 @@
 // Positions are local; with `useWorldPosition` their x follows the screen's proportions.
 #pragma once
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+
+namespace engine {
+class Camera;
+}
 
 class clSpring2D;
 

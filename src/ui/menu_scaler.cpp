@@ -1,5 +1,7 @@
 #include "ui/menu_scaler.h"
 
+#include "engine/node.h"
+
 namespace {
 engine::Vec3 lerp3(const engine::Vec3& a, const engine::Vec3& b, float t) {
     return {engine::lerp(a.x, b.x, t), engine::lerp(a.y, b.y, t), engine::lerp(a.z, b.z, t)};

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "core/interpolator.h"
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
+#include "engine/transform.h"
 
 class clMenuScaler final : public engine::Component {
 public:

@@ -1,8 +1,11 @@
 #include "ui/menu_touch_component.h"
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/camera.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "services/sound_manager.h"
 #include "ui/swipe_control.h"
 

@@ -6,11 +6,15 @@
 #include <string>
 
 #include "core/notification_center.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+
+namespace engine {
+class Camera;
+}
 
 class clMenuTouchComponent final : public engine::Component {
 public:

@@ -6,8 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/math.h"
+
+namespace engine {
+class Node;
+class Scene;
+class WorldText;
+}
 
 class clMenuColorFader;
 

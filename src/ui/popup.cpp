@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "ui/fade_shadow.h"
 #include "ui/menu_kit.h"

@@ -8,7 +8,8 @@
 #include <string_view>
 
 #include "core/observed_names.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clFadeShadow;
 class clMenuPositionComponent;

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "core/notification_center.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clPopup;
 

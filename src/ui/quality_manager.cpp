@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "engine/backends/renderer.h"
+#include "engine/node.h"
 
 bool clQualityManager::hiQuality = true;
 int clQualityManager::pOverride = -1;

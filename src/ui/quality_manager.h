@@ -6,7 +6,13 @@
 
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/node_ref.h"
+
+namespace engine {
+class Node;
+}
 
 class clQualityManager final : public engine::Component {
 public:

@@ -1,6 +1,7 @@
 #include "ui/random_character.h"
 
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/random.h"
 
 int clRandomCharacter::ActivateRandomChar() {

@@ -1,6 +1,7 @@
 #include "ui/rotate_over_time.h"
 
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 

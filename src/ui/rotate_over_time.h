@@ -2,8 +2,8 @@
 // clock; with `randomDirection` each object spins one way or the other.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clRotateOverTime final : public engine::Component {
 public:

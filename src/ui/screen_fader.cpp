@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backends/renderer.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 
 engine::ComponentRef<clScreenFader> clScreenFader::pInstance;

@@ -6,9 +6,10 @@
 
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
+#include "engine/immediate_pass.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
 
 class clScreenFader final : public engine::Component, public engine::ImmediatePass {
 public:

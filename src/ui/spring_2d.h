@@ -2,8 +2,8 @@
 // p0 plus a rest offset) and settles there. Menus slide on it; it keeps moving while paused.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clSpring2D final : public engine::Component {
 public:

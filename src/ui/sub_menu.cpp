@@ -2,6 +2,7 @@
 
 #include "core/game_refs.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "ui/fade_shadow.h"
 #include "ui/menu_kit.h"

@@ -13,7 +13,8 @@
 #include <string_view>
 
 #include "core/observed_names.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 
 class clFadeShadow;
 class clMenuPositionComponent;

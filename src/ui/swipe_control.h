@@ -14,13 +14,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
 
 class clSwipeControlBlock;
 namespace engine {
 class BoxCollider;
+class Camera;
+class Node;
 }
 
 class clSwipeControl final : public engine::Component {

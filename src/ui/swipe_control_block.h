@@ -2,8 +2,8 @@
 // The store's cards and the missions screen's rows derive from it; it does nothing itself.
 #pragma once
 
+#include "engine/component.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clSwipeControlBlock : public engine::Component {
 public:

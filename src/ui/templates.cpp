@@ -1,7 +1,10 @@
 #include "ui/templates.h"
 
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/resources.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "ui/background_templates.h"
 #include "ui/fade_shadow.h"
 #include "ui/menu_color_fader.h"

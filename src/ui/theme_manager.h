@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
 #include "engine/render_types.h"
-#include "engine/scene.h"
 
 // One theme: a component set up in the scene under the theme manager.
 class clTheme final : public engine::Component {

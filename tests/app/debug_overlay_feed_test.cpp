@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "core/game_refs.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"
 #include "screens/game_fixture.h"

@@ -8,6 +8,9 @@
 #include "app/command_line.h"
 #include "app/window_loop.h"
 #include "engine/backends/gl/gl_scene_fixture.h"
+#include "engine/gui_picture.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+#include "engine/node.h"
+#include "engine/node_ref.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

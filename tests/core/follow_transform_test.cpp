@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/message_table.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

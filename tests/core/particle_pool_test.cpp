@@ -8,6 +8,10 @@
 
 #include "core/auto_destruct_particle_system.h"
 #include "core/game_data.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"
 #include "run/weapon.h"

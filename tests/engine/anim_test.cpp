@@ -1,4 +1,6 @@
 #include "engine/anim.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 
 #include <functional>
 

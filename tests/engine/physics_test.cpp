@@ -1,4 +1,6 @@
+#include "engine/node.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 
 #include <gtest/gtest.h>
 

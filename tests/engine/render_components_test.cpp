@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/trail_renderer.h"
 
 namespace {
 

@@ -1,4 +1,8 @@
 // Scene graph: hierarchy, transforms, lookups, callback order, deferred destroy, weak handles.
+#include "engine/component_ref.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
+#include "engine/node_ref.h"
 #include "engine/scene.h"
 
 #include <gmock/gmock.h>
@@ -9,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/gui_text.h"
+#include "engine/mesh_renderer.h"
 #include "test_support.h"
 
 namespace {

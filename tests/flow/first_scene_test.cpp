@@ -2,6 +2,7 @@
 // quality switch turns the sun and the town off and on again.
 #include <gtest/gtest.h>
 
+#include "engine/node.h"
 #include "screens/game_fixture.h"
 #include "ui/quality_manager.h"
 

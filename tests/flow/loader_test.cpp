@@ -10,7 +10,11 @@
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/playfield.h"
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
+#include "engine/scene.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "services/ad_manager.h"

@@ -12,8 +12,12 @@
 #include <iterator>
 
 #include "core/game_data.h"
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
 #include "engine/storage.h"
+#include "engine/world_text.h"
 #include "progression/mission_callbacks.h"
 #include "progression/mission_switch.h"
 #include "test_support.h"

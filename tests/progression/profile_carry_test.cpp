@@ -12,6 +12,8 @@
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "progression/loot_manager.h"
 #include "run/enemies/enemy_a.h"
 #include "run/enemies/enemy_base.h"

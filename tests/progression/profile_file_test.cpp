@@ -7,7 +7,9 @@
 #include <limits>
 
 #include "core/game_refs.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/storage.h"
 #include "progression/profile_fixture.h"
 #include "progression/profile_manager.h"

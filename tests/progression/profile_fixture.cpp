@@ -4,6 +4,8 @@
 #include <iterator>
 
 #include "core/game_refs.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/storage.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

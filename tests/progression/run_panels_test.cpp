@@ -8,9 +8,14 @@
 #include <memory>
 
 #include "core/game_data.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/backends/headless/touch_script.h"
-#include "engine/render_components.h"
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/render_types.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"

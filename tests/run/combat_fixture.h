@@ -2,6 +2,8 @@
 // barrels and shots on the road themselves.
 #pragma once
 
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "progression/trip_state.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "run/enemies/enemy_a.h"

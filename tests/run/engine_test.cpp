@@ -5,7 +5,10 @@
 #include "core/game_data.h"
 #include "core/game_flow.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "run/combat_fixture.h"
 #include "run/run_fixture.h"
 

@@ -5,7 +5,9 @@
 
 #include <cmath>
 
+#include "core/generic_holder.h"
 #include "engine/backends/headless/touch_script.h"
+#include "engine/node.h"
 #include "run/enemies/enemy_base.h"
 #include "run/input_manager.h"
 #include "run/left_arm.h"

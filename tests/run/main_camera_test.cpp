@@ -8,6 +8,9 @@
 #include <cmath>
 
 #include "core/game_data.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/time.h"
 #include "run/run_fixture.h"
 #include "test_support.h"

@@ -1,5 +1,8 @@
 // What the run tells the missions: each reporter passes its event's value (a type, a weapon
 // id, a count), as the missions' rules read it.
+#include "core/generic_holder.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "progression/mission_system.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"

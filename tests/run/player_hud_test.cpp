@@ -12,8 +12,13 @@
 #include <memory>
 
 #include "core/game_data.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/backends/headless/touch_script.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/shop.h"
 #include "run/left_arm.h"
 #include "run/run_fixture.h"

@@ -2,6 +2,8 @@
 // grenades and their radius per level.
 #include "run/bullet.h"
 
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"
 #include "run/enemies/enemy_b.h"

@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "progression/trip_state.h"
 #include "core/game_refs.h"
-#include "engine/render_components.h"
 #include "engine/resources.h"
 #include "engine/runtime.h"
 #include "flow/game_statics.h"

@@ -12,7 +12,11 @@
 #include <string>
 
 #include "core/game_flow.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_text.h"
 #include "run/input_manager.h"
 #include "run/player_hud.h"
 #include "run/run_fixture.h"

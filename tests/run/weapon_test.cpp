@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/generic_holder.h"
 #include "engine/math.h"
+#include "engine/node.h"
 
 #include "progression/shop.h"
 #include "run/bullet.h"

@@ -10,7 +10,9 @@
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
-#include "engine/render_components.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

@@ -8,6 +8,9 @@
 #include <iterator>
 
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/mission_switch.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"

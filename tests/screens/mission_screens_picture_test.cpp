@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "core/game_refs.h"
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "flow/game_manager.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"

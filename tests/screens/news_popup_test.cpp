@@ -6,6 +6,7 @@
 #include "app/bot/bot.h"
 #include "engine/backends/curl/curl_web.h"
 #include "engine/backends/links.h"
+#include "engine/sprite_renderer.h"
 #include "game_fixture.h"
 #include "http_test_server.h"
 #include "screens/popups/popup_newsfeed.h"

@@ -15,6 +15,8 @@
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "flow/game_manager.h"
 #include "flow/game_statics.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/node.h"
 #include "screens/sub_store.h"
 #include "screens/trade_fixture.h"
 #include "ui/ads_cover.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "run/engine.h"
 #include "ui/menu_position_component.h"
 #include "screens/game_fixture.h"

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "progression/trip_state.h"
 #include "run/weapon.h"
 #include "screens/game_fixture.h"

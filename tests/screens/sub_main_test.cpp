@@ -9,6 +9,9 @@
 
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
 #include "screens/game_fixture.h"

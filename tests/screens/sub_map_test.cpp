@@ -6,6 +6,9 @@
 
 #include <set>
 
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_text.h"
 #include "progression/trip_state.h"
 #include "run/enemies/enemy_dispenser.h"
 #include "run/jumper.h"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "flow/game_statics.h"
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "run/weapon.h"
 #include "screens/trade_fixture.h"

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"
 #include "screens/swb_mission.h"

@@ -6,6 +6,10 @@
 
 #include "core/game_data.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_message.h"
 #include "services/sound_manager.h"

@@ -6,6 +6,9 @@
 
 #include "core/aux_functions.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"

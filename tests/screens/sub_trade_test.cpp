@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "screens/trade_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "core/game_flow.h"
 #include "core/notification_center.h"
 #include "engine/anim.h"
+#include "engine/node.h"
 #include "run/engine.h"
 #include "screens/game_fixture.h"
 

@@ -11,6 +11,8 @@
 #include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/gl/picture_support.h"
 #include "engine/backends/sdl/window.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "flow/game_statics.h"
 #include "services/debug.h"
 #include "test_support.h"

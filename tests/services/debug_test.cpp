@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -9,6 +9,8 @@
 
 #include "core/notification_center.h"
 #include "engine/backends/links.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "services/ad_manager.h"
 #include "test_support.h"
 

@@ -5,6 +5,8 @@
 
 #include "core/game_data.h"
 #include "engine/backends/headless/recording_audio.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/storage.h"
 #include "services/sound_manager.h"
 #include "test_support.h"

@@ -9,9 +9,12 @@
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "engine/backends/headless/touch_script.h"
-#include "engine/render_components.h"
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "flow/game_manager.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/shop.h"

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/input.h"
-#include "engine/render_components.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "test_support.h"
 #include "ui/color_cycler.h"
 #include "ui/fade_shadow.h"

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render_components.h"
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

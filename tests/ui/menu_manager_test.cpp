@@ -11,6 +11,8 @@
 
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "flow/templates.h"
 #include "services/news_manager.h"
 #include "engine/resources.h"

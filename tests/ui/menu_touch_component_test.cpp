@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/headless/recording_audio.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_text.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +16,9 @@
 
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/physics.h"
-#include "engine/render_components.h"
 #include "flow/templates.h"
 #include "screens/popups/popup_message.h"
 #include "services/sound_manager.h"

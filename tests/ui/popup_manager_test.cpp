@@ -10,6 +10,10 @@
 
 #include "core/game_refs.h"
 #include "core/notification_center.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_text.h"
 #include "flow/templates.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"

@@ -6,6 +6,8 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "progression/profile_manager.h"
 #include "test_support.h"
 

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -12,6 +12,10 @@
 #include <string_view>
 
 #include "core/notification_center.h"
+#include "engine/camera.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "test_support.h"
 #include "ui/menu_camera.h"
 #include "ui/menu_kit.h"

@@ -7,8 +7,12 @@
 #include <optional>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/physics.h"
+#include "engine/scene.h"
 #include "test_support.h"
 #include "ui/menu_camera.h"
 #include "ui/menu_kit.h"

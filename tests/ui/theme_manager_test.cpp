@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "test_support.h"
 #include "ui/background_base.h"
 #include "ui/background_manager.h"

@@ -10,6 +10,8 @@
 #include "app/game_session.h"
 #include "app/run_driver.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/shop.h"
 #include "run/enemies/enemy_dispenser.h"

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "core/game_refs.h"
-#include "engine/render_components.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
+#include "engine/node.h"
 #include "engine/time.h"
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "core/game_refs.h"
-#include "engine/render_components.h"
+#include "core/generic_holder.h"
+#include "engine/camera.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"

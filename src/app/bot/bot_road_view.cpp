@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/node.h"
 #include "run/enemies/enemy_a.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_factory.h"

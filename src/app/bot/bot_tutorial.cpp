@@ -1,5 +1,6 @@
 #include "app/bot/bot_tutorial.h"
 
+#include "engine/node.h"
 #include "run/engine.h"
 #include "run/player_hud.h"
 #include "run/tutorial.h"

@@ -3,8 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera.h"
+#include "engine/gui_picture.h"
+#include "engine/gui_text.h"
+#include "engine/immediate_pass.h"
 #include "engine/math.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
+#include "engine/render_types.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/trail_renderer.h"
+#include "engine/world_bend.h"
+#include "engine/world_light.h"
+#include "engine/world_text.h"
 
 namespace app {
 

@@ -6,7 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+
+namespace engine {
+class Scene;
+}
+
 
 namespace app {
 

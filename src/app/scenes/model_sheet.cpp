@@ -8,7 +8,13 @@
 #include "art/models/palette.h"
 #include "art/models/shapes.h"
 #include "art/models/weapons.h"
+#include "engine/camera.h"
 #include "engine/math.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_light.h"
+#include "engine/world_text.h"
 
 namespace app {
 

@@ -4,7 +4,12 @@
 // distances. Built for looking at the art (`--scene models`), not for play.
 #pragma once
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+
+namespace engine {
+class Scene;
+}
+
 
 namespace app {
 

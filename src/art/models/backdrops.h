@@ -5,7 +5,7 @@
 
 #include "art/models/palette.h"
 #include "art/run_meshes.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

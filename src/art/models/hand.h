@@ -4,7 +4,7 @@
 // touching fingertip.
 #pragma once
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

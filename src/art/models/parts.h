@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "art/models/palette.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "art/models/palette.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

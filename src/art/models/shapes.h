@@ -7,7 +7,7 @@
 #include <span>
 
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art::shapes {
 

@@ -15,7 +15,7 @@
 #include "art/models/palette.h"
 #include "art/models/parts.h"
 #include "engine/math.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace art {
 

@@ -29,29 +29,20 @@ public:
     // WARNING line when it is missing or unreadable.
     virtual ClipHandle loadClip(std::string_view resourcePath) = 0;
     virtual void releaseClip(ClipHandle clip) = 0;
-    // Length in seconds; 0 for an unknown clip.
-    virtual float clipLength(ClipHandle clip) const = 0;
 
     // kNoSource when the clip is unknown or every source is busy.
     virtual SourceId play(ClipHandle clip, const PlayParams& params) = 0;
     virtual void setGain(SourceId source, float gain) = 0;
-    virtual void setPitch(SourceId source, float pitch) = 0;
     virtual void pause(SourceId source) = 0;   // playing or delayed sources only
     virtual void resume(SourceId source) = 0;  // paused sources only
     virtual void stop(SourceId source) = 0;
     virtual SourceState state(SourceId source) const = 0;
 
-    // Pauses everything playing or waiting (the game went to the background); resumeAll
-    // resumes exactly those, never what was already paused or stopped.
-    virtual void pauseAll() = 0;
-    virtual void resumeAll() = 0;
-
     // One music track, streamed; a new one replaces the old. False (and a WARNING) when missing.
     virtual bool playMusic(std::string_view resourcePath, bool loop, float gain) = 0;
     virtual void stopMusic() = 0;
-    virtual void setMusicGain(float gain) = 0;
-    // The game's own pause of the track (its pause screen), kept apart from pauseAll: the
-    // track holds its place and resumeMusic carries on from there.
+    // The game's own pause of the track (its pause screen): the track holds its place and
+    // resumeMusic carries on from there.
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
     virtual bool musicPlaying() const = 0;

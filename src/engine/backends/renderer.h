@@ -100,7 +100,6 @@ public:
     virtual TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) = 0;
     virtual void releaseTexture(TextureId texture) = 0;
     virtual MeshId createMesh(const MeshData& mesh) = 0;
-    virtual void releaseMesh(MeshId mesh) = 0;
 
     // Draws the perspective cameras at this part of the screen's resolution (1: full) and
     // scales their picture up; orthographic ones (the menus, the HUD) stay sharp. A backend

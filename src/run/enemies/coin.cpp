@@ -1,6 +1,8 @@
 #include "run/enemies/coin.h"
 
 #include "engine/log.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "run/enemies/enemy_factory.h"

@@ -4,11 +4,12 @@
 
 #include <array>
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 #include "run/enemies/enemy_base.h"
 
 namespace engine {
 class BoxCollider;
+class MeshRenderer;
 }
 
 class clCoin final : public clEnemyBase {

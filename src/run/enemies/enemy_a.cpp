@@ -8,6 +8,7 @@
 #include "engine/anim.h"
 #include "engine/log.h"
 #include "engine/math.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "progression/mission_system.h"

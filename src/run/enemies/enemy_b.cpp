@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "progression/mission_system.h"

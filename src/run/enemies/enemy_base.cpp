@@ -2,9 +2,12 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
 #include "core/particle_pool.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "run/enemies/enemy_dispenser.h"

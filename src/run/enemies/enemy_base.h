@@ -6,8 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
+#include "engine/node_ref.h"
+
+namespace engine {
+class Node;
+}
 
 class clEnemyDispenser;
 class clEnemyFactory;

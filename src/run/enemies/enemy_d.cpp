@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/jumper.h"
 

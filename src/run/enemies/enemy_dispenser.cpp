@@ -4,6 +4,7 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"

@@ -9,7 +9,8 @@
 #include <span>
 #include <string>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "run/enemies/pattern_defs.h"
 
 class clEnemyFactory;

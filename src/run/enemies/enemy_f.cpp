@@ -2,6 +2,8 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "engine/time.h"
 #include "run/enemies/enemy_factory.h"
 #include "run/engine.h"

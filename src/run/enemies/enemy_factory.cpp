@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "run/enemies/enemy_base.h"
 #include "run/engine.h"

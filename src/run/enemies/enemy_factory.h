@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 #include "run/enemies/slot_table.h"
 
 class clEnemyBase;

@@ -2,8 +2,11 @@
 
 #include "core/game_data.h"
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
 #include "engine/anim.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/node.h"
 #include "engine/random.h"
 #include "engine/time.h"
 #include "run/enemies/boss_kill.h"

@@ -2,6 +2,7 @@
 
 #include "core/game_data.h"
 #include "engine/log.h"
+#include "engine/mesh_renderer.h"
 #include "engine/random.h"
 #include "progression/mission_system.h"
 #include "run/enemies/enemy_factory.h"

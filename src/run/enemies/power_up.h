@@ -3,8 +3,12 @@
 
 #include <array>
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 #include "run/enemies/enemy_base.h"
+
+namespace engine {
+class MeshRenderer;
+}
 
 class clPowerUp final : public clEnemyBase {
 public:

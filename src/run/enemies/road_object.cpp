@@ -1,5 +1,6 @@
 #include "run/enemies/road_object.h"
 
+#include "engine/node.h"
 #include "run/road/maestro.h"
 #include "run/road/node.h"
 

@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/random.h"
 #include "engine/time.h"
+#include "engine/world_bend.h"
 
 void clCurvedManager::onCreate() { clGameRefs::pCurvedManager = this; }
 

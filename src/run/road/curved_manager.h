@@ -4,8 +4,12 @@
 
 #include <array>
 
-#include "engine/render_components.h"
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+
+namespace engine {
+class WorldBend;
+}
 
 class clCurvedManager final : public engine::Component {
 public:

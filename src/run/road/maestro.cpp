@@ -3,9 +3,12 @@
 #include <string>
 
 #include "core/game_refs.h"
+#include "core/generic_holder.h"
+#include "engine/gui_text.h"
 #include "engine/log.h"
-#include "engine/render_components.h"
+#include "engine/node.h"
 #include "engine/resources.h"
+#include "engine/world_text.h"
 #include "progression/mission_system.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/enemy_dispenser.h"

@@ -5,8 +5,9 @@
 
 #include <array>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clStep;
 class clNode;

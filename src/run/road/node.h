@@ -1,7 +1,7 @@
 // One placement slot of the ladder. Its world position is where a placed object starts.
 #pragma once
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clNode final : public engine::Component {
 public:

@@ -5,7 +5,12 @@
 #include <array>
 #include <vector>
 
-#include "engine/scene.h"
+#include "engine/component.h"
+#include "engine/component_ref.h"
+
+namespace engine {
+class Node;
+}
 
 class clEnemyBase;
 

@@ -2,6 +2,7 @@
 
 #include "core/game_refs.h"
 #include "engine/log.h"
+#include "engine/node.h"
 #include "engine/resources.h"
 #include "run/road/curved_manager.h"
 #include "run/road/road_block.h"

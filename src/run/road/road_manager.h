@@ -4,8 +4,9 @@
 
 #include <array>
 
+#include "engine/component.h"
+#include "engine/component_ref.h"
 #include "engine/math.h"
-#include "engine/scene.h"
 
 class clRoadBlock;
 

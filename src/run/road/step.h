@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "engine/scene.h"
+#include "engine/component.h"
 
 class clNode;
 

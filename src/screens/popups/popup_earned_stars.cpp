@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/world_text.h"
 #include "ui/menu_kit.h"
 
 int clPopupEarnedStars::rewardAmount = 0;

@@ -1,7 +1,11 @@
 #include "screens/popups/popup_funny_unlock.h"
 
 #include "engine/log.h"
+#include "engine/node.h"
+#include "engine/sprite_renderer.h"
 #include "engine/time.h"
+#include "engine/trail_renderer.h"
+#include "engine/world_text.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"

@@ -4,8 +4,13 @@
 
 #include <string>
 
-#include "engine/render_components.h"
 #include "ui/popup.h"
+
+namespace engine {
+class SpriteRenderer;
+class TrailRenderer;
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/render_components.h"
 #include "engine/render_types.h"
 #include "ui/popup.h"
+
+namespace engine {
+class SpriteRenderer;
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

@@ -1,6 +1,7 @@
 #include "screens/popups/popup_message.h"
 
 #include "engine/log.h"
+#include "engine/world_text.h"
 #include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"

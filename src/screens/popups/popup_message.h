@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/render_components.h"
+#include "engine/world_text.h"
 #include "ui/popup.h"
 
 class clMenuTouchComponent;

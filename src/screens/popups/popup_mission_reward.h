@@ -8,8 +8,11 @@
 #include <string_view>
 
 #include "engine/anim.h"
-#include "engine/render_components.h"
 #include "ui/popup.h"
+
+namespace engine {
+class WorldText;
+}
 
 class clMenuTouchComponent;
 class clNotification;

@@ -6,6 +6,7 @@
 #include "core/game_refs.h"
 #include "engine/backends/renderer.h"
 #include "engine/log.h"
+#include "engine/sprite_renderer.h"
 #include "engine/storage.h"
 #include "services/news_manager.h"
 #include "ui/menu_position_component.h"

@@ -3,8 +3,12 @@
 
 #include <string>
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 #include "ui/popup.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 class clMenuTouchComponent;
 

@@ -4,6 +4,8 @@
 #include "core/game_refs.h"
 #include "engine/backends/links.h"
 #include "engine/log.h"
+#include "engine/message_table.h"
+#include "engine/sprite_renderer.h"
 #include "progression/profile_manager.h"
 #include "services/android_tools.h"
 #include "ui/loc_strings.h"

@@ -5,8 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render_components.h"
 #include "ui/popup.h"
+
+namespace engine {
+class SpriteRenderer;
+}
 
 class clMenuTouchComponent;
 

@@ -1,6 +1,8 @@
 #include "screens/popups/popup_weapon_upgrade.h"
 
 #include "core/game_refs.h"
+#include "engine/node.h"
+#include "engine/world_text.h"
 #include "progression/profile_manager.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_kit.h"

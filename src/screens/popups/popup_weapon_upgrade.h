@@ -4,8 +4,12 @@
 #include <array>
 #include <string>
 
-#include "engine/render_components.h"
+#include "engine/node_ref.h"
 #include "ui/popup.h"
+
+namespace engine {
+class WorldText;
+}
 
 class clMenuTouchComponent;
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "run/enemies/enemy_base.h"
 #include "run/run_fixture.h"
 #include "run/weapon.h"

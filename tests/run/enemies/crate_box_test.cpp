@@ -1,6 +1,9 @@
 // Loot crates and ammunition boxes: touched while running, opening or dying; the box's kind
 // and amounts; nothing else touches them.
+#include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
 #include "progression/shop.h"

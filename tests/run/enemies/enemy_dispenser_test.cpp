@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "run/enemies/enemy_base.h"
 #include "run/road/node.h"
 #include "core/game_data.h"

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/generic_holder.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/road_object.h"
 #include "run/enemies/templates.h"

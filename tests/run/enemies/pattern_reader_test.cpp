@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/generic_holder.h"
 #include "run/enemies/pattern_check.h"
 #include "run/run_fixture.h"
 

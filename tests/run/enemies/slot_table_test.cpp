@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/generic_holder.h"
 #include "run/bullet.h"
 #include "run/enemies/coin.h"
 #include "run/enemies/enemy_a.h"

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/game_data.h"
+#include "core/generic_holder.h"
 #include "engine/anim.h"
+#include "engine/node.h"
 #include "run/bullet.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_g.h"

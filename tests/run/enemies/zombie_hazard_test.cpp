@@ -2,6 +2,8 @@
 // spool and the tank.
 #include <cmath>
 
+#include "core/generic_holder.h"
+#include "engine/node.h"
 #include "run/bullet.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"

@@ -6,7 +6,10 @@
 
 #include <map>
 
+#include "engine/node.h"
 #include "engine/random.h"
+#include "engine/scene.h"
+#include "engine/world_bend.h"
 #include "test_support.h"
 
 namespace {

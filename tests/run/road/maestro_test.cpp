@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#include "core/generic_holder.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/world_text.h"
 #include "run/enemies/enemy_base.h"
 #include "run/road/node.h"
 #include "run/road/step.h"

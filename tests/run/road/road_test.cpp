@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
+#include "core/generic_holder.h"
+#include "engine/node.h"
+#include "engine/scene.h"
 #include "run/enemies/enemy_base.h"
 #include "run/enemies/road_object.h"
 #include "run/road/road_block.h"

@@ -113,11 +113,6 @@ void OpenAlAudio::releaseClip(engine::backends::ClipHandle clip) {
     clips_.erase(it);
 }
 
-float OpenAlAudio::clipLength(engine::backends::ClipHandle clip) const {
-    auto it = clips_.find(clip);
-    return it == clips_.end() ? 0.0f : it->second.length;
-}
-
 OpenAlAudio::Source* OpenAlAudio::find(engine::backends::SourceId id) {
     return id >= 0 && static_cast<std::size_t>(id) < sources_.size() ? &sources_[static_cast<std::size_t>(id)] : nullptr;
 }
@@ -159,10 +154,6 @@ void OpenAlAudio::setGain(engine::backends::SourceId id, float gain) {
     if (Source* s = find(id)) alSourcef(s->name, AL_GAIN, std::clamp(gain, 0.0f, 1.0f));
 }
 
-void OpenAlAudio::setPitch(engine::backends::SourceId id, float pitch) {
-    if (Source* s = find(id)) alSourcef(s->name, AL_PITCH, std::clamp(pitch, 0.05f, 4.0f));
-}
-
 void OpenAlAudio::pause(engine::backends::SourceId id) {
     Source* s = find(id);
     if (!s) return;
@@ -176,7 +167,6 @@ void OpenAlAudio::pause(engine::backends::SourceId id) {
 void OpenAlAudio::resume(engine::backends::SourceId id) {
     Source* s = find(id);
     if (!s || state(id) != SourceState::Paused) return;
-    s->pausedByAll = false;
     if (s->heldDelay) {
         s->heldDelay = false;
     } else {
@@ -200,33 +190,6 @@ SourceState OpenAlAudio::state(engine::backends::SourceId id) const {
     if (st == AL_PLAYING) return SourceState::Playing;
     if (st == AL_PAUSED) return SourceState::Paused;
     return SourceState::Stopped;
-}
-
-void OpenAlAudio::pauseAll() {
-    for (std::size_t i = 0; i < sources_.size(); ++i) {
-        auto id = static_cast<engine::backends::SourceId>(i);
-        SourceState st = state(id);
-        if (st == SourceState::Playing || st == SourceState::Delayed) {
-            pause(id);
-            sources_[i].pausedByAll = true;
-        }
-    }
-    if (musicPlaying_) {
-        alSourcePause(musicSource_);
-        musicPlaying_ = false;
-        musicPausedByAll_ = true;
-    }
-}
-
-void OpenAlAudio::resumeAll() {
-    for (std::size_t i = 0; i < sources_.size(); ++i) {
-        if (sources_[i].pausedByAll) resume(static_cast<engine::backends::SourceId>(i));
-    }
-    if (musicPausedByAll_) {
-        alSourcePlay(musicSource_);
-        musicPlaying_ = true;
-    }
-    musicPausedByAll_ = false;
 }
 
 bool OpenAlAudio::refill(ALuint buffer) {
@@ -271,19 +234,10 @@ void OpenAlAudio::stopMusic() {
     alSourcei(musicSource_, AL_BUFFER, 0);  // unqueues everything
     music_.reset();
     musicPlaying_ = false;
-    musicPausedByAll_ = false;
     musicPausedByGame_ = false;
 }
 
-void OpenAlAudio::setMusicGain(float gain) { alSourcef(musicSource_, AL_GAIN, std::clamp(gain, 0.0f, 1.0f)); }
-
 void OpenAlAudio::pauseMusic() {
-    if (musicPausedByAll_) {
-        // Already held by pauseAll: the game's pause takes it over, so resumeAll leaves it.
-        musicPausedByAll_ = false;
-        musicPausedByGame_ = true;
-        return;
-    }
     if (!musicPlaying_) return;
     alSourcePause(musicSource_);
     musicPlaying_ = false;

@@ -30,19 +30,14 @@ public:
 
     engine::backends::ClipHandle loadClip(std::string_view resourcePath) override;
     void releaseClip(engine::backends::ClipHandle clip) override;
-    float clipLength(engine::backends::ClipHandle clip) const override;
     engine::backends::SourceId play(engine::backends::ClipHandle clip, const engine::backends::PlayParams& params) override;
     void setGain(engine::backends::SourceId source, float gain) override;
-    void setPitch(engine::backends::SourceId source, float pitch) override;
     void pause(engine::backends::SourceId source) override;
     void resume(engine::backends::SourceId source) override;
     void stop(engine::backends::SourceId source) override;
     engine::backends::SourceState state(engine::backends::SourceId source) const override;
-    void pauseAll() override;
-    void resumeAll() override;
     bool playMusic(std::string_view resourcePath, bool loop, float gain) override;
     void stopMusic() override;
-    void setMusicGain(float gain) override;
     void pauseMusic() override;
     void resumeMusic() override;
     bool musicPlaying() const override { return musicPlaying_; }
@@ -59,7 +54,6 @@ private:
         float delayLeft = 0.0f;
         bool delayed = false;       // waiting out its delay
         bool heldDelay = false;     // paused while waiting
-        bool pausedByAll = false;
     };
     OpenAlAudio(ALCdevice* device, ALCcontext* context);
     Source* find(engine::backends::SourceId id);
@@ -80,7 +74,6 @@ private:
     std::vector<std::int16_t> chunk_;
     bool musicLoop_ = false;
     bool musicPlaying_ = false;
-    bool musicPausedByAll_ = false;
     bool musicPausedByGame_ = false;
 };
 

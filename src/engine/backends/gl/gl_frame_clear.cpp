@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/math.h"
+
 namespace engine::backends::gl {
 
 namespace {

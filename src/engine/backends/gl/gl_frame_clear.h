@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/backends/gl/gl_frame.h"
-#include "engine/render_components.h"
+#include "engine/math.h"
 
 namespace engine::backends::gl {
 

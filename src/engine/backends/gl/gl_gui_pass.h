@@ -12,7 +12,7 @@
 
 #include "engine/backends/gl/gl_frame.h"
 #include "engine/backends/gl/text_atlas.h"
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace engine::backends::gl {
 

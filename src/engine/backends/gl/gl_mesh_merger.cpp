@@ -84,10 +84,6 @@ void MeshMerger::endFrame() {
     for (auto& [key, run] : runs_) run.used = false;
 }
 
-void MeshMerger::forget(engine::MeshId mesh) {
-    std::erase_if(runs_, [&](const auto& run) { return run.first.mesh == mesh; });
-}
-
 void MeshMerger::mergeInstance(const GlMesh& mesh, const MeshInstance& instance) {
     const float* m = instance.model;
     const float* view = camera_.view.m;

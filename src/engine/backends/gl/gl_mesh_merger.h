@@ -42,8 +42,6 @@ public:
     void draw(FrameStats& stats);
     // The frame is over: runs no camera used in it are dropped.
     void endFrame();
-    // The mesh is gone: so are its kept runs.
-    void forget(engine::MeshId mesh);
 
 private:
     void mergeInstance(const GlMesh& mesh, const MeshInstance& instance);

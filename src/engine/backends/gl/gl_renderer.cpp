@@ -31,10 +31,6 @@ void GlRenderer::releaseTexture(engine::TextureId texture) { resources_.releaseT
 
 engine::MeshId GlRenderer::createMesh(const engine::MeshData& mesh) { return resources_.createMesh(mesh); }
 
-void GlRenderer::releaseMesh(engine::MeshId mesh) {
-    if (resources_.releaseMesh(mesh)) world_.forget(mesh);
-}
-
 TextAtlas* GlRenderer::text() {
     if (!textTried_) {
         textTried_ = true;

@@ -42,7 +42,6 @@ public:
     engine::TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) override;
     void releaseTexture(engine::TextureId texture) override;
     engine::MeshId createMesh(const engine::MeshData& mesh) override;
-    void releaseMesh(engine::MeshId mesh) override;
 
     void setRenderScale(float scale) override;
     float renderScale() const override { return renderScale_; }

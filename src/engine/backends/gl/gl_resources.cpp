@@ -178,14 +178,4 @@ engine::MeshId GlResources::createMesh(const engine::MeshData& data) {
     return id;
 }
 
-bool GlResources::releaseMesh(engine::MeshId mesh) {
-    auto it = meshes_.find(mesh);
-    if (it == meshes_.end()) return false;
-    glDeleteVertexArrays(1, &it->second.vao);
-    glDeleteBuffers(1, &it->second.vbo);
-    glDeleteBuffers(1, &it->second.ibo);
-    meshes_.erase(it);
-    return true;
-}
-
 }  // namespace engine::backends::gl

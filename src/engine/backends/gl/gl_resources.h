@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 namespace engine::backends::gl {
 
@@ -60,8 +60,6 @@ public:
     GLuint white() const { return white_; }
 
     engine::MeshId createMesh(const engine::MeshData& mesh);
-    // False when there was no such mesh.
-    bool releaseMesh(engine::MeshId mesh);
     bool hasMesh(engine::MeshId id) const { return meshes_.count(id) != 0; }
     const GlMesh& mesh(engine::MeshId id) const { return meshes_.at(id); }
 

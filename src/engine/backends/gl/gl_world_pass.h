@@ -43,8 +43,6 @@ public:
               const engine::backends::BendValues& bend, int cameraIndex);
     // The frame is over.
     void endFrame() { merger_.endFrame(); }
-    // The mesh is gone: nothing kept of it may be drawn again.
-    void forget(engine::MeshId mesh) { merger_.forget(mesh); }
 
 private:
     struct WorldVertexGl {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/render_types.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/backends/renderer.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -30,8 +31,6 @@ engine::MeshId NullRenderer::createMesh(const engine::MeshData& mesh) {
     meshes_[id] = mesh.indices.size() / 3;
     return id;
 }
-
-void NullRenderer::releaseMesh(engine::MeshId mesh) { meshes_.erase(mesh); }
 
 namespace {
 // A frame's worth of draws for a busy road, each with room for a sign's or a label's text, so

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "engine/backends/headless/world_recording.h"
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
+#include "engine/render_types.h"
 
 namespace engine::backends::headless {
 
@@ -28,7 +29,6 @@ public:
     engine::TextureId createTexture(int width, int height, std::span<const std::uint32_t> pixels) override;
     void releaseTexture(engine::TextureId texture) override;
     engine::MeshId createMesh(const engine::MeshData& mesh) override;
-    void releaseMesh(engine::MeshId mesh) override;
     int liveMeshes() const { return static_cast<int>(meshes_.size()); }
     // Triangles of a made mesh (0 for an unknown id).
     std::size_t meshTriangles(engine::MeshId mesh) const {

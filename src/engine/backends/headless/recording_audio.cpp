@@ -115,13 +115,6 @@ void RecordingAudio::setGain(engine::backends::SourceId id, float gain) {
     }
 }
 
-void RecordingAudio::setPitch(engine::backends::SourceId id, float pitch) {
-    if (Source* s = find(id)) {
-        s->params.pitch = pitch;
-        record("pitch", id);
-    }
-}
-
 void RecordingAudio::pause(engine::backends::SourceId id) {
     Source* s = find(id);
     if (!s || (s->state != SourceState::Playing && s->state != SourceState::Delayed)) return;
@@ -134,7 +127,6 @@ void RecordingAudio::resume(engine::backends::SourceId id) {
     Source* s = find(id);
     if (!s || s->state != SourceState::Paused) return;
     s->state = s->stateBeforePause;
-    s->pausedByAll = false;
     record("resume", id);
 }
 
@@ -150,39 +142,11 @@ SourceState RecordingAudio::state(engine::backends::SourceId id) const {
     return s ? s->state : SourceState::Stopped;
 }
 
-void RecordingAudio::pauseAll() {
-    record("pauseAll");
-    for (Source& s : sources_) {
-        if (s.state == SourceState::Playing || s.state == SourceState::Delayed) {
-            s.stateBeforePause = s.state;
-            s.state = SourceState::Paused;
-            s.pausedByAll = true;
-        }
-    }
-    if (musicPlaying_) {
-        musicPlaying_ = false;
-        musicPausedByAll_ = true;
-    }
-}
-
-void RecordingAudio::resumeAll() {
-    record("resumeAll");
-    for (Source& s : sources_) {
-        if (s.state == SourceState::Paused && s.pausedByAll) {
-            s.state = s.stateBeforePause;
-            s.pausedByAll = false;
-        }
-    }
-    if (musicPausedByAll_) musicPlaying_ = true;
-    musicPausedByAll_ = false;
-}
-
 bool RecordingAudio::playMusic(std::string_view resourcePath, bool loop, float gain) {
     for (const char* ext : {"", ".ogg", ".wav"}) {
         if (engine::resources().find(std::string(resourcePath) + ext)) {
             music_ = keep(resourcePath);
             musicPlaying_ = true;
-            musicPausedByAll_ = false;
             musicPausedByGame_ = false;
             engine::backends::PlayParams params;
             params.loop = loop;
@@ -196,24 +160,14 @@ bool RecordingAudio::playMusic(std::string_view resourcePath, bool loop, float g
 }
 
 void RecordingAudio::stopMusic() {
-    if (!musicPlaying_ && !musicPausedByAll_ && !musicPausedByGame_) return;
+    if (!musicPlaying_ && !musicPausedByGame_) return;
     musicPlaying_ = false;
-    musicPausedByAll_ = false;
     musicPausedByGame_ = false;
     record("stopMusic");
 }
 
-void RecordingAudio::setMusicGain(float gain) {
-    engine::backends::PlayParams params;
-    params.gain = gain;
-    record("musicGain", engine::backends::kNoSource, music_, params);
-}
-
 void RecordingAudio::pauseMusic() {
-    if (musicPausedByAll_) {
-        musicPausedByAll_ = false;
-        musicPausedByGame_ = true;
-    } else if (musicPlaying_) {
+    if (musicPlaying_) {
         musicPlaying_ = false;
         musicPausedByGame_ = true;
     } else {

@@ -20,7 +20,7 @@ namespace engine::backends::headless {
 
 struct AudioCall {
     double time = 0.0;      // seconds since start on the frame clock (unscaled)
-    std::string_view what;  // "play", "pause", "resume", "stop", "pauseAll", "resumeAll", "music", ...
+    std::string_view what;  // "play", "pause", "resume", "stop", "music", ...
     std::string_view clip;  // resource path, when the call is about a clip; valid while the backend lives
     engine::backends::SourceId source = engine::backends::kNoSource;
     engine::backends::PlayParams params;
@@ -34,19 +34,14 @@ public:
 
     engine::backends::ClipHandle loadClip(std::string_view resourcePath) override;
     void releaseClip(engine::backends::ClipHandle clip) override;
-    float clipLength(engine::backends::ClipHandle clip) const override;
     engine::backends::SourceId play(engine::backends::ClipHandle clip, const engine::backends::PlayParams& params) override;
     void setGain(engine::backends::SourceId source, float gain) override;
-    void setPitch(engine::backends::SourceId source, float pitch) override;
     void pause(engine::backends::SourceId source) override;
     void resume(engine::backends::SourceId source) override;
     void stop(engine::backends::SourceId source) override;
     engine::backends::SourceState state(engine::backends::SourceId source) const override;
-    void pauseAll() override;
-    void resumeAll() override;
     bool playMusic(std::string_view resourcePath, bool loop, float gain) override;
     void stopMusic() override;
-    void setMusicGain(float gain) override;
     void pauseMusic() override;
     void resumeMusic() override;
     bool musicPlaying() const override { return musicPlaying_; }
@@ -66,9 +61,10 @@ private:
         engine::backends::PlayParams params;
         float delayLeft = 0.0f;
         float position = 0.0f;  // seconds into the clip
-        bool pausedByAll = false;
         engine::backends::SourceState stateBeforePause = engine::backends::SourceState::Playing;
     };
+    // Length in seconds; 0 for an unknown clip, which plays until stopped.
+    float clipLength(engine::backends::ClipHandle clip) const;
     Source* find(engine::backends::SourceId id);
     const Source* find(engine::backends::SourceId id) const;
     void record(std::string_view what, engine::backends::SourceId source = engine::backends::kNoSource, std::string_view clip = {},
@@ -83,7 +79,6 @@ private:
     std::vector<AudioCall> calls_;
     std::string_view music_;
     bool musicPlaying_ = false;
-    bool musicPausedByAll_ = false;
     bool musicPausedByGame_ = false;
 };
 

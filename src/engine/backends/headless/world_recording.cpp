@@ -1,5 +1,7 @@
 #include "engine/backends/headless/world_recording.h"
 
+#include "engine/backends/renderer.h"
+
 namespace engine::backends::headless {
 
 namespace {

@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/render_components.h"
+#include "engine/backends/renderer.h"
 
 namespace engine::backends::headless {
 

@@ -15,7 +15,9 @@
 #include "core/game_data.h"
 #include "engine/backends/al/openal_audio.h"
 #include "engine/backends/gl/picture_support.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "flow/game_statics.h"
 #include "services/sound_manager.h"
 
@@ -156,7 +158,6 @@ protected:
 TEST_F(OpenAlWave, ADelayedClipIsHeardAtItsTimeAndLevel) {
     engine::backends::ClipHandle clip = audio_->loadClip("Sounds/Loud");
     ASSERT_NE(clip, engine::backends::kNoClip);
-    EXPECT_NEAR(audio_->clipLength(clip), 0.25f, 0.001f);
     engine::backends::PlayParams params;
     params.gain = 0.5f;
     params.delay = 0.4f;
@@ -175,34 +176,6 @@ TEST_F(OpenAlWave, ADelayedClipIsHeardAtItsTimeAndLevel) {
     EXPECT_NEAR(peak(mixed, heard, heard + 0.2f), 0.45f, 0.04f);
     EXPECT_LT(peak(mixed, 0.0f, heard - 0.01f), 0.01f);
     EXPECT_LT(peak(mixed, heard + 0.3f, 0.9f), 0.01f);
-}
-
-TEST_F(OpenAlWave, ResumeAllBringsBackOnlyWhatWasPlaying) {
-    engine::backends::ClipHandle quietClip = audio_->loadClip("Sounds/Quiet");
-    engine::backends::ClipHandle loudClip = audio_->loadClip("Sounds/Loud");
-    engine::backends::PlayParams loop;
-    loop.loop = true;
-    engine::backends::PlayParams waiting = loop;
-    waiting.delay = 0.1f;  // still silent when the game pauses it: no mixer race
-    engine::backends::SourceId quiet = audio_->play(quietClip, loop);
-    engine::backends::SourceId loud = audio_->play(loudClip, waiting);
-    engine::backends::SourceId done = audio_->play(loudClip, waiting);
-    audio_->pause(loud);  // the game paused this one itself
-    audio_->stop(done);
-    waitUntil(0.3);
-    audio_->pauseAll();
-    EXPECT_EQ(audio_->state(quiet), engine::backends::SourceState::Paused);
-    waitUntil(0.6);
-    audio_->resumeAll();
-    EXPECT_EQ(audio_->state(quiet), engine::backends::SourceState::Playing);
-    EXPECT_EQ(audio_->state(loud), engine::backends::SourceState::Paused);
-    EXPECT_EQ(audio_->state(done), engine::backends::SourceState::Stopped);
-    waitUntil(0.9);
-    std::vector<float> mixed = finish();
-    // Quiet while playing, silent while paused, quiet again: the loud one never sounds.
-    EXPECT_NEAR(peak(mixed, 0.05f, 0.25f), 0.2f, 0.03f);
-    EXPECT_LT(peak(mixed, 0.4f, 0.55f), 0.01f);
-    EXPECT_NEAR(peak(mixed, 0.7f, 0.85f), 0.2f, 0.03f);
 }
 
 // The game's own gunshot, as the build synthesised it, played by the sound manager the way the

@@ -7,6 +7,14 @@
 
 #include "app/scenes/gallery_scene.h"
 #include "engine/backends/gl/gl_scene_fixture.h"
+#include "engine/camera.h"
+#include "engine/gui_text.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world_bend.h"
+#include "engine/world_light.h"
 
 namespace {
 

@@ -6,7 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/backends/headless/null_renderer.h"
+#include "engine/camera.h"
+#include "engine/mesh_renderer.h"
+#include "engine/node.h"
+#include "engine/particle_system.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/sprite_renderer.h"
+#include "engine/trail_renderer.h"
+#include "engine/world_bend.h"
+#include "engine/world_light.h"
+#include "engine/world_text.h"
 
 namespace {
 

@@ -71,24 +71,6 @@ TEST_F(Recording, SourcesRunOnTheFrameClock) {
     }
 }
 
-TEST_F(Recording, PauseAllResumesOnlyWhatItPaused) {
-    engine::backends::PlayParams looping;
-    looping.loop = true;
-    engine::backends::SourceId playing = audio_->play(clip_, looping);
-    engine::backends::SourceId pausedBefore = audio_->play(clip_, looping);
-    engine::backends::PlayParams delayed;
-    delayed.delay = 1.0f;
-    engine::backends::SourceId waiting = audio_->play(clip_, delayed);
-    audio_->pause(pausedBefore);
-    audio_->pauseAll();
-    frames(20);  // a paused delay does not count down
-    EXPECT_EQ(audio_->state(waiting), SourceState::Paused);
-    audio_->resumeAll();
-    EXPECT_EQ(audio_->state(playing), SourceState::Playing);
-    EXPECT_EQ(audio_->state(pausedBefore), SourceState::Paused);
-    EXPECT_EQ(audio_->state(waiting), SourceState::Delayed);
-}
-
 TEST_F(Recording, EveryCallIsRecordedWithItsTime) {
     frames(3);
     engine::backends::SourceId s = audio_->play(clip_, {});

@@ -15,6 +15,7 @@
 #include "run/input_manager.h"
 #include "run/jumper.h"
 #include "run/player_hud.h"
+#include "run/road/maestro.h"
 #include "run/weapon.h"
 #include "ui/loc_strings.h"
 
@@ -63,6 +64,12 @@ void clTutorial::onUpdate() {
     if (clGameData::pPaused) return;
     // The skip key stands in for the skip button on a desktop.
     if (mSkipShown() && engine::input().keyPressed(engine::Key::Skip)) SkipTutorial();
+    // A lesson's line comes once the runner is in the player's hands: a gesture made while the
+    // run still fades in would answer nothing.
+    if (subState == 0 && currentState <= cPROCESS_STATE_AIR_STRIKE && !mRunnerInHand()) {
+        roadIsReadyForNewEnemyBatch = false;
+        return;
+    }
     switch (currentState) {
         case cPROCESS_STATE_SWIPE_RIGHT: PROCESS_STATE_SWIPE_RIGHT(); break;
         case cPROCESS_STATE_SWIPE_LEFT: PROCESS_STATE_SWIPE_LEFT(); break;
@@ -140,6 +147,11 @@ void clTutorial::SkipTutorial() {
     mClearText();
     tally.skipped = true;
     mEnded();
+}
+
+bool clTutorial::mRunnerInHand() const {
+    const clJumper* runner = jumper.get();
+    return runner && runner->currentState == clJumper::ePlayerState::RUN;
 }
 
 clInputManager* clTutorial::mInput() const {
@@ -249,9 +261,24 @@ void clTutorial::mSwipeLesson(int aLine, std::string_view aClip, int aAction, in
     } else if (mAction() == aAction) {
         mConsume();
         HideHand();
+        mGlide(aAction == static_cast<int>(A::SWIPE_RIGHT) ? cSIDEWAYS_LANES : -cSIDEWAYS_LANES);
         mSetText(L::cTUT_GOOD);
         DelayAndMoveToNextState(aNext, cGOOD_DELAY);
     }
+}
+
+void clTutorial::mGlide(int aLanes) {
+    if (clJumper* runner = jumper.get()) runner->mGlide(clMaestro::cLANE_SPACING * static_cast<float>(aLanes));
+}
+
+// The dodge's swipe, taken from the moment the line shows: a player who answers before the
+// zombie is on the road has dodged all the same.
+void clTutorial::mTakeDodge() {
+    if (pDodged || mAction() != static_cast<int>(A::SWIPE_RIGHT)) return;
+    mConsume();
+    HideHand();
+    mGlide(cDODGE_LANES);
+    pDodged = true;
 }
 
 void clTutorial::PROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT() {
@@ -260,16 +287,17 @@ void clTutorial::PROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT() {
             mConsume();
             mSetText(L::cTUT_DODGE_RIGHT);
             PlayHandAnimation(cHAND_ANIM_SWIPE_RIGHT);
+            pDodged = false;
             subState = 1;
             break;
         case 1:
-            if (mPlaceNextPattern()) subState = 2;
+            mTakeDodge();
+            if (mPlaceNextPattern()) subState = pDodged ? 3 : 2;
             break;
         case 2:
             // The swipe that dodges; a zombie that is gone some other way ends the wait too.
-            if (mAction() == static_cast<int>(A::SWIPE_RIGHT)) {
-                mConsume();
-                HideHand();
+            mTakeDodge();
+            if (pDodged) {
                 subState = 3;
             } else if (mLiveCount() == 0) {
                 HideHand();

@@ -46,6 +46,10 @@ public:
 
     // Pause after a first gesture is answered with "good!", before the next lesson.
     static constexpr float cGOOD_DELAY = 1.0f;
+    // Lanes the runner is carried by the swipe a sideways lesson takes (a flick alone moves it
+    // a fraction of one), and by the dodge's: clear of the zombie's reach.
+    static constexpr int cSIDEWAYS_LANES = 1;
+    static constexpr int cDODGE_LANES = 2;
 
     // What the tutorials of this process came to, for the headless summary.
     struct stTally {
@@ -107,6 +111,7 @@ protected:
 
 private:
     clInputManager* mInput() const;
+    bool mRunnerInHand() const;
     int mAction() const;
     void mConsume();
     // The step's text by its table (the current language), or "" to clear it.
@@ -126,10 +131,13 @@ private:
     // The three dash lessons: shared shape, own texts and next step.
     void mDashLesson(int aStartLine, int aEndLine, int aNext, bool aHideHandAtEnd);
     void mEnter(int aState);
+    void mGlide(int aLanes);
+    void mTakeDodge();
     void mEnded();
 
     engine::ComponentRef<clJumper> jumper;
     engine::ComponentRef<clEnemyDispenser> enemyDispenser;
     std::string pText;
     bool pEnded = false;  // mEventTutorialEnd has been called by this tutorial
+    bool pDodged = false;  // the dodge lesson's swipe was made
 };

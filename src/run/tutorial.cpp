@@ -22,6 +22,7 @@
 clTutorial* clTutorial::instance = nullptr;
 bool clTutorial::roadIsReadyForNewEnemyBatch = false;
 int clTutorial::tutorialRepeatCount = 0;
+int clTutorial::resumeLesson = 0;
 clTutorial::stTally clTutorial::tally{};
 
 namespace {
@@ -40,8 +41,14 @@ void clTutorial::onDestroy() {
 void clTutorial::onFirstFrame() {
     // A normal run keeps its tutorial asleep: no lesson runs.
     if (!clEngine::tutorialModeActive) node().setActive(false);
+    // A replay after a death starts at the lesson that was lost; any other start at the first.
+    pStartLesson = clEngine::tutorialModeActive && resumeLesson > cPROCESS_STATE_SWIPE_RIGHT &&
+                           resumeLesson < cPROCESS_STATE_TUTORIAL_END
+                       ? resumeLesson
+                       : cPROCESS_STATE_SWIPE_RIGHT;
+    resumeLesson = 0;
     nextState = -1;
-    currentState = cPROCESS_STATE_SWIPE_RIGHT;
+    currentState = pStartLesson;
     subState = 0;
     elapsedTime = 0.0f;
     roadIsReadyForNewEnemyBatch = false;
@@ -62,6 +69,8 @@ void clTutorial::onFirstFrame() {
 
 void clTutorial::onUpdate() {
     if (clGameData::pPaused) return;
+    // A death replays the tutorial from the lesson it came in.
+    if (const clJumper* runner = jumper.get(); runner && runner->willDie && !pEnded) resumeLesson = mLessonNow();
     // The skip key stands in for the skip button on a desktop.
     if (mSkipShown() && engine::input().keyPressed(engine::Key::Skip)) SkipTutorial();
     // A lesson's line comes once the runner is in the player's hands: a gesture made while the
@@ -134,6 +143,7 @@ void clTutorial::mEnded() {
     // One end per tutorial: a skip after the end (or a second skip) must not restart play twice.
     if (pEnded) return;
     pEnded = true;
+    resumeLesson = 0;
     if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
 }
 
@@ -195,7 +205,7 @@ bool clTutorial::mPlaceNextPattern() {
     // The dispenser places the opening pattern on the run's first fresh block: the lessons'
     // patterns come on later blocks, never on top of it.
     if (!roadIsReadyForNewEnemyBatch) return false;
-    if (dispenser->pPatternsPlaced == 0) {
+    if (dispenser->mTutorialOpeningDue()) {
         // A block the dispenser has not seen yet: it is the opening's.
         dispenser->EvaluateNextPatternReadyToLoad();
         return false;
@@ -498,6 +508,19 @@ void clTutorial::PROCESS_STATE_TUTORIAL_END() {
     mEnded();
 }
 
+int clTutorial::mLessonNow() const {
+    const int lesson = currentState == cPROCESS_DELAY ? nextState : currentState;
+    return lesson >= cPROCESS_STATE_SWIPE_RIGHT && lesson < cPROCESS_STATE_TUTORIAL_END ? lesson : cPROCESS_STATE_SWIPE_RIGHT;
+}
+
+int clTutorial::mFirstPattern() const {
+    // The patterns placed before each lesson begins: the opening (placed by the dispenser itself
+    // during the first three lessons), then one per road lesson, two for the weapon lesson.
+    static constexpr int cFIRST_PATTERN_OF[cPROCESS_STATE_TUTORIAL_END] = {0, 0, 0, 2, 2, 3, 4, 5, 7};
+    const bool lesson = pStartLesson >= cPROCESS_STATE_SWIPE_RIGHT && pStartLesson < cPROCESS_STATE_TUTORIAL_END;
+    return lesson ? cFIRST_PATTERN_OF[pStartLesson] : 0;
+}
+
 std::string_view clTutorial::mStateName(int aState) {
     switch (aState) {
         case cPROCESS_STATE_SWIPE_RIGHT: return "SWIPE_RIGHT";
@@ -520,5 +543,6 @@ void clTutorial::mResetStatics() {
     instance = nullptr;
     roadIsReadyForNewEnemyBatch = false;
     tutorialRepeatCount = 0;
+    resumeLesson = 0;
     tally = {};
 }

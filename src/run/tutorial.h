@@ -62,6 +62,8 @@ public:
     static clTutorial* instance;
     static bool roadIsReadyForNewEnemyBatch;
     static int tutorialRepeatCount;
+    // The lesson a tutorial's death came in: the replay starts there (0: from the first).
+    static int resumeLesson;
 
     engine::ComponentRef<engine::WorldText> txtTutorial;  // template
     engine::ComponentRef<engine::Animator> handAnimator;  // template
@@ -101,6 +103,10 @@ public:
     bool mSkipShown() const;
     // The step's name, for logs and the bot.
     static std::string_view mStateName(int aState);
+    // The lesson a step belongs to: the pause after a lesson is the next one's.
+    int mLessonNow() const;
+    // The first tutorial pattern this tutorial's lessons need: the lesson it started at's.
+    int mFirstPattern() const;
     static void mResetStatics();
 
 protected:
@@ -140,4 +146,5 @@ private:
     std::string pText;
     bool pEnded = false;  // mEventTutorialEnd has been called by this tutorial
     bool pDodged = false;  // the dodge lesson's swipe was made
+    int pStartLesson = cPROCESS_STATE_SWIPE_RIGHT;
 };

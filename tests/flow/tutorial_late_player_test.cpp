@@ -13,6 +13,9 @@
 
 #include "core/game_data.h"
 #include "progression/category_consumables_defs.h"
+#include "run/enemies/enemy_dispenser.h"
+#include "run/enemies/enemy_factory.h"
+#include "run/enemies/power_up.h"
 #include "run/engine.h"
 #include "run/input_manager.h"
 #include "run/jumper.h"
@@ -195,6 +198,47 @@ TEST_F(LateTutorial, EveryLessonIsPassedByOneLateGestureEach) {
     EXPECT_EQ(player.swipes, 11);
     EXPECT_EQ(player.taps, 4);
     EXPECT_EQ(pistolRounds(), rounds);
+}
+
+// Caught in a lesson, the runner comes back at that lesson, with the skip button, and the late
+// player goes on from there to the end; no death costs the stash a round, not even one after a
+// box of rounds the gun has no room for.
+TEST_F(LateTutorial, ADeathReplaysItsOwnLessonWithTheSkipButton) {
+    for (const int lost : {T::cPROCESS_STATE_SWIPE_LEFT, T::cPROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT, T::cPROCESS_STATE_DASH_BARRELS,
+                           T::cPROCESS_STATE_WEAPON_SELECT, T::cPROCESS_STATE_AIR_STRIKE}) {
+        SCOPED_TRACE(std::string(T::mStateName(lost)));
+        boot();
+        player = LatePlayer{};
+        deaths.clear();
+        T::tally = {};
+        startTutorial();
+        ASSERT_FALSE(T::instance->mSkipShown());  // the process's first tutorial
+        const int rounds = pistolRounds();
+        // Into the lesson, a little way: its line is up.
+        ASSERT_TRUE(until([&] {
+            playerFrame();
+            return T::instance && T::instance->currentState == lost && T::instance->subState > 0;
+        }, 60 * 120));
+        const T* before = T::instance;
+        steps(30);
+        // On the way, a box of pistol rounds the runner runs into: more than the gun holds.
+        clEngine* run = clGameRefs::pEngine.pScript.get();
+        auto* box = dynamic_cast<clPowerUp*>(run->enemyFactory->GetEnemy(run->enemyDispenser->SpawnEnemy(clEnemyFactory::cPOWERUP)));
+        ASSERT_NE(box, nullptr);
+        box->StartEnemy(run->jumper->transform().position() + engine::Vec3{0.0f, 0.0f, 30.0f}, clPowerUp::cPOWERUP_TYPE_PISTOL_AMMO);
+        box->NotifyTakeDamage(0, clEnemyFactory::cDAMAGE_SOURCE_PLAYER, 0);
+        run->jumper->NotifyEnemyOfContact(1.0f, clEnemyFactory::cENEMY_A);
+        ASSERT_TRUE(until([&] { return T::instance && T::instance != before && clEngine::tutorialModeActive; }, 60 * 20));
+        steps(2);
+        EXPECT_EQ(T::instance->currentState, lost);
+        EXPECT_TRUE(T::instance->mSkipShown());
+        EXPECT_EQ(pistolRounds(), rounds);
+        deaths.clear();
+        for (int i = 0; i < 60 * 200 && !T::tally.completed && deaths.empty(); ++i) playerFrame();
+        EXPECT_TRUE(deaths.empty()) << deaths.front();
+        EXPECT_TRUE(T::tally.completed) << "stuck at " << T::mStateName(T::instance->currentState) << " " << T::instance->subState;
+        EXPECT_EQ(pistolRounds(), rounds);
+    }
 }
 
 }  // namespace

@@ -31,6 +31,7 @@ using T = clTutorial;
 class LatePlayer {
 public:
     static constexpr int kLateFrames = 24;  // 0.4 s at 60 frames a second
+    explicit LatePlayer(int aLateFrames = kLateFrames) : late_(aLateFrames) {}
     static constexpr int kStrokeFrames = 6;
     static constexpr float kStrokeStep = 30.0f;  // pixels a frame: a 150-pixel flick
 
@@ -76,7 +77,7 @@ public:
             const Move wanted = gestureOf(lesson->mText());
             if (wanted != Move::None && lesson->mHandShown() && answered_.insert(lesson->mText()).second) {
                 pending_ = wanted;
-                wait_ = kLateFrames;
+                wait_ = late_;
                 pickDue_ = wanted == Move::Down;
             }
         }
@@ -84,7 +85,7 @@ public:
         if (pending_ == Move::None && pickDue_ && offered(runner) && !offerSeen_) {
             offerSeen_ = true;
             pending_ = Move::Tap;
-            wait_ = kLateFrames;
+            wait_ = late_;
         }
         if (pending_ != Move::None && --wait_ <= 0) {
             move_ = pending_;
@@ -144,6 +145,7 @@ private:
         return engine::Vec2{start.x + way.x * along, start.y + way.y * along};
     }
 
+    int late_;
     const T* seen_ = nullptr;
     std::set<std::string> answered_;
     std::string lastPrompt_;
@@ -185,19 +187,27 @@ protected:
 };
 
 TEST_F(LateTutorial, EveryLessonIsPassedByOneLateGestureEach) {
-    startTutorial();
-    const int rounds = pistolRounds();
-    for (int i = 0; i < 60 * 240 && !T::tally.completed && deaths.size() < 3; ++i) playerFrame();
-    std::string died;
-    for (const std::string& d : deaths) died += d + " ";
-    EXPECT_TRUE(deaths.empty()) << "caught in: " << died;
-    EXPECT_TRUE(T::tally.completed) << "stuck at " << (T::instance ? T::mStateName(T::instance->currentState) : "?") << " "
-                                    << (T::instance ? T::instance->subState : -1) << " \""
-                                    << (T::instance ? T::instance->mText() : "") << "\"";
-    // One swipe for each of the eleven prompts, one tap for each of the four weapon offers.
-    EXPECT_EQ(player.swipes, 11);
-    EXPECT_EQ(player.taps, 4);
-    EXPECT_EQ(pistolRounds(), rounds);
+    // A little late, and for the quick and the slow reader too.
+    for (const int late : {LatePlayer::kLateFrames, 12, 60}) {
+        SCOPED_TRACE(late);
+        boot();
+        player = LatePlayer{late};
+        deaths.clear();
+        T::tally = {};
+        startTutorial();
+        const int rounds = pistolRounds();
+        for (int i = 0; i < 60 * 240 && !T::tally.completed && deaths.size() < 3; ++i) playerFrame();
+        std::string died;
+        for (const std::string& d : deaths) died += d + " ";
+        EXPECT_TRUE(deaths.empty()) << "caught in: " << died;
+        EXPECT_TRUE(T::tally.completed) << "stuck at " << (T::instance ? T::mStateName(T::instance->currentState) : "?") << " "
+                                        << (T::instance ? T::instance->subState : -1) << " \""
+                                        << (T::instance ? T::instance->mText() : "") << "\"";
+        // One swipe for each of the eleven prompts, one tap for each of the four weapon offers.
+        EXPECT_EQ(player.swipes, 11);
+        EXPECT_EQ(player.taps, 4);
+        EXPECT_EQ(pistolRounds(), rounds);
+    }
 }
 
 // Caught in a lesson, the runner comes back at that lesson, with the skip button, and the late

@@ -69,10 +69,10 @@ void clTutorial::onFirstFrame() {
 
 void clTutorial::onUpdate() {
     if (clGameData::pPaused) return;
-    // A death replays the tutorial from the lesson it came in.
-    if (const clJumper* runner = jumper.get(); runner && runner->willDie && !pEnded) resumeLesson = mLessonNow();
     // The skip key stands in for the skip button on a desktop.
     if (mSkipShown() && engine::input().keyPressed(engine::Key::Skip)) SkipTutorial();
+    // A death replays the tutorial from the lesson it came in.
+    if (const clJumper* runner = jumper.get(); runner && runner->willDie && !pEnded) resumeLesson = mLessonNow();
     // A lesson's line comes once the runner is in the player's hands: a gesture made while the
     // run still fades in would answer nothing.
     if (subState == 0 && currentState <= cPROCESS_STATE_AIR_STRIKE && !mRunnerInHand()) {

@@ -29,7 +29,9 @@ struct Touch {
 enum class Key : std::uint8_t {
     Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Accept, DebugOverlay, StoreShot,
     // The run's dash (a swipe up) and the tutorial's skip button.
-    Dash, Skip, Count
+    Dash, Skip,
+    // The crate panel's CROWBAR and GIVE UP buttons (its taps are Space or Enter).
+    Crowbar, GiveUp, Count
 };
 
 class Input {

@@ -291,6 +291,7 @@ void clLootManager::Show() {
         tap->play();
     }
     pumpEnergy = 0.0f;
+    idleElapsedTime = 0.0f;
 }
 
 void clLootManager::Hide() {
@@ -343,6 +344,12 @@ void clLootManager::onUpdate() {
     // The pause screen's taps belong to the pause screen: nothing here moves while paused.
     if (clGameData::pPaused) return;
     const float dt = engine::time().frameTime();
+    if (currentState == cSTATE_WAIT_PLAYER_RELEASE_INPUT || currentState == cSTATE_ACTIVE) {
+        // Nobody at the crate (or a finger left resting on the screen): the runner goes on.
+        idleElapsedTime += dt;
+        if (idleElapsedTime >= cIDLE_GIVE_UP_TIME) NTF_LOOT_GIVEUP();
+    }
+    const engine::Input& keys = engine::input();
     switch (currentState) {
         case cSTATE_WAIT_PLAYER_RELEASE_INPUT:
             // The touch that reached the crate must not count as the first pump.
@@ -352,7 +359,15 @@ void clLootManager::onUpdate() {
             currentState = cSTATE_ACTIVE;
             break;
         case cSTATE_ACTIVE: {
-            if (pressBegan(hadInputLastFrame)) Pump();
+            // Desktop keys: Space or Enter is a tap, C the crowbar, G giving up.
+            if (keys.keyPressed(engine::Key::Crowbar)) NTF_LOOT_CROWBAR();
+            if (keys.keyPressed(engine::Key::GiveUp)) {
+                NTF_LOOT_GIVEUP();
+                break;
+            }
+            if (pressBegan(hadInputLastFrame) || keys.keyPressed(engine::Key::Crouch) || keys.keyPressed(engine::Key::Accept)) {
+                Pump();
+            }
             hadInputLastFrame = anyPress();
             if (pumpEnergy > cUNLOCK_ENERGY) {
                 mSetButtons(false);

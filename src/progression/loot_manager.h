@@ -122,7 +122,10 @@ public:
     void Hide();
     void NTF_LOOT_CROWBAR();
     void NTF_LOOT_GIVEUP();
-    void Pump() { pumpEnergy += pumpBoost; }
+    void Pump() {
+        pumpEnergy += pumpBoost;
+        idleElapsedTime = 0.0f;
+    }
     // The strip that tells what a crate gave; it stays up for cLOOT_DISPLAY_TIME.
     void ShowLootDisaplay(int aShopSlot, int aAmount);
     static constexpr float cLOOT_DISPLAY_TIME = 2.0f;
@@ -147,8 +150,16 @@ public:
                         sprLootTools = engine::kNoTexture, sprLootFood = engine::kNoTexture;
     // Strip colours by meta id, for builds without the loot pictures.
     std::array<engine::Color, cMETA_ID_COUNT> lootColors{};
-    float pumpDecay = 0.6f;
-    float pumpBoost = 0.18f;
+    // The gauge against a person's pace: four taps a second (a finger's easy rate) open a crate
+    // in under three seconds, six in about one and a half; one a second never does.
+    static constexpr float cPUMP_BOOST = 0.15f;  // energy per tap
+    static constexpr float cPUMP_DECAY = 0.25f;  // energy lost per second
+    float pumpDecay = cPUMP_DECAY;
+    float pumpBoost = cPUMP_BOOST;
+    // A crate left alone this long (no tap, no key) is given up: it never holds the runner for
+    // good.
+    static constexpr float cIDLE_GIVE_UP_TIME = 6.0f;
+    float idleElapsedTime = 0.0f;
     // The component that opened the crate (a clCrateOpener); the run engine sets it at Init.
     engine::ComponentRef<engine::Component> pCrateOpener;
 

@@ -74,8 +74,9 @@ void clJumper::mTeardown() {
 void clJumper::Finish() {
     mTeardown();
     if (clPlayerHud* hud = playerHud.get()) hud->Finish();
-    // What was spent and picked up on the road stays with the player.
-    clWeapon::SaveAmmoBuffer();
+    // What was spent and picked up on the road stays with the player; a lesson's run is on
+    // the house: nothing it spends or picks up (a box past a gun's capacity) touches the stash.
+    if (!pLessonRun) clWeapon::SaveAmmoBuffer();
 }
 
 clRoadManager* clJumper::mRoad() const { return clRoadManager::GetInstance(); }
@@ -121,6 +122,8 @@ void clJumper::Init() {
     lastVoiceTimeStamp = now();
     pDecisionWaits = 0;
     killedByFactoryType = -1;
+    pLessonRun = clEngine::tutorialModeActive;
+    glideLeft = 0.0f;
 }
 
 void clJumper::mSideMoveInput() {
@@ -171,6 +174,15 @@ void clJumper::Process() {
             {
                 const bool left = keys.keyHeld(engine::Key::Left);
                 const bool right = keys.keyHeld(engine::Key::Right);
+                if (glideLeft != 0.0f) {
+                    // A glide goes on under the swipe's own finger; the keys' steering ends it.
+                    const float from = transform().localPosition().x;
+                    mSetX(from + std::clamp(glideLeft, -cMAX_DELTA_X, cMAX_DELTA_X));
+                    const float moved = transform().localPosition().x - from;
+                    // Done, stopped at the road's edge, or overruled by a key.
+                    glideLeft = moved == 0.0f || left != right ? 0.0f : glideLeft - moved;
+                    if (std::fabs(glideLeft) < 1e-4f) glideLeft = 0.0f;
+                }
                 if (hasInput) {
                     movementDeltaX = std::clamp(touchDelta.x * dt * cDELTA_MULTIPLIER, -cMAX_DELTA_X, cMAX_DELTA_X);
                     mSetX(transform().localPosition().x + movementDeltaX);

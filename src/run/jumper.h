@@ -70,6 +70,10 @@ public:
         if (!willDie && isOpeningObject) StopOpenObject();
     }
     bool WaitDecision();
+    // Carries the runner this far across (a negative way is left) at full sideways speed, as
+    // the tutorial's sideways lessons do with the swipe they take; a finger or key that steers
+    // takes over.
+    void mGlide(float aDistance) { glideLeft = aDistance; }
     void LoadWeapon(int weaponID, bool temp);
     void LaunchThrowable(int throwableType);
     void FinalizeLaunchThrowable(int throwableType);
@@ -136,6 +140,7 @@ public:
     engine::Vec2 touchDownPos, touchDelta;
     bool hadInputLastFrame = false, hasInput = false;
     float movementDeltaX = 0.0f;
+    float glideLeft = 0.0f;  // what is left of a glide across
     // Debug switches, set in the template.
     bool DEBUG_changeState = false;
     ePlayerState DEBUG_requestedState = ePlayerState::RUN;
@@ -167,4 +172,5 @@ private:
     // In the tutorial run: the skip button goes when the runner starts dying or is blown up.
     void mTutorialSkipGone();
     bool pObservingHud = false;
+    bool pLessonRun = false;  // this run is the tutorial's
 };

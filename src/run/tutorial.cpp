@@ -18,12 +18,14 @@
 #include "run/input_manager.h"
 #include "run/jumper.h"
 #include "run/player_hud.h"
+#include "run/road/maestro.h"
 #include "run/weapon.h"
 #include "ui/loc_strings.h"
 
 clTutorial* clTutorial::instance = nullptr;
 bool clTutorial::roadIsReadyForNewEnemyBatch = false;
 int clTutorial::tutorialRepeatCount = 0;
+int clTutorial::resumeLesson = 0;
 clTutorial::stTally clTutorial::tally{};
 
 namespace {
@@ -42,8 +44,14 @@ void clTutorial::onDestroy() {
 void clTutorial::onFirstFrame() {
     // A normal run keeps its tutorial asleep: no lesson runs.
     if (!clEngine::tutorialModeActive) node().setActive(false);
+    // A replay after a death starts at the lesson that was lost; any other start at the first.
+    pStartLesson = clEngine::tutorialModeActive && resumeLesson > cPROCESS_STATE_SWIPE_RIGHT &&
+                           resumeLesson < cPROCESS_STATE_TUTORIAL_END
+                       ? resumeLesson
+                       : cPROCESS_STATE_SWIPE_RIGHT;
+    resumeLesson = 0;
     nextState = -1;
-    currentState = cPROCESS_STATE_SWIPE_RIGHT;
+    currentState = pStartLesson;
     subState = 0;
     elapsedTime = 0.0f;
     roadIsReadyForNewEnemyBatch = false;
@@ -66,6 +74,14 @@ void clTutorial::onUpdate() {
     if (clGameData::pPaused) return;
     // The skip key stands in for the skip button on a desktop.
     if (mSkipShown() && engine::input().keyPressed(engine::Key::Skip)) SkipTutorial();
+    // A death replays the tutorial from the lesson it came in.
+    if (const clJumper* runner = jumper.get(); runner && runner->willDie && !pEnded) resumeLesson = mLessonNow();
+    // A lesson's line comes once the runner is in the player's hands: a gesture made while the
+    // run still fades in would answer nothing.
+    if (subState == 0 && currentState <= cPROCESS_STATE_AIR_STRIKE && !mRunnerInHand()) {
+        roadIsReadyForNewEnemyBatch = false;
+        return;
+    }
     switch (currentState) {
         case cPROCESS_STATE_SWIPE_RIGHT: PROCESS_STATE_SWIPE_RIGHT(); break;
         case cPROCESS_STATE_SWIPE_LEFT: PROCESS_STATE_SWIPE_LEFT(); break;
@@ -130,6 +146,7 @@ void clTutorial::mEnded() {
     // One end per tutorial: a skip after the end (or a second skip) must not restart play twice.
     if (pEnded) return;
     pEnded = true;
+    resumeLesson = 0;
     if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventTutorialEnd();
 }
 
@@ -143,6 +160,11 @@ void clTutorial::SkipTutorial() {
     mClearText();
     tally.skipped = true;
     mEnded();
+}
+
+bool clTutorial::mRunnerInHand() const {
+    const clJumper* runner = jumper.get();
+    return runner && runner->currentState == clJumper::ePlayerState::RUN;
 }
 
 clInputManager* clTutorial::mInput() const {
@@ -186,7 +208,7 @@ bool clTutorial::mPlaceNextPattern() {
     // The dispenser places the opening pattern on the run's first fresh block: the lessons'
     // patterns come on later blocks, never on top of it.
     if (!roadIsReadyForNewEnemyBatch) return false;
-    if (dispenser->pPatternsPlaced == 0) {
+    if (dispenser->mTutorialOpeningDue()) {
         // A block the dispenser has not seen yet: it is the opening's.
         dispenser->EvaluateNextPatternReadyToLoad();
         return false;
@@ -252,9 +274,24 @@ void clTutorial::mSwipeLesson(int aLine, std::string_view aClip, int aAction, in
     } else if (mAction() == aAction) {
         mConsume();
         HideHand();
+        mGlide(aAction == static_cast<int>(A::SWIPE_RIGHT) ? cSIDEWAYS_LANES : -cSIDEWAYS_LANES);
         mSetText(L::cTUT_GOOD);
         DelayAndMoveToNextState(aNext, cGOOD_DELAY);
     }
+}
+
+void clTutorial::mGlide(int aLanes) {
+    if (clJumper* runner = jumper.get()) runner->mGlide(clMaestro::cLANE_SPACING * static_cast<float>(aLanes));
+}
+
+// The dodge's swipe, taken from the moment the line shows: a player who answers before the
+// zombie is on the road has dodged all the same.
+void clTutorial::mTakeDodge() {
+    if (pDodged || mAction() != static_cast<int>(A::SWIPE_RIGHT)) return;
+    mConsume();
+    HideHand();
+    mGlide(cDODGE_LANES);
+    pDodged = true;
 }
 
 void clTutorial::PROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT() {
@@ -263,16 +300,17 @@ void clTutorial::PROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT() {
             mConsume();
             mSetText(L::cTUT_DODGE_RIGHT);
             PlayHandAnimation(cHAND_ANIM_SWIPE_RIGHT);
+            pDodged = false;
             subState = 1;
             break;
         case 1:
-            if (mPlaceNextPattern()) subState = 2;
+            mTakeDodge();
+            if (mPlaceNextPattern()) subState = pDodged ? 3 : 2;
             break;
         case 2:
             // The swipe that dodges; a zombie that is gone some other way ends the wait too.
-            if (mAction() == static_cast<int>(A::SWIPE_RIGHT)) {
-                mConsume();
-                HideHand();
+            mTakeDodge();
+            if (pDodged) {
                 subState = 3;
             } else if (mLiveCount() == 0) {
                 HideHand();
@@ -473,6 +511,19 @@ void clTutorial::PROCESS_STATE_TUTORIAL_END() {
     mEnded();
 }
 
+int clTutorial::mLessonNow() const {
+    const int lesson = currentState == cPROCESS_DELAY ? nextState : currentState;
+    return lesson >= cPROCESS_STATE_SWIPE_RIGHT && lesson < cPROCESS_STATE_TUTORIAL_END ? lesson : cPROCESS_STATE_SWIPE_RIGHT;
+}
+
+int clTutorial::mFirstPattern() const {
+    // The patterns placed before each lesson begins: the opening (placed by the dispenser itself
+    // during the first three lessons), then one per road lesson, two for the weapon lesson.
+    static constexpr int cFIRST_PATTERN_OF[cPROCESS_STATE_TUTORIAL_END] = {0, 0, 0, 2, 2, 3, 4, 5, 7};
+    const bool lesson = pStartLesson >= cPROCESS_STATE_SWIPE_RIGHT && pStartLesson < cPROCESS_STATE_TUTORIAL_END;
+    return lesson ? cFIRST_PATTERN_OF[pStartLesson] : 0;
+}
+
 std::string_view clTutorial::mStateName(int aState) {
     switch (aState) {
         case cPROCESS_STATE_SWIPE_RIGHT: return "SWIPE_RIGHT";
@@ -495,5 +546,6 @@ void clTutorial::mResetStatics() {
     instance = nullptr;
     roadIsReadyForNewEnemyBatch = false;
     tutorialRepeatCount = 0;
+    resumeLesson = 0;
     tally = {};
 }

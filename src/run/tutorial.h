@@ -48,6 +48,10 @@ public:
 
     // Pause after a first gesture is answered with "good!", before the next lesson.
     static constexpr float cGOOD_DELAY = 1.0f;
+    // Lanes the runner is carried by the swipe a sideways lesson takes (a flick alone moves it
+    // a fraction of one), and by the dodge's: clear of the zombie's reach.
+    static constexpr int cSIDEWAYS_LANES = 1;
+    static constexpr int cDODGE_LANES = 2;
 
     // What the tutorials of this process came to, for the headless summary.
     struct stTally {
@@ -60,6 +64,8 @@ public:
     static clTutorial* instance;
     static bool roadIsReadyForNewEnemyBatch;
     static int tutorialRepeatCount;
+    // The lesson a tutorial's death came in: the replay starts there (0: from the first).
+    static int resumeLesson;
 
     engine::ComponentRef<engine::WorldText> txtTutorial;  // template
     engine::ComponentRef<engine::Animator> handAnimator;  // template
@@ -99,6 +105,10 @@ public:
     bool mSkipShown() const;
     // The step's name, for logs and the bot.
     static std::string_view mStateName(int aState);
+    // The lesson a step belongs to: the pause after a lesson is the next one's.
+    int mLessonNow() const;
+    // The first tutorial pattern this tutorial's lessons need: the lesson it started at's.
+    int mFirstPattern() const;
     static void mResetStatics();
 
 protected:
@@ -109,6 +119,7 @@ protected:
 
 private:
     clInputManager* mInput() const;
+    bool mRunnerInHand() const;
     int mAction() const;
     void mConsume();
     // The step's text by its table (the current language), or "" to clear it.
@@ -128,10 +139,14 @@ private:
     // The three dash lessons: shared shape, own texts and next step.
     void mDashLesson(int aStartLine, int aEndLine, int aNext, bool aHideHandAtEnd);
     void mEnter(int aState);
+    void mGlide(int aLanes);
+    void mTakeDodge();
     void mEnded();
 
     engine::ComponentRef<clJumper> jumper;
     engine::ComponentRef<clEnemyDispenser> enemyDispenser;
     std::string pText;
     bool pEnded = false;  // mEventTutorialEnd has been called by this tutorial
+    bool pDodged = false;  // the dodge lesson's swipe was made
+    int pStartLesson = cPROCESS_STATE_SWIPE_RIGHT;
 };

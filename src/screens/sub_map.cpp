@@ -140,8 +140,13 @@ void clSubMap::ExecuteGoGame() {
     clBackgroundManager::RequestBackground(clBackgroundManager::BG_ID_NONE);
     clRoadManager::Show();
     mPlayRunMusic();
+    // The trip counts as played from its start, and the count is on disk at once: a trip quit
+    // from the pause screen saves nothing else, and a game closed then must not lose it.
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
+        profile->mIncStatTimesPlayed();
+        profile->mSaveData();
+    }
     if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mMenuPlay();
-    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatTimesPlayed();
 }
 
 void clSubMap::StartRunForMissionHelp() {

@@ -45,7 +45,9 @@ protected:
         buildEngine();
         runtime.setInputSource([this](engine::Input& input) {
             finger.write(input);
-            if (heldKey) input.setKey(*heldKey, true);
+            for (int k = 0; k < static_cast<int>(engine::Key::Count); ++k) {
+                input.setKey(static_cast<engine::Key>(k), heldKey && static_cast<int>(*heldKey) == k);
+            }
         });
         frames(40);
         ASSERT_EQ(runner()->currentState, State::RUN);
@@ -233,6 +235,105 @@ TEST_F(RunPanels, CrowbarButtonTappedOpensTheCrateOnTheNextFrame) {
     EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_NOT_ACTIVE);
     const int gained = loot()->lastLoot.shopSlot == Defs::cSHOP_PRODUCT_CROWBAR ? loot()->lastLoot.amount : 0;
     EXPECT_EQ(stock(Defs::cSHOP_PRODUCT_CROWBAR), 1 + gained);
+}
+
+// The shipped gauge against a person's taps: four a second (a finger's easy rate) open a crate
+// in a few seconds, six sooner, one a second never; and the taps keep an idle give-up away.
+TEST_F(RunPanels, TheGaugeOpensAtAPersonsPace) {
+    struct Case {
+        int tapsPerSecond;
+        float opensWithin;  // seconds; 0: still shut after 5 s of tapping
+    };
+    for (const Case c : {Case{4, 3.5f}, Case{6, 2.0f}, Case{1, 0.0f}}) {
+        SCOPED_TRACE(c.tapsPerSecond);
+        loot()->pumpBoost = clLootManager::cPUMP_BOOST;
+        loot()->pumpDecay = clLootManager::cPUMP_DECAY;
+        openCrate();
+        waitForPanel();
+        ASSERT_EQ(loot()->currentState, clLootManager::cSTATE_ACTIVE);
+        const int period = 60 / c.tapsPerSecond;
+        int frame = 0;
+        for (; frame < 60 * 5 && loot()->currentState == clLootManager::cSTATE_ACTIVE; frame += period) {
+            tap();
+            frames(period - 2);
+        }
+        if (c.opensWithin > 0.0f) {
+            EXPECT_NE(loot()->currentState, clLootManager::cSTATE_ACTIVE);
+            EXPECT_LE(static_cast<float>(frame) / 60.0f, c.opensWithin);
+            EXPECT_GT(loot()->lastLoot.amount, 0);
+        } else {
+            EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_ACTIVE);
+        }
+        frames(3);
+        if (loot()->currentState != clLootManager::cSTATE_NOT_ACTIVE) loot()->NTF_LOOT_GIVEUP();
+        frames(2);
+        EXPECT_EQ(runner()->currentState, State::RUN);
+        removeCrate();
+        loot()->lastLoot = {};
+    }
+}
+
+// The panel's keys: Space and Enter tap, C spends a crowbar, G gives up.
+TEST_F(RunPanels, ThePanelsKeysTapSpendTheCrowbarAndGiveUp) {
+    struct Case {
+        engine::Key key;
+        int presses;
+        bool opens;
+        int crowbarsLeft;
+    };
+    for (const Case c : {Case{engine::Key::Crouch, 4, true, 2}, Case{engine::Key::Accept, 4, true, 2},
+                         Case{engine::Key::Crowbar, 1, true, 1}, Case{engine::Key::GiveUp, 1, false, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.key));
+        clGameRefs::pShop->mSetProductStock(0, Defs::cSHOP_PRODUCT_CROWBAR, 2);
+        loot()->lastLoot = {};
+        openCrate();
+        waitForPanel();
+        ASSERT_EQ(loot()->currentState, clLootManager::cSTATE_ACTIVE);
+        for (int i = 0; i < c.presses; ++i) {
+            heldKey = c.key;
+            frames(1);
+            heldKey.reset();
+            frames(1);
+        }
+        frames(3);
+        EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_NOT_ACTIVE);
+        EXPECT_EQ(runner()->currentState, State::RUN);
+        EXPECT_EQ(loot()->lastLoot.amount > 0, c.opens);
+        const int gained = loot()->lastLoot.shopSlot == Defs::cSHOP_PRODUCT_CROWBAR ? loot()->lastLoot.amount : 0;
+        EXPECT_EQ(stock(Defs::cSHOP_PRODUCT_CROWBAR), c.crowbarsLeft + gained);
+        removeCrate();
+    }
+}
+
+// A crate nobody taps (or under a finger left resting) lets the runner go after a few seconds,
+// empty-handed; a tap starts the wait again.
+TEST_F(RunPanels, AnIdleCrateIsGivenUp) {
+    struct Case {
+        bool fingerResting;
+        bool tapMidway;
+    };
+    for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+        SCOPED_TRACE(std::to_string(c.fingerResting) + std::to_string(c.tapMidway));
+        loot()->pumpBoost = clLootManager::cPUMP_BOOST;
+        loot()->pumpDecay = clLootManager::cPUMP_DECAY;
+        if (c.fingerResting) finger.press({270.0f, 300.0f});
+        const int before = lootTotal();
+        openCrate();
+        const int giveUp = static_cast<int>(clLootManager::cIDLE_GIVE_UP_TIME * 60.0f);
+        if (c.tapMidway) {
+            frames(giveUp / 2);
+            tap();
+        }
+        frames(giveUp - 10);
+        EXPECT_EQ(runner()->currentState, State::OPEN_OBJECT);
+        frames(20);
+        EXPECT_EQ(loot()->currentState, clLootManager::cSTATE_NOT_ACTIVE);
+        EXPECT_EQ(runner()->currentState, State::RUN);
+        EXPECT_EQ(lootTotal(), before);
+        finger.release();
+        frames(2);
+        removeCrate();
+    }
 }
 
 TEST_F(RunPanels, TheLootStripGivesEachCrateItsFullTime) {

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "core/game_data.h"
+#include "core/notification_center.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/world_text.h"
@@ -131,6 +133,23 @@ TEST_F(MapTest, ADoubleTapOrTwoButtonsInOneFrameStartOneRun) {
     ASSERT_TRUE(until([&] { return game()->pPrgCtrl == clGameManager::enPrgCtrl::Game; }));
     EXPECT_EQ(clTripState::pTripsStarted[0], 1);
     EXPECT_EQ(clTripState::pTripsStarted[2], 0);
+}
+
+// A trip quit from the pause screen saves nothing at its end: the play its start counted must
+// already be on disk, so a game closed then comes back with it.
+TEST_F(MapTest, ATripQuitFromThePauseScreenStaysCountedAfterTheGameCloses) {
+    const int played = profile()->mGetStats().timesPlayed;
+    tap(map->tcBtnShort.get());
+    ASSERT_TRUE(until([&] { return game()->pPrgCtrl == clGameManager::enPrgCtrl::Game && clGameData::pGame.pRunning; }));
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_PAUSE); }));
+    clNotificationCenter::PostNotification(nullptr, "NTF_GO_MENU_BTN");
+    ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_MAIN_MENU); }));
+    EXPECT_EQ(profile()->mGetStats().timesPlayed, played + 1);
+    EXPECT_TRUE(profile()->mIsStored());
+    // Closed and started again on the same save folder.
+    boot();
+    EXPECT_EQ(profile()->mGetStats().timesPlayed, played + 1);
 }
 
 TEST_F(MapTest, OpeningTheMapDrawsANewRiskEachTime) {

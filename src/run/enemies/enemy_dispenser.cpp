@@ -41,6 +41,7 @@ void clEnemyDispenser::Init() {
     enemyCount = 0;
     waveIsCleared = false;
     pPatternsPlaced = pObjectsPlaced = 0;
+    pTutorialFirstPattern = 0;
     patternPointer = nullptr;
     patternListPointer = nullptr;
     patternCursor = -1;
@@ -78,7 +79,10 @@ void clEnemyDispenser::StartPatternMode() {
 void clEnemyDispenser::StartTutorialMode() {
     currentState = STATE_ACTIVE;
     mode = MODE_TUTORIAL;
-    LoadPattern(clPatternDefs::TUTORIAL, 0);
+    const int count = clPatternDefs::mCount(clPatternDefs::TUTORIAL);
+    const int first = clTutorial::instance ? clTutorial::instance->mFirstPattern() : 0;
+    pTutorialFirstPattern = first > 0 && first < count ? first : 0;
+    LoadPattern(clPatternDefs::TUTORIAL, pTutorialFirstPattern);
 }
 
 void clEnemyDispenser::StartSequenceMode(std::span<const stPatternSequence> thePatternSequence) {
@@ -348,7 +352,7 @@ void clEnemyDispenser::Process() {
         }
     } else if (currentState == STATE_WAVE_HALT) {
         if (enemyCount == 0) waveIsCleared = true;
-    } else if (currentState == STATE_ACTIVE && mode == MODE_TUTORIAL && pPatternsPlaced == 0 &&
+    } else if (currentState == STATE_ACTIVE && mTutorialOpeningDue() &&
                clTutorial::roadIsReadyForNewEnemyBatch) {
         // The tutorial's opening pattern comes on the run's first fresh block by itself; the
         // block is taken, so the lessons' own requests wait for the next one.

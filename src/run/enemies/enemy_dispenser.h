@@ -40,7 +40,12 @@ public:
 
     void Init();
     void StartPatternMode();
+    // The tutorial's patterns in order from the one of the lesson it starts at (a replay after
+    // a death starts at the lesson that was lost).
     void StartTutorialMode();
+    // The tutorial's opening pattern, placed on the run's first fresh block, is still to come:
+    // only a tutorial from its first lessons has one.
+    bool mTutorialOpeningDue() const { return mode == MODE_TUTORIAL && pPatternsPlaced == 0 && pTutorialFirstPattern == 0; }
     void StartSequenceMode(std::span<const stPatternSequence> thePatternSequence);
     bool EvaluateNextPatternReadyToLoad();
     void Process();
@@ -100,6 +105,7 @@ public:
     static bool soloBoss;
     // Patterns placed and objects placed this run (the headless summary reports them).
     int pPatternsPlaced = 0;
+    int pTutorialFirstPattern = 0;  // the tutorial pattern this run's lessons start from
     int pObjectsPlaced = 0;
 
     static void mResetStatics();

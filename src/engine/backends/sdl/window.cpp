@@ -40,6 +40,8 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_UP:
         case SDL_SCANCODE_W: return Key::Dash;
         case SDL_SCANCODE_TAB: return Key::Skip;
+        case SDL_SCANCODE_C: return Key::Crowbar;
+        case SDL_SCANCODE_G: return Key::GiveUp;
         default: return std::nullopt;
     }
 }

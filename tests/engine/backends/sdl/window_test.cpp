@@ -163,7 +163,8 @@ TEST_F(WindowInput, KeysMapToTheDesktopAlternatives) {
                           Case{SDL_SCANCODE_SPACE, Key::Crouch}, Case{SDL_SCANCODE_ESCAPE, Key::Back},
                           Case{SDL_SCANCODE_AC_BACK, Key::Back}, Case{SDL_SCANCODE_F12, Key::Screenshot},
                           Case{SDL_SCANCODE_F3, Key::DebugOverlay}, Case{SDL_SCANCODE_UP, Key::Dash},
-                          Case{SDL_SCANCODE_W, Key::Dash}, Case{SDL_SCANCODE_TAB, Key::Skip}}) {
+                          Case{SDL_SCANCODE_W, Key::Dash}, Case{SDL_SCANCODE_TAB, Key::Skip},
+                          Case{SDL_SCANCODE_C, Key::Crowbar}, Case{SDL_SCANCODE_G, Key::GiveUp}}) {
         send(key(c.code, true));
         frame();
         EXPECT_TRUE(input_.keyPressed(c.key)) << SDL_GetScancodeName(c.code);

@@ -43,7 +43,8 @@ add_custom_command(OUTPUT "${SHAMBLE_CHANGELOG}"
   DEPENDS "${CMAKE_SOURCE_DIR}/tools/release/changelog.py" COMMENT "Writing the changelog" VERBATIM)
 add_custom_target(release_files ALL DEPENDS ${SHAMBLE_ICONS} "${SHAMBLE_MANPAGE}" "${SHAMBLE_CHANGELOG}")
 
-# Symbols bound at load time, so the table of them can be made read-only.
+# Symbols bound at load time, so the table of them can be made read-only (the hardening flags
+# say the same where dpkg-buildflags is found).
 target_link_options(shamble PRIVATE LINKER:-z,now)
 install(TARGETS shamble RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(DIRECTORY "${SHAMBLE_BUILD_ASSETS}/" DESTINATION "${SHAMBLE_DATA_DIR}" PATTERN README.md EXCLUDE)
@@ -70,6 +71,12 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SHAMBLE_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What SDL opens at run time, which the libraries the program links do not name: the GL
+# dispatchers for X11 (libGL, through GLX) and Wayland (libEGL). Each brings its vendor's
+# library (Mesa's by default); Mesa's drivers are recommended, as Mesa's EGL loads them without
+# depending on them, and a machine on another vendor's driver does without them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libgl1, libegl1")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1-mesa-dri")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

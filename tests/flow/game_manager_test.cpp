@@ -15,7 +15,7 @@
 #include "core/game_refs.h"
 #include "core/notification_center.h"
 #include "engine/backends/focus.h"
-#include "engine/backends/headless/scripted_ads.h"
+#include "fakes/scripted_ads.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "run/enemies/enemy_dispenser.h"

@@ -10,15 +10,10 @@
 
 namespace testing_run {
 
-inline const char* kQuietLibrary =
-    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
-    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
-    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
-
 class CombatFixture : public RunFixture {
 protected:
     void SetUp() override {
-        clPatternDefs::mSetPatternData(library(kQuietLibrary, true));
+        clPatternDefs::mSetPatternData(library(kEmptyLibrary, true));
         clTripState::targetDistance = 100;
         engine::Node* soundNode = runtime.scene().createNode("SoundManager");
         sound = soundNode->addComponent<clSoundManager>();

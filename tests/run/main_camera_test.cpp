@@ -17,18 +17,13 @@ namespace {
 
 using State = clJumper::ePlayerState;
 
-const char* kEmptyLibrary =
-    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
-    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
-    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
-
 // Largest jitter a shake may add in a frame: 0.025 on each of two axes.
 const float kShakeReach = std::sqrt(2.0f) * clMainCamera::cSHAKE_AMOUNT + 1e-4f;
 
 class Camera : public testing_run::RunFixture {
 protected:
     void SetUp() override {
-        clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
+        clPatternDefs::mSetPatternData(testing_run::library(testing_run::kEmptyLibrary, true));
         clTripState::targetDistance = 50;
         engine::Node* eye = runtime.scene().createNode("MainCamera");
         eye->addComponent<engine::Camera>();

@@ -16,6 +16,7 @@
 #include "run/input_manager.h"
 #include "run/player_hud.h"
 #include "run/run_fixture.h"
+#include "fakes/game_flow_recorder.h"
 
 namespace {
 
@@ -31,32 +32,13 @@ const char* kLibrary =
     "pattern t3\n row .......\nend\npattern t4\n row .......\nend\npattern t5\n row .......\nend\n"
     "pattern t6\n row .......\nend\npattern t7\n row .......\nend\n";
 
-// The game flow as the lessons see it: it counts the ends it is told of and leaves tutorial
-// mode as the real one does.
-class LessonFlow final : public clGameFlow {
-public:
-    int tutorialEnds = 0;
-    void mEventTutorialEnd() override {
-        ++tutorialEnds;
-        clEngine::tutorialModeActive = false;
-    }
-    void mMenuPlay() override {}
-    void mEventPlayerGameOver() override {}
-    void mEventPlayerCustom(int) override {}
-    void mShowGameResults() override {}
-    void mEventBtMenu() override {}
-    void mEventBtRetry() override {}
-    void mEventBtContinue() override {}
-    void mEventBtPlayAgain() override {}
-    void mSetPause(bool) override {}
-};
 
 enum class Do { Nothing, Right, Left, Dash, CrouchAndPick };
 
 class Lessons : public testing_run::RunFixture {
 protected:
     void SetUp() override {
-        flow = runtime.scene().createNode("GameFlow")->addComponent<LessonFlow>();
+        flow = runtime.scene().createNode("GameFlow")->addComponent<test::GameFlowRecorder>();
         clGameRefs::pGameManager = flow;
         clPatternDefs::mSetPatternData(testing_run::library(kLibrary, true));
         runtime.setInputSource([this](engine::Input& input) {
@@ -112,7 +94,7 @@ protected:
         pressed = key;
         frame();
     }
-    LessonFlow* flow = nullptr;
+    test::GameFlowRecorder* flow = nullptr;
     engine::Key pressed = engine::Key::Count;
     int placements = 0, placementsOffABlock = 0;
 };
@@ -182,7 +164,7 @@ TEST_F(Lessons, TheWholeWalkReachesTheEndByTheKeysAndTellsTheFlowOnce) {
             EXPECT_EQ(runner()->inputManager->action, clInputManager::eAction::NONE);
         }
     }
-    ASSERT_TRUE(until([&] { return flow->tutorialEnds > 0; }, 60 * 3));
+    ASSERT_TRUE(until([&] { return flow->count("TutorialEnd") > 0; }, 60 * 3));
     EXPECT_EQ(lesson()->currentState, T::cPROCESS_STATE_TUTORIAL_END);
     EXPECT_EQ(lesson()->mText(), "");
     EXPECT_TRUE(T::tally.completed);
@@ -196,7 +178,7 @@ TEST_F(Lessons, TheWholeWalkReachesTheEndByTheKeysAndTellsTheFlowOnce) {
     clEngine::tutorialModeActive = true;
     lesson()->SkipTutorial();
     frames(30);
-    EXPECT_EQ(flow->tutorialEnds, 1);
+    EXPECT_EQ(flow->count("TutorialEnd"), 1);
 }
 
 TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
@@ -224,7 +206,7 @@ TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
         EXPECT_TRUE(lesson()->mSkipShown());
         // The button posts the skip the run hears: the flow is told once, the button goes.
         clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-        EXPECT_EQ(flow->tutorialEnds, 1);
+        EXPECT_EQ(flow->count("TutorialEnd"), 1);
         EXPECT_EQ(lesson()->currentState, T::cPROCESS_STATE_TUTORIAL_SKIPPED);
         EXPECT_FALSE(lesson()->mSkipShown());
         EXPECT_FALSE(lesson()->mHandShown());
@@ -232,8 +214,8 @@ TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
         EXPECT_TRUE(T::tally.skipped);
         clEngine::tutorialModeActive = true;
         clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-        EXPECT_EQ(flow->tutorialEnds, 1);  // skipped already: nothing more
-        flow->tutorialEnds = 0;
+        EXPECT_EQ(flow->count("TutorialEnd"), 1);  // skipped already: nothing more
+        flow->forget();
         dropRun();
     }
 }
@@ -273,7 +255,7 @@ TEST_F(Lessons, ASkipWhileDyingIsIgnoredAndTheButtonGoes) {
     EXPECT_FALSE(lesson()->mSkipShown());  // the runner took it away as it started dying
     lesson()->SkipTutorial();
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-    EXPECT_EQ(flow->tutorialEnds, 0);
+    EXPECT_EQ(flow->count("TutorialEnd"), 0);
     EXPECT_EQ(lesson()->currentState, step);
     EXPECT_FALSE(T::tally.skipped);
 }

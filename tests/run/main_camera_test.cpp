@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(Camera, AsksTheFrameLoopForSixtyFramesASecond) {
-    EXPECT_EQ(engine::time().targetFrameRate(), clMainCamera::cTARGET_FRAME_RATE);
-    EXPECT_EQ(clMainCamera::cTARGET_FRAME_RATE, 60);
+    // The frame loop has no rate of its own (0) until the camera asks for one.
+    EXPECT_EQ(engine::time().targetFrameRate(), 60);
     EXPECT_EQ(clGameData::pQuality, clGameData::enGameQuality::High);
 }
 

@@ -16,12 +16,12 @@
 int clEnemy_H::soundOwnerID = -1;
 
 bool clEnemy_H_EventReciever::receiveMessage(std::string_view aName, const engine::Message*) {
-    using T = engine::MessageTable<clEnemy_H_EventReciever>;
+    using Table = engine::MessageTable<clEnemy_H_EventReciever>;
     static const engine::MessageTable table{
-        T::on("LoadWeaponProp", &clEnemy_H_EventReciever::LoadWeaponProp),
-        T::on("LoadDoubleWeaponProp", &clEnemy_H_EventReciever::LoadDoubleWeaponProp),
-        T::on("FireWeapon", &clEnemy_H_EventReciever::FireWeapon),
-        T::on("FireDoubleWeapon", &clEnemy_H_EventReciever::FireDoubleWeapon),
+        Table::on("LoadWeaponProp", &clEnemy_H_EventReciever::LoadWeaponProp),
+        Table::on("LoadDoubleWeaponProp", &clEnemy_H_EventReciever::LoadDoubleWeaponProp),
+        Table::on("FireWeapon", &clEnemy_H_EventReciever::FireWeapon),
+        Table::on("FireDoubleWeapon", &clEnemy_H_EventReciever::FireDoubleWeapon),
     };
     return table.dispatch(*this, aName, nullptr);
 }

@@ -1,6 +1,7 @@
 // The layer check run on small trees: a clean one passes, and each tree with one fault (an
 // include that goes up, one written relative to its file, a third-party header in game code, game
-// code including a backend folder added later, a header that does not open with its purpose)
+// code including a backend folder added later, a header that does not open with its purpose, a
+// single-letter alias with two meanings)
 // fails with a line naming that fault.
 #include <gtest/gtest.h>
 
@@ -52,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // A backend folder the check has never heard of is a backend all the same.
                     FaultCase{"newbackend", "run/runner.cpp:2: #include \"engine/backends/browser/canvas.h\": game code "
                                             "includes a backend (engine/backends/browser/)"},
-                    FaultCase{"noopening", "header rule: core/data.h:1: the header does not open with a comment"}),
+                    FaultCase{"noopening", "header rule: core/data.h:1: the header does not open with a comment"},
+                    FaultCase{"aliases", "naming rule: alias L has 2 meanings: clLevels at core/levels.cpp:2, clTexts at "
+                                         "ui/menu.cpp:3"}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.tree); });
 
 TEST(LayerCheck, ACleanTreePasses) {

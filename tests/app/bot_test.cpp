@@ -31,10 +31,10 @@ protected:
     }
     // Makes the road block farthest ahead the spawning one, as a just-recycled block is.
     void farthestBlockSpawns() {
-        clRoadManager* road = clRoadManager::GetInstance();
+        clRoadManager* roads = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            if (road->GetBlock(b)->node().transform().position().z >
-                road->GetBlock(clRoadManager::spawningRoadBlockIndex)->node().transform().position().z) {
+            if (roads->GetBlock(b)->node().transform().position().z >
+                roads->GetBlock(clRoadManager::spawningRoadBlockIndex)->node().transform().position().z) {
                 clRoadManager::spawningRoadBlockIndex = b;
             }
         }

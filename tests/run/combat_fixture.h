@@ -32,9 +32,9 @@ protected:
         clEnemyBase* e = factory()->GetEnemy(id);
         if (!e) return nullptr;
         // Ride the block under that spot, as a pattern's object rides the block it came on.
-        clRoadManager* road = clRoadManager::GetInstance();
-        for (int b = 0; road && b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            const float z0 = road->GetBlock(b)->node().transform().position().z;
+        clRoadManager* roads = clRoadManager::GetInstance();
+        for (int b = 0; roads && b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
+            const float z0 = roads->GetBlock(b)->node().transform().position().z;
             if (at.z >= z0 - 15.0f && at.z < z0 + 15.0f) clRoadManager::spawningRoadBlockIndex = b;
         }
         e->StartEnemy(clMaestro::GetNodeIndex(0, 3), 0);

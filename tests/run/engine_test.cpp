@@ -25,10 +25,10 @@ protected:
         buildEngine();
     }
     void expectNothingLeftBehind() {
-        clRoadManager* road = clRoadManager::GetInstance();
+        clRoadManager* roads = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            EXPECT_EQ(road->GetBlock(b)->AttachedCount(), 0) << b;
-            EXPECT_TRUE(road->GetBlock(b)->enemyPivot->children().empty()) << b;
+            EXPECT_EQ(roads->GetBlock(b)->AttachedCount(), 0) << b;
+            EXPECT_TRUE(roads->GetBlock(b)->enemyPivot->children().empty()) << b;
         }
         for (const char* name : {"NTF_GLB_PAUSE_ANIMATIONS", "NTF_GLB_UNPAUSE_ANIMATIONS", "NTF_HUD_TOGGLE", "NTF_SKIP_TUTORIAL"}) {
             EXPECT_EQ(clNotificationCenter::mObserverCount(name), 0u) << name;

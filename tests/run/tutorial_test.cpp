@@ -62,9 +62,9 @@ protected:
     // The depth of every road block: a recycled one jumps back to the far end.
     std::array<float, clRoadManager::ROAD_BLOCK_COUNT> blockDepths() const {
         std::array<float, clRoadManager::ROAD_BLOCK_COUNT> z{};
-        const clRoadManager* road = clRoadManager::GetInstance();
+        const clRoadManager* roads = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            const clRoadBlock* block = road ? road->GetBlock(b) : nullptr;
+            const clRoadBlock* block = roads ? roads->GetBlock(b) : nullptr;
             z[static_cast<std::size_t>(b)] = block ? block->node().transform().localPosition().z : 0.0f;
         }
         return z;

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"noopening", "header rule: core/data.h:1: the header does not open with a comment"},
                     FaultCase{"aliases", "naming rule: alias L has 2 meanings: clLevels at core/levels.cpp:2, clTexts at "
                                          "ui/menu.cpp:3"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.tree); });
+    [](const testing::TestParamInfo<FaultCase>& test) { return std::string(test.param.tree); });
 
 TEST(LayerCheck, ACleanTreePasses) {
     const CheckResult result = runCheck("clean");

@@ -87,8 +87,8 @@ void clEnemy_H::StartEnemy(int, int) {
 void clEnemy_H::mThrow(const std::vector<engine::NodeRef>& aProps) {
     clEnemyDispenser* dispenser = enemyDispenser.get();
     clEnemyFactory* factory = enemyFactory.get();
-    const int id = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cENEMY_I) : -1;
-    if (clEnemyBase* hazard = factory ? factory->GetEnemy(id) : nullptr) {
+    const int hazardId = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cENEMY_I) : -1;
+    if (clEnemyBase* hazard = factory ? factory->GetEnemy(hazardId) : nullptr) {
         const engine::Node* prop = aProps.size() > cPROP_BARREL ? aProps[cPROP_BARREL].get() : nullptr;
         const float depth = prop ? prop->transform().position().z : node().transform().position().z;
         const float x = engine::random().range(0, 2) == 0 ? 6.5f : 3.5f;

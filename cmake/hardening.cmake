@@ -7,7 +7,10 @@
 # instrumentation checks the same faults.
 option(SHAMBLE_HARDENING "Build with Debian's hardening flags (dpkg-buildflags)" ON)
 find_program(SHAMBLE_DPKG_BUILDFLAGS dpkg-buildflags)
+# The package test checks the flags wherever they belong (tests/app/install_test.cpp).
+set(SHAMBLE_HARDENED_BUILD OFF)
 if(SHAMBLE_HARDENING AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT SHAMBLE_SANITIZE AND NOT SHAMBLE_FUZZ)
+  set(SHAMBLE_HARDENED_BUILD ON)
   if(NOT SHAMBLE_DPKG_BUILDFLAGS)
     message(WARNING "dpkg-buildflags not found (dpkg-dev): building without Debian's hardening flags")
   else()

@@ -175,11 +175,14 @@ TEST_F(InstalledGame, DebianPackageUnpacksToAGameThatFindsItsAssets) {
     EXPECT_FALSE(fs::exists(fs::path(root.path()) / "usr/bin"));
     EXPECT_TRUE(fs::is_regular_file(fs::path(root.path()) / "usr/share/shamble-road/Fonts/Body.ttf"));
     // Built with Debian's hardening flags: the stack protector and _FORTIFY_SOURCE's checked
-    // calls are imported, and the relocations are read-only and bound at load.
+    // calls are imported, and the relocations are read-only and bound at load. (The Debug and
+    // sanitizer builds go without the first two: their packages are not for players.)
     const Result symbols = run("readelf --dyn-syms -W " + shellQuoted(program));
     ASSERT_EQ(symbols.exitCode, 0) << symbols.said();
-    EXPECT_NE(symbols.out.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
-    EXPECT_TRUE(std::regex_search(symbols.out, std::regex(" __[a-z]+_chk(@|\\s)"))) << "no _FORTIFY_SOURCE checks";
+    if (SHAMBLE_HARDENED_BUILD) {
+        EXPECT_NE(symbols.out.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
+        EXPECT_TRUE(std::regex_search(symbols.out, std::regex(" __[a-z]+_chk(@|\\s)"))) << "no _FORTIFY_SOURCE checks";
+    }
     const Result dynamic = run("readelf -d " + shellQuoted(program));
     EXPECT_NE(dynamic.out.find("BIND_NOW"), std::string::npos) << dynamic.out;
     const Result segments = run("readelf -lW " + shellQuoted(program));

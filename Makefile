@@ -6,14 +6,17 @@ RELEASE_BUILD ?= build-release
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# A test that fails is run once more before the run counts it: on a loaded machine the software
-# GL's threads have made LeakSanitizer's exit scan crash after a test had passed. A real fault
-# fails both times.
-CTEST_REPEAT ?= --repeat until-pass:2
+# In the sanitizer run a test that fails is run once more before the run counts it: on a loaded
+# machine the software GL's threads have made LeakSanitizer's exit scan crash after a test had
+# passed. A real fault fails both times. The normal build's tests get no second try.
+ASAN_CTEST_REPEAT ?= --repeat until-pass:2
+# The sanitizers' settings, for every program run on a sanitizer build (tests, fuzzers, soak).
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt
 # Tests that open windows run on a virtual display with Mesa's software GL.
 XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 
-.PHONY: play test setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean
+.PHONY: play test check setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean
 
 setup:
 	@bash scripts/setup
@@ -52,12 +55,17 @@ play: build
 	./$(BUILD)/shamble $(ARGS)
 
 unit: build
-	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS) $(CTEST_REPEAT)
+	cd $(BUILD) && $(XVFB) ctest --output-on-failure -j $(JOBS)
+
+# The fast loop while working: builds what the tests need and runs the `unit` label (logic on a
+# bare scene or a headless session: no program started, no window), in seconds. `make unit` runs
+# every label, the `game` one (whole games, windows, the package) among them.
+check: setup $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target shamble_tests
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
 asan: build-asan
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
-	  $(XVFB) ctest --output-on-failure -j $(JOBS) $(CTEST_REPEAT)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_REPEAT)
 
 # libFuzzer targets (clang), one per loader of outside bytes: "profiles.dat", the pattern
 # library, "sound.dat", the news picture's trailer, "newsfeed.dat", the desktop's
@@ -77,8 +85,7 @@ FUZZ_TARGETS = profile_loader pattern_loader sound_loader news_trailer newsfeed_
 # $(call run_fuzz,TARGET,SECONDS)
 define run_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus/$(1)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ./$(FUZZ_BUILD)/tests/fuzz/$(1)_fuzz -max_total_time=$(2) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/$(1)- -print_final_stats=1 \
+	$(SANITIZER_ENV) ./$(FUZZ_BUILD)/tests/fuzz/$(1)_fuzz -max_total_time=$(2) -timeout=10 -artifact_prefix=$(FUZZ_BUILD)/$(1)- -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/$(1) $(FUZZ_SEEDS_$(1))
 
 endef
@@ -101,9 +108,7 @@ SOAK_CAMPAIGN ?= 100
 SOAK_BUILD = $(if $(ASAN),$(ASAN_BUILD),$(BUILD))
 .PHONY: soak
 soak: $(if $(ASAN),build-asan,build)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt \
-	  tools/soak --binary $(SOAK_BUILD)/shamble --assets $(SOAK_BUILD)/assets --trips $(SOAK_TRIPS) \
+	$(SANITIZER_ENV) tools/soak --binary $(SOAK_BUILD)/shamble --assets $(SOAK_BUILD)/assets --trips $(SOAK_TRIPS) \
 	  --campaign $(SOAK_CAMPAIGN) --jobs $(JOBS) $(if $(ASAN),--label asan --timeout 600)
 
 bench: build

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "app/asset_folder.h"
 #include "app/command_line.h"
@@ -66,11 +68,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::string windowProblem;
     if (!cli.headless) {
-        if (auto exitCode = app::runWindowed(cli, sessionOptions(cli, true))) return *exitCode;
+        if (auto exitCode = app::runWindowed(cli, sessionOptions(cli, true), windowProblem)) return *exitCode;
         std::fprintf(stderr, "shamble: no window could be opened; running headless\n");
     }
-    app::GameSession session(sessionOptions(cli, false));
+    app::SessionOptions headless = sessionOptions(cli, false);
+    if (!windowProblem.empty()) headless.startWarnings.insert(headless.startWarnings.begin(), windowProblem);
+    app::GameSession session(std::move(headless));
     const app::Summary summary = app::runSession(session, {cli.tutorial && !cli.trip ? std::optional<int>(50) : cli.trip, cli.bot, cli.touchScript, cli.tutorial},
                          cli.frames);
     std::printf("%s\n", app::toJson(summary).c_str());

@@ -55,7 +55,7 @@ int takeScreenshots(engine::backends::Renderer& renderer, const engine::Input& i
     return written;
 }
 
-std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
+std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options, std::string& problem) {
     engine::backends::sdl::WindowOptions windowOptions;
     if (auto size = engine::backends::sdl::parseWindowSize(cli.windowSize)) {
         windowOptions.width = size->first;
@@ -75,12 +75,12 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options) {
     std::string windowNote;
     std::unique_ptr<engine::backends::sdl::Window> window = engine::backends::sdl::Window::open(windowOptions, windowNote);
     if (!window) {
-        std::fprintf(stderr, "WARNING: %s\n", windowNote.c_str());
+        problem = windowNote;
         return std::nullopt;
     }
     auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
     if (!gl->ok()) {
-        std::fprintf(stderr, "WARNING: the GL ES 3.0 shaders do not build on this driver\n%s\n", gl->problem().c_str());
+        problem = "the GL ES 3.0 shaders do not build on this driver\n" + gl->problem();
         return std::nullopt;
     }
     engine::backends::gl::GlRenderer* renderer = gl.get();

@@ -14,7 +14,8 @@ int takeScreenshots(engine::backends::Renderer& renderer, const engine::Input& i
                     const std::vector<ScreenshotRequest>& requests, const std::string& saveFolder);
 
 // Runs until the window closes or `frames` have been drawn. Returns the exit code, or nothing
-// when no window can be made (the caller runs headless instead).
-std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options);
+// when no window can be made, with the reason in `problem` (the caller runs headless instead and
+// warns of it there, where the summary counts it).
+std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options, std::string& problem);
 
 }  // namespace app

@@ -20,13 +20,13 @@ void clParticlePool::onDestroy() {
 }
 
 const std::vector<clParticlePool::stPoolSize>& clParticlePool::mRunSizes() {
-    using D = clGameDefs;
+    using G = clGameDefs;
     // Sized from a road packed with every pooled object at once (the run benchmark's peak load):
     // up to 36 medium blasts, 8 big ones and 6 bleeding zombies alive together.
     static const std::vector<stPoolSize> sizes = {
-        {D::cPARTICLE_BULLET_IMPACT, 16},  {D::cPARTICLE_EXPLOSION_MEDIUM, 40}, {D::cPARTICLE_EXPLOSION_BIG, 12},
-        {D::cPARTICLE_BLOOD_SHOT, 16},     {D::cPARTICLE_PLAYER_BLOOD_EXPLOSION, 2},
-        {D::cPARTICLE_COLLECT_COIN, 4},    {D::cPARTICLE_TANK_MISSILE, 4},     {D::cPARTICLE_FLAME_BURST, 2},
+        {G::cPARTICLE_BULLET_IMPACT, 16},  {G::cPARTICLE_EXPLOSION_MEDIUM, 40}, {G::cPARTICLE_EXPLOSION_BIG, 12},
+        {G::cPARTICLE_BLOOD_SHOT, 16},     {G::cPARTICLE_PLAYER_BLOOD_EXPLOSION, 2},
+        {G::cPARTICLE_COLLECT_COIN, 4},    {G::cPARTICLE_TANK_MISSILE, 4},     {G::cPARTICLE_FLAME_BURST, 2},
     };
     return sizes;
 }

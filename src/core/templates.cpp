@@ -21,26 +21,26 @@ struct SystemLook {
 // What each effect looks like at a glance on a phone: a fireball is a big orange burst with
 // dark smoke; a hit on metal a few quick sparks; a hit on flesh a red spray.
 std::vector<SystemLook> looksOf(std::string_view effect) {
-    using C = engine::Color;
+    using Colour = engine::Color;
     if (effect == clGameDefs::cPARTICLE_EXPLOSION_BIG) {
-        return {{40, 0.6f, 9.0f, 1.4f, 80.0f, 2.5f, C{1.0f, 0.75f, 0.2f, 1}, C{0.9f, 0.2f, 0.05f, 0}, {0, 2, 0}, true},
-                {16, 1.2f, 3.0f, 2.0f, 60.0f, 3.0f, C{0.2f, 0.18f, 0.16f, 0.8f}, C{0.1f, 0.1f, 0.1f, 0}, {0, 1.5f, 0}, false}};
+        return {{40, 0.6f, 9.0f, 1.4f, 80.0f, 2.5f, Colour{1.0f, 0.75f, 0.2f, 1}, Colour{0.9f, 0.2f, 0.05f, 0}, {0, 2, 0}, true},
+                {16, 1.2f, 3.0f, 2.0f, 60.0f, 3.0f, Colour{0.2f, 0.18f, 0.16f, 0.8f}, Colour{0.1f, 0.1f, 0.1f, 0}, {0, 1.5f, 0}, false}};
     }
     if (effect == clGameDefs::cPARTICLE_EXPLOSION_MEDIUM) {
-        return {{24, 0.45f, 6.0f, 0.9f, 70.0f, 2.0f, C{1.0f, 0.65f, 0.2f, 1}, C{0.8f, 0.2f, 0.05f, 0}, {0, 1, 0}, true},
-                {10, 0.9f, 2.0f, 1.2f, 50.0f, 2.5f, C{0.25f, 0.2f, 0.18f, 0.7f}, C{0.1f, 0.1f, 0.1f, 0}, {0, 1, 0}, false}};
+        return {{24, 0.45f, 6.0f, 0.9f, 70.0f, 2.0f, Colour{1.0f, 0.65f, 0.2f, 1}, Colour{0.8f, 0.2f, 0.05f, 0}, {0, 1, 0}, true},
+                {10, 0.9f, 2.0f, 1.2f, 50.0f, 2.5f, Colour{0.25f, 0.2f, 0.18f, 0.7f}, Colour{0.1f, 0.1f, 0.1f, 0}, {0, 1, 0}, false}};
     }
     if (effect == clGameDefs::cPARTICLE_BULLET_IMPACT) {
-        return {{8, 0.2f, 7.0f, 0.15f, 60.0f, 0.3f, C{1.0f, 0.9f, 0.5f, 1}, C{1.0f, 0.6f, 0.2f, 0}, {0, -12, 0}, true}};
+        return {{8, 0.2f, 7.0f, 0.15f, 60.0f, 0.3f, Colour{1.0f, 0.9f, 0.5f, 1}, Colour{1.0f, 0.6f, 0.2f, 0}, {0, -12, 0}, true}};
     }
     if (effect == clGameDefs::cPARTICLE_BLOOD_SHOT || effect == clGameDefs::cPARTICLE_PLAYER_BLOOD_EXPLOSION) {
         const int n = effect == clGameDefs::cPARTICLE_BLOOD_SHOT ? 12 : 30;
-        return {{n, 0.5f, 4.0f, 0.25f, 50.0f, 0.6f, C{0.6f, 0.02f, 0.02f, 1}, C{0.35f, 0.0f, 0.0f, 0}, {0, -9, 0}, false}};
+        return {{n, 0.5f, 4.0f, 0.25f, 50.0f, 0.6f, Colour{0.6f, 0.02f, 0.02f, 1}, Colour{0.35f, 0.0f, 0.0f, 0}, {0, -9, 0}, false}};
     }
     if (effect == clGameDefs::cPARTICLE_TANK_MISSILE || effect == clGameDefs::cPARTICLE_FLAME_BURST) {
-        return {{14, 0.35f, 5.0f, 0.6f, 30.0f, 2.0f, C{1.0f, 0.85f, 0.4f, 1}, C{0.5f, 0.5f, 0.5f, 0}, {0, 0.5f, 0}, true}};
+        return {{14, 0.35f, 5.0f, 0.6f, 30.0f, 2.0f, Colour{1.0f, 0.85f, 0.4f, 1}, Colour{0.5f, 0.5f, 0.5f, 0}, {0, 0.5f, 0}, true}};
     }
-    return {{10, 0.6f, 3.0f, 0.3f, 40.0f, 1.0f, C{1.0f, 0.9f, 0.3f, 1}, C{1.0f, 1.0f, 1.0f, 0}, {0, 0, 0}, true}};
+    return {{10, 0.6f, 3.0f, 0.3f, 40.0f, 1.0f, Colour{1.0f, 0.9f, 0.3f, 1}, Colour{1.0f, 1.0f, 1.0f, 0}, {0, 0, 0}, true}};
 }
 
 engine::Node* buildParticleEffect(engine::Scene& scene, const std::string& effect) {

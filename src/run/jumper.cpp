@@ -599,11 +599,11 @@ void clJumper::NTF_HUD_TOGGLE() {
 void clJumper::VoiceEvent(int voiceEvent) {
     if (voiceEvent == lastVoiceEvent || now() - lastVoiceTimeStamp < 2.0f) return;
     const int gateRange = voiceEvent == cVOICE_EVENT_POWERUP ? 2 : 4;
-    using D = clGameDefs;
-    static constexpr int cNEAR[] = {D::cSOUND_PLAYER_DIE, D::cSOUND_PLAYER_AH, D::cSOUND_PLAYER_EH, D::cSOUND_PLAYER_DOWN};
-    static constexpr int cFAR[] = {D::cSOUND_PLAYER_YEAH, D::cSOUND_PLAYER_AH, D::cSOUND_PLAYER_OH_YEAH};
-    static constexpr int cPUSHED[] = {D::cSOUND_PLAYER_DIE, D::cSOUND_PLAYER_AH, D::cSOUND_PLAYER_DOWN};
-    static constexpr int cPOWERUP[] = {D::cSOUND_PLAYER_YEAH, D::cSOUND_PLAYER_ALRIGHT};
+    using G = clGameDefs;
+    static constexpr int cNEAR[] = {G::cSOUND_PLAYER_DIE, G::cSOUND_PLAYER_AH, G::cSOUND_PLAYER_EH, G::cSOUND_PLAYER_DOWN};
+    static constexpr int cFAR[] = {G::cSOUND_PLAYER_YEAH, G::cSOUND_PLAYER_AH, G::cSOUND_PLAYER_OH_YEAH};
+    static constexpr int cPUSHED[] = {G::cSOUND_PLAYER_DIE, G::cSOUND_PLAYER_AH, G::cSOUND_PLAYER_DOWN};
+    static constexpr int cPOWERUP[] = {G::cSOUND_PLAYER_YEAH, G::cSOUND_PLAYER_ALRIGHT};
     const int* lines = nullptr;
     int count = 0;
     switch (voiceEvent) {

@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, AssetFolder,
                                            Layout{"Installed", false, true, "share/shamble-road"},
                                            Layout{"BuildFolderWins", true, true, "bin/assets"},
                                            Layout{"NeitherNamesTheBuildLayout", false, false, "bin/assets"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(InstalledAssets, AreFoundRelativeToTheProgram) {
     resetGameStatics();

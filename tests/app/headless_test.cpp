@@ -35,6 +35,32 @@ int countLines(const std::string& text) {
     return lines;
 }
 
+// Without a display the program runs headless and says so, the failed window counted among the
+// summary's warnings, even where SDL could draw into its invisible "offscreen" window; a driver
+// asked for by name is used (the "dummy" one then fails for want of GL, and is reported the same).
+TEST(Headless, WithoutADisplayTheProgramRunsHeadlessAndCountsTheWarning) {
+    struct Case {
+        const char* videoDriver;  // SDL_VIDEODRIVER, "" for unset
+        bool headless;
+    };
+    for (const Case& c : {Case{"", true}, Case{"dummy", true}, Case{"offscreen", false}}) {
+        SCOPED_TRACE(std::string("SDL_VIDEODRIVER=") + c.videoDriver);
+        test::TempFolder save;
+        test::ProgramSetup setup;
+        setup.unsetEnv = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+        if (*c.videoDriver) setup.setEnv = {{"SDL_VIDEODRIVER", c.videoDriver}, {"ALSOFT_DRIVERS", "null"}};
+        const test::ProgramRun r = test::runGame({"--fixed-step", "--frames", "60", "--save-dir", save.path(), "--assets",
+                                                  SHAMBLE_TEST_ASSETS}, setup);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const bool saidHeadless = r.err.find("running headless") != std::string::npos;
+        EXPECT_EQ(saidHeadless, c.headless) << r.err;
+        if (c.headless) {
+            EXPECT_NE(r.err.find("WARNING: No "), std::string::npos) << r.err;
+            EXPECT_NE(r.out.find("\"warnings\": 1,"), std::string::npos) << r.out << r.err;
+        }
+    }
+}
+
 TEST(Headless, BootReachesTheMainMenuWithOneSummaryLine) {
     test::TempFolder save;
     Result r = runProgram("--headless --seed 1 --frames 600 --save-dir " + save.path() + " --assets " +

@@ -22,13 +22,20 @@ namespace fs = std::filesystem;
 struct Result {
     int exitCode = -1;
     std::string out;
+    std::string err;
+    // What a failure shows: the command's own words, both streams.
+    std::string said() const { return "stdout:\n" + out + "\nstderr:\n" + err; }
 };
 
 std::string shellQuoted(const fs::path& path) { return "'" + path.string() + "'"; }
+std::string readFile(const fs::path& path);
 
-// Runs a shell command; stdout is returned, stderr goes to `errors` when given.
-Result run(const std::string& command, const fs::path& errors = {}) {
-    const std::string full = command + (errors.empty() ? " 2>/dev/null" : " 2>" + shellQuoted(errors));
+// Runs a shell command; its stdout and stderr are kept apart, so that a failing outside command
+// (CPack, dpkg-deb) shows why in the test's failure.
+Result run(const std::string& command) {
+    test::TempFolder capture;
+    const fs::path errors = fs::path(capture.path()) / "stderr.txt";
+    const std::string full = command + " 2>" + shellQuoted(errors);
     Result result;
     FILE* pipe = popen(full.c_str(), "r");
     if (!pipe) return result;
@@ -36,6 +43,7 @@ Result run(const std::string& command, const fs::path& errors = {}) {
     while (fgets(buffer.data(), buffer.size(), pipe)) result.out += buffer.data();
     const int status = pclose(pipe);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.err = readFile(errors);
     return result;
 }
 
@@ -70,13 +78,11 @@ protected:
     // given, empty for unset) and checks the boot and that it saved in `expectedSaves`.
     void bootsCleanly(const fs::path& program, const std::string& xdgDataHome, const fs::path& expectedSaves) {
         test::TempFolder work;
-        const fs::path errors = fs::path(logs_.path()) / "stderr.txt";
         const std::string env = "env -u XDG_DATA_HOME HOME=" + shellQuoted(home_.path()) +
                                 (xdgDataHome.empty() ? "" : " XDG_DATA_HOME=" + shellQuoted(xdgDataHome));
         const Result r = run("cd " + shellQuoted(work.path()) + " && " + env + " " + shellQuoted(program) +
-                                 " --headless --seed 1 --frames 600",
-                             errors);
-        const std::string log = readFile(errors);
+                             " --headless --seed 1 --frames 600");
+        const std::string& log = r.err;
         ASSERT_EQ(r.exitCode, 0) << r.out << log;
         for (const char* expected : {"\"flow\": \"MainMenu\"", "\"loader\": false", "\"errors\": 0", "\"warnings\": 0"}) {
             EXPECT_NE(r.out.find(expected), std::string::npos) << expected << " in " << r.out << log;
@@ -102,7 +108,6 @@ protected:
     }
 
     test::TempFolder home_;
-    test::TempFolder logs_;  // the program's stderr, apart from the folders it may write
 };
 
 TEST_F(InstalledGame, InstallsUnderAMovedPrefixAndStartsFromThere) {
@@ -111,7 +116,7 @@ TEST_F(InstalledGame, InstallsUnderAMovedPrefixAndStartsFromThere) {
     // The build was configured for another prefix: a moved install must still find its assets.
     const Result install = run("DESTDIR=" + shellQuoted(root.path()) + " " + shellQuoted(SHAMBLE_CMAKE) + " --install " +
                                shellQuoted(SHAMBLE_BUILD_DIR) + " --prefix /opt/games");
-    ASSERT_EQ(install.exitCode, 0) << install.out;
+    ASSERT_EQ(install.exitCode, 0) << install.said();
 
     const fs::path share = prefix / "share";
     for (const char* file : {"shamble-road/Data/PatternDefs.txt", "shamble-road/Fonts/Display.otf",
@@ -139,28 +144,49 @@ TEST_F(InstalledGame, DebianPackageUnpacksToAGameThatFindsItsAssets) {
     test::TempFolder out, root;
     const Result pack = run(shellQuoted(SHAMBLE_CPACK) + " --config " + shellQuoted(fs::path(SHAMBLE_BUILD_DIR) / "CPackConfig.cmake") +
                             " -B " + shellQuoted(out.path()));
-    ASSERT_EQ(pack.exitCode, 0) << pack.out;
+    ASSERT_EQ(pack.exitCode, 0) << pack.said();
     fs::path deb;
     for (const auto& entry : fs::directory_iterator(out.path())) {
         if (entry.path().extension() == ".deb") deb = entry.path();
     }
-    ASSERT_FALSE(deb.empty()) << pack.out;
+    ASSERT_FALSE(deb.empty()) << pack.said();
     EXPECT_EQ(deb.filename().string().rfind("shamble-road_" SHAMBLE_PROJECT_VERSION "_", 0), 0u) << deb;
 
     // Dependencies come from the libraries the program links, each with its minimum version.
     const Result depends = run("dpkg-deb -f " + shellQuoted(deb) + " Depends");
-    ASSERT_EQ(depends.exitCode, 0);
+    ASSERT_EQ(depends.exitCode, 0) << depends.said();
     for (const char* library : {"libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libopenal1 (>=", "libcurl4 (>=", "libc6 (>="}) {
         EXPECT_NE(depends.out.find(library), std::string::npos) << library << " in " << depends.out;
     }
+    // What SDL opens at run time is named too: the GL dispatchers for X11 and Wayland, and
+    // Mesa's drivers as a recommendation.
+    for (const char* library : {"libgl1", "libegl1"}) {
+        EXPECT_TRUE(std::regex_search(depends.out, std::regex(std::string("(^|, )") + library + "($|[ ,\n])")))
+            << library << " in " << depends.out;
+    }
+    EXPECT_EQ(run("dpkg-deb -f " + shellQuoted(deb) + " Recommends").out, "libgl1-mesa-dri\n");
     EXPECT_EQ(run("dpkg-deb -f " + shellQuoted(deb) + " Section").out, "games\n");
 
-    ASSERT_EQ(run("dpkg-deb -x " + shellQuoted(deb) + " " + shellQuoted(root.path())).exitCode, 0);
+    const Result unpack = run("dpkg-deb -x " + shellQuoted(deb) + " " + shellQuoted(root.path()));
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.said();
     // Debian keeps games in /usr/games; the program finds /usr/share/shamble-road from there.
     const fs::path program = fs::path(root.path()) / "usr/games/shamble";
     ASSERT_TRUE(fs::is_regular_file(program));
     EXPECT_FALSE(fs::exists(fs::path(root.path()) / "usr/bin"));
     EXPECT_TRUE(fs::is_regular_file(fs::path(root.path()) / "usr/share/shamble-road/Fonts/Body.ttf"));
+    // Built with Debian's hardening flags: the stack protector and _FORTIFY_SOURCE's checked
+    // calls are imported, and the relocations are read-only and bound at load. (The Debug and
+    // sanitizer builds go without the first two: their packages are not for players.)
+    const Result symbols = run("readelf --dyn-syms -W " + shellQuoted(program));
+    ASSERT_EQ(symbols.exitCode, 0) << symbols.said();
+    if (SHAMBLE_HARDENED_BUILD) {
+        EXPECT_NE(symbols.out.find(" __stack_chk_fail"), std::string::npos) << "no stack protector";
+        EXPECT_TRUE(std::regex_search(symbols.out, std::regex(" __[a-z]+_chk(@|\\s)"))) << "no _FORTIFY_SOURCE checks";
+    }
+    const Result dynamic = run("readelf -d " + shellQuoted(program));
+    EXPECT_NE(dynamic.out.find("BIND_NOW"), std::string::npos) << dynamic.out;
+    const Result segments = run("readelf -lW " + shellQuoted(program));
+    EXPECT_NE(segments.out.find("GNU_RELRO"), std::string::npos) << segments.out;
     bootsWithAnyDataHome(program);
 }
 
@@ -191,6 +217,23 @@ TEST_F(InstalledGame, VersionIsTheSameEverywhere) {
     }
     const Result changelog = run("gzip -dc " + shellQuoted(release / "changelog.gz"));
     EXPECT_EQ(changelog.out.rfind("shamble-road (" SHAMBLE_PROJECT_VERSION ") ", 0), 0u) << changelog.out;
+}
+
+// The store's screenshots are the README's own pictures, published from docs/: each one the
+// metadata names is there, at the portrait size the game is played in.
+TEST_F(InstalledGame, MetadataScreenshotsAreThePicturesInDocs) {
+    const std::string metainfo =
+        readFile(fs::path(SHAMBLE_RELEASE_FILES) / (std::string(SHAMBLE_APP_ID) + ".metainfo.xml"));
+    const std::regex image("<image>([^<]*/)?([^/<]+)</image>");
+    int count = 0;
+    for (auto it = std::sregex_iterator(metainfo.begin(), metainfo.end(), image); it != std::sregex_iterator(); ++it) {
+        ++count;
+        const fs::path picture = fs::path(SHAMBLE_SOURCE_DIR) / "docs" / (*it)[2].str();
+        const std::pair<int, int> size = pngSize(picture);
+        EXPECT_GT(size.first, 0) << picture << " is not a picture in docs/";
+        EXPECT_LT(size.first, size.second) << picture << " is not portrait";
+    }
+    EXPECT_GE(count, 3) << metainfo;
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(EveryModel, PartsListTheirParentsFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, EveryModel, ::testing::ValuesIn(kPalettes),
-                         [](const auto& info) { return std::string(info.param->name == "dusk road" ? "Dusk" : "Night"); });
+                         [](const auto& test) { return std::string(test.param->name == "dusk road" ? "Dusk" : "Night"); });
 
 // Expected size (x across, y up, z along the road) of every model, assembled at rest.
 struct SizeRange {
@@ -315,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Family{"ammo", {"pistol ammo", "shotgun ammo", "machine-gun ammo"}},
                       Family{"guns", {"held pistol", "held shotgun", "held machine gun", "held grenade"}},
                       Family{"projectiles", {"bullet", "rocket", "grenade"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(ModelParts, TankTurretSitsOnTheHullAndTheGunPointsAhead) {
     art::PartModel tank;

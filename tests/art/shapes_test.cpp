@@ -100,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {std::sqrt(2.0f), 2.0f, std::sqrt(2.0f)}, 4 * 2 + 2 * 2, {}},
         ShapeCase{"cone", [](MeshData& m, const auto& p) { art::shapes::cone(m, p, 1.0f, 2.0f, 4, kRed, kRed); },
                   {std::sqrt(2.0f), 2.0f, std::sqrt(2.0f)}, 4 + 2, {0.0f, 1.0f, 0.0f}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
+    [](const auto& test) {
+        std::string name = test.param.name;
         for (char& ch : name) {
             if (ch == ' ') ch = '_';
         }

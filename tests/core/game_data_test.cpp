@@ -53,16 +53,22 @@ TEST_F(GameDataTest, ResetClearsTheRunButNotTheLocaleOrQuality) {
     EXPECT_EQ(clGameData::pLocalization.pCountry, "FR");
 }
 
-TEST(GameDefs, SoundIdentifiersMatchTheirListPositions) {
-    EXPECT_EQ(clGameDefs::cSOUND_CLICK_TAP, 0);
-    EXPECT_EQ(clGameDefs::cSOUND_GAME_OVER, 1);
-    EXPECT_EQ(clGameDefs::cSOUND_ZOMBIE_CHASE_1, 29);
-    EXPECT_EQ(clGameDefs::cSOUND_PLAYER_YEAH, 38);
-    EXPECT_EQ(clGameDefs::cSOUND_TANK_LOOP, 58);
-    EXPECT_EQ(clGameDefs::cSOUND_TRUCK_SKID, 61);
-    EXPECT_EQ(clGameDefs::cSOUND_COUNT, 62);
-    EXPECT_EQ(clGameData::cCOUNTRY_CODES_EU[35], "GI");
-    EXPECT_EQ(clGameData::cCOUNTRY_CODES_EU[65], "GI");
+// Every country of the European list counts as Europe, and a few outside it do not. The list is
+// the one the privacy rules name, written out here on its own.
+TEST_F(GameDataTest, EveryCountryOfTheEuropeanListCountsAsEurope) {
+    const char* europe[] = {"AT", "BE", "BG", "HR", "CY", "CZ", "DK", "EE", "FI", "FR", "DE", "GR", "HU", "IE",
+                            "IT", "LV", "LT", "LU", "MT", "NL", "PL", "PT", "RO", "SK", "SI", "ES", "SE", "GB",
+                            "GF", "GP", "MQ", "ME", "YT", "RE", "MF", "GI", "AX", "PM", "GL", "BL", "SX", "AW",
+                            "CW", "WF", "PF", "NC", "TF", "AI", "BM", "IO", "VG", "KY", "FK", "MS", "PN", "SH",
+                            "GS", "TC", "AD", "LI", "MC", "SM", "VA", "JE", "GG"};
+    const char* elsewhere[] = {"US", "BR", "CN", "CH", "NO", "IS", "TR", "RU", "UA", "CA"};
+    auto europeanIs = [](const char* country) {
+        clGameData::pLocalization.pCountry = country;
+        clGameData::mInitiate();
+        return clGameData::pLocalization.pEurope;
+    };
+    for (const char* country : europe) EXPECT_TRUE(europeanIs(country)) << country;
+    for (const char* country : elsewhere) EXPECT_FALSE(europeanIs(country)) << country;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ std::vector<std::string> gHeard;
 // Handles "NTF_A" (with the notification) and "NTF_B" (without); runs `onA` inside delivery.
 class Listener : public engine::Component {
 public:
-    explicit Listener(std::string label) : label(std::move(label)) {}
+    explicit Listener(std::string aLabel) : label(std::move(aLabel)) {}
     std::string label;
     std::function<void()> onA;
     clNotification lastA;

@@ -431,19 +431,19 @@ public:
     void hear() { heard.push_back(I); }
     void hearNumber(const Number& m) { payload = m.value; }
     bool receiveMessage(std::string_view name, const engine::Message* message) override {
-        using T = engine::MessageTable<Switchboard>;
+        using Table = engine::MessageTable<Switchboard>;
         static const engine::MessageTable table{
-            T::on("N0", &Switchboard::hear<0>), T::on("N1", &Switchboard::hear<1>),
-            T::on("N2", &Switchboard::hear<2>), T::on("N3", &Switchboard::hear<3>),
-            T::on("N4", &Switchboard::hear<4>), T::on("N5", &Switchboard::hear<5>),
-            T::on("N6", &Switchboard::hear<6>), T::on("N7", &Switchboard::hear<7>),
-            T::on("N8", &Switchboard::hear<8>), T::on("N9", &Switchboard::hear<9>),
-            T::on("N10", &Switchboard::hear<10>), T::on("N11", &Switchboard::hear<11>),
-            T::on("N12", &Switchboard::hear<12>), T::on("N13", &Switchboard::hear<13>),
-            T::on("N14", &Switchboard::hear<14>), T::on("N15", &Switchboard::hear<15>),
-            T::on("N16", &Switchboard::hear<16>), T::on("N17", &Switchboard::hear<17>),
-            T::on("N18", &Switchboard::hear<18>), T::on("N19", &Switchboard::hear<19>),
-            T::on("NUMBER", &Switchboard::hearNumber),
+            Table::on("N0", &Switchboard::hear<0>), Table::on("N1", &Switchboard::hear<1>),
+            Table::on("N2", &Switchboard::hear<2>), Table::on("N3", &Switchboard::hear<3>),
+            Table::on("N4", &Switchboard::hear<4>), Table::on("N5", &Switchboard::hear<5>),
+            Table::on("N6", &Switchboard::hear<6>), Table::on("N7", &Switchboard::hear<7>),
+            Table::on("N8", &Switchboard::hear<8>), Table::on("N9", &Switchboard::hear<9>),
+            Table::on("N10", &Switchboard::hear<10>), Table::on("N11", &Switchboard::hear<11>),
+            Table::on("N12", &Switchboard::hear<12>), Table::on("N13", &Switchboard::hear<13>),
+            Table::on("N14", &Switchboard::hear<14>), Table::on("N15", &Switchboard::hear<15>),
+            Table::on("N16", &Switchboard::hear<16>), Table::on("N17", &Switchboard::hear<17>),
+            Table::on("N18", &Switchboard::hear<18>), Table::on("N19", &Switchboard::hear<19>),
+            Table::on("NUMBER", &Switchboard::hearNumber),
         };
         static_assert(decltype(table)::size() == 21);
         return table.dispatch(*this, name, message);
@@ -474,9 +474,9 @@ public:
     void one() { ++first; }
     void two() { ++second; }
     bool receiveMessage(std::string_view name, const engine::Message* message) override {
-        using T = engine::MessageTable<Echo>;
-        static const engine::MessageTable table{T::on("PING", &Echo::one), T::on("PONG", &Echo::two),
-                                                T::on("PING", &Echo::two)};
+        using Table = engine::MessageTable<Echo>;
+        static const engine::MessageTable table{Table::on("PING", &Echo::one), Table::on("PONG", &Echo::two),
+                                                Table::on("PING", &Echo::two)};
         return table.dispatch(*this, name, message);
     }
 };

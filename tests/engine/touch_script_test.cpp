@@ -20,9 +20,9 @@ TEST(TouchScript, FeedsPhasesThroughTheRuntime) {
         const auto& in = runtime.input();
         if (in.touchCount() > 0) seen.emplace_back(frame, in.touch(0).phase);
     }
-    using P = engine::TouchPhase;
-    std::vector<std::pair<int, P>> expected{{1, P::Began}, {2, P::Stationary}, {3, P::Moved},
-                                            {4, P::Stationary}, {5, P::Ended}};
+    using Phase = engine::TouchPhase;
+    std::vector<std::pair<int, Phase>> expected{{1, Phase::Began}, {2, Phase::Stationary}, {3, Phase::Moved},
+                                            {4, Phase::Stationary}, {5, Phase::Ended}};
     EXPECT_EQ(seen, expected);
 }
 

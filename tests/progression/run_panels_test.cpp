@@ -30,15 +30,10 @@ namespace {
 using State = clJumper::ePlayerState;
 using Defs = clCategoryConsumablesDefs;
 
-const char* kEmptyLibrary =
-    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
-    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
-    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
-
 class RunPanels : public testing_run::RunFixture {
 protected:
     void SetUp() override {
-        clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
+        clPatternDefs::mSetPatternData(testing_run::library(testing_run::kEmptyLibrary, true));
         clTripState::targetDistance = 50;
         clGameRefs::pShop = std::make_unique<clShop>();
         buildRoad();

@@ -12,15 +12,10 @@
 
 namespace testing_run {
 
-inline const char* kQuietLibrary =
-    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
-    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
-    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
-
 class CombatFixture : public RunFixture {
 protected:
     void SetUp() override {
-        clPatternDefs::mSetPatternData(library(kQuietLibrary, true));
+        clPatternDefs::mSetPatternData(library(kEmptyLibrary, true));
         clTripState::targetDistance = 100;
         engine::Node* soundNode = runtime.scene().createNode("SoundManager");
         sound = soundNode->addComponent<clSoundManager>();
@@ -39,9 +34,9 @@ protected:
         clEnemyBase* e = factory()->GetEnemy(id);
         if (!e) return nullptr;
         // Ride the block under that spot, as a pattern's object rides the block it came on.
-        clRoadManager* road = clRoadManager::GetInstance();
-        for (int b = 0; road && b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            const float z0 = road->GetBlock(b)->node().transform().position().z;
+        clRoadManager* roads = clRoadManager::GetInstance();
+        for (int b = 0; roads && b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
+            const float z0 = roads->GetBlock(b)->node().transform().position().z;
             if (at.z >= z0 - 15.0f && at.z < z0 + 15.0f) clRoadManager::spawningRoadBlockIndex = b;
         }
         e->StartEnemy(clMaestro::GetNodeIndex(0, 3), 0);

@@ -11,6 +11,7 @@
 #include "engine/scene.h"
 #include "run/combat_fixture.h"
 #include "run/run_fixture.h"
+#include "fakes/game_flow_recorder.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ protected:
         buildEngine();
     }
     void expectNothingLeftBehind() {
-        clRoadManager* road = clRoadManager::GetInstance();
+        clRoadManager* roads = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            EXPECT_EQ(road->GetBlock(b)->AttachedCount(), 0) << b;
-            EXPECT_TRUE(road->GetBlock(b)->enemyPivot->children().empty()) << b;
+            EXPECT_EQ(roads->GetBlock(b)->AttachedCount(), 0) << b;
+            EXPECT_TRUE(roads->GetBlock(b)->enemyPivot->children().empty()) << b;
         }
         for (const char* name : {"NTF_GLB_PAUSE_ANIMATIONS", "NTF_GLB_UNPAUSE_ANIMATIONS", "NTF_HUD_TOGGLE", "NTF_SKIP_TUTORIAL"}) {
             EXPECT_EQ(clNotificationCenter::mObserverCount(name), 0u) << name;
@@ -128,30 +129,11 @@ TEST_F(RunEngine, DestroyWithoutTeardownStillTakesTheRoadObjectsAlong) {
 
 namespace {
 
-// The game flow as a run sees it, keeping count of the tutorial ends the run asks for; ending
-// the tutorial ends tutorial mode, as the game flow does.
-class TutorialFlow final : public clGameFlow {
-public:
-    int tutorialEnds = 0;
-    void mEventTutorialEnd() override {
-        ++tutorialEnds;
-        clEngine::tutorialModeActive = false;
-    }
-    void mMenuPlay() override {}
-    void mEventPlayerGameOver() override {}
-    void mEventPlayerCustom(int) override {}
-    void mShowGameResults() override {}
-    void mEventBtMenu() override {}
-    void mEventBtRetry() override {}
-    void mEventBtContinue() override {}
-    void mEventBtPlayAgain() override {}
-    void mSetPause(bool) override {}
-};
 
 class TutorialRun : public testing_run::RunFixture {
 protected:
     void start(bool tutorial) {
-        flow = runtime.scene().createNode("GameFlow")->addComponent<TutorialFlow>();
+        flow = runtime.scene().createNode("GameFlow")->addComponent<test::GameFlowRecorder>();
         clGameRefs::pGameManager = flow;
         clEngine::tutorialModeActive = tutorial;
         clPatternDefs::mSetPatternData(testing_run::library(kLibrary, true));
@@ -159,7 +141,7 @@ protected:
         buildEngine();
         frames(40);
     }
-    TutorialFlow* flow = nullptr;
+    test::GameFlowRecorder* flow = nullptr;
 };
 
 TEST_F(TutorialRun, SkipIsHeardOnlyInATutorialRunAndNotWhileDying) {
@@ -172,14 +154,14 @@ TEST_F(TutorialRun, SkipIsHeardOnlyInATutorialRunAndNotWhileDying) {
     EXPECT_EQ(clJumper::metersCount, meters);  // the tutorial does not count the trip down
     // A skip while the runner lives ends the tutorial through the game flow.
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-    EXPECT_EQ(flow->tutorialEnds, 1);
+    EXPECT_EQ(flow->count("TutorialEnd"), 1);
     EXPECT_FALSE(clEngine::tutorialModeActive);
     // A dying runner is not skipped: the death plays out.
     clEngine::tutorialModeActive = true;
     runner()->NotifyEnemyOfContact(1, 3);
     ASSERT_TRUE(runner()->willDie);
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-    EXPECT_EQ(flow->tutorialEnds, 1);
+    EXPECT_EQ(flow->count("TutorialEnd"), 1);
     EXPECT_TRUE(clEngine::tutorialModeActive);
     run()->mTeardownRun();
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
@@ -189,7 +171,7 @@ TEST_F(TutorialRun, ARunThatIsNoTutorialDoesNotHearTheSkip) {
     start(false);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_SKIP_TUTORIAL"), 0u);
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-    EXPECT_EQ(flow->tutorialEnds, 0);
+    EXPECT_EQ(flow->count("TutorialEnd"), 0);
 }
 
 }  // namespace

@@ -20,18 +20,13 @@ namespace {
 
 using State = clJumper::ePlayerState;
 
-const char* kEmptyLibrary =
-    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
-    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
-    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
-
 // Largest jitter a shake may add in a frame: 0.025 on each of two axes.
 const float kShakeReach = std::sqrt(2.0f) * clMainCamera::cSHAKE_AMOUNT + 1e-4f;
 
 class Camera : public testing_run::RunFixture {
 protected:
     void SetUp() override {
-        clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
+        clPatternDefs::mSetPatternData(testing_run::library(testing_run::kEmptyLibrary, true));
         clTripState::targetDistance = 50;
         engine::Node* eye = runtime.scene().createNode("MainCamera");
         eye->addComponent<engine::Camera>();
@@ -46,8 +41,8 @@ protected:
 };
 
 TEST_F(Camera, AsksTheFrameLoopForSixtyFramesASecond) {
-    EXPECT_EQ(engine::time().targetFrameRate(), clMainCamera::cTARGET_FRAME_RATE);
-    EXPECT_EQ(clMainCamera::cTARGET_FRAME_RATE, 60);
+    // The frame loop has no rate of its own (0) until the camera asks for one.
+    EXPECT_EQ(engine::time().targetFrameRate(), 60);
     EXPECT_EQ(clGameData::pQuality, clGameData::enGameQuality::High);
 }
 

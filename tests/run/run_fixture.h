@@ -38,6 +38,13 @@ inline engine::RuntimeOptions quietOptions() {
     return options;
 }
 
+// A library whose every block holds one empty pattern: a road with nothing on it, so a test
+// places by hand what it needs.
+inline constexpr const char* kEmptyLibrary =
+    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
+    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
+    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
+
 // Reads a library in the text form; every problem fails the test unless `allowProblems`.
 inline clPatternDefs::stAllPatterns library(const std::string& text, bool allowProblems = false) {
     clPatternDefs::stAllPatterns out;

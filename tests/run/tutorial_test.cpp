@@ -20,6 +20,7 @@
 #include "run/input_manager.h"
 #include "run/player_hud.h"
 #include "run/run_fixture.h"
+#include "fakes/game_flow_recorder.h"
 
 namespace {
 
@@ -35,32 +36,13 @@ const char* kLibrary =
     "pattern t3\n row .......\nend\npattern t4\n row .......\nend\npattern t5\n row .......\nend\n"
     "pattern t6\n row .......\nend\npattern t7\n row .......\nend\n";
 
-// The game flow as the lessons see it: it counts the ends it is told of and leaves tutorial
-// mode as the real one does.
-class LessonFlow final : public clGameFlow {
-public:
-    int tutorialEnds = 0;
-    void mEventTutorialEnd() override {
-        ++tutorialEnds;
-        clEngine::tutorialModeActive = false;
-    }
-    void mMenuPlay() override {}
-    void mEventPlayerGameOver() override {}
-    void mEventPlayerCustom(int) override {}
-    void mShowGameResults() override {}
-    void mEventBtMenu() override {}
-    void mEventBtRetry() override {}
-    void mEventBtContinue() override {}
-    void mEventBtPlayAgain() override {}
-    void mSetPause(bool) override {}
-};
 
 enum class Do { Nothing, Right, Left, Dash, CrouchAndPick };
 
 class Lessons : public testing_run::RunFixture {
 protected:
     void SetUp() override {
-        flow = runtime.scene().createNode("GameFlow")->addComponent<LessonFlow>();
+        flow = runtime.scene().createNode("GameFlow")->addComponent<test::GameFlowRecorder>();
         clGameRefs::pGameManager = flow;
         clPatternDefs::mSetPatternData(testing_run::library(kLibrary, true));
         runtime.setInputSource([this](engine::Input& input) {
@@ -84,9 +66,9 @@ protected:
     // The depth of every road block: a recycled one jumps back to the far end.
     std::array<float, clRoadManager::ROAD_BLOCK_COUNT> blockDepths() const {
         std::array<float, clRoadManager::ROAD_BLOCK_COUNT> z{};
-        const clRoadManager* road = clRoadManager::GetInstance();
+        const clRoadManager* roads = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            const clRoadBlock* block = road ? road->GetBlock(b) : nullptr;
+            const clRoadBlock* block = roads ? roads->GetBlock(b) : nullptr;
             z[static_cast<std::size_t>(b)] = block ? block->node().transform().localPosition().z : 0.0f;
         }
         return z;
@@ -116,7 +98,7 @@ protected:
         pressed = key;
         frame();
     }
-    LessonFlow* flow = nullptr;
+    test::GameFlowRecorder* flow = nullptr;
     engine::Key pressed = engine::Key::Count;
     int placements = 0, placementsOffABlock = 0;
 };
@@ -186,7 +168,7 @@ TEST_F(Lessons, TheWholeWalkReachesTheEndByTheKeysAndTellsTheFlowOnce) {
             EXPECT_EQ(runner()->inputManager->action, clInputManager::eAction::NONE);
         }
     }
-    ASSERT_TRUE(until([&] { return flow->tutorialEnds > 0; }, 60 * 3));
+    ASSERT_TRUE(until([&] { return flow->count("TutorialEnd") > 0; }, 60 * 3));
     EXPECT_EQ(lesson()->currentState, T::cPROCESS_STATE_TUTORIAL_END);
     EXPECT_EQ(lesson()->mText(), "");
     EXPECT_TRUE(T::tally.completed);
@@ -200,7 +182,7 @@ TEST_F(Lessons, TheWholeWalkReachesTheEndByTheKeysAndTellsTheFlowOnce) {
     clEngine::tutorialModeActive = true;
     lesson()->SkipTutorial();
     frames(30);
-    EXPECT_EQ(flow->tutorialEnds, 1);
+    EXPECT_EQ(flow->count("TutorialEnd"), 1);
 }
 
 TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
@@ -228,7 +210,7 @@ TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
         EXPECT_TRUE(lesson()->mSkipShown());
         // The button posts the skip the run hears: the flow is told once, the button goes.
         clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-        EXPECT_EQ(flow->tutorialEnds, 1);
+        EXPECT_EQ(flow->count("TutorialEnd"), 1);
         EXPECT_EQ(lesson()->currentState, T::cPROCESS_STATE_TUTORIAL_SKIPPED);
         EXPECT_FALSE(lesson()->mSkipShown());
         EXPECT_FALSE(lesson()->mHandShown());
@@ -236,8 +218,8 @@ TEST_F(Lessons, TheSkipButtonComesFromTheProcesssSecondTutorialOn) {
         EXPECT_TRUE(T::tally.skipped);
         clEngine::tutorialModeActive = true;
         clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-        EXPECT_EQ(flow->tutorialEnds, 1);  // skipped already: nothing more
-        flow->tutorialEnds = 0;
+        EXPECT_EQ(flow->count("TutorialEnd"), 1);  // skipped already: nothing more
+        flow->forget();
         dropRun();
     }
 }
@@ -277,7 +259,7 @@ TEST_F(Lessons, ASkipWhileDyingIsIgnoredAndTheButtonGoes) {
     EXPECT_FALSE(lesson()->mSkipShown());  // the runner took it away as it started dying
     lesson()->SkipTutorial();
     clNotificationCenter::PostNotification(nullptr, "NTF_SKIP_TUTORIAL");
-    EXPECT_EQ(flow->tutorialEnds, 0);
+    EXPECT_EQ(flow->count("TutorialEnd"), 0);
     EXPECT_EQ(lesson()->currentState, step);
     EXPECT_FALSE(T::tally.skipped);
 }

@@ -16,21 +16,6 @@ namespace {
 
 using testing_run::CombatFixture;
 
-TEST(WeaponTables, DefinitionsAndUpgradeLevels) {
-    EXPECT_EQ(clWeapon::cWeaponDefs.size(), 9u);
-    EXPECT_EQ(clWeapon::cWeaponDefs[6].bulletType, clBullet::cBULLET_SHOTGUN);
-    EXPECT_EQ(clWeapon::cWeaponDefs[6].rangeModZ, -25.0f);
-    EXPECT_EQ(clWeapon::cWeaponDefs[0].detectZ, 36.0f);
-    EXPECT_EQ(clWeapon::cWeaponDefs[5].blastRadius, 8.0f);
-    EXPECT_EQ(clWeapon::cWeaponDefs[8].modelIndex, 11);
-    EXPECT_EQ(clWeapon::cWEAPON_LEVEL_MACHINEGUN[0].capacity, 80);
-    EXPECT_FLOAT_EQ(clWeapon::cWEAPON_LEVEL_MACHINEGUN[4].fireRate, 1.0f / 12.0f);
-    EXPECT_EQ(clWeapon::cWEAPON_LEVEL_SHOTGUN[4].partsToUpgrade, 30);
-    EXPECT_EQ(clWeapon::cWEAPON_LEVEL_PISTOL[3].capacity, 16);
-    const float radius[] = {10, 15, 20, 24, 30};
-    for (int l = 0; l < 5; ++l) EXPECT_EQ(clWeapon::cWEAPON_LEVEL_GRENADE[static_cast<std::size_t>(l)].damage, radius[l]);
-}
-
 TEST(WeaponTables, IndexesOutsideTheTablesAreCaught) {
     resetGameStatics();
     engine::Runtime rt(testing_run::quietOptions());
@@ -72,6 +57,43 @@ TEST_F(Weapon, EveryNthShotSoundRule) {
         std::string heard;
         for (int i = 0; i < 11; ++i) heard += gun()->mNextShotSounds() ? '1' : '0';
         EXPECT_EQ(heard, c.sounds);
+    }
+}
+
+// What each upgrade level buys, as the upgrade table gives it: the most ammunition of each kind
+// a player holds, and what one pistol bullet takes off a zombie.
+TEST_F(Weapon, EachUpgradeLevelHoldsAndHitsAsTheUpgradeTableSays) {
+    struct Level {
+        int pistol, shotgun, machineGun, grenades;  // capacity
+        float pistolDamage;
+    };
+    const Level levels[] = {{10, 6, 80, 2, 8.0f},   {12, 8, 100, 3, 9.0f},  {14, 10, 110, 4, 10.0f},
+                            {16, 12, 130, 5, 11.0f}, {16, 14, 150, 6, 12.0f}};
+    tough = true;
+    for (int l = 0; l < 5; ++l) {
+        SCOPED_TRACE(l);
+        const Level& want = levels[l];
+        clWeapon::weaponLevel.pistolLevel = clWeapon::weaponLevel.shotGunLevel = l;
+        clWeapon::weaponLevel.machineGunLevel = clWeapon::weaponLevel.grenadeLevel = l;
+        clWeapon::ammoBuffer = {};
+        for (int kind : {clWeapon::cMETA_ID_AMMO_PISTOL, clWeapon::cMETA_ID_AMMO_SHOTGUN, clWeapon::cMETA_ID_AMMO_MACHINEGUN,
+                         clWeapon::cMETA_ID_AMMO_GRENADE}) {
+            gun()->AddAmmo(kind, 1000);
+        }
+        EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, want.pistol);
+        EXPECT_EQ(clWeapon::ammoBuffer.shotgunAmmo, want.shotgun);
+        EXPECT_EQ(clWeapon::ammoBuffer.machineGunAmmo, want.machineGun);
+        EXPECT_EQ(clWeapon::ammoBuffer.grenadesAmmo, want.grenades);
+
+        clWeapon::ammoBuffer.pistolAmmo = 1;
+        gun()->UpdateCurrentWeaponAmmoCount();
+        clEnemyBase* target = place(clEnemyFactory::cENEMY_A, ahead(20));
+        ASSERT_TRUE(target);
+        frames(60);
+        EXPECT_EQ(clWeapon::ammoBuffer.pistolAmmo, 0);
+        EXPECT_FLOAT_EQ(1000.0f - target->currentLife, want.pistolDamage);
+        target->Kill();
+        frames(2);
     }
 }
 

@@ -6,11 +6,11 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 #include "app/game_session.h"
 #include "core/game_refs.h"
 #include "core/generic_holder.h"
+#include "engine/backends/headless/touch_script.h"
 #include "engine/camera.h"
 #include "engine/node.h"
 #include "flow/game_manager.h"
@@ -88,35 +88,17 @@ protected:
         const engine::Camera* camera = eye ? eye->getComponent<engine::Camera>() : nullptr;
         ASSERT_NE(camera, nullptr);
         const engine::Vec3 at = camera->worldToScreen(aButton->node().transform().position());
-        finger_ = engine::Vec2{at.x, at.y};
+        finger_.press({at.x, at.y});
     }
-    void pressAt(engine::Vec2 aScreen) { finger_ = aScreen; }
-    void lift() { finger_.reset(); }
+    void pressAt(engine::Vec2 aScreen) { finger_.press(aScreen); }
+    void lift() { finger_.release(); }
 
     TempFolder save_;
     std::unique_ptr<app::GameSession> session_;
 
 private:
-    void feed(engine::Input& input) {
-        std::vector<engine::Touch> touches;
-        if (finger_) {
-            engine::Touch t;
-            t.phase = wasDown_ ? engine::TouchPhase::Stationary : engine::TouchPhase::Began;
-            t.position = *finger_;
-            touches.push_back(t);
-            last_ = *finger_;
-        } else if (wasDown_) {
-            engine::Touch t;
-            t.phase = engine::TouchPhase::Ended;
-            t.position = last_;
-            touches.push_back(t);
-        }
-        wasDown_ = finger_.has_value();
-        input.setTouches(touches);
-    }
-    std::optional<engine::Vec2> finger_;
-    engine::Vec2 last_;
-    bool wasDown_ = false;
+    void feed(engine::Input& input) { finger_.write(input); }
+    engine::backends::headless::FingerFeed finger_;
 };
 
 }  // namespace test

@@ -210,8 +210,8 @@ TEST_P(ScreenPictures, RobbersAndTheHouseCard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ScreenPictures, ::testing::Values(Size{540, 960}, Size{1536, 2048}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         [](const testing::TestParamInfo<Size>& test) {
+                             return std::to_string(test.param.width) + "x" + std::to_string(test.param.height);
                          });
 
 }  // namespace

@@ -10,24 +10,10 @@
 #include "engine/node.h"
 #include "run/engine.h"
 #include "screens/game_fixture.h"
+#include "fakes/game_flow_recorder.h"
 
 namespace {
 
-// Counts the presses that reach the game flow.
-class PlayAgainFlow final : public clGameFlow {
-public:
-    int playAgain = 0;
-    void mEventBtPlayAgain() override { ++playAgain; }
-    void mMenuPlay() override {}
-    void mEventPlayerGameOver() override {}
-    void mEventPlayerCustom(int) override {}
-    void mShowGameResults() override {}
-    void mEventBtMenu() override {}
-    void mEventBtRetry() override {}
-    void mEventBtContinue() override {}
-    void mEventTutorialEnd() override {}
-    void mSetPause(bool) override {}
-};
 
 class TutorialScreen : public test::GameTest {};
 
@@ -41,17 +27,17 @@ TEST_F(TutorialScreen, TheGoButtonActsOnceOnly) {
     EXPECT_GT(tutorial->tutorialAnimator->speed, 0.0f);
     // The flow as the screen sees it, counting the presses that reach it.
     clGameFlow* real = clGameRefs::pGameManager.get();
-    auto* flow = real->node().addComponent<PlayAgainFlow>();
+    auto* flow = real->node().addComponent<test::GameFlowRecorder>();
     clGameRefs::pGameManager = flow;
     clEngine::tutorialModeActive = true;
     clNotificationCenter::PostNotification(nullptr, "NTF_GO_GAME_BTN");
     EXPECT_TRUE(tutorial->mIsDone());
-    EXPECT_EQ(flow->playAgain, 1);
+    EXPECT_EQ(flow->count("BtPlayAgain"), 1);
     EXPECT_FALSE(clEngine::tutorialModeActive);
     EXPECT_EQ(tutorial->tutorialAnimator->speed, 0.0f);
     clEngine::tutorialModeActive = true;
     clNotificationCenter::PostNotification(nullptr, "NTF_GO_GAME_BTN");
-    EXPECT_EQ(flow->playAgain, 1);
+    EXPECT_EQ(flow->count("BtPlayAgain"), 1);
     EXPECT_TRUE(clEngine::tutorialModeActive);  // untouched by the second press
     clGameRefs::pGameManager = real;
     clEngine::tutorialModeActive = false;

@@ -11,7 +11,7 @@
 #include "app/game_session.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
-#include "engine/backends/headless/scripted_ads.h"
+#include "fakes/scripted_ads.h"
 #include "flow/game_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"

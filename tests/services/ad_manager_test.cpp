@@ -15,13 +15,14 @@
 #include "core/game_flow.h"
 #include "core/game_refs.h"
 #include "core/notification_center.h"
-#include "engine/backends/headless/scripted_ads.h"
 #include "engine/node.h"
+#include "fakes/scripted_ads.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "flow/game_statics.h"
 #include "services/android_tools.h"
 #include "test_support.h"
+#include "fakes/game_flow_recorder.h"
 
 namespace {
 
@@ -45,20 +46,6 @@ struct Recorder final : engine::Component {
     std::vector<std::thread::id> threads;
 };
 
-// Counts the flow's resumes after an interstitial.
-struct FlowCounter final : clGameFlow {
-    void mMenuPlay() override {}
-    void mEventPlayerGameOver() override {}
-    void mEventPlayerCustom(int) override {}
-    void mShowGameResults() override { ++results; }
-    void mEventBtMenu() override {}
-    void mEventBtRetry() override {}
-    void mEventBtContinue() override {}
-    void mEventBtPlayAgain() override {}
-    void mEventTutorialEnd() override {}
-    void mSetPause(bool) override {}
-    int results = 0;
-};
 
 class AdManagerTest : public ::testing::Test {
 protected:
@@ -81,7 +68,7 @@ protected:
         options.ads = std::move(network);
         runtime_ = std::make_unique<engine::Runtime>(std::move(options));
         recorder_ = runtime_->scene().createNode("Recorder")->addComponent<Recorder>();
-        flow_ = runtime_->scene().createNode("Flow")->addComponent<FlowCounter>();
+        flow_ = runtime_->scene().createNode("Flow")->addComponent<test::GameFlowRecorder>();
         clGameRefs::pGameManager = flow_;
         ads_ = runtime_->scene().createNode("AdManager")->addComponent<clAdManager>();
         ads_->pMobileDevice = true;
@@ -98,7 +85,7 @@ protected:
     std::unique_ptr<engine::Runtime> runtime_;
     ScriptedAds* network_ = nullptr;
     Recorder* recorder_ = nullptr;
-    FlowCounter* flow_ = nullptr;
+    test::GameFlowRecorder* flow_ = nullptr;  // counts the resumes after an interstitial
     clAdManager* ads_ = nullptr;
 };
 
@@ -260,7 +247,7 @@ TEST_F(AdManagerTest, InterstitialsOnlyOnPhonesAndEachEndResumesTheFlowOnce) {
         ads_->mShowInterstitial();
         answer();
         answer();  // anything more the network says changes nothing
-        EXPECT_EQ(flow_->results, 1) << static_cast<int>(end);
+        EXPECT_EQ(flow_->count("ShowGameResults"), 1) << static_cast<int>(end);
         EXPECT_FALSE(ads_->pRequest.pInterstitial) << static_cast<int>(end);
         EXPECT_EQ(ads_->pInterstitialsShown, end == End::RefuseAtOnce ? 0 : 1);
     }

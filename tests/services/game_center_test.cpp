@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/backends/headless/scripted_game_services.h"
+#include "fakes/scripted_game_services.h"
 #include "engine/runtime.h"
 #include "flow/game_manager.h"
 #include "flow/game_statics.h"

@@ -1,4 +1,6 @@
 // The sound manager: clips by manifest, sources, pause, stale ids, fades and "sound.dat".
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -69,6 +71,31 @@ TEST_F(SoundManager, LoadsEveryClipTheBuildWroteInIdOrderAndCreatesTheSwitches) 
     EXPECT_EQ(audio().musicPath(), "Musics/01_Music_Game");
     EXPECT_TRUE(sound.mIsMusicPlaying(clGameDefs::cMUSIC_NAME_GAME));
     EXPECT_FALSE(sound.mIsMusicPlaying(clGameDefs::cMUSIC_NAME_MENU));
+}
+
+// Each identifier plays the clip made for it: the clip's file is named after the sound, so a
+// constant that points at the wrong place in the list plays a file of another name.
+TEST_F(SoundManager, EachSoundIdentifierPlaysTheClipNamedAfterIt) {
+#define SOUND(name) {clGameDefs::name, #name}
+    const std::pair<int, std::string> sounds[] = {
+        SOUND(cSOUND_CLICK_TAP),      SOUND(cSOUND_GAME_OVER),     SOUND(cSOUND_GUN_FIRE),
+        SOUND(cSOUND_HELI),           SOUND(cSOUND_EXPLOSION_3),   SOUND(cSOUND_COIN),
+        SOUND(cSOUND_ZOMBIE_CHASE_1), SOUND(cSOUND_ZOMBIE_EAT),    SOUND(cSOUND_RICOCHET),
+        SOUND(cSOUND_PLAYER_YEAH),    SOUND(cSOUND_PLAYER_OH_YEAH), SOUND(cSOUND_MENU_GOT_MISSIONS),
+        SOUND(cSOUND_BOSS_ENTER),     SOUND(cSOUND_TANK_LOOP),     SOUND(cSOUND_TRUCK_GO),
+        SOUND(cSOUND_TRUCK_SKID)};
+#undef SOUND
+    clSoundManager& sound = make();
+    for (const auto& [id, name] : sounds) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(sound.mPlaySound(id, false, 0, 1, 1, Fade::None, 0, 0), 0);
+        std::string stem = name.substr(std::string("cSOUND_").size());
+        std::transform(stem.begin(), stem.end(), stem.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string clip(audio().calls().back().clip);
+        EXPECT_EQ(clip.substr(clip.find('_') + 1), stem) << clip;
+    }
+    // The last identifier is the last clip: the list has no clip past it.
+    EXPECT_EQ(clGameDefs::cSOUND_COUNT, clGameDefs::cSOUND_TRUCK_SKID + 1);
 }
 
 TEST_F(SoundManager, ManifestAndFolderDisagreeingIsWarnedAndNeverAWrongSound) {

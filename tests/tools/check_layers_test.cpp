@@ -1,5 +1,7 @@
 // The layer check run on small trees: a clean one passes, and each tree with one fault (an
-// include that goes up, one written relative to its file, a third-party header in game code)
+// include that goes up, one written relative to its file, a third-party header in game code, game
+// code including a backend folder added later, a header that does not open with its purpose, a
+// single-letter alias with two meanings)
 // fails with a line naming that fault.
 #include <gtest/gtest.h>
 
@@ -47,8 +49,14 @@ INSTANTIATE_TEST_SUITE_P(
     Trees, LayerCheckFault,
     testing::Values(FaultCase{"upward", "core/data.h:3: #include \"run/runner.h\": core/ includes run/, a layer above it"},
                     FaultCase{"relative", "ui/button.cpp:1: #include \"../core/data.h\": relative include"},
-                    FaultCase{"stb", "progression/shop.cpp:1: #include <stb_image.h>: stb header outside its backend"}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.tree); });
+                    FaultCase{"stb", "progression/shop.cpp:1: #include <stb_image.h>: stb header outside its backend"},
+                    // A backend folder the check has never heard of is a backend all the same.
+                    FaultCase{"newbackend", "run/runner.cpp:2: #include \"engine/backends/browser/canvas.h\": game code "
+                                            "includes a backend (engine/backends/browser/)"},
+                    FaultCase{"noopening", "header rule: core/data.h:1: the header does not open with a comment"},
+                    FaultCase{"aliases", "naming rule: alias L has 2 meanings: clLevels at core/levels.cpp:2, clTexts at "
+                                         "ui/menu.cpp:3"}),
+    [](const testing::TestParamInfo<FaultCase>& test) { return std::string(test.param.tree); });
 
 TEST(LayerCheck, ACleanTreePasses) {
     const CheckResult result = runCheck("clean");

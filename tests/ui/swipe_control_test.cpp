@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 
 #include "core/game_refs.h"
 #include "core/generic_holder.h"
 #include "core/notification_center.h"
+#include "engine/backends/headless/touch_script.h"
 #include "engine/camera.h"
 #include "engine/node.h"
 #include "engine/physics.h"
@@ -49,32 +49,14 @@ protected:
         return list;
     }
     // The finger in screen pixels (origin bottom-left), or lifted.
-    void down(engine::Vec2 at) { finger_ = at; }
-    void up() { finger_.reset(); }
-    void feed(engine::Input& in) {
-        std::vector<engine::Touch> touches;
-        if (finger_) {
-            engine::Touch t;
-            t.phase = wasDown_ ? engine::TouchPhase::Moved : engine::TouchPhase::Began;
-            t.position = *finger_;
-            touches.push_back(t);
-            last_ = *finger_;
-        } else if (wasDown_) {
-            engine::Touch t;
-            t.phase = engine::TouchPhase::Ended;
-            t.position = last_;
-            touches.push_back(t);
-        }
-        wasDown_ = finger_.has_value();
-        in.setTouches(touches);
-    }
+    void down(engine::Vec2 at) { finger_.press(at); }
+    void up() { finger_.release(); }
+    void feed(engine::Input& in) { finger_.write(in); }
     // Until the list rests (at most `limit` frames).
     void settle(clSwipeControl& list, int limit = 600) {
         for (int i = 0; i < limit && !(list.isIdle && list.travelling && !list.rolloverState); ++i) step();
     }
-    std::optional<engine::Vec2> finger_;
-    engine::Vec2 last_;
-    bool wasDown_ = false;
+    engine::backends::headless::FingerFeed finger_;
 };
 
 TEST_F(SwipeList, TheDragRatioFollowsTheScreenHeight) {

@@ -24,12 +24,12 @@ const engine::Vec3 kNoTargetAim{5.0f, 0.0f, 35.0f};
 }  // namespace
 
 bool clEnemy_G_EventReciever::receiveMessage(std::string_view aName, const engine::Message*) {
-    using T = engine::MessageTable<clEnemy_G_EventReciever>;
+    using Table = engine::MessageTable<clEnemy_G_EventReciever>;
     static const engine::MessageTable table{
-        T::on("FireMissiles", &clEnemy_G_EventReciever::FireMissiles),
-        T::on("AnimationEnded", &clEnemy_G_EventReciever::AnimationEnded),
-        T::on("StartMachineGun", &clEnemy_G_EventReciever::StartMachineGun),
-        T::on("StopMachineGun", &clEnemy_G_EventReciever::StopMachineGun),
+        Table::on("FireMissiles", &clEnemy_G_EventReciever::FireMissiles),
+        Table::on("AnimationEnded", &clEnemy_G_EventReciever::AnimationEnded),
+        Table::on("StartMachineGun", &clEnemy_G_EventReciever::StartMachineGun),
+        Table::on("StopMachineGun", &clEnemy_G_EventReciever::StopMachineGun),
     };
     return table.dispatch(*this, aName, nullptr);
 }

@@ -19,12 +19,12 @@
 int clEnemy_H::soundOwnerID = -1;
 
 bool clEnemy_H_EventReciever::receiveMessage(std::string_view aName, const engine::Message*) {
-    using T = engine::MessageTable<clEnemy_H_EventReciever>;
+    using Table = engine::MessageTable<clEnemy_H_EventReciever>;
     static const engine::MessageTable table{
-        T::on("LoadWeaponProp", &clEnemy_H_EventReciever::LoadWeaponProp),
-        T::on("LoadDoubleWeaponProp", &clEnemy_H_EventReciever::LoadDoubleWeaponProp),
-        T::on("FireWeapon", &clEnemy_H_EventReciever::FireWeapon),
-        T::on("FireDoubleWeapon", &clEnemy_H_EventReciever::FireDoubleWeapon),
+        Table::on("LoadWeaponProp", &clEnemy_H_EventReciever::LoadWeaponProp),
+        Table::on("LoadDoubleWeaponProp", &clEnemy_H_EventReciever::LoadDoubleWeaponProp),
+        Table::on("FireWeapon", &clEnemy_H_EventReciever::FireWeapon),
+        Table::on("FireDoubleWeapon", &clEnemy_H_EventReciever::FireDoubleWeapon),
     };
     return table.dispatch(*this, aName, nullptr);
 }
@@ -90,8 +90,8 @@ void clEnemy_H::StartEnemy(int, int) {
 void clEnemy_H::mThrow(const std::vector<engine::NodeRef>& aProps) {
     clEnemyDispenser* dispenser = enemyDispenser.get();
     clEnemyFactory* factory = enemyFactory.get();
-    const int id = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cENEMY_I) : -1;
-    if (clEnemyBase* hazard = factory ? factory->GetEnemy(id) : nullptr) {
+    const int hazardId = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cENEMY_I) : -1;
+    if (clEnemyBase* hazard = factory ? factory->GetEnemy(hazardId) : nullptr) {
         const engine::Node* prop = aProps.size() > cPROP_BARREL ? aProps[cPROP_BARREL].get() : nullptr;
         const float depth = prop ? prop->transform().position().z : node().transform().position().z;
         const float x = engine::random().range(0, 2) == 0 ? 6.5f : 3.5f;

@@ -122,8 +122,8 @@ void clEnemy_M::mFireProjectile() {
     }
     clEnemyDispenser* dispenser = enemyDispenser.get();
     clEnemyFactory* factory = enemyFactory.get();
-    const int id = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cENEMY_N) : -1;
-    clEnemyBase* shot = factory ? factory->GetEnemy(id) : nullptr;
+    const int shotId = dispenser ? dispenser->SpawnEnemy(clEnemyFactory::cENEMY_N) : -1;
+    clEnemyBase* shot = factory ? factory->GetEnemy(shotId) : nullptr;
     if (!shot) return;
     const int pick = engine::random().range(0, static_cast<int>(firePivot.size()));
     engine::Node* pivot = firePivot[static_cast<std::size_t>(pick)].get();

@@ -11,11 +11,6 @@
 
 namespace {
 
-const char* kEmptyLibrary =
-    "shamble-patterns 1\nblock EASY\npattern a\n row .......\nend\npattern b\n row .......\nend\n"
-    "block MEDIUM\npattern m\n row .......\nend\nblock HARD\npattern h\n row .......\nend\n"
-    "block COINS\npattern c\n row .......\nend\nblock TUTORIAL\npattern t\n row .......\nend\n";
-
 // Counts the runner's touches on a hazard.
 struct Hits final : engine::Component {
     void onContact(engine::Component& other) override {
@@ -27,7 +22,7 @@ struct Hits final : engine::Component {
 class BotPlays : public testing_run::RunFixture {
 protected:
     void SetUp() override {
-        clPatternDefs::mSetPatternData(testing_run::library(kEmptyLibrary, true));
+        clPatternDefs::mSetPatternData(testing_run::library(testing_run::kEmptyLibrary, true));
         clTripState::targetDistance = 100;
         buildRoad();
         buildEngine();
@@ -38,10 +33,10 @@ protected:
     }
     // Makes the road block farthest ahead the spawning one, as a just-recycled block is.
     void farthestBlockSpawns() {
-        clRoadManager* road = clRoadManager::GetInstance();
+        clRoadManager* roads = clRoadManager::GetInstance();
         for (int b = 0; b < clRoadManager::ROAD_BLOCK_COUNT; ++b) {
-            if (road->GetBlock(b)->node().transform().position().z >
-                road->GetBlock(clRoadManager::spawningRoadBlockIndex)->node().transform().position().z) {
+            if (roads->GetBlock(b)->node().transform().position().z >
+                roads->GetBlock(clRoadManager::spawningRoadBlockIndex)->node().transform().position().z) {
                 clRoadManager::spawningRoadBlockIndex = b;
             }
         }

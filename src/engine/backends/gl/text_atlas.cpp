@@ -242,8 +242,8 @@ void TextAtlas::layout(std::string_view text, engine::TextFont font, engine::Tex
             const Glyph& g = glyph(font, codes[i]);
             float s = g.scale * unit;
             if (g.texture) {
-                const float top = lineTop - g.drop * unit;
-                out.push_back({pen, top - static_cast<float>(g.height) * s, pen + static_cast<float>(g.width) * s, top, g.u0, g.v1, g.u1, g.v0, g.texture});
+                const float glyphTop = lineTop - g.drop * unit;
+                out.push_back({pen, glyphTop - static_cast<float>(g.height) * s, pen + static_cast<float>(g.width) * s, glyphTop, g.u0, g.v1, g.u1, g.v0, g.texture});
             }
             pen += static_cast<float>(g.advance) * s;
         }

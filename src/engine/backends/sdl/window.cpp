@@ -78,6 +78,13 @@ std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     return std::make_pair(w, h);
 }
 
+bool invisibleVideoDriver(const char* driver, const char* requested) {
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return false;
+    return !requested || name != requested;
+}
+
 std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& note) {
     note.clear();
     // Touches come only from finger events and the mouse only from the mouse: no synthesised doubles.
@@ -90,6 +97,13 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
     if (!videoStarted) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             note = std::string("No window: ") + SDL_GetError();
+            return nullptr;
+        }
+        // With no display SDL falls back on a driver that shows nothing: the game would play on
+        // unseen for ever, so that is no window unless SDL_VIDEODRIVER asked for it.
+        if (const char* driver = SDL_GetCurrentVideoDriver(); invisibleVideoDriver(driver, SDL_GetHint(SDL_HINT_VIDEODRIVER))) {
+            note = std::string("No display (SDL found only its \"") + driver + "\" video driver)";
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
             return nullptr;
         }
         if (SDL_GL_LoadLibrary(nullptr) != 0) {

@@ -43,6 +43,11 @@ Letterbox fitLetterbox(int drawableWidth, int drawableHeight, float aspect);
 // "540x960" to its two numbers; nothing for anything else or sizes outside 64..8192.
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);
 
+// Whether SDL's choice of video driver means there is no display to show a window on: its
+// "offscreen" and "dummy" drivers draw where nobody sees, so they count as a display only when
+// asked for by name (`requested`, SDL_VIDEODRIVER; may be null).
+bool invisibleVideoDriver(const char* driver, const char* requested);
+
 class Window {
 public:
     // Nothing when no window or GL ES 3 context can be made, with SDL's reason in `note`; else the

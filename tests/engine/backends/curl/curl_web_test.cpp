@@ -11,7 +11,7 @@
 
 namespace {
 
-struct Case {
+struct Fetch {
     const char* name;
     std::string path;  // on the local server; "refused" uses a closed port
     std::size_t maxBytes;
@@ -68,7 +68,7 @@ protected:
 
 TEST_F(CurlWebTest, EachOutcomeIsReportedWithItsOwnLogLine) {
     const std::string refused = "http://127.0.0.1:" + std::to_string(test::HttpTestServer::closedPort());
-    for (const Case& c : std::vector<Case>{
+    for (const Fetch& c : std::vector<Fetch>{
              {"success", "/ok", 4096, 5000, true, 200, "image/jpeg", 1000, "Web request: " + server_.url("/ok") + ": 200 image/jpeg, 1000 bytes"},
              {"404", "/missing", 4096, 5000, false, 404, "text/html", 0, "WARNING: Web request failed: " + server_.url("/missing") + ": HTTP status 404"},
              {"too large", "/big", 65536, 5000, false, 200, "application/octet-stream", 0, "WARNING: Web request failed: " + server_.url("/big") + ": answer larger than 65536 bytes"},

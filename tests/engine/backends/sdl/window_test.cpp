@@ -30,6 +30,22 @@ TEST(WindowLetterbox, KeepsTheGameAspectCentred) {
     }
 }
 
+// SDL's drivers that show nothing count as no display unless they were asked for by name.
+TEST(WindowVideoDriver, OffscreenAndDummyAreNoDisplayUnlessAskedFor) {
+    struct Case {
+        const char* driver;
+        const char* requested;
+        bool invisible;
+    };
+    for (const Case& c : {Case{"x11", nullptr, false}, Case{"wayland", nullptr, false}, Case{"x11", "x11", false},
+                          Case{"offscreen", nullptr, true}, Case{"dummy", nullptr, true},
+                          Case{"offscreen", "wayland,offscreen", true}, Case{"offscreen", "offscreen", false},
+                          Case{"dummy", "dummy", false}, Case{nullptr, nullptr, false}}) {
+        EXPECT_EQ(engine::backends::sdl::invisibleVideoDriver(c.driver, c.requested), c.invisible)
+            << (c.driver ? c.driver : "(none)") << " asked for " << (c.requested ? c.requested : "(nothing)");
+    }
+}
+
 TEST(WindowSizeOption, ReadsWidthByHeight) {
     struct Case {
         const char* text;

@@ -1,4 +1,4 @@
-#include "engine/backends/headless/scripted_game_services.h"
+#include "fakes/scripted_game_services.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // The scripted network: its reports wait for deliver() and then come from a thread of its own,
 // in the order the calls made them.
-#include "engine/backends/headless/scripted_ads.h"
+#include "fakes/scripted_ads.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/backends/headless/scripted_ads.h"
+#include "fakes/scripted_ads.h"
 
 #include <thread>
 

@@ -66,6 +66,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options, s
     }
     windowOptions.fullscreen = cli.fullscreen;
     windowOptions.vsync = !cli.noVsync;
+    windowOptions.followFocus = !cli.fixedStep;
     std::vector<ScreenshotRequest> shots;
     for (const std::string& text : cli.screenshots) {
         if (auto shot = parseScreenshot(text)) shots.push_back(*shot);

@@ -140,7 +140,9 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         note = std::string("No vsync: ") + SDL_GetError();
     }
     float aspect = static_cast<float>(options.width) / static_cast<float>(options.height);
-    return std::unique_ptr<Window>(new Window(window, context, aspect));
+    std::unique_ptr<Window> opened(new Window(window, context, aspect));
+    opened->followFocus_ = options.followFocus;
+    return opened;
 }
 
 Window::Window(SDL_Window* window, void* context, float aspect) : window_(window), context_(context), aspect_(aspect) {
@@ -221,7 +223,7 @@ void Window::loseFocus() {
         }
     }
     focused_ = false;
-    engine::backends::reportFocus(false);
+    if (followFocus_) engine::backends::reportFocus(false);
 }
 
 void Window::handleEvent(const SDL_Event& e) {
@@ -230,7 +232,7 @@ void Window::handleEvent(const SDL_Event& e) {
         case SDL_APP_WILLENTERBACKGROUND: loseFocus(); break;
         case SDL_APP_DIDENTERFOREGROUND:
             focused_ = true;
-            engine::backends::reportFocus(true);
+            if (followFocus_) engine::backends::reportFocus(true);
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
@@ -239,7 +241,7 @@ void Window::handleEvent(const SDL_Event& e) {
                 pointerInside_ = false;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
                 focused_ = true;
-                engine::backends::reportFocus(true);
+                if (followFocus_) engine::backends::reportFocus(true);
             } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) {
                 refreshSize();
             }

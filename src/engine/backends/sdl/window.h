@@ -25,6 +25,10 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     bool hidden = false;  // tests and benchmarks may draw without showing the window
+    // Whether the game hears the window losing and regaining the focus (and pauses). Runs whose
+    // frames must repeat exactly (fixed steps: tests, pictures) play on when another window on
+    // the display takes it.
+    bool followFocus = true;
     std::string title = "Shamble Road";
 };
 
@@ -94,6 +98,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     float aspect_ = 0.5625f;
+    bool followFocus_ = true;
     int windowWidth_ = 0;
     int windowHeight_ = 0;
     int drawableWidth_ = 0;

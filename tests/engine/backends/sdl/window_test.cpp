@@ -231,6 +231,30 @@ TEST_F(WindowInput, LosingFocusIsReportedAndLetsGoOfEverything) {
     engine::backends::removeFocusHandler(id);
 }
 
+// A fixed-step window (tests, pictures) plays on when another window on the display takes the
+// focus: the game never hears of it, so its frames repeat exactly.
+TEST_F(WindowInput, AWindowThatDoesNotFollowTheFocusNeverReportsIt) {
+    std::string note;
+    engine::backends::sdl::WindowOptions options;
+    options.followFocus = false;
+    auto steady = engine::backends::sdl::Window::open(options, note);
+    ASSERT_TRUE(steady) << note;
+    steady->pollEvents();
+    engine::backends::reportFocus(true);
+    std::vector<bool> reports;
+    int id = engine::backends::addFocusHandler([&](bool focused) { reports.push_back(focused); });
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    steady->handleEvent(lost);
+    SDL_Event gained = lost;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    steady->handleEvent(gained);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_TRUE(engine::backends::hasFocus());
+    engine::backends::removeFocusHandler(id);
+}
+
 TEST_F(WindowInput, ResizingKeepsTheAspectAndMapsTouchesIntoTheGameArea) {
     SDL_SetWindowSize(window_->handle(), 800, 600);
     for (int i = 0; i < 50 && window_->drawableWidth() != 800; ++i) {

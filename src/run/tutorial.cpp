@@ -202,7 +202,7 @@ int clTutorial::mLiveCount() const {
     return dispenser ? dispenser->enemyCount : 0;
 }
 
-bool clTutorial::mPlaceNextPattern() {
+bool clTutorial::mPlaceNextPattern(int aAroundLane) {
     clEnemyDispenser* dispenser = enemyDispenser.get();
     if (!dispenser) return true;  // nothing to place on: the lesson goes on
     // The dispenser places the opening pattern on the run's first fresh block: the lessons'
@@ -213,7 +213,7 @@ bool clTutorial::mPlaceNextPattern() {
         dispenser->EvaluateNextPatternReadyToLoad();
         return false;
     }
-    return dispenser->EvaluateNextPatternReadyToLoad();
+    return aAroundLane >= 0 ? dispenser->mPlaceNextPatternAround(aAroundLane) : dispenser->EvaluateNextPatternReadyToLoad();
 }
 
 void clTutorial::mSetWeaponsAvailableSet(int aSet) {
@@ -285,13 +285,25 @@ void clTutorial::mGlide(int aLanes) {
 }
 
 // The dodge's swipe, taken from the moment the line shows: a player who answers before the
-// zombie is on the road has dodged all the same.
+// zombie is on the road has dodged all the same. It carries the runner to its lane clear of the
+// zombie from wherever it is, and never back to the left.
 void clTutorial::mTakeDodge() {
     if (pDodged || mAction() != static_cast<int>(A::SWIPE_RIGHT)) return;
     mConsume();
     HideHand();
-    mGlide(cDODGE_LANES);
+    if (clJumper* runner = jumper.get()) {
+        const float clear = clMaestro::GetLaneX(pDodgeLane + cDODGE_LANES);
+        runner->mGlide(std::max(0.0f, clear - runner->transform().localPosition().x));
+    }
     pDodged = true;
+}
+
+// The lane the dodge's zombie is to stand in: the runner's (where a glide still under way ends),
+// or as far right as leaves the dodge its lanes on the road.
+int clTutorial::mDodgeLaneNow() const {
+    const clJumper* runner = jumper.get();
+    const float x = runner ? runner->transform().localPosition().x + runner->glideLeft : clMaestro::GetLaneX(clMaestro::NODES_PER_STEP / 2);
+    return std::min(clMaestro::GetLaneOfX(x), clMaestro::NODES_PER_STEP - 1 - cDODGE_LANES);
 }
 
 void clTutorial::PROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT() {
@@ -301,11 +313,14 @@ void clTutorial::PROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT() {
             mSetText(L::cTUT_DODGE_RIGHT);
             PlayHandAnimation(cHAND_ANIM_SWIPE_RIGHT);
             pDodged = false;
+            // The zombie comes in the lane the runner holds as the line shows, not where it may
+            // have dodged to by the time the zombie is placed.
+            pDodgeLane = mDodgeLaneNow();
             subState = 1;
             break;
         case 1:
             mTakeDodge();
-            if (mPlaceNextPattern()) subState = pDodged ? 3 : 2;
+            if (mPlaceNextPattern(pDodgeLane)) subState = pDodged ? 3 : 2;
             break;
         case 2:
             // The swipe that dodges; a zombie that is gone some other way ends the wait too.

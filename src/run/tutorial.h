@@ -49,7 +49,8 @@ public:
     // Pause after a first gesture is answered with "good!", before the next lesson.
     static constexpr float cGOOD_DELAY = 1.0f;
     // Lanes the runner is carried by the swipe a sideways lesson takes (a flick alone moves it
-    // a fraction of one), and by the dodge's: clear of the zombie's reach.
+    // a fraction of one), and the dodge's: to the lane this many right of the zombie's, clear of
+    // the reach of a zombie that walks at the runner (one lane over is inside it).
     static constexpr int cSIDEWAYS_LANES = 1;
     static constexpr int cDODGE_LANES = 2;
 
@@ -127,7 +128,8 @@ private:
     void mClearText();
     int mLiveCount() const;
     // Places the next lesson's pattern on a frame a fresh road block is ready; true once done.
-    bool mPlaceNextPattern();
+    // aAroundLane >= 0 draws it around that lane (its middle column there).
+    bool mPlaceNextPattern(int aAroundLane = -1);
     void mSetWeaponsAvailableSet(int aSet);
     void mUpdateHudWeaponSet();
     void mStopAndHideWeapon();
@@ -141,6 +143,7 @@ private:
     void mEnter(int aState);
     void mGlide(int aLanes);
     void mTakeDodge();
+    int mDodgeLaneNow() const;
     void mEnded();
 
     engine::ComponentRef<clJumper> jumper;
@@ -148,5 +151,6 @@ private:
     std::string pText;
     bool pEnded = false;  // mEventTutorialEnd has been called by this tutorial
     bool pDodged = false;  // the dodge lesson's swipe was made
+    int pDodgeLane = 3;    // the lane the dodge lesson's zombie stands in
     int pStartLesson = cPROCESS_STATE_SWIPE_RIGHT;
 };

@@ -20,6 +20,7 @@
 #include "run/input_manager.h"
 #include "run/jumper.h"
 #include "run/player_hud.h"
+#include "run/road/maestro.h"
 #include "run/tutorial.h"
 #include "screens/game_fixture.h"
 
@@ -157,16 +158,17 @@ private:
 
 class LateTutorial : public test::GameTest {
 protected:
-    // The tutorial as a new profile's first trip starts it.
-    void startTutorial() {
+    // The tutorial as a new profile's first trip starts it; or as a replay of a lost lesson does.
+    void startTutorial(int aLostLesson = 0) {
         profile()->mSetTutorial(true);
         game()->mMenuPlay();
+        T::resumeLesson = aLostLesson;
         ASSERT_TRUE(until([&] { return T::instance && clEngine::tutorialModeActive; }, 1200));
     }
     int pistolRounds() { return shop()->mGetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_PISTOL_AMMO); }
     // One frame with the late player's finger.
     void playerFrame() {
-        if (const std::optional<engine::Vec2> at = player.frame()) {
+        if (const std::optional<engine::Vec2> at = player.frame(); at && answering) {
             pressAt(*at);
         } else {
             lift();
@@ -184,6 +186,7 @@ protected:
     LatePlayer player;
     std::vector<std::string> deaths;
     bool wasDying = false;
+    bool answering = true;  // false: the finger never touches the screen
 };
 
 TEST_F(LateTutorial, EveryLessonIsPassedByOneLateGestureEach) {
@@ -207,6 +210,49 @@ TEST_F(LateTutorial, EveryLessonIsPassedByOneLateGestureEach) {
         EXPECT_EQ(player.swipes, 11);
         EXPECT_EQ(player.taps, 4);
         EXPECT_EQ(pistolRounds(), rounds);
+    }
+}
+
+// The dodge from every lane the runner may hold as its line shows (a replay of an earlier lesson
+// or a player's own steering leaves it anywhere): one late swipe right passes it. The zombie comes
+// in the runner's way, or as far right as leaves the dodge its room, so where it is in the way a
+// player who does nothing is caught.
+TEST_F(LateTutorial, TheDodgeIsPassedFromEveryStartingLane) {
+    struct Case {
+        int lane;
+        bool swipes;
+    };
+    const Case cases[] = {{0, true}, {1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true},
+                          {0, false}, {1, false}, {2, false}, {3, false}, {4, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("lane " + std::to_string(c.lane) + (c.swipes ? " with the swipe" : " without"));
+        boot();
+        player = LatePlayer{};
+        deaths.clear();
+        answering = c.swipes;
+        startTutorial(T::cPROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT);
+        step();
+        ASSERT_EQ(T::instance->currentState, T::cPROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT);
+        for (int i = 0; i < 60 * 30 && deaths.empty() && T::instance && T::instance->mLessonNow() == T::cPROCESS_STATE_DODGE_ZOMBIE_TO_RIGHT;
+             ++i) {
+            // Until the line shows, the runner stands in the case's lane.
+            if (T::instance->subState == 0) {
+                clJumper* runner = clGameRefs::pEngine.pScript->jumper.get();
+                engine::Vec3 at = runner->transform().localPosition();
+                at.x = clMaestro::GetLaneX(c.lane);
+                runner->transform().setLocalPosition(at);
+            }
+            playerFrame();
+        }
+        if (c.swipes) {
+            EXPECT_TRUE(deaths.empty()) << "caught in " << deaths.front();
+            ASSERT_NE(T::instance, nullptr);
+            EXPECT_EQ(T::instance->mLessonNow(), T::cPROCESS_STATE_DASH);
+            EXPECT_EQ(player.swipes, 1);
+        } else {
+            ASSERT_EQ(deaths.size(), 1u);
+            EXPECT_EQ(deaths.front(), "DODGE_ZOMBIE_TO_RIGHT");
+        }
     }
 }
 

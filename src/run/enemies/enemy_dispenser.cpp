@@ -174,6 +174,13 @@ bool clEnemyDispenser::EvaluateNextPatternReadyToLoad() {
     return true;
 }
 
+bool clEnemyDispenser::mPlaceNextPatternAround(int aLane) {
+    pLaneShift = aLane - clMaestro::NODES_PER_STEP / 2;
+    const bool placed = EvaluateNextPatternReadyToLoad();
+    pLaneShift = 0;
+    return placed;
+}
+
 void clEnemyDispenser::ParseStepInstructions(const stPattern& aPattern, int aCursor) {
     const int rows = static_cast<int>(aPattern.size());
     if (aCursor < 0 || aCursor >= rows) return;
@@ -182,9 +189,11 @@ void clEnemyDispenser::ParseStepInstructions(const stPattern& aPattern, int aCur
     if (dumpPatternDebugData) mDebug(mode == MODE_SEQUENCE ? "Parsing SEQUENCE MODE" : "Parsing PATTERN MODE");
     const clPatternDefs::stStepperPattern& step = aPattern[static_cast<std::size_t>(aCursor)];
     clMaestro* ladder = maestro.get();
-    for (int lane = 0; lane < clMaestro::NODES_PER_STEP; ++lane) {
-        const auto l = static_cast<std::size_t>(lane);
+    for (int column = 0; column < clMaestro::NODES_PER_STEP; ++column) {
+        const auto l = static_cast<std::size_t>(column);
         if (step.nodeInstruction[l] != clPatternDefs::NI_ENMY) continue;
+        const int lane = column + pLaneShift;
+        if (lane < 0 || lane >= clMaestro::NODES_PER_STEP) continue;
         const int slot = step.nodeParamA[l];
         const int id = SpawnEnemy(slot);
         if (id == -1) {

@@ -48,6 +48,10 @@ public:
     bool mTutorialOpeningDue() const { return mode == MODE_TUTORIAL && pPatternsPlaced == 0 && pTutorialFirstPattern == 0; }
     void StartSequenceMode(std::span<const stPatternSequence> thePatternSequence);
     bool EvaluateNextPatternReadyToLoad();
+    // As EvaluateNextPatternReadyToLoad, with the pattern drawn around a lane: its middle
+    // column lands on aLane and the others keep their places beside it (a column pushed off
+    // the road is left out). A lesson whose pattern stands for "the runner's lane" places it so.
+    bool mPlaceNextPatternAround(int aLane);
     void Process();
     void Halt() { currentState = STATE_WAVE_HALT; }
     void Finish() { currentState = STATE_GAME_OVER; }
@@ -120,6 +124,7 @@ private:
     void mDebug(const std::string& aLine) const;
 
     int availableCoinPatternsCount = 0;
+    int pLaneShift = 0;  // lanes the pattern being placed stands over from its own columns
     engine::ComponentRef<clEnemyFactory> enemyFactory;
     engine::ComponentRef<clMaestro> maestro;
 };

@@ -1,5 +1,7 @@
 #include "run/road/maestro.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/game_refs.h"
@@ -22,6 +24,11 @@
 
 std::array<engine::Vec3, clMaestro::STEPS_COUNT> clMaestro::stepPositions{};
 bool clMaestro::roadBlockSpawnFlag = false;
+
+int clMaestro::GetLaneOfX(float x) {
+    const int lane = static_cast<int>(std::lround((x - cLANE_CENTRE_X) / cLANE_SPACING)) + NODES_PER_STEP / 2;
+    return std::clamp(lane, 0, NODES_PER_STEP - 1);
+}
 
 engine::Vec3 clMaestro::GetStepPositionForIndex(int idx) {
     return {0.0f, 0.0f, 2.0f * static_cast<float>(idx) + clRoadManager::roadBirthZ + 5.0f};

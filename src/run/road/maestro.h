@@ -36,6 +36,8 @@ public:
     static constexpr float cLANE_SPACING = 4.0f;
     static constexpr float cLANE_CENTRE_X = 5.0f;
     static constexpr float GetLaneX(int lane) { return cLANE_CENTRE_X + cLANE_SPACING * static_cast<float>(lane - 3); }
+    // The lane whose centre is nearest to x; a point past an outer lane is that lane's.
+    static int GetLaneOfX(float x);
     static int GetNodeIndex(int stepID, int nodeLocalId) { return NODES_PER_STEP * stepID + nodeLocalId; }
     // False when the node index or the pooled object is out of range (pattern data is outside input).
     bool PlaceEnemyAtNode(int enemyID, int targetNode, int param);

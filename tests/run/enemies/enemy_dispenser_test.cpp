@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "core/generic_holder.h"
 #include "engine/node.h"
 #include "run/enemies/enemy_base.h"
+#include "run/road/maestro.h"
 #include "run/road/node.h"
 #include "core/game_data.h"
 #include "run/combat_fixture.h"
@@ -209,6 +211,40 @@ TEST_F(Dispenser, TutorialPlacesInOrderRowsFarthestFirstThenHalts) {
     clearRoad();
     dispenser()->Process();
     EXPECT_TRUE(dispenser()->waveIsCleared);
+}
+
+// A pattern drawn around a lane stands over by the lanes its middle column moves; columns pushed
+// off the road are left out (and not counted), and the next pattern is placed as written.
+TEST_F(Dispenser, APatternDrawnAroundALaneStandsOverAndDropsWhatLeavesTheRoad) {
+    struct Case {
+        int around;
+        std::multiset<int> lanes;  // t0's z......, .z....., ..z.... once placed
+    };
+    for (const Case& c : {Case{3, {0, 1, 2}}, Case{1, {0}}, Case{5, {2, 3, 4}}, Case{6, {3, 4, 5}}, Case{0, {}}}) {
+        SCOPED_TRACE(c.around);
+        clEngine::tutorialModeActive = true;
+        start();
+        EXPECT_TRUE(dispenser()->mPlaceNextPatternAround(c.around));
+        std::multiset<int> lanes;
+        for (int i = 0; i < factory()->mEnemyCount(); ++i) {
+            clEnemyBase* e = factory()->GetEnemy(i);
+            if (!e->isAvailable) lanes.insert(clMaestro::GetLaneOfX(e->node().transform().position().x));
+        }
+        EXPECT_EQ(lanes, c.lanes);
+        EXPECT_EQ(dispenser()->enemyCount, static_cast<int>(c.lanes.size()));
+        EXPECT_EQ(dispenser()->pObjectsPlaced, static_cast<int>(c.lanes.size()));
+        clearRoad();
+        // t1's one zombie, as written: the middle lane.
+        EXPECT_TRUE(dispenser()->EvaluateNextPatternReadyToLoad());
+        std::vector<float> xs;
+        for (int i = 0; i < factory()->mEnemyCount(); ++i) {
+            clEnemyBase* e = factory()->GetEnemy(i);
+            if (!e->isAvailable) xs.push_back(e->node().transform().position().x);
+        }
+        ASSERT_EQ(xs.size(), 1u);
+        EXPECT_NEAR(xs[0], clMaestro::GetLaneX(3), 1e-4f);
+        clearRoad();
+    }
 }
 
 TEST_F(Dispenser, TestingIndexPinsEveryLoadAndThePhase) {

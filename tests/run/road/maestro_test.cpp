@@ -52,6 +52,18 @@ TEST_F(Ladder, NodeIndexesMapRowsAndLanesToPlaces) {
     EXPECT_EQ(ladder()->stepsArray[8]->node().name(), "Step 8");
 }
 
+TEST(LaneOfX, NearestLaneCentreAndTheOuterLanesPastTheRoad) {
+    struct Case {
+        float x;
+        int lane;
+    };
+    for (const Case& c : {Case{-9.0f, 0}, Case{-7.0f, 0}, Case{-5.1f, 0}, Case{-4.9f, 1}, Case{0.4f, 2}, Case{5.0f, 3},
+                          Case{10.2f, 4}, Case{15.5f, 6}, Case{19.0f, 6}, Case{40.0f, 6}, Case{-40.0f, 0}}) {
+        EXPECT_EQ(clMaestro::GetLaneOfX(c.x), c.lane) << c.x;
+    }
+    for (int lane = 0; lane < clMaestro::NODES_PER_STEP; ++lane) EXPECT_EQ(clMaestro::GetLaneOfX(clMaestro::GetLaneX(lane)), lane);
+}
+
 TEST_F(Ladder, PatternsLoadOnEverySecondRecycledBlockAboveTwentyMetres) {
     start();
     struct Case {

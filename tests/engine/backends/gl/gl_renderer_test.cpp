@@ -260,6 +260,11 @@ TEST_F(GlRenderer, AReducedResolutionScalesTheWorldUpAndLeavesTheHudSharp) {
     // The world (the lower part, where the box is): blocks of four alike at half resolution.
     EXPECT_GT(blocky(sharp, 0.3f, 0.6f), 0.0f);
     EXPECT_EQ(blocky(scaled, 0.3f, 0.6f), 0.0f);
+    // Scaled up the right way round, in the same place: the box's band looks as it did.
+    const Rgb sharpBand = sharp.mean({0.0f, 0.3f, 1.0f, 0.3f}), scaledBand = scaled.mean({0.0f, 0.3f, 1.0f, 0.3f});
+    EXPECT_NEAR(scaledBand.r, sharpBand.r, 3);
+    EXPECT_NEAR(scaledBand.g, sharpBand.g, 3);
+    EXPECT_NEAR(scaledBand.b, sharpBand.b, 3);
     // The turned plate of the HUD keeps its fine edge.
     EXPECT_GT(blocky(scaled, 0.65f, 0.85f), 0.0f);
     EXPECT_NEAR(scaled.mean({0.0f, 0.0f, 0.1f, 0.1f}).b, sharp.mean({0.0f, 0.0f, 0.1f, 0.1f}).b, 2);  // the clear colour

@@ -13,11 +13,14 @@ Offscreen::~Offscreen() {
 }
 
 void Offscreen::release() {
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
-    if (colour_) glDeleteTextures(1, &colour_);
-    if (depth_) glDeleteRenderbuffers(1, &depth_);
-    framebuffer_ = colour_ = depth_ = 0;
+    for (Target& t : targets_) {
+        if (t.framebuffer) glDeleteFramebuffers(1, &t.framebuffer);
+        if (t.colour) glDeleteTextures(1, &t.colour);
+        if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+        t = Target{};
+    }
     width_ = height_ = 0;
+    previousReady_ = false;
 }
 
 bool Offscreen::makeQuad() {
@@ -47,26 +50,30 @@ bool Offscreen::makeQuad() {
     return true;
 }
 
+bool Offscreen::make(Target& target, int width, int height) {
+    glGenFramebuffers(1, &target.framebuffer);
+    glGenTextures(1, &target.colour);
+    glGenRenderbuffers(1, &target.depth);
+    glBindTexture(GL_TEXTURE_2D, target.colour);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Each screen pixel takes the nearest picture pixel: the same look as a nearest blit.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindRenderbuffer(GL_RENDERBUFFER, target.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.colour, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depth);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
 bool Offscreen::bind(int width, int height) {
     if (width <= 0 || height <= 0 || !makeQuad()) return false;
-    if (width != width_ || height != height_ || !framebuffer_) {
+    if (width != width_ || height != height_ || !targets_[0].framebuffer) {
         release();
-        glGenFramebuffers(1, &framebuffer_);
-        glGenTextures(1, &colour_);
-        glGenRenderbuffers(1, &depth_);
-        glBindTexture(GL_TEXTURE_2D, colour_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        // Each screen pixel takes the nearest picture pixel: the same look as a nearest blit.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        if (!make(targets_[0], width, height) || !make(targets_[1], width, height)) {
             engine::log().warning("The reduced-resolution picture cannot be made: drawing at full resolution");
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             release();
@@ -74,8 +81,9 @@ bool Offscreen::bind(int width, int height) {
         }
         width_ = width;
         height_ = height;
+        drawing_ = 0;
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, targets_[drawing_].framebuffer);
     return true;
 }
 
@@ -87,11 +95,20 @@ void Offscreen::showOn(const PixelRect& to) {
     glDisable(GL_BLEND);
     glUseProgram(program_);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, colour_);
+    glBindTexture(GL_TEXTURE_2D, targets_[previousReady_ ? 1 - drawing_ : drawing_].colour);
     glBindVertexArray(vao_);
     glVertexAttrib4f(2, 1.0f, 1.0f, 1.0f, 1.0f);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
+    // This frame's picture is shown by the next; the next draws over the one just shown.
+    previousReady_ = true;
+    drawing_ = 1 - drawing_;
+    shown_ = true;
+}
+
+void Offscreen::endFrame() {
+    if (!shown_) previousReady_ = false;
+    shown_ = false;
 }
 
 }  // namespace engine::backends::gl

@@ -85,6 +85,7 @@ void GlRenderer::drawText(const engine::TextDraw& text) {
 
 void GlRenderer::endFrame() {
     showScaled();
+    offscreen_.endFrame();
     gui_.flush();
     clear_.settle();
     glBindVertexArray(0);

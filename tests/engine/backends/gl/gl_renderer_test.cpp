@@ -271,6 +271,26 @@ TEST_F(GlRenderer, AReducedResolutionScalesTheWorldUpAndLeavesTheHudSharp) {
     gl().setRenderScale(1.0f);
 }
 
+// Two reduced pictures take turns, each frame showing the one drawn the frame before; none
+// older is ever shown: the frame after one that drew no world shows its own.
+TEST_F(GlRenderer, AReducedPictureShowsAFrameLateAndNeverStale) {
+    engine::Camera* camera = addCamera({0.2f, 0.3f, 0.4f, 1.0f});
+    scene().createNode("Light")->addComponent<engine::WorldLight>()->lighting.ambient = Color::white();
+    engine::Node* box = addCube({0, 0, 6}, {0.9f, 0.7f, 0.2f, 1.0f}, 1.5f);
+    auto boxShows = [](const Picture& p) { return p.at(0.5f, 0.5f).r > 150; };  // the box's yellow, not the sky's blue
+    gl().setRenderScale(0.5f);
+    EXPECT_TRUE(boxShows(frames(1)));  // the first picture shows at once
+    box->setActive(false);
+    EXPECT_TRUE(boxShows(frames(1)));   // the frame before's picture
+    EXPECT_FALSE(boxShows(frames(1)));  // now this one's
+    camera->setEnabled(false);
+    frames(1);  // no world drawn
+    camera->setEnabled(true);
+    box->setActive(true);
+    EXPECT_TRUE(boxShows(frames(1)));  // its own picture, not the one from before the gap
+    gl().setRenderScale(1.0f);
+}
+
 TEST_F(GlRenderer, DroppedFacesLeaveThePictureAsItWas) {
     addCamera();
     auto* light = scene().createNode("Light")->addComponent<engine::WorldLight>();

@@ -15,6 +15,8 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print
   LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt
 # Tests that open windows run on a virtual display with Mesa's software GL.
 XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
+# Room for the tablet-sized window of trip_frames.
+XVFB_TALL ?= xvfb-run -a -s "-screen 0 1600x2100x24"
 
 .PHONY: play test check setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean
 
@@ -116,7 +118,7 @@ bench: build
 	./$(BUILD)/bench/bench_frame
 	./$(BUILD)/bench/run_sim
 	$(XVFB) ./$(BUILD)/bench/bench_render
-	$(XVFB) ./$(BUILD)/bench/trip_frames
+	$(XVFB_TALL) ./$(BUILD)/bench/trip_frames
 
 # The Debian package, from the normal build: build/shamble-road_VERSION_ARCH.deb.
 .PHONY: package

@@ -8,6 +8,12 @@ namespace bench {
 
 std::uint64_t allocationCount();
 
+// While armed, the next allocation prints its call stack to standard error (once), so a
+// benchmark that finds an allocation can say which call made it. Off unless asked for.
+void armAllocationTrace(bool armed);
+// Whether the armed trace has printed since it was last armed.
+bool allocationTraced();
+
 // Allocations made between construction and `count()`.
 class AllocationScope {
 public:

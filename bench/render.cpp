@@ -105,7 +105,7 @@ int main() {
     std::printf("  gallery, 500 meshes, 200 particles: %8.1f fps  (%d draw calls, %d triangles)\n", gallery.fps,
                 stats.drawCalls, stats.triangles);
     printWhereTheFrameGoes(gallery);
-    std::printf("  ratio empty / gallery:              %8.2f  (goal: 3 or less)\n", empty.fps / gallery.fps);
+    std::printf("  ratio empty / gallery:              %8.2f  (goal: 2.5 or less)\n", empty.fps / gallery.fps);
     runtime.scene().clear();
     return 0;
 }

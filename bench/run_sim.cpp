@@ -1,14 +1,18 @@
 // The run simulation's cost. Prints three figures:
 //  - microseconds per simulated frame at peak load: every pooled object of every slot live on
-//    the road (objects the road hands back are placed again at once), goal at most 50;
+//    the road (objects the road hands back are placed again at once), goal at most 20;
 //  - heap allocations per frame in a steady-state run: a 100 m trip played by the bot, after
 //    its start, goal 0; for the whole frame and for the simulation alone (the frame without
 //    its drawing), so a count can be told apart;
-//  - the real-time factor of that run: simulated seconds per second of work.
+//  - the real-time factor of that run: simulated seconds per second of work, goal at least
+//    1,500 (the bot's campaigns, the soak and the pattern trials all run on it).
+// `run_sim --trace-allocations` also prints the call stack of the first allocation of each
+// steady measurement, when there is one.
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -154,9 +158,10 @@ double peakMicrosecondsPerFrame(PeakBreakdown* breakdown = nullptr) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool traceAllocations = argc > 1 && std::strcmp(argv[1], "--trace-allocations") == 0;
     const double peak = peakMicrosecondsPerFrame();
-    std::printf("run_sim: peak load (every pool live): %.1f us per frame (goal <= 50)\n", peak);
+    std::printf("run_sim: peak load (every pool live): %.1f us per frame (goal <= 20)\n", peak);
     PeakBreakdown breakdown;
     peakMicrosecondsPerFrame(&breakdown);
     std::printf("run_sim:   of a peak frame: updates %.1f, contacts %.1f, destroys %.1f, drawing %.1f, rest %.1f us\n",
@@ -175,16 +180,20 @@ int main() {
     // The bot plays on, however the road goes: a death would end the run being measured.
     if (clEngine* playing = clGameRefs::pEngine.pScript.get()) playing->jumper->isInvincible = true;
     const int steady = 60 * 30;
+    bench::armAllocationTrace(traceAllocations);
     bench::AllocationScope allocations;
     const auto t0 = Clock::now();
     for (int i = 0; i < steady; ++i) session.step();
     const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    bench::armAllocationTrace(false);
     const double perFrame = static_cast<double>(allocations.count()) / steady;
     clEngine* run = clGameRefs::pEngine.pScript.get();
-    std::printf("run_sim: steady run: %.3f heap allocations per frame over %d frames (goal 0)%s\n", perFrame, steady,
+    std::printf("run_sim: steady run: %.3f heap allocations per frame (%llu over %d frames; goal 0)%s\n", perFrame,
+                static_cast<unsigned long long>(allocations.count()), steady,
                 run && run->currentState == clEngine::STATE_IDLE ? "" : " [the run had ended]");
     // The same frame without drawing: input, scene updates, contacts, destroys.
     engine::Runtime& rt = session.runtime();
+    bench::armAllocationTrace(traceAllocations);
     bench::AllocationScope simulationOnly;
     for (int i = 0; i < steady; ++i) {
         rt.time().advance(app::kFixedStep);
@@ -196,9 +205,10 @@ int main() {
         rt.physics().step(rt.scene());
         rt.scene().flushDestroyed();
     }
+    bench::armAllocationTrace(false);
     std::printf("run_sim: steady run, simulation alone: %.3f heap allocations per frame (goal 0)\n",
                 static_cast<double>(simulationOnly.count()) / steady);
-    std::printf("run_sim: real-time factor: %.0fx (%.1f simulated s in %.3f s)\n", (steady / 60.0) / seconds, steady / 60.0,
+    std::printf("run_sim: real-time factor: %.0fx (%.1f simulated s in %.3f s; goal >= 1500x)\n", (steady / 60.0) / seconds, steady / 60.0,
                 seconds);
     return 0;
 }

@@ -1,16 +1,19 @@
-// Frame health of a whole trip in a window: a 100 m trip played by the bot at 540x960, once at
-// high and once at low graphics quality, each frame timed from one to the next (the game's
-// step, the GL calls and the swap, where a software GPU draws), next to an empty frame (clear
-// and swap only) on the same display in the same run. For each: p50 and p99, the share of slow
-// frames (over one 60 Hz refresh) and the count of frozen ones (over 0.7 s).
-// Goals: at high quality under 1 % slow and none frozen; low quality at least 1.5x faster
-// than high. `make bench` runs it under Xvfb with Mesa's software GL (llvmpipe).
+// Frame health of a whole trip in a window: a 100 m trip played by the bot at a phone's size
+// (540x960) and a tablet's (1536x2048), at each once at high and once at low graphics quality,
+// each frame timed from one to the next (the game's step, the GL calls and the swap, where a
+// software GPU draws), next to an empty frame (clear and swap only) on the same display in the
+// same run. For each: p50 and p99, the share of slow frames (over one 60 Hz refresh), the count
+// of frozen ones (over 0.7 s) and the process's resident peak during the trip.
+// Goals: at 540x960 under 1 % slow at either quality and none frozen; low quality at least
+// 1.5x faster than high at p50 and p99; a trip's resident peak at most 100 MB.
+// `make bench` runs it under Xvfb with Mesa's software GL (llvmpipe).
 #include <stdlib.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -38,7 +41,25 @@ struct Side {
     std::string outcome;
     double workMs = 0.0, swapMs = 0.0;  // per frame of the run: the step (with the GL calls), the swap
     int triangles = 0, drawCalls = 0;   // of the last frame of the run
+    long residentPeakKb = 0;            // the process's, during the run
 };
+
+// The process's resident peak (kB) since it was last reset; 0 where the system does not say.
+long residentPeakKb() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmHWM:") {
+            long kb = 0;
+            status >> kb;
+            return kb;
+        }
+    }
+    return 0;
+}
+
+// Starts the resident peak again from what the process holds now, so each trip shows its own.
+void resetResidentPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 void setViewport(engine::backends::sdl::Window& window, engine::backends::gl::GlRenderer& renderer) {
     const auto& box = window.letterbox();
@@ -64,6 +85,7 @@ Side emptyFrames(engine::backends::sdl::Window& window) {
 
 Side trip(engine::backends::sdl::Window& window, bool highQuality, const std::string& saves) {
     Side side;
+    resetResidentPeak();
     auto gl = std::make_unique<engine::backends::gl::GlRenderer>();
     if (!gl->ok()) return side;
     engine::backends::gl::GlRenderer* renderer = gl.get();
@@ -104,6 +126,7 @@ Side trip(engine::backends::sdl::Window& window, bool highQuality, const std::st
         if ((driver.decided() || driver.waiting()) && ++afterEnd > 30) break;
     }
     side.outcome = driver.summary().outcome + ", " + std::to_string(kTripMeters - driver.summary().metersLeft) + " m";
+    side.residentPeakKb = residentPeakKb();
     if (side.stats.count() > 0) {
         side.workMs /= static_cast<double>(side.stats.count());
         side.swapMs /= static_cast<double>(side.stats.count());
@@ -117,44 +140,60 @@ void print(const char* name, const Side& side) {
     std::printf("  %-13s p50 %6.2f ms  p99 %6.2f ms  max %7.2f ms  slow %5.2f %%  frozen %d  (%zu frames; %s)\n", name,
                 f.p50, f.p99, f.max, share, f.frozen, side.stats.count(), side.outcome.c_str());
     if (side.workMs > 0.0) {
-        std::printf("                per frame: step %.2f ms, swap %.2f ms; %d draw calls, %d triangles at the end\n", side.workMs,
-                    side.swapMs, side.drawCalls, side.triangles);
+        std::printf("                per frame: step %.2f ms, swap %.2f ms; %d draw calls, %d triangles at the end; resident peak %.0f MB\n",
+                    side.workMs, side.swapMs, side.drawCalls, side.triangles, static_cast<double>(side.residentPeakKb) / 1024.0);
     }
 }
 
-}  // namespace
-
-int main() {
+// One size: its own window, the empty frames, then both qualities. False when there is no window.
+bool runSize(int width, int height, const std::filesystem::path& saves) {
     engine::backends::sdl::WindowOptions options;
-    options.width = 540;
-    options.height = 960;
+    options.width = width;
+    options.height = height;
     options.vsync = false;  // measure the frames, not the display's refresh
     std::string note;
     auto window = engine::backends::sdl::Window::open(options, note);
     if (!window) {
         std::fprintf(stderr, "trip_frames: no window (%s; is there a display? try xvfb-run)\n", note.c_str());
-        return 1;
+        return false;
     }
-    // Each side boots a fresh profile in a folder of its own, gone afterwards.
-    char pattern[] = "/tmp/trip_frames-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder) return 1;
-    const std::filesystem::path saves(folder);
+    const std::string tag = std::to_string(width) + "x" + std::to_string(height);
     const Side empty = emptyFrames(*window);
-    const Side high = trip(*window, true, (saves / "high").string());
-    const Side low = trip(*window, false, (saves / "low").string());
-    std::error_code ec;
-    std::filesystem::remove_all(saves, ec);
+    const Side high = trip(*window, true, (saves / (tag + "-high")).string());
+    const Side low = trip(*window, false, (saves / (tag + "-low")).string());
     const auto& box = window->letterbox();
     std::printf("trip_frames: a %d m bot trip at %dx%d (%s)\n", kTripMeters, box.width, box.height,
                 std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "?");
     print("empty frame", empty);
     print("high quality", high);
     print("low quality", low);
+    auto slowShare = [](const Side& side) {
+        return side.stats.count() ? 100.0 * side.stats.figures().slow / static_cast<double>(side.stats.count()) : 100.0;
+    };
     const app::FrameStats::Figures h = high.stats.figures(), l = low.stats.figures();
-    const double slowShare = high.stats.count() ? 100.0 * h.slow / static_cast<double>(high.stats.count()) : 100.0;
-    std::printf("  high quality: %.2f %% slow (goal under 1 %%), %d frozen (goal 0)\n", slowShare, h.frozen);
+    const bool phone = width <= 540;
+    std::printf("  slow frames: high %.2f %%, low %.2f %%%s; frozen: high %d, low %d (goal 0)\n", slowShare(high), slowShare(low),
+                phone ? " (goal under 1 % each)" : "", h.frozen, l.frozen);
     std::printf("  low quality is %.2fx as fast as high at p50, %.2fx at p99 (goal 1.5x or more)\n",
                 l.p50 > 0.0 ? h.p50 / l.p50 : 0.0, l.p99 > 0.0 ? h.p99 / l.p99 : 0.0);
-    return 0;
+    std::printf("  resident peak of a trip: high %.0f MB, low %.0f MB (goal 100 MB or less)\n",
+                static_cast<double>(high.residentPeakKb) / 1024.0, static_cast<double>(low.residentPeakKb) / 1024.0);
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace
+
+int main() {
+    // Each side boots a fresh profile in a folder of its own, gone afterwards.
+    char pattern[] = "/tmp/trip_frames-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) return 1;
+    const std::filesystem::path saves(folder);
+    // A phone's portrait size, then a tablet's.
+    bool ok = runSize(540, 960, saves);
+    ok = ok && runSize(1536, 2048, saves);
+    std::error_code ec;
+    std::filesystem::remove_all(saves, ec);
+    return ok ? 0 : 1;
 }

@@ -5,6 +5,14 @@
 namespace engine {
 
 void Input::beginFrame() {
+    // Room for a hand's fingers from the first frame: the first touch of a run, however late
+    // it comes, never allocates mid-game.
+    constexpr std::size_t kFingers = 10;
+    if (touches_.capacity() < kFingers) {
+        touches_.reserve(kFingers);
+        downBefore_.reserve(kFingers);
+        taken_.reserve(kFingers);
+    }
     heldBefore_ = held_;
     downBefore_.clear();
     for (const Touch& t : touches_) {

@@ -112,39 +112,53 @@ void Physics::clear() {
 }
 
 // Within one layer: each box against those starting along the road before it ends.
+// The sweeps read the lists through plain pointers and sizes held in locals: a pair's
+// push_back could otherwise alias them, and every turn would read the sizes again.
 void Physics::sweepLayer(int layer) {
-    const auto& list = byLayer_[layer];
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        for (std::size_t j = i + 1; j < list.size() && list[j].from <= list[i].to; ++j) addPair(list[i], list[j]);
+    const Swept* list = byLayer_[layer].data();
+    const std::size_t count = byLayer_[layer].size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Swept& si = list[i];
+        const float to = si.to;
+        for (std::size_t j = i + 1; j < count && list[j].from <= to; ++j) addPair(si, list[j]);
     }
-    const auto& odd = odd_[layer];
-    for (std::size_t i = 0; i < odd.size(); ++i) {
-        for (std::size_t j = i + 1; j < odd.size(); ++j) addPair(odd[i], odd[j]);
-        for (const Swept& s : list) addPair(odd[i], s);
+    const Swept* odd = odd_[layer].data();
+    const std::size_t oddCount = odd_[layer].size();
+    for (std::size_t i = 0; i < oddCount; ++i) {
+        for (std::size_t j = i + 1; j < oddCount; ++j) addPair(odd[i], odd[j]);
+        for (std::size_t j = 0; j < count; ++j) addPair(odd[i], list[j]);
     }
 }
 
 // Across two layers: every pair whose z extents meet is seen once, from whichever box starts
 // first (the first layer's on a tie).
 void Physics::sweepLayers(int layerA, int layerB) {
-    const auto& a = byLayer_[layerA];
-    const auto& b = byLayer_[layerB];
+    const Swept* a = byLayer_[layerA].data();
+    const Swept* b = byLayer_[layerB].data();
+    const std::size_t aCount = byLayer_[layerA].size(), bCount = byLayer_[layerB].size();
     std::size_t start = 0;
-    for (const Swept& sa : a) {
-        while (start < b.size() && b[start].from < sa.from) ++start;
-        for (std::size_t j = start; j < b.size() && b[j].from <= sa.to; ++j) addPair(sa, b[j]);
+    for (std::size_t i = 0; i < aCount; ++i) {
+        const Swept& sa = a[i];
+        const float from = sa.from, to = sa.to;
+        while (start < bCount && b[start].from < from) ++start;
+        for (std::size_t j = start; j < bCount && b[j].from <= to; ++j) addPair(sa, b[j]);
     }
     start = 0;
-    for (const Swept& sb : b) {
-        while (start < a.size() && a[start].from <= sb.from) ++start;
-        for (std::size_t i = start; i < a.size() && a[i].from <= sb.to; ++i) addPair(a[i], sb);
+    for (std::size_t j = 0; j < bCount; ++j) {
+        const Swept& sb = b[j];
+        const float from = sb.from, to = sb.to;
+        while (start < aCount && a[start].from <= from) ++start;
+        for (std::size_t i = start; i < aCount && a[i].from <= to; ++i) addPair(a[i], sb);
     }
-    for (const Swept& oa : odd_[layerA]) {
-        for (const Swept& sb : b) addPair(oa, sb);
-        for (const Swept& ob : odd_[layerB]) addPair(oa, ob);
+    const Swept* oddA = odd_[layerA].data();
+    const Swept* oddB = odd_[layerB].data();
+    const std::size_t oddACount = odd_[layerA].size(), oddBCount = odd_[layerB].size();
+    for (std::size_t i = 0; i < oddACount; ++i) {
+        for (std::size_t j = 0; j < bCount; ++j) addPair(oddA[i], b[j]);
+        for (std::size_t j = 0; j < oddBCount; ++j) addPair(oddA[i], oddB[j]);
     }
-    for (const Swept& ob : odd_[layerB]) {
-        for (const Swept& sa : a) addPair(sa, ob);
+    for (std::size_t j = 0; j < oddBCount; ++j) {
+        for (std::size_t i = 0; i < aCount; ++i) addPair(a[i], oddB[j]);
     }
 }
 

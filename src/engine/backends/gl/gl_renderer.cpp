@@ -81,6 +81,7 @@ void GlRenderer::drawText(const engine::TextDraw& text) {
 
 void GlRenderer::endFrame() {
     showScaled();
+    offscreen_.endFrame();
     gui_.flush();
     clear_.settle();
     glBindVertexArray(0);
@@ -146,7 +147,9 @@ bool GlRenderer::drawScaled(const engine::backends::CameraView& camera) {
         scaledDrawn_ = true;
         world_.draw(r, lighting_, bend_, cameraIndex_);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Kept bound for the next perspective camera while it holds a picture: every change of
+    // target makes a software GPU start a new batch. Showing the picture binds the screen again.
+    if (!scaledDrawn_) glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
 
@@ -154,6 +157,7 @@ void GlRenderer::showScaled() {
     if (!scaledDrawn_) return;
     scaledDrawn_ = false;
     // The letterbox bars and the depth first: the picture then covers the game's part.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (clear_.pending()) clear_.clearDrawable(engine::Color::black());
     offscreen_.showOn({viewport_.x, viewport_.y, viewport_.width, viewport_.height});
 }

@@ -10,6 +10,7 @@ using engine::TouchPhase;
 
 void FingerFeed::write(engine::Input& input) {
     touches_.clear();
+    if (touches_.capacity() == 0) touches_.reserve(1);  // at the first write: a later first press never allocates
     if (down_) {
         Touch t;
         t.phase = wasDown_ ? (position_ == last_ ? TouchPhase::Stationary : TouchPhase::Moved) : TouchPhase::Began;

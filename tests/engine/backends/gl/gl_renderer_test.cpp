@@ -268,9 +268,34 @@ TEST_F(GlRenderer, AReducedResolutionScalesTheWorldUpAndLeavesTheHudSharp) {
     // The world (the lower part, where the box is): blocks of four alike at half resolution.
     EXPECT_GT(blocky(sharp, 0.3f, 0.6f), 0.0f);
     EXPECT_EQ(blocky(scaled, 0.3f, 0.6f), 0.0f);
+    // Scaled up the right way round, in the same place: the box's band looks as it did.
+    const Rgb sharpBand = sharp.mean({0.0f, 0.3f, 1.0f, 0.3f}), scaledBand = scaled.mean({0.0f, 0.3f, 1.0f, 0.3f});
+    EXPECT_NEAR(scaledBand.r, sharpBand.r, 3);
+    EXPECT_NEAR(scaledBand.g, sharpBand.g, 3);
+    EXPECT_NEAR(scaledBand.b, sharpBand.b, 3);
     // The turned plate of the HUD keeps its fine edge.
     EXPECT_GT(blocky(scaled, 0.65f, 0.85f), 0.0f);
     EXPECT_NEAR(scaled.mean({0.0f, 0.0f, 0.1f, 0.1f}).b, sharp.mean({0.0f, 0.0f, 0.1f, 0.1f}).b, 2);  // the clear colour
+    gl().setRenderScale(1.0f);
+}
+
+// Two reduced pictures take turns, each frame showing the one drawn the frame before; none
+// older is ever shown: the frame after one that drew no world shows its own.
+TEST_F(GlRenderer, AReducedPictureShowsAFrameLateAndNeverStale) {
+    engine::Camera* camera = addCamera({0.2f, 0.3f, 0.4f, 1.0f});
+    scene().createNode("Light")->addComponent<engine::WorldLight>()->lighting.ambient = Color::white();
+    engine::Node* box = addCube({0, 0, 6}, {0.9f, 0.7f, 0.2f, 1.0f}, 1.5f);
+    auto boxShows = [](const Picture& p) { return p.at(0.5f, 0.5f).r > 150; };  // the box's yellow, not the sky's blue
+    gl().setRenderScale(0.5f);
+    EXPECT_TRUE(boxShows(frames(1)));  // the first picture shows at once
+    box->setActive(false);
+    EXPECT_TRUE(boxShows(frames(1)));   // the frame before's picture
+    EXPECT_FALSE(boxShows(frames(1)));  // now this one's
+    camera->setEnabled(false);
+    frames(1);  // no world drawn
+    camera->setEnabled(true);
+    box->setActive(true);
+    EXPECT_TRUE(boxShows(frames(1)));  // its own picture, not the one from before the gap
     gl().setRenderScale(1.0f);
 }
 

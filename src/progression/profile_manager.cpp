@@ -331,3 +331,7 @@ void clProfileManager::mIncStatHelped() { increment(pData.pStats.helped); }
 void clProfileManager::mSetVideoRewardTargetTime(std::int64_t aTicks) {
     pData.pDates.pVideoRewardTime = std::clamp(aTicks, clProfileManagerDefs::cTICKS_MIN, clProfileManagerDefs::cTICKS_MAX);
 }
+
+void clProfileManager::onQuit() {
+    if (!pFilePath.empty() && !mIsStored()) mSaveData();
+}

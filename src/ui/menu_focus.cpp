@@ -88,6 +88,25 @@ std::vector<clMenuTouchComponent*> clMenuFocus::mLiveButtons(engine::Node& aRoot
     return buttons;
 }
 
+namespace {
+clSwipeControl* findList(engine::Node& aNode) {
+    if (aNode.isDestroying() || !aNode.activeInHierarchy()) return nullptr;
+    if (auto* list = aNode.getComponent<clSwipeControl>(); list && list->isInputEnabled) return list;
+    for (engine::Node* child : aNode.children()) {
+        if (clSwipeControl* list = findList(*child)) return list;
+    }
+    return nullptr;
+}
+}  // namespace
+
+clSwipeControl* clMenuFocus::mButtonlessList(engine::Node& aRoot) {
+    clSwipeControl* list = findList(aRoot);
+    if (!list || list->blocks.empty()) return nullptr;
+    std::vector<stCandidate> inside;
+    collect(list->node(), nullptr, nullptr, inside);
+    return inside.empty() ? list : nullptr;
+}
+
 void clMenuFocus::mUpdate(engine::Node* aRoot, clMenuTouchComponent* aStart) {
     if (!aRoot) {
         pRoot.reset();

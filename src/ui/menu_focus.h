@@ -9,6 +9,8 @@
 #include "engine/scene.h"
 #include "ui/menu_touch_component.h"
 
+class clSwipeControl;
+
 class clMenuFocus {
 public:
     // Once a frame: `aRoot` takes the keys now (null: nothing does, the frame goes), `aStart`
@@ -20,6 +22,7 @@ public:
     // Taps the framed button; false when there is none.
     bool mPress();
     clMenuTouchComponent* mFocused() const { return pFocused.get(); }
+    engine::Node* mRoot() const { return pRoot.get(); }
     // The frame's node (null while nothing is framed).
     engine::Node* mFrame() const { return pFrame.get(); }
 
@@ -27,6 +30,10 @@ public:
     // each from the left; a list's entries together, in the list's order, where the list
     // stands (an entry scrolled out of sight still counts: focusing it brings it back).
     static std::vector<clMenuTouchComponent*> mLiveButtons(engine::Node& aRoot);
+
+    // A list under `aRoot` whose entries have no button (the missions): the up and down arrows
+    // scroll it, as its entries cannot take the focus. Null when there is none.
+    static clSwipeControl* mButtonlessList(engine::Node& aRoot);
 
     static constexpr float cFRAME_THICKNESS = 0.06f;
     static constexpr float cFRAME_MARGIN = 0.05f;

@@ -17,6 +17,7 @@
 #include "ui/popup_manager.h"
 #include "ui/screen_table.h"
 #include "ui/sub_menu.h"
+#include "ui/swipe_control.h"
 
 engine::ComponentRef<clMenuManager> clMenuManager::instance;
 
@@ -271,9 +272,17 @@ void clMenuManager::mMoveFocus() {
         int step;
     } cMOVES[] = {{engine::Key::Left, -1}, {engine::Key::Dash, -1}, {engine::Key::Right, 1},
                   {engine::Key::Down, 1},  {engine::Key::Skip, 1}};
+    engine::Node* root = pFocus.mRoot();
+    clSwipeControl* list = root ? clMenuFocus::mButtonlessList(*root) : nullptr;
     for (const auto& move : cMOVES) {
         if (!in.keyPressed(move.key)) continue;
         in.takeKey(move.key);
+        if (list && (move.key == engine::Key::Dash || move.key == engine::Key::Down)) {
+            // A list of entries without buttons: up and down scroll it a block.
+            list->TravelToBlockIndex(std::clamp(list->GetNearestIndex() + move.step, 0,
+                                                static_cast<int>(list->blocks.size()) - 1));
+            continue;
+        }
         pFocus.mMove(move.step);
     }
 }

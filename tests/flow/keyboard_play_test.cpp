@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -86,6 +87,51 @@ TEST_F(KeyboardPlayTest, TheFocusStartsOnTheMainButtonFramedAndTheArrowsReachEve
     press(Key::Right);
     press(Key::Down);
     EXPECT_EQ(focus().mFocused(), camp->pDefaultButton.get());
+}
+
+// Every button a finger could press, on every screen, is reached by Tab from the main one.
+TEST_F(KeyboardPlayTest, TabReachesEveryLiveButtonOfEveryScreen) {
+    profile()->mSetLockedMediumDistance(false);
+    profile()->mSetLockedLongDistance(false);
+    for (int index : {clMenuManager::SUB_IDX_MAIN_MENU, clMenuManager::SUB_IDX_OPTIONS, clMenuManager::SUB_IDX_MAP,
+                      clMenuManager::SUB_IDX_MARKET, clMenuManager::SUB_IDX_SHOP, clMenuManager::SUB_IDX_GAME_OVER,
+                      clMenuManager::SUB_IDX_HELP}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(show(index));
+        steps(60);
+        const clSubMenu* shown = menus()->mCurrentSubMenu();
+        ASSERT_NE(shown, nullptr);
+        if (const clMenuTouchComponent* main = shown->pDefaultButton.get(); main && main->isInputEnabled) {
+            EXPECT_EQ(focus().mFocused(), main);
+        }
+        // What a finger could press: every enabled touch element on show that posts something.
+        std::set<const clMenuTouchComponent*> pressable;
+        std::function<void(engine::Node&)> walk = [&](engine::Node& n) {
+            if (!n.activeInHierarchy()) return;
+            if (auto* b = n.getComponent<clMenuTouchComponent>();
+                b && b->isInputEnabled && b->touchEventsEnabled && !b->touchUpNotification.empty()) {
+                pressable.insert(b);
+            }
+            for (engine::Node* child : n.children()) walk(*child);
+        };
+        walk(menus()->mCurrentSubMenu()->node());
+        ASSERT_FALSE(pressable.empty());
+        std::set<const clMenuTouchComponent*> reached;
+        for (int i = 0; i < 60; ++i) {
+            reached.insert(focus().mFocused());
+            press(Key::Skip);
+        }
+        for (const clMenuTouchComponent* b : pressable) {
+            EXPECT_TRUE(reached.count(b)) << b->node().name() << " " << b->touchUpNotification;
+        }
+    }
+}
+
+TEST_F(KeyboardPlayTest, TheWindowsCloseSavesWhatIsNotOnDisk) {
+    profile()->mSetLockedMediumDistance(false);
+    ASSERT_FALSE(profile()->mIsStored());
+    session_->runtime().quit();
+    EXPECT_TRUE(profile()->mIsStored());
 }
 
 TEST_F(KeyboardPlayTest, EnterPressesTheFocusedButtonAndEscGoesBack) {

@@ -120,7 +120,7 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options, s
         // Frame to frame, as the player sees them: while a run is played (all frames when none is).
         FrameStats runFrames, allFrames;
         bool first = true;
-        while (!window->quitRequested()) {
+        while (!window->quitRequested() && !session.runtime().quitRequested()) {
             window->pollEvents();
             const auto& box = window->letterbox();
             renderer->setViewport({window->drawableWidth(), window->drawableHeight(), box.x, box.y, box.width,

@@ -19,6 +19,8 @@ void Input::beginFrame() {
         if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) downBefore_.push_back(t.fingerId);
     }
     taken_.clear();
+    keyTaken_.fill(false);
+    wheel_ = 0.0f;
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
@@ -49,6 +51,8 @@ void Input::reset() {
     taken_.clear();
     held_.fill(false);
     heldBefore_.fill(false);
+    keyTaken_.fill(false);
+    wheel_ = 0.0f;
     hasPointer_ = false;
 }
 

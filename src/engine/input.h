@@ -25,13 +25,16 @@ struct Touch {
 // Desktop alternatives to touches: steering, the weapon panel (Crouch opens and closes it,
 // Weapon1 to Weapon4 press its buttons), Back (pause, or back in the menus), a screenshot,
 // Accept (Enter: the screen's default button), DebugOverlay (F3: a developer's overlay of live
-// values), StoreShot (the letter A, also Left: the store pictures' tool).
+// values), StoreShot (the letter A, also Left: the store pictures' tool). In the menus the
+// arrows move the focus: Left and Dash (Up) back, Right and Down on, Skip (Tab) on.
 enum class Key : std::uint8_t {
     Left, Right, Crouch, Back, Screenshot, Weapon1, Weapon2, Weapon3, Weapon4, Accept, DebugOverlay, StoreShot,
     // The run's dash (a swipe up) and the tutorial's skip button.
     Dash, Skip,
     // The crate panel's CROWBAR and GIVE UP buttons (its taps are Space or Enter).
-    Crowbar, GiveUp, Count
+    Crowbar, GiveUp,
+    // The down arrow (the menus' focus).
+    Down, Count
 };
 
 class Input {
@@ -64,8 +67,17 @@ public:
     void take(int fingerId);
     bool taken(int fingerId) const;
     bool keyHeld(Key key) const { return held_[index(key)]; }
-    // Went down this frame.
-    bool keyPressed(Key key) const { return held_[index(key)] && !heldBefore_[index(key)]; }
+    // Went down this frame, and no control has answered it yet.
+    bool keyPressed(Key key) const {
+        return held_[index(key)] && !heldBefore_[index(key)] && !keyTaken_[index(key)];
+    }
+    // A control that answers a key press takes it for the frame, as a touch: what the answer
+    // uncovers (the trip's panel under the pause screen that the press closed) must not take
+    // the same press again.
+    void takeKey(Key key) { keyTaken_[index(key)] = true; }
+    // The mouse wheel's turn this frame, in notches (positive: away from the player, up).
+    void setWheel(float notches) { wheel_ = notches; }
+    float wheel() const { return wheel_; }
     // Went up this frame.
     bool keyReleased(Key key) const { return !held_[index(key)] && heldBefore_[index(key)]; }
     bool hasPointer() const { return hasPointer_; }
@@ -80,6 +92,8 @@ private:
     std::vector<int> taken_;       // fingers a control has answered this frame
     std::array<bool, static_cast<std::size_t>(Key::Count)> held_{};
     std::array<bool, static_cast<std::size_t>(Key::Count)> heldBefore_{};
+    std::array<bool, static_cast<std::size_t>(Key::Count)> keyTaken_{};
+    float wheel_ = 0.0f;
     bool hasPointer_ = false;
     Vec2 pointer_;
     int screenWidth_ = 540;

@@ -69,6 +69,9 @@ public:
     void step(double rawSeconds);
     // Application quit: onQuit everywhere.
     void quit();
+    // The game asks to close (the player said so): the loop that steps it ends, then quit().
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
 
     // Writes each frame's touches and keys (window events, a script, the bot), after the
     // input's beginFrame and before the scene updates.
@@ -118,6 +121,7 @@ private:
     InputSource inputSource_;
     std::unique_ptr<Scene> scene_;
     Runtime* previous_ = nullptr;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine

@@ -169,6 +169,7 @@ void clGameManager::mPlayGame() {
     clTripState::mCountTripStart();
     pPrgCtrl = enPrgCtrl::Start;
     pStartSeq = enStartSeq::FadeIn;
+    pPauseAsked = false;
 }
 
 void clGameManager::mStartSequence() {
@@ -182,6 +183,10 @@ void clGameManager::mStartSequence() {
         case enStartSeq::PlayerControl:
             pPrgCtrl = enPrgCtrl::Game;
             pStartSeq = enStartSeq::Null;
+            if (pPauseAsked) {
+                pPauseAsked = false;
+                mSetPause(true);
+            }
             break;
         case enStartSeq::Null:
         case enStartSeq::Enter:
@@ -357,6 +362,10 @@ void clGameManager::mSetPause(bool aPaused) {
 void clGameManager::NTF_PAUSE(const clNotification&) {
     // Only a run that plays pauses: a pause asked for during the fades after a run's end
     // would send the reset somewhere else.
+    if (!pPaused && pPrgCtrl == enPrgCtrl::Start && pStartSeq == enStartSeq::FadeIn) {
+        pPauseAsked = true;  // the trip is fading in: it pauses as soon as it plays
+        return;
+    }
     if (!pPaused && (pPrgCtrl != enPrgCtrl::Game || !clGameData::pGame.pRunning)) return;
     mSetPause(!pPaused);
 }

@@ -62,6 +62,8 @@ public:
     enResetGame pResetTarget = enResetGame::Null;
     enMenuCtrl pMainMenu = enMenuCtrl::Null;
     bool pPaused = false;
+    // A pause asked for while the trip fades in: taken the moment the run plays, not lost.
+    bool pPauseAsked = false;
     bool pTutorial = false;
     int pResetCustom = 0;
     // Time spent waiting in Idle for the interstitial to close (unscaled seconds).

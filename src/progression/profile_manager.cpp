@@ -373,3 +373,7 @@ std::int64_t clProfileManager::mVideoRewardLockEnd() {
 void clProfileManager::mSetVideoRewardTargetTime(std::int64_t aTicks) {
     pData.pDates.pVideoRewardTime = std::clamp(aTicks, clProfileManagerDefs::cTICKS_MIN, clProfileManagerDefs::cTICKS_MAX);
 }
+
+void clProfileManager::onQuit() {
+    if (!pFilePath.empty() && !mIsStored()) mSaveData();
+}

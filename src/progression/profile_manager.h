@@ -107,6 +107,8 @@ public:
 
 protected:
     void onCreate() override;
+    // The game closes (the window's close button, the camp's quit): what is not on disk yet goes.
+    void onQuit() override;
 
 private:
     void mReadProfile(clBinaryReader& aReader);

@@ -5,8 +5,10 @@
 #include "engine/input.h"
 #include "engine/message_table.h"
 #include "engine/node.h"
+#include "engine/time.h"
 #include "engine/world_text.h"
 #include "progression/trip_state.h"
+#include "ui/loc_strings.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 
@@ -69,6 +71,11 @@ void clRiskDecisionManager::ActivateDecisionProcess() {
     decision = cDECISION_UNKNOWN;
     mShowPivots(true);
     mSetButtons(false);
+    shownTime = 0.0f;
+    if (engine::WorldText* hint = txtKeysHint.get()) {
+        hint->text = clLocStrings::mGet(clTripState::onMission ? clLocStrings::cLST_DECISION_KEYS_YES_ONLY
+                                                               : clLocStrings::cLST_DECISION_KEYS);
+    }
     engine::WorldText* text = txtRiskFactor.get();
     if (clTripState::onMission) {
         if (text) text->node().setActive(false);
@@ -87,6 +94,7 @@ void clRiskDecisionManager::ActivateDecisionProcess() {
 
 void clRiskDecisionManager::onUpdate() {
     if (clGameData::pPaused) return;
+    shownTime += engine::time().frameTime();
     switch (currentState) {
         case cSTATE_ENTER_TOP: {
             const clMenuPositionComponent* top = topPivot.get();
@@ -99,15 +107,21 @@ void clRiskDecisionManager::onUpdate() {
             const clMenuPositionComponent* bottom = bottomPivot.get();
             if ((bottom && !bottom->IsNearEnough()) || fingerDown()) break;
             mSetButtons(true);
+            shownTime = 0.0f;
             currentState = cSTATE_WAIT_DECISION;
             break;
         }
         case cSTATE_WAIT_DECISION: {
-            // Desktop keys, on the buttons' sides: Enter or Left for YES, Right for NO.
-            const engine::Input& in = engine::input();
-            if (in.keyPressed(engine::Key::Accept) || in.keyPressed(engine::Key::Left)) {
+            // Desktop keys, on the buttons' sides: Enter or Left for YES, Right for NO. A press
+            // something else answered (the Enter that closed the pause screen) is not one.
+            engine::Input& in = engine::input();
+            const bool arrows = shownTime >= cARROWS_AFTER_SECONDS;
+            if (in.keyPressed(engine::Key::Accept) || (arrows && in.keyPressed(engine::Key::Left))) {
+                in.takeKey(engine::Key::Accept);
+                in.takeKey(engine::Key::Left);
                 NTF_BTN_DECISION_YES();
-            } else if (in.keyPressed(engine::Key::Right)) {
+            } else if (arrows && in.keyPressed(engine::Key::Right)) {
+                in.takeKey(engine::Key::Right);
                 NTF_BTN_DECISION_NO();
             }
             break;

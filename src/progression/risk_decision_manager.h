@@ -25,6 +25,9 @@ public:
     static constexpr int cDECISION_UNKNOWN = -1;
     static constexpr int cDECISION_YES = 0;
     static constexpr int cDECISION_NO = 1;
+    // The arrows answer only once the panel has stood answerable this long: a steering press
+    // made as it settles is not an answer.
+    static constexpr float cARROWS_AFTER_SECONDS = 0.5f;
 
     void Init();
     void Finish();
@@ -39,10 +42,13 @@ public:
     engine::ComponentRef<clMenuPositionComponent> topPivot, bottomPivot;
     engine::ComponentRef<clMenuTouchComponent> tcBtnYes, tcBtnNo;
     engine::ComponentRef<engine::WorldText> txtRiskFactor;
+    // Which keys answer (under the buttons).
+    engine::ComponentRef<engine::WorldText> txtKeysHint;
 
     int currentState = cSTATE_WAIT_DISABLE;
     int riskFactor = 0;
     int decision = cDECISION_YES;
+    float shownTime = 0.0f;  // seconds of play since the panel settled (its buttons came on)
 
 protected:
     void onFirstFrame() override;

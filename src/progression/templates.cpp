@@ -157,6 +157,7 @@ void registerProgressionTemplates(engine::TemplateRegistry& aRegistry) {
         engine::Node* b = &bottom->node();
         decision->tcBtnYes = button(scene, "Yes", b, {-1.3f, 0.0f, 0.0f}, "YES", kMoss, "NTF_BTN_DECISION_YES");
         decision->tcBtnNo = button(scene, "No", b, {1.3f, 0.0f, 0.0f}, "NO", kRust, "NTF_BTN_DECISION_NO");
+        decision->txtKeysHint = label(scene, "KeysHint", b, {0.0f, -0.75f, 0.0f}, "", 0.26f, 2);
         decision->topPivot = top;
         decision->bottomPivot = bottom;
         return node;

@@ -205,7 +205,8 @@ clPlayerHud* buildPlayerHud(engine::Scene& scene) {
         engine::Node* button = hudNode(scene, "Button", &pause->node(), {});
         plate(scene, "Back", button, {0.0f, 0.0f, 0.05f}, {0.62f, 0.62f}, kPlate, 1);
         plate(scene, "Icon", button, {0.0f, 0.0f, 0.0f}, {0.46f, 0.46f}, engine::Color::white(), 2, art::hudIcon(art::HudIcon::Pause));
-        touchable(button, {0.62f, 0.62f})->touchUpNotification = "NTF_PAUSE";
+        hud->pauseButton = touchable(button, {0.62f, 0.62f});
+        hud->pauseButton->touchUpNotification = "NTF_PAUSE";
     }
     return hud;
 }

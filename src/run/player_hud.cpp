@@ -357,6 +357,9 @@ void clPlayerHud::mDesktopKeys() {
 }
 
 void clPlayerHud::onUpdate() {
+    if (clMenuTouchComponent* pause = pauseButton.get(); pause && pause->isInputEnabled == clGameData::pPaused) {
+        pause->SetInputEnabled(!clGameData::pPaused);
+    }
     mDesktopKeys();
     if (temporaryWeaponActive) {
         if (const clJumper* runner = jumper.get()) {

@@ -85,6 +85,9 @@ public:
     engine::ComponentRef<clMenuPositionComponent> weaponSelectHudPivot;
     engine::ComponentRef<clMenuPositionComponent> weaponSelectHudToggle;
     engine::ComponentRef<clMenuTouchComponent> cancelWeaponButton;
+    // The pause button (set on the template): not live while the game is paused, so a tap on
+    // the pause screen where it lies does not unpause past the screen's own buttons.
+    engine::ComponentRef<clMenuTouchComponent> pauseButton;
     std::array<engine::ComponentRef<clMenuTouchComponent>, cHUD_WEAPON_COUNT> weaponSelectButtons{};
     std::array<engine::ComponentRef<engine::SpriteRenderer>, cHUD_WEAPON_COUNT> weaponSelectSprites{};
     std::array<engine::ComponentRef<engine::WorldText>, cHUD_WEAPON_COUNT> txtAmmo{};

@@ -5,6 +5,7 @@
 
 #include "art/icons.h"
 #include "core/game_refs.h"
+#include "engine/runtime.h"
 #include "engine/backends/clock.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
@@ -165,6 +166,7 @@ const auto& messages() {
         Table::on("NTF_DBG_FORCE_ROBBED", &clSubMain::NTF_DBG_FORCE_ROBBED),
         Table::on("NTF_BTN_MISSIONS", &clSubMain::NTF_BTN_MISSIONS),
         Table::on("NTF_BTN_STORE", &clSubMain::NTF_BTN_STORE),
+        Table::on("NTF_QUIT_RESULT", &clSubMain::NTF_QUIT_RESULT),
     };
     return table;
 }
@@ -204,10 +206,25 @@ void clSubMain::SpringOutComponents() {
 }
 
 bool clSubMain::mOnBackKey() {
-    // Back closes an open tab; the camp itself is where the game rests.
-    if (activeTabIndex == cTAB_NONE) return false;
-    ActivateTab(cTAB_NONE);
+    // Back closes an open tab; at the camp itself it asks whether to close the game.
+    if (activeTabIndex != cTAB_NONE) {
+        ActivateTab(cTAB_NONE);
+        return true;
+    }
+    clPopupManager* manager = popups();
+    if (!manager) return false;
+    manager->RequestPopupYesNo(clPopupManager::POPUP_ID_YES_NO_A, clLocStrings::mGet(clLocStrings::cLST_POPUP_TITLE_QUIT),
+                               clLocStrings::mGet(clLocStrings::cLST_POPUP_MSG_QUIT),
+                               clLocStrings::mGet(clLocStrings::cLST_BTN_YES), clLocStrings::mGet(clLocStrings::cLST_BTN_NO),
+                               "NTF_QUIT_RESULT", true);
     return true;
+}
+
+void clSubMain::NTF_QUIT_RESULT(const clNotification& aNotification) {
+    if (aNotification.mGetInt("result", -1) != clPopupManager::RESULT_BTN_A) return;
+    // Everything is on disk before the window goes.
+    if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mSaveData();
+    if (engine::Runtime* runtime = engine::Runtime::current()) runtime->requestQuit();
 }
 
 void clSubMain::onFirstFrame() {

@@ -87,6 +87,8 @@ public:
     // The missions and the store, while the missions are on.
     void NTF_BTN_MISSIONS();
     void NTF_BTN_STORE();
+    // The answer to the camp's quit question: YES (button A) closes the game.
+    void NTF_QUIT_RESULT(const clNotification& aNotification);
     void mRefreshMissionEntries();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
     std::span<const std::string_view> mHeardNames() const override;

@@ -216,4 +216,10 @@ public:
     // Every five-language table, for the tests that walk them all.
     static const std::array<const clLocText*, 105> cALL_TABLES;
     static const std::array<const clLocText4*, 5> cALL_TABLES4;
+    // Which keys answer the trip's last question (loc_strings_keys.cpp), with and without NO.
+    static const clLocText cLST_DECISION_KEYS;
+    static const clLocText cLST_DECISION_KEYS_YES_ONLY;
+    // The camp's question before the game closes.
+    static const clLocText cLST_POPUP_TITLE_QUIT;
+    static const clLocText cLST_POPUP_MSG_QUIT;
 };

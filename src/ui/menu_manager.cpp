@@ -14,9 +14,12 @@
 #include "engine/time.h"
 #include "services/news_manager.h"
 #include "ui/house_ad_card.h"
+#include "ui/menu_touch_component.h"
+#include "ui/popup.h"
 #include "ui/popup_manager.h"
 #include "ui/screen_table.h"
 #include "ui/sub_menu.h"
+#include "ui/swipe_control.h"
 
 engine::ComponentRef<clMenuManager> clMenuManager::instance;
 
@@ -246,18 +249,72 @@ void clMenuManager::mRunDestroyTimers() {
     std::erase_if(pDoomed, [](const stDoomed& d) { return !d.node; });
 }
 
+engine::Node* clMenuManager::mKeyRoot(clMenuTouchComponent*& aStart) const {
+    aStart = nullptr;
+    if (clHouseAdCard::mShowing()) return nullptr;  // the card takes the keys itself
+    if (const clPopupManager* popups = pPopupManager.get()) {
+        if (clPopup* top = popups->mTopPopup()) {
+            aStart = top->pAcceptButton.get();
+            return &top->node();
+        }
+    }
+    if (pCurrentState != IDLE || requestedMenuIndexBuffer != SUB_IDX_NONE || requestedClearMenus) return nullptr;
+    clSubMenu* screen = pSubMenu.get();
+    if (!screen) return nullptr;
+    aStart = screen->pDefaultButton.get();
+    return &screen->node();
+}
+
+void clMenuManager::mMoveFocus() {
+    // Left and Up back, Right, Down and Tab on; each press taken, so nothing under the menu
+    // (the trip's panel under the pause screen) answers it too.
+    engine::Input& in = engine::input();
+    static constexpr struct {
+        engine::Key key;
+        int step;
+    } cMOVES[] = {{engine::Key::Left, -1}, {engine::Key::Dash, -1}, {engine::Key::Right, 1},
+                  {engine::Key::Down, 1},  {engine::Key::Skip, 1}};
+    engine::Node* root = pFocus.mRoot();
+    clSwipeControl* list = root ? clMenuFocus::mButtonlessList(*root) : nullptr;
+    for (const auto& move : cMOVES) {
+        if (!in.keyPressed(move.key)) continue;
+        in.takeKey(move.key);
+        if (list && (move.key == engine::Key::Dash || move.key == engine::Key::Down)) {
+            // A list of entries without buttons: up and down scroll it a block.
+            list->TravelToBlockIndex(std::clamp(list->GetNearestIndex() + move.step, 0,
+                                                static_cast<int>(list->blocks.size()) - 1));
+            continue;
+        }
+        pFocus.mMove(move.step);
+    }
+}
+
 void clMenuManager::mDesktopKeys() {
-    const engine::Input& in = engine::input();
+    engine::Input& in = engine::input();
+    clMenuTouchComponent* start = nullptr;
+    engine::Node* root = mKeyRoot(start);
+    pFocus.mUpdate(root, start);
+    if (root) mMoveFocus();
     const bool back = in.keyPressed(engine::Key::Back);
     const bool accept = in.keyPressed(engine::Key::Accept);
     if (!back && !accept) return;
+    // Whatever answers the press takes it: the screen it uncovers must not answer it again.
+    const engine::Key key = back ? engine::Key::Back : engine::Key::Accept;
     // A house ad on show takes the keys.
     if (clHouseAdCard* card = clHouseAdCard::mShowing()) {
         card->mOnKey(back);
+        in.takeKey(key);
+        return;
+    }
+    if (accept && root && pFocus.mPress()) {
+        in.takeKey(key);
         return;
     }
     clPopupManager* popups = pPopupManager.get();
-    if (popups && (back ? popups->mOnBackKey() : popups->mOnAcceptKey())) return;
+    if (popups && (back ? popups->mOnBackKey() : popups->mOnAcceptKey())) {
+        in.takeKey(key);
+        return;
+    }
     if (pCurrentState == IDLE && requestedMenuIndexBuffer == SUB_IDX_NONE && !requestedClearMenus) {
         if (clSubMenu* screen = pSubMenu.get()) {
             if (back) {
@@ -265,11 +322,13 @@ void clMenuManager::mDesktopKeys() {
             } else {
                 screen->mOnAcceptKey();
             }
+            in.takeKey(key);
             return;
         }
     }
     // No screen on show: during a run, Esc pauses (the game flow takes it only while a run plays).
     if (back && activeSubMenuIndex == SUB_IDX_NONE && pCurrentState == OFFLINE && clGameData::pGame.pRunning) {
+        in.takeKey(key);
         clNotificationCenter::PostNotification(this, "NTF_PAUSE");
     }
 }

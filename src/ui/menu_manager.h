@@ -14,11 +14,13 @@
 #include "engine/component.h"
 #include "engine/component_ref.h"
 #include "engine/node_ref.h"
+#include "ui/menu_focus.h"
 
 namespace engine {
 class Node;
 }
 
+class clMenuTouchComponent;
 class clPopupManager;
 class clSubMenu;
 
@@ -62,6 +64,8 @@ public:
     // ... and its template is built into this game.
     bool mHasScreen(int menuIdx) const;
     clSubMenu* mCurrentSubMenu() const;
+    // The keyboard's focus over the screen or popup on show.
+    const clMenuFocus& mFocus() const { return pFocus; }
 
     void NTF_GO_MAIN_MENU();
     void NTF_GO_PREVIOUS();
@@ -106,6 +110,9 @@ private:
     void mScheduleDestroy(engine::Node& aNode);
     void mRunDestroyTimers();
     void mDesktopKeys();
+    // What takes the keys now (the newest popup, else a settled screen), and its main button.
+    engine::Node* mKeyRoot(clMenuTouchComponent*& aStart) const;
+    void mMoveFocus();
 
     struct stDoomed {
         engine::NodeRef node;
@@ -114,4 +121,5 @@ private:
     std::vector<stDoomed> pDoomed;  // replaced screens, destroyed when their time is up
     int pInstantiatedIndex = SUB_IDX_NONE;  // what the screen on its way in was made for
     bool pObserving = false;
+    clMenuFocus pFocus;
 };

@@ -52,12 +52,12 @@ void clMenuTouchComponent::SetInputEnabled(bool state) {
 void clMenuTouchComponent::RestorePreviousInputState() { SetInputEnabled(previousInputEnableState); }
 
 bool clMenuTouchComponent::mHitTest(const engine::Camera& aCamera, const engine::BoxCollider& aCollider,
-                                    engine::Vec2 aScreen, engine::Vec2& aWorld) {
+                                    engine::Vec2 aScreen, engine::Vec2& aWorld, engine::Vec2 aMoved) {
     // Depth of the element in front of the camera: a perspective camera needs it, an
     // orthographic one ignores it.
     const float depth = aCamera.worldToScreen(aCollider.node().transform().position()).z;
     const engine::Vec3 world = aCamera.screenToWorld(aScreen, depth);
-    aWorld = {world.x, world.y};
+    aWorld = {world.x + aMoved.x, world.y + aMoved.y};
     return engine::physics().overlapPoint2D(aWorld, aCollider.layer) == &aCollider;
 }
 
@@ -137,13 +137,18 @@ void clMenuTouchComponent::onUpdate() {
     engine::Input& in = engine::input();
     bool hit = false;
     bool released = false;
+    // A finger lands on what the player saw: the element as drawn last frame, though its
+    // pivot has moved it since (a screen springing in moves it a long way a frame).
+    const engine::Vec3 now = transform().position();
+    const engine::Vec2 moved = pDrawn ? engine::Vec2{now.x - pDrawnPosition.x, now.y - pDrawnPosition.y}
+                                      : engine::Vec2{0.0f, 0.0f};
     if (in.touchCount() > 0) {
         const engine::Touch& touch = in.touch(0);
         engine::Vec2 world;
         // A touch another element answered this frame is not this one's, even where that
         // answer uncovered it.
         if (touch.phase != engine::TouchPhase::Canceled && !in.taken(touch.fingerId) &&
-            mHitTest(*camera, *collider, touch.position, world)) {
+            mHitTest(*camera, *collider, touch.position, world, moved)) {
             released = touch.phase == engine::TouchPhase::Ended;
             // A lift first seen here, of a finger that was already down: it began elsewhere
             // (on a popup that has just gone from above), so it presses nothing here.
@@ -151,8 +156,19 @@ void clMenuTouchComponent::onUpdate() {
             if (hit) {
                 lastTouchPosition = world;
                 in.take(touch.fingerId);
+                if (!isRollOverStateOn) pPressScreen = touch.position;
             }
         }
+    }
+    // The element slid from under a finger that stayed still and lifts now: that is a tap on it
+    // all the same (a button of a screen still springing in).
+    bool liftedWhereItPressed = false;
+    if (!hit && isRollOverStateOn && !requestWasByMouseClick && in.touchCount() > 0) {
+        const engine::Touch& touch = in.touch(0);
+        const float dx = touch.position.x - pPressScreen.x, dy = touch.position.y - pPressScreen.y;
+        liftedWhereItPressed = touch.phase == engine::TouchPhase::Ended && !in.taken(touch.fingerId) &&
+                               dx * dx + dy * dy <= cSTILL_FINGER_PIXELS * cSTILL_FINGER_PIXELS;
+        if (liftedWhereItPressed) in.take(touch.fingerId);
     }
 
     if (hit && !isRollOverStateOn) {
@@ -172,9 +188,15 @@ void clMenuTouchComponent::onUpdate() {
     } else if (isRollOverStateOn) {
         const bool byMouse = requestWasByMouseClick;
         mLeaveRollOver();
+        if (liftedWhereItPressed && touchEventsEnabled) mPost(touchUpNotification);
         if (byMouse && touchEventsEnabled) {
             engine::Vec2 world = lastTouchPosition;
             if (engine::physics().overlapPoint2D(world, collider->layer) == collider) mPost(touchUpNotification);
         }
     }
+}
+
+void clMenuTouchComponent::onLateUpdate() {
+    pDrawnPosition = transform().position();
+    pDrawn = true;
 }

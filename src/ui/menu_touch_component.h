@@ -32,8 +32,10 @@ public:
 
     // The world point under a finger for a collider seen by `aCamera`, and whether the
     // collider there is `aCollider`. Shared by the other touch controls.
+    // `aMoved`: how far the element has moved since it was drawn; the finger is tested
+    // against the element where the player saw it.
     static bool mHitTest(const engine::Camera& aCamera, const engine::BoxCollider& aCollider, engine::Vec2 aScreen,
-                         engine::Vec2& aWorld);
+                         engine::Vec2& aWorld, engine::Vec2 aMoved = {0.0f, 0.0f});
 
     bool useGameCamera = false;
     bool isInputEnabled = true;
@@ -52,12 +54,17 @@ public:
     int touchDownSoundID = 0;
     bool requestWasByMouseClick = false;
     engine::Vec2 lastTouchPosition{-5000.0f, 5000.0f};
+    // How far (pixels) a finger may be from where it pressed and still release the element
+    // that slid away from under it.
+    static constexpr float cSTILL_FINGER_PIXELS = 6.0f;
     engine::Vec3 baseScale{1.0f, 1.0f, 1.0f};
     engine::Vec3 rollOverScale{1.1f, 1.1f, 1.1f};
 
 protected:
     void onFirstFrame() override { mSetUp(); }
     void onUpdate() override;
+    // Where the element is drawn this frame.
+    void onLateUpdate() override;
 
 private:
     void mSetUp();
@@ -74,6 +81,11 @@ private:
     stPosting pDownPosting, pUpPosting;
     void mLeaveRollOver();
     void mUpdateHover(const engine::Camera& aCamera, const engine::BoxCollider& aCollider);
+    // Where on the screen the press began: a finger lifted there released the element even
+    // when the element slid from under it meanwhile (a screen still springing in).
+    engine::Vec2 pPressScreen{-5000.0f, -5000.0f};
+    engine::Vec3 pDrawnPosition;
+    bool pDrawn = false;
     engine::ComponentRef<engine::Camera> pCamera;
     engine::ComponentRef<engine::BoxCollider> pCollider;
     bool pSetUp = false;

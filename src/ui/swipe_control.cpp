@@ -335,6 +335,22 @@ bool clSwipeControl::mHitTest(engine::Vec2& aDragPoint, bool& aEnded) {
     return true;
 }
 
+void clSwipeControl::mWheel() {
+    const engine::Input& in = engine::input();
+    const float notches = in.wheel();
+    const engine::Camera* camera = pCamera.get();
+    const engine::BoxCollider* own = pCollider.get();
+    if (notches == 0.0f || !in.hasPointer() || !camera || !own || blocks.empty()) return;
+    const float depth = camera->worldToScreen(own->node().transform().position()).z;
+    const engine::Vec3 world3 = camera->screenToWorld(in.pointer(), depth);
+    if (engine::physics().overlapPoint2D({world3.x, world3.y}, cSWIPE_CONTROL_LAYER) != own) return;
+    const int steps = static_cast<int>(std::lround(notches));
+    const int last = static_cast<int>(blocks.size()) - 1;
+    const int target = std::clamp(GetNearestIndex() - (steps == 0 ? (notches > 0.0f ? 1 : -1) : steps), 0, last);
+    momentum = 0.0f;
+    TravelToBlockIndex(target);
+}
+
 void clSwipeControl::mPost(const std::string& aName) {
     if (!touchEventsEnabled || aName.empty()) return;
     clNotificationCenter::PostNotification(this, aName);
@@ -395,6 +411,7 @@ void clSwipeControl::onUpdate() {
     } else {
         mRelease();
     }
+    if (!rolloverState) mWheel();
     // 4. Travel.
     mTravel(dt);
     // 5. Follow the finger.

@@ -138,6 +138,8 @@ private:
     bool mBeyondLast(float aPos) const;
     int mChooseTarget() const;
     bool mHitTest(engine::Vec2& aDragPoint, bool& aEnded);
+    // The desktop's mouse wheel over the list: a block a notch, up towards the first.
+    void mWheel();
     void mRelease();
     void mPost(const std::string& aName);
     clSwipeControlBlock* mAdopt(clSwipeControlBlock* aBlock);

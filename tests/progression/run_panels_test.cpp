@@ -448,6 +448,8 @@ TEST_F(Prompt, DesktopKeysAnswerOnTheButtonsSides) {
         SCOPED_TRACE(static_cast<int>(c.key));
         SetUpFresh(false);
         reachPrompt();
+        // The arrows answer once the panel has stood settled for half a second.
+        frames(static_cast<int>(clRiskDecisionManager::cARROWS_AFTER_SECONDS * 60.0f) + 1);
         heldKey = c.key;
         frames(1);
         heldKey.reset();

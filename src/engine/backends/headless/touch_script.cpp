@@ -59,6 +59,13 @@ bool TouchScript::parse(std::string_view text, std::string* error) {
                 if (error) *error = "line " + std::to_string(lineNo) + ": expected X Y";
                 return false;
             }
+        } else if (verb == "wheel") {
+            // A turn of the mouse wheel that frame, in notches; the finger stays as it is.
+            e.wheel = true;
+            if (!(words >> e.notches)) {
+                if (error) *error = "line " + std::to_string(lineNo) + ": expected NOTCHES";
+                return false;
+            }
         } else if (verb != "up") {
             if (error) *error = "line " + std::to_string(lineNo) + ": unknown action \"" + verb + "\"";
             return false;
@@ -72,15 +79,19 @@ bool TouchScript::parse(std::string_view text, std::string* error) {
 }
 
 void TouchScript::operator()(engine::Input& input) {
+    float notches = 0.0f;
     while (next_ < events_.size() && events_[next_].frame <= frame_) {
         const Event& e = events_[next_++];
-        if (e.down) {
+        if (e.wheel) {
+            notches += e.notches;
+        } else if (e.down) {
             finger_.press(e.position);
         } else {
             finger_.release();
         }
     }
     finger_.write(input);
+    if (notches != 0.0f) input.setWheel(notches);
     ++frame_;
 }
 

@@ -32,7 +32,8 @@ private:
     std::vector<engine::Touch> touches_;
 };
 
-// Lines "FRAME down X Y", "FRAME move X Y", "FRAME up"; '#' starts a comment. Frames count
+// Lines "FRAME down X Y", "FRAME move X Y", "FRAME up", "FRAME wheel NOTCHES" (a turn of the
+// mouse wheel, positive away from the player); '#' starts a comment. Frames count
 // the source's calls from 0 and must not go backwards.
 class TouchScript {
 public:
@@ -44,6 +45,8 @@ private:
     struct Event {
         std::uint64_t frame = 0;
         bool down = false;
+        bool wheel = false;
+        float notches = 0.0f;
         engine::Vec2 position;
     };
     std::vector<Event> events_;

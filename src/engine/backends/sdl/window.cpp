@@ -42,6 +42,8 @@ std::optional<Key> keyFor(int scancode) {
         case SDL_SCANCODE_TAB: return Key::Skip;
         case SDL_SCANCODE_C: return Key::Crowbar;
         case SDL_SCANCODE_G: return Key::GiveUp;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S: return Key::Down;
         default: return std::nullopt;
     }
 }
@@ -275,6 +277,10 @@ void Window::handleEvent(const SDL_Event& e) {
                 touchUp(kMouseFinger, toGame(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), false);
             }
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            wheel_ += static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+            break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             pointer_ = toGame(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
@@ -305,6 +311,8 @@ void Window::writeInput(engine::Input& input) {
     input.setTouches(frameTouches_);
     // The resting mouse, for hover: only while no button is down (a held button is a finger).
     input.setPointer(pointerInside_ && !touches_.count(kMouseFinger), pointer_);
+    input.setWheel(wheel_);
+    wheel_ = 0.0f;
     bool held[static_cast<int>(Key::Count)] = {};
     for (int sc = 0; sc < static_cast<int>(scancodesHeld_.size()); ++sc) {
         const auto i = static_cast<std::size_t>(sc);

@@ -109,6 +109,7 @@ private:
     std::vector<engine::Touch> frameTouches_;
     std::vector<bool> scancodesHeld_ = std::vector<bool>(512, false);
     engine::Vec2 pointer_;
+    float wheel_ = 0.0f;  // notches turned since the last frame
     bool pointerInside_ = false;  // the mouse is over the window
     // Went down since the game last looked: a tap pressed and let go between two frames still
     // reaches the game as one frame held.

@@ -168,6 +168,25 @@ TEST_F(WindowInput, FingersGetSmallIdsInTheOrderTheyWentDown) {
     EXPECT_EQ(input_.touch(0).phase, TouchPhase::Began);
 }
 
+TEST_F(WindowInput, TheMouseWheelIsReadForOneFrameInNotches) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = -2;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    send(e);
+    e.wheel.y = 1;
+    send(e);
+    frame();
+    EXPECT_FLOAT_EQ(input_.wheel(), -1.0f);  // the frame's turns add up
+    frame();
+    EXPECT_FLOAT_EQ(input_.wheel(), 0.0f);  // and are read once
+    e.wheel.y = 1;
+    e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;  // "natural" scrolling: the same turn of the hand
+    send(e);
+    frame();
+    EXPECT_FLOAT_EQ(input_.wheel(), -1.0f);
+}
+
 TEST_F(WindowInput, KeysMapToTheDesktopAlternatives) {
     struct Case {
         SDL_Scancode code;
@@ -180,7 +199,8 @@ TEST_F(WindowInput, KeysMapToTheDesktopAlternatives) {
                           Case{SDL_SCANCODE_AC_BACK, Key::Back}, Case{SDL_SCANCODE_F12, Key::Screenshot},
                           Case{SDL_SCANCODE_F3, Key::DebugOverlay}, Case{SDL_SCANCODE_UP, Key::Dash},
                           Case{SDL_SCANCODE_W, Key::Dash}, Case{SDL_SCANCODE_TAB, Key::Skip},
-                          Case{SDL_SCANCODE_C, Key::Crowbar}, Case{SDL_SCANCODE_G, Key::GiveUp}}) {
+                          Case{SDL_SCANCODE_C, Key::Crowbar}, Case{SDL_SCANCODE_G, Key::GiveUp},
+                          Case{SDL_SCANCODE_DOWN, Key::Down}, Case{SDL_SCANCODE_S, Key::Down}}) {
         send(key(c.code, true));
         frame();
         EXPECT_TRUE(input_.keyPressed(c.key)) << SDL_GetScancodeName(c.code);

@@ -111,6 +111,7 @@ void clSubOptions::mRefresh() {
     K::mSetText(txtLocLanguageButton.get(),
                 L::mGet(L::cLST_SUB_OPTIONS_BTN_LANGUAGE) + ": " + L::mGet(L::cLST_LANGUAGE_NAME));
     K::mSetText(txtLocBack.get(), L::mGet(L::cLST_BTN_BACK));
+    K::mSetText(txtLocPrivacy.get(), L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY));
     K::mSetText(txtInfo.get(), L::mFormat(L::cLST_SUB_OPTIONS_INFO, clGameDefs::cVERSION));
 }
 
@@ -206,6 +207,7 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
     clMenuTouchComponent* privacy = K::mButton(aScene, "Privacy", main, at("Privacy", -0.02f), size("Privacy"),
                                                L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY), K::cPANEL_LIGHT, "NTF_PRIVACY_POLICY", face);
     privacy->node().addComponent<clPrivacyPolicy>();
+    screen->txtLocPrivacy = K::mLabelOf(privacy);
     clMenuTouchComponent* back = K::mButton(aScene, "Back", main, at("Back", -0.02f), size("Back"), "", K::cSLATE,
                                             "NTF_BACK_BTN_PRESSED", face);
     screen->txtLocBack = K::mLabelOf(back);

@@ -132,8 +132,21 @@ void clSubRobbed::mGiveBack() {
     shop->mSetProductStock(0, stolenProductID, initialPlayerStock);
     profile->mDecStatRobbed();
     profile->mSaveData();
+    const int returned = amountToSteal;
     amountToSteal = 0;
-    mLeave();
+    // Say what came back; the player leaves by the one button left, now the way to camp.
+    K::mSetText(txtMessage.get(), L::mGet(L::cLST_SUB_ROBBED_MSG_GOT_BACK));
+    K::mSetText(txtAmount.get(), "+" + std::to_string(returned));
+    if (engine::WorldText* amount = txtAmount.get()) amount->color = K::cMOSS;
+    if (engine::Node* ask = askPivot.get()) ask->setActive(false);
+    if (clMenuTouchComponent* yes = tcBtnYes.get()) yes->node().setActive(false);
+    if (clMenuTouchComponent* no = tcBtnNo.get()) {
+        const engine::Vec3 at = no->node().transform().localPosition();
+        no->node().transform().setLocalPosition({0.0f, at.y, at.z});
+        K::mSetText(K::mLabelOf(no), L::mGet(L::cLST_BTN_CAMP));
+        if (engine::SpriteRenderer* face = K::mFaceOf(no)) face->color = K::cMOSS;
+        pDefaultButton = no;
+    }
 }
 
 void clSubRobbed::NTF_BTN_DECISION_YES() {

@@ -30,10 +30,11 @@ constexpr std::string_view kObserved[] = {"NTF_BTN_DECISION_YES", "NTF_BTN_DECIS
 
 constexpr stWidgetLayout kLayout[] = {
     {"Bubble", {0.5f, 1.0f, 0.0f, -2.5f}, {8.2f, 3.0f}},
-    {"Item", {0.5f, 0.0f, 0.0f, 8.6f}, {4.6f, 5.0f}},
-    {"ItemIcon", {0.5f, 0.0f, 0.0f, 0.75f}, {2.4f, 2.4f}},
-    {"ItemAmount", {0.5f, 0.0f, 0.0f, -1.05f}, {4.0f, 1.0f}},
-    {"ItemName", {0.5f, 0.0f, 0.0f, -1.95f}, {4.0f, 0.6f}},
+    // The loss sits between the message and the robbers' heads: all three robbers stay in view.
+    {"Item", {0.5f, 1.0f, 0.0f, -5.25f}, {6.0f, 2.0f}},
+    {"ItemIcon", {0.5f, 0.0f, -1.85f, 0.0f}, {1.6f, 1.6f}},
+    {"ItemAmount", {0.5f, 0.0f, 0.7f, 0.35f}, {3.4f, 0.95f}},
+    {"ItemName", {0.5f, 0.0f, 0.7f, -0.55f}, {3.4f, 0.55f}},
     {"Ask", {0.5f, 0.0f, 0.0f, 4.3f}, {8.2f, 1.0f}},
     {"Yes", {0.5f, 0.0f, -2.1f, 1.8f}, {3.8f, 1.5f}},
     {"No", {0.5f, 0.0f, 2.1f, 1.8f}, {3.8f, 1.5f}},

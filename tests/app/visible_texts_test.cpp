@@ -117,7 +117,8 @@ TEST_F(FrenchTexts, TheWordsCheckedAreTheEnglishOnes) {
 TEST_F(FrenchTexts, NoEnglishOnTheScreensOrInATrip) {
     checkTexts("camp");
     for (int index : {clMenuManager::SUB_IDX_OPTIONS, clMenuManager::SUB_IDX_MAP, clMenuManager::SUB_IDX_GAME_OVER,
-                      clMenuManager::SUB_IDX_SHOP, clMenuManager::SUB_IDX_MARKET, clMenuManager::SUB_IDX_TUTORIAL}) {
+                      clMenuManager::SUB_IDX_SHOP, clMenuManager::SUB_IDX_MARKET, clMenuManager::SUB_IDX_TUTORIAL,
+                      clMenuManager::SUB_IDX_HELP, clMenuManager::SUB_IDX_TRADE}) {
         ASSERT_TRUE(show(index)) << index;
         checkTexts("screen " + std::to_string(index));
     }
@@ -141,6 +142,13 @@ TEST_F(FrenchTexts, NoEnglishOnTheScreensOrInATrip) {
     clEngine* run = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(run, nullptr);
     checkTexts("trip");
+    // The pause screen over the road.
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_PAUSE); }));
+    steps(30);
+    checkTexts("pause");
+    clNotificationCenter::PostNotification(nullptr, "NTF_CONTINUE_BTN");
+    steps(30);
     // The crate's strip and the end-of-trip panel, with their figures filled in.
     clLootManager* loot = run->lootManager.get();
     ASSERT_NE(loot, nullptr);

@@ -19,6 +19,8 @@
 #include "progression/profile_manager.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
+#include "progression/trip_loot.h"
+#include "ui/loc_strings.h"
 #include "ui/menu_color_fader.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
@@ -83,35 +85,31 @@ clLootManager::stLoot clLootManager::UnlockCrateLoot() {
     loot.shopSlot = GenerateRandomLootType();
     loot.amount = GenerateRandomLootAmount(loot.shopSlot);
     AddLootToStock(loot.shopSlot, loot.amount);
+    clTripLoot::mAdd(loot.shopSlot, loot.amount);
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mIncStatLooted();
     return loot;
 }
 
 std::string clLootManager::GetLootDisplayText(int aShopSlot, int aAmount) {
-    const char* prefix = nullptr;
+    // Parts and tools are found, the rest is got.
+    const clLocText* line = nullptr;
     switch (aShopSlot) {
         case Defs::cSHOP_PRODUCT_GOLD:
-            prefix = "got gold x ";
-            break;
         case Defs::cSHOP_PRODUCT_CROWBAR:
-            prefix = "got crowbar x ";
+        case Defs::cSHOP_PRODUCT_CLOTHES:
+        case Defs::cSHOP_PRODUCT_FOOD:
+            line = &clLocStrings::cLST_LOOT_GOT;
             break;
         case Defs::cSHOP_PRODUCT_PARTS:
-            prefix = "found parts x ";
-            break;
-        case Defs::cSHOP_PRODUCT_CLOTHES:
-            prefix = "got clothes x ";
-            break;
         case Defs::cSHOP_PRODUCT_TOOLS:
-            prefix = "found tools x ";
-            break;
-        case Defs::cSHOP_PRODUCT_FOOD:
-            prefix = "got food x ";
+            line = &clLocStrings::cLST_LOOT_FOUND;
             break;
         default:
             return "";
     }
-    return prefix + std::to_string(aAmount);
+    const int meta = GetLootMetaIdFromShopConsumableId(aShopSlot);
+    return clLocStrings::mFormat(*line, clLocStrings::mGet(*clLocStrings::cLST_LOOT_NAMES[static_cast<std::size_t>(meta)]),
+                                 std::to_string(aAmount));
 }
 
 int clLootManager::GetShopConsumableIdFromMetaDataId(int aMeta) {
@@ -248,6 +246,7 @@ void clLootManager::Init() {
         pObserving = true;
     }
     currentState = cSTATE_NOT_ACTIVE;
+    clTripLoot::mClear();
     lootDisplayState = cLOOT_DISPLAY_HIDDEN;
     lootDisplayElapsedTime = 0.0f;
 }
@@ -329,7 +328,8 @@ void clLootManager::ShowLootDisaplay(int aShopSlot, int aAmount) {
         const std::array<engine::TextureId, cMETA_ID_COUNT> sprites{sprLootCrowbar, sprLootGold, sprLootParts,
                                                                       sprLootTools,   sprLootFood, sprLootClothes};
         icon->texture = sprites[static_cast<std::size_t>(meta)];
-        icon->color = lootColors[static_cast<std::size_t>(meta)];
+        // A picture shows in its own colours; a kind without one keeps a swatch of its colour.
+        icon->color = icon->texture != engine::kNoTexture ? engine::Color::white() : lootColors[static_cast<std::size_t>(meta)];
     }
     if (engine::WorldText* text = txtLootDesc.get()) text->text = GetLootDisplayText(aShopSlot, aAmount);
     if (clMenuPositionComponent* pivot = pivotLoot.get()) pivot->SpringToShowingPosition(0.0f);

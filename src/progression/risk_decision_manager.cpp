@@ -7,8 +7,10 @@
 #include "engine/node.h"
 #include "engine/time.h"
 #include "engine/world_text.h"
+#include "progression/trip_loot.h"
 #include "progression/trip_state.h"
 #include "ui/loc_strings.h"
+#include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 
@@ -77,19 +79,30 @@ void clRiskDecisionManager::ActivateDecisionProcess() {
                                                                : clLocStrings::cLST_DECISION_KEYS);
     }
     engine::WorldText* text = txtRiskFactor.get();
+    engine::WorldText* meaning = txtRiskMeaning.get();
+    clMenuKit::mSetText(txtTripReport.get(), mTripReportText());
     if (clTripState::onMission) {
+        // A help mission carries no risk: going on is the mission.
         if (text) text->node().setActive(false);
+        if (meaning) meaning->node().setActive(false);
         if (clMenuTouchComponent* no = tcBtnNo.get()) no->node().setActive(false);
     } else {
         riskFactor = clTripState::riskFactor;
         if (text) {
             text->node().setActive(true);
-            text->text = "risk : " + std::to_string(riskFactor) + " %";
+            clMenuKit::mSetText(text, clLocStrings::mFormat(clLocStrings::cLST_DECISION_RISK, riskFactor));
         }
+        if (meaning) meaning->node().setActive(true);
         if (clMenuTouchComponent* no = tcBtnNo.get()) no->node().setActive(true);
     }
     if (clMenuPositionComponent* top = topPivot.get()) top->SpringToShowingPosition(0.0f);
     currentState = cSTATE_ENTER_TOP;
+}
+
+std::string clRiskDecisionManager::mTripReportText() const {
+    using L = clLocStrings;
+    return L::mGet(L::cLST_TRIP_LOOT) + " : " + clTripLoot::mText() + "\n" + L::mGet(L::cLST_SUB_GAME_OVER_DESC_KILLS) + " : " +
+           std::to_string(tripKills) + "\n" + L::mGet(L::cLST_TRIP_ROUNDS) + " : " + std::to_string(tripRoundsUsed);
 }
 
 void clRiskDecisionManager::onUpdate() {

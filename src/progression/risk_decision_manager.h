@@ -2,6 +2,7 @@
 // runner starts it at zero metres and waits for cSTATE_DONE; the engine then reads `decision`.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/component.h"
@@ -44,6 +45,14 @@ public:
     engine::ComponentRef<engine::WorldText> txtRiskFactor;
     // Which keys answer (under the buttons).
     engine::ComponentRef<engine::WorldText> txtKeysHint;
+    engine::ComponentRef<engine::WorldText> txtRiskMeaning;  // what the risk is the chance of
+    engine::ComponentRef<engine::WorldText> txtTripReport;   // what the trip brought
+
+    // The trip's figures the runner hands over before it asks (the crates' loot is clTripLoot's).
+    int tripKills = 0;
+    int tripRoundsUsed = 0;
+    // "loot : ...", "kills : ...", "rounds used : ..." in the current language, one a line.
+    std::string mTripReportText() const;
 
     int currentState = cSTATE_WAIT_DISABLE;
     int riskFactor = 0;

@@ -4,6 +4,7 @@
 #include "progression/mission_switch.h"
 #include "progression/mission_system.h"
 #include "progression/shop.h"
+#include "progression/trip_loot.h"
 #include "progression/trip_state.h"
 
 void resetProgressionStatics() {
@@ -13,4 +14,5 @@ void resetProgressionStatics() {
     clTripState::mResetStatics();
     clRobbedState::mResetStatics();
     clHelpState::mResetStatics();
+    clTripLoot::mResetStatics();
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/icons.h"
 #include "engine/node.h"
 #include "engine/particle_system.h"
 #include "engine/physics.h"
@@ -14,7 +15,9 @@
 #include "progression/loot_manager.h"
 #include "progression/profile_manager.h"
 #include "progression/risk_decision_manager.h"
+#include "ui/loc_strings.h"
 #include "ui/menu_color_fader.h"
+#include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 #include "ui/spring_2d.h"
@@ -45,12 +48,13 @@ engine::SpriteRenderer* box(engine::Scene& scene, const std::string& name, engin
     return sprite;
 }
 
+// A text at most `height` high, shrunk to `width` (translations run longer than English).
 engine::WorldText* label(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec3 at,
-                         const std::string& text, float height, int order) {
+                         const std::string& text, float height, int order, float width = 0.0f) {
     engine::Node* node = menuNode(scene, name, parent, at);
     auto* t = node->addComponent<engine::WorldText>();
     t->text = text;
-    t->height = height;
+    t->height = width > 0.0f ? clMenuKit::mFitHeight(text, height, {width, 0.0f}) : height;
     t->color = kPaper;
     t->sortingLayer = order;
     return t;
@@ -73,7 +77,7 @@ clMenuTouchComponent* button(engine::Scene& scene, const std::string& name, engi
                              const std::string& text, engine::Color color, const std::string& notification) {
     engine::SpriteRenderer* face = box(scene, name, parent, at, {2.2f, 0.8f}, color, 2);
     engine::Node* node = &face->node();
-    label(scene, "Label", node, {0.0f, -0.12f, -0.01f}, text, 0.34f, 3);
+    label(scene, "Label", node, {0.0f, -0.12f, -0.01f}, text, 0.34f, 3, 2.0f);
     auto* collider = node->addComponent<engine::BoxCollider>();
     collider->size = {2.2f, 0.8f, 0.2f};
     collider->layer = kLayer;
@@ -99,13 +103,16 @@ void registerProgressionTemplates(engine::TemplateRegistry& aRegistry) {
         clMenuPositionComponent* main = pivot(scene, "Main", node, {0.0f, -2.6f, 0.0f}, {0.0f, -9.0f, 0.0f});
         engine::Node* m = &main->node();
         box(scene, "Back", m, {0.0f, 0.0f, 0.1f}, {5.2f, 3.0f}, kPanel, 0);
-        engine::WorldText* hint = label(scene, "TapHint", m, {0.0f, 0.9f, 0.0f}, "TAP TAP TAP TO OPEN", 0.36f, 3);
+        engine::WorldText* hint = label(scene, "TapHint", m, {0.0f, 0.9f, 0.0f},
+                                        clLocStrings::mGet(clLocStrings::cLST_LOOT_TAP_TO_OPEN), 0.36f, 3, 4.8f);
         box(scene, "GaugeBack", m, {0.0f, 0.25f, 0.05f}, {4.1f, 0.5f}, kSlate, 1);
         engine::SpriteRenderer* fill = box(scene, "GaugeFill", m, {-2.0f, 0.25f, 0.0f}, {1.0f, 0.36f}, kRust, 2);
         loot->gauge = fill->node().ref();
         loot->gaugeWidth = 4.0f;
-        loot->tcBtnCrowbar = button(scene, "Crowbar", m, {-1.3f, -0.8f, 0.0f}, "CROWBAR", kMoss, "NTF_LOOT_CROWBAR");
-        loot->tcBtnGiveUp = button(scene, "GiveUp", m, {1.3f, -0.8f, 0.0f}, "GIVE UP", kSlate, "NTF_LOOT_GIVEUP");
+        loot->tcBtnCrowbar = button(scene, "Crowbar", m, {-1.3f, -0.8f, 0.0f}, clLocStrings::mGet(clLocStrings::cLST_LOOT_CROWBAR),
+                                    kMoss, "NTF_LOOT_CROWBAR");
+        loot->tcBtnGiveUp = button(scene, "GiveUp", m, {1.3f, -0.8f, 0.0f}, clLocStrings::mGet(clLocStrings::cLST_LOOT_BTN_GIVE_UP),
+                                   kSlate, "NTF_LOOT_GIVEUP");
         loot->btnCrowbar = loot->tcBtnCrowbar->node().ref();
         loot->btnGiveUp = loot->tcBtnGiveUp->node().ref();
         auto* fader = hint->node().addComponent<clMenuColorFader>();
@@ -135,7 +142,14 @@ void registerProgressionTemplates(engine::TemplateRegistry& aRegistry) {
         engine::Node* s = &strip->node();
         box(scene, "Back", s, {0.0f, 0.0f, 0.1f}, {5.0f, 1.0f}, kPanel, 0);
         loot->srLootDispalyIco = box(scene, "Icon", s, {-2.0f, 0.0f, 0.0f}, {0.7f, 0.7f}, kRust, 1);
-        loot->txtLootDesc = label(scene, "Text", s, {0.4f, -0.14f, 0.0f}, "", 0.4f, 2);
+        loot->txtLootDesc = clMenuKit::mText(scene, "Text", s, {0.4f, 0.0f, 0.0f}, "", 0.4f, kPaper, 2, {3.9f, 0.8f});
+        // The strip's pictures, by kind.
+        loot->sprLootCrowbar = art::iconTexture(art::Icon::Crowbar);
+        loot->sprLootGold = art::iconTexture(art::Icon::Gold);
+        loot->sprLootParts = art::iconTexture(art::Icon::Parts);
+        loot->sprLootTools = art::iconTexture(art::Icon::Tools);
+        loot->sprLootFood = art::iconTexture(art::Icon::Food);
+        loot->sprLootClothes = art::iconTexture(art::Icon::Clothes);
         loot->pivotMain = main;
         loot->pivotLoot = strip;
         // crowbar, gold, parts, tools, food, clothes
@@ -145,18 +159,33 @@ void registerProgressionTemplates(engine::TemplateRegistry& aRegistry) {
     });
 
     aRegistry.add("Run/DecisionPanel", [](engine::Scene& scene) {
+        using K = clMenuKit;
+        using L = clLocStrings;
         engine::Node* node = scene.createNode("DecisionPanel");
         node->setLayer(kLayer);
         auto* decision = node->addComponent<clRiskDecisionManager>();
-        clMenuPositionComponent* top = pivot(scene, "Top", node, {0.0f, 1.8f, 0.0f}, {0.0f, 9.0f, 0.0f});
+        // The question, the risk and what it means, then what the trip brought.
+        clMenuPositionComponent* top = pivot(scene, "Top", node, {0.0f, 1.9f, 0.0f}, {0.0f, 9.0f, 0.0f});
         engine::Node* t = &top->node();
-        box(scene, "Back", t, {0.0f, 0.0f, 0.1f}, {5.2f, 2.4f}, kPanel, 0);
-        label(scene, "Title", t, {0.0f, 0.45f, 0.0f}, "KEEP GOING?", 0.5f, 2);
-        decision->txtRiskFactor = label(scene, "Risk", t, {0.0f, -0.55f, 0.0f}, "", 0.4f, 2);
-        clMenuPositionComponent* bottom = pivot(scene, "Bottom", node, {0.0f, -1.2f, 0.0f}, {0.0f, -9.0f, 0.0f});
+        K::mPanel(scene, "Back", t, {0.0f, 0.0f, 0.1f}, {5.6f, 4.3f}, K::cPANEL, K::cLAYER_SCREEN);
+        K::mText(scene, "Title", t, {0.0f, 1.55f, 0.0f}, L::mGet(L::cLST_DECISION_TITLE), 0.55f, K::cPAPER,
+                 K::cLAYER_SCREEN + 3, {5.2f, 0.7f});
+        decision->txtRiskFactor = K::mText(scene, "Risk", t, {0.0f, 0.9f, 0.0f}, "", 0.45f, K::cGOLD, K::cLAYER_SCREEN + 3,
+                                           {5.2f, 0.55f});
+        decision->txtRiskMeaning = K::mText(scene, "RiskMeaning", t, {0.0f, 0.3f, 0.0f}, L::mGet(L::cLST_DECISION_RISK_MEANS),
+                                            0.26f, K::cPAPER, K::cLAYER_SCREEN + 3, {5.2f, 0.62f});
+        K::mPanel(scene, "TripBack", t, {0.0f, -1.2f, 0.05f}, {5.2f, 1.6f}, K::cPANEL_LIGHT, K::cLAYER_SCREEN + 1);
+        decision->txtTripReport = K::mText(scene, "Trip", t, {0.0f, -1.2f, 0.0f}, "", 0.32f, K::cPAPER, K::cLAYER_SCREEN + 3,
+                                           {4.9f, 1.4f});
+        clMenuPositionComponent* bottom = pivot(scene, "Bottom", node, {0.0f, -1.3f, 0.0f}, {0.0f, -9.0f, 0.0f});
         engine::Node* b = &bottom->node();
-        decision->tcBtnYes = button(scene, "Yes", b, {-1.3f, 0.0f, 0.0f}, "YES", kMoss, "NTF_BTN_DECISION_YES");
-        decision->tcBtnNo = button(scene, "No", b, {1.3f, 0.0f, 0.0f}, "NO", kRust, "NTF_BTN_DECISION_NO");
+        decision->tcBtnYes = K::mButton(scene, "Yes", b, {-1.4f, 0.0f, 0.0f}, {2.6f, 1.0f}, L::mGet(L::cLST_BTN_YES), K::cMOSS,
+                                        "NTF_BTN_DECISION_YES", K::cLAYER_SCREEN + 2);
+        decision->tcBtnNo = K::mButton(scene, "No", b, {1.4f, 0.0f, 0.0f}, {2.6f, 1.0f}, L::mGet(L::cLST_BTN_NO), K::cRUST,
+                                       "NTF_BTN_DECISION_NO", K::cLAYER_SCREEN + 2);
+        // Asleep until the panel is asked for.
+        decision->tcBtnYes->isInputEnabled = false;
+        decision->tcBtnNo->isInputEnabled = false;
         decision->txtKeysHint = label(scene, "KeysHint", b, {0.0f, -0.75f, 0.0f}, "", 0.26f, 2);
         decision->topPivot = top;
         decision->bottomPivot = bottom;

@@ -43,6 +43,7 @@ public:
         int kills = 0;   // zombies killed
         int boxes = 0;   // ammunition boxes picked up
         int crates = 0;  // loot crates opened
+        int killedBy = -1;  // the pool slot of what ended the run in a death, -1 for none
     };
     static stRunTally runTally;
 

@@ -31,6 +31,7 @@
 #include "run/tutorial.h"
 #include "ui/loc_strings.h"
 #include "ui/menu_gauge.h"
+#include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 #include "ui/spring_2d.h"
@@ -65,8 +66,10 @@ engine::SpriteRenderer* plate(engine::Scene& scene, const std::string& name, eng
 }
 
 // Text set by its centre: a line's baseline sits about a third of its height below.
+// A text at most `height` high, shrunk to `width` when one is given (translations run longer).
 engine::WorldText* text(engine::Scene& scene, const std::string& name, engine::Node* parent, engine::Vec2 centre,
-                        const std::string& value, float height, int order, engine::Color color = kPaper) {
+                        const std::string& value, float height, int order, engine::Color color = kPaper, float width = 0.0f) {
+    if (width > 0.0f) height = clMenuKit::mFitHeight(value, height, {width, 0.0f});
     auto* t = hudNode(scene, name, parent, {centre.x, centre.y - 0.34f * height, -0.02f})->addComponent<engine::WorldText>();
     t->text = value;
     t->height = height;
@@ -133,7 +136,7 @@ clPlayerHud* buildPlayerHud(engine::Scene& scene) {
         plate(scene, "Back", button, {0.0f, 0.0f, 0.05f}, {1.1f, 0.95f}, kRust, 1);
         plate(scene, "Icon", button, {0.0f, 0.1f, 0.0f}, {0.56f, 0.56f}, engine::Color::white(), 2,
               art::hudIcon(art::HudIcon::Weapons));
-        text(scene, "Label", button, {0.0f, -0.32f}, "WEAPON", 0.2f, 3);
+        text(scene, "Label", button, {0.0f, -0.32f}, clLocStrings::mGet(clLocStrings::cLST_HUD_WEAPON), 0.2f, 3, kPaper, 1.0f);
         clMenuTouchComponent* touch = touchable(button, {1.1f, 0.95f});
         touch->touchDownNotification = "NTF_HUD_TOGGLE";
     }
@@ -171,7 +174,7 @@ clPlayerHud* buildPlayerHud(engine::Scene& scene) {
     {
         engine::Node* p = &panel->node();
         plate(scene, "Back", p, {0.0f, 0.0f, 0.1f}, {5.4f, 2.65f}, kPlate, 0);
-        text(scene, "Title", p, {0.0f, 1.08f}, "PICK A WEAPON", 0.26f, 3);
+        text(scene, "Title", p, {0.0f, 1.08f}, clLocStrings::mGet(clLocStrings::cLST_HUD_PICK_WEAPON), 0.26f, 3, kPaper, 5.0f);
         static constexpr art::Gun kGunOf[clPlayerHud::cHUD_WEAPON_COUNT] = {art::Gun::MachineGun, art::Gun::Shotgun,
                                                                             art::Gun::Pistol, art::Gun::Grenade};
         static constexpr float kFit[clPlayerHud::cHUD_WEAPON_COUNT] = {0.95f, 0.95f, 0.7f, 0.42f};
@@ -191,7 +194,7 @@ clPlayerHud* buildPlayerHud(engine::Scene& scene) {
         }
         engine::Node* cancel = hudNode(scene, "Cancel", p, {0.0f, -0.95f, 0.0f});
         plate(scene, "Back", cancel, {0.0f, 0.0f, 0.05f}, {2.2f, 0.5f}, kSlate, 1);
-        text(scene, "Label", cancel, {0.0f, 0.0f}, "CANCEL", 0.28f, 3);
+        text(scene, "Label", cancel, {0.0f, 0.0f}, clLocStrings::mGet(clLocStrings::cLST_BTN_CANCEL), 0.28f, 3, kPaper, 2.0f);
         clMenuTouchComponent* touch = touchable(cancel, {2.2f, 0.5f});
         touch->touchUpNotification = "NTF_HUD_CANCEL";
         touch->isInputEnabled = false;
@@ -216,7 +219,7 @@ void buildMetersCounter(engine::Scene& scene, engine::Node* parent, clMaestro& l
     engine::Node* m = &meters->node();
     plate(scene, "Back", m, {0.0f, 0.0f, 0.05f}, {1.4f, 0.82f}, kPlate, 1);
     ladder.txtMeters = text(scene, "Count", m, {0.0f, 0.08f}, "", 0.58f, 3);
-    text(scene, "Unit", m, {0.0f, -0.28f}, "METRES", 0.16f, 3, kAmber);
+    text(scene, "Unit", m, {0.0f, -0.28f}, clLocStrings::mGet(clLocStrings::cLST_HUD_METRES), 0.16f, 3, kAmber, 1.3f);
     ladder.metersPivot = meters;
 }
 

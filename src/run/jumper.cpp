@@ -410,7 +410,11 @@ void clJumper::mEnter(ePlayerState aState) {
             if (clMaestro* ladder = maestro.get()) ladder->HideMetersCounter();
             if (arm) arm->SetAnimState(clLeftArm::cANIM_HIDE);
             requestedWeaponPointingDirection = {};
-            if (clRiskDecisionManager* prompt = riskDecisionManager.get()) prompt->ActivateDecisionProcess();
+            if (clRiskDecisionManager* prompt = riskDecisionManager.get()) {
+                prompt->tripKills = clEngine::runTally.kills;
+                prompt->tripRoundsUsed = gun ? gun->shotsFired : 0;
+                prompt->ActivateDecisionProcess();
+            }
             break;
         case ePlayerState::DEAD:
             mHudGone();
@@ -556,6 +560,7 @@ void clJumper::NotifyEnemyOfContact(float /*damageVal*/, int factoryType) {
     if (isInvincible || willDie) return;
     willDie = true;
     killedByFactoryType = factoryType;
+    clEngine::runTally.killedBy = factoryType;
     clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_DEATH_BY_HAZARD, factoryType, nullptr);
     mFireParticle("PlayerBloodExplosion", {0.0f, 1.5f, 0.0f}, true);
     RequestState(ePlayerState::DYING);
@@ -566,6 +571,7 @@ void clJumper::NotifyExplosion(const engine::Vec3& impactPoint, float /*damageVa
     if (isInvincible || willDie) return;
     willDie = true;
     killedByFactoryType = factoryType;
+    clEngine::runTally.killedBy = factoryType;
     clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_DEATH_BY_HAZARD, factoryType, nullptr);
     engine::Node* model = thePlayer.get();
     engine::Vec3 from = model ? model->transform().position() : transform().position();

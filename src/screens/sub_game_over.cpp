@@ -9,7 +9,9 @@
 #include "engine/node.h"
 #include "engine/world_text.h"
 #include "progression/profile_manager.h"
+#include "progression/trip_loot.h"
 #include "run/engine.h"
+#include "run/enemies/slot_table.h"
 #include "services/sound_manager.h"
 #include "ui/layout_binding.h"
 #include "ui/loc_strings.h"
@@ -24,13 +26,14 @@ using K = clMenuKit;
 using L = clLocStrings;
 
 constexpr stWidgetLayout kLayout[] = {
-    {"Panel", {0.5f, 0.5f, 0.0f, 1.4f}, {8.0f, 7.6f}},
-    {"Title", {0.5f, 0.5f, 0.0f, 4.15f}, {7.2f, 1.4f}},
-    {"Stat", {0.5f, 0.5f, 0.0f, 2.3f}, {7.0f, 1.2f}},  // three rows, 1.5 apart
-    {"NewBest", {0.5f, 0.5f, 0.0f, -1.85f}, {6.0f, 0.8f}},
+    {"Panel", {0.5f, 0.5f, 0.0f, 1.0f}, {8.0f, 8.6f}},
+    {"Title", {0.5f, 0.5f, 0.0f, 4.4f}, {7.2f, 1.2f}},
+    {"CaughtBy", {0.5f, 0.5f, 0.0f, 3.35f}, {7.2f, 0.75f}},
+    {"Stat", {0.5f, 0.5f, 0.0f, 2.25f}, {7.0f, 1.05f}},  // four rows, 1.25 apart
+    {"NewBest", {0.5f, 0.5f, 0.0f, -2.6f}, {6.0f, 0.7f}},
     {"Menu", {0.5f, 0.0f, 0.0f, 2.6f}, {5.0f, 1.6f}},
 };
-constexpr float kStatStep = 1.5f;
+constexpr float kStatStep = 1.25f;
 
 // A finger on the screen, or the mouse's button held; one lifting this frame still counts:
 // its release would land on the button woken under it.
@@ -82,9 +85,35 @@ void clSubGameOver::onFirstFrame() {
     if (const clProfileManager* profile = clGameRefs::pProfileManager.get()) profile->mGetScore(previous, current, best, newBest);
     K::mSetText(txtDistance.get(), std::to_string(current) + " m");
     K::mSetText(txtKills.get(), std::to_string(clEngine::runTally.kills));
+    K::mSetText(txtLoot.get(), clTripLoot::mText());
+    K::mSetText(txtCaughtBy.get(), mCaughtByText(clEngine::runTally.killedBy));
     K::mSetText(txtBest.get(), std::to_string(best) + " m");
     if (engine::WorldText* mark = txtNewBest.get()) mark->node().setActive(newBest && current > 0);
     PlayMusic();
+}
+
+std::string clSubGameOver::mCaughtByText(int aSlot) {
+    // By the slot's template: each walker kind, each hazard, each boss.
+    struct Row {
+        std::string_view templatePath;
+        const clLocText* text;
+    };
+    static constexpr Row kRows[] = {
+        {"Enemies/Enemy_A", &L::cLST_CAUGHT_WALKER},     {"Enemies/Enemy_K", &L::cLST_CAUGHT_WALKER},
+        {"Enemies/Enemy_L", &L::cLST_CAUGHT_WALKER},     {"Enemies/Enemy_E", &L::cLST_CAUGHT_BIG_WALKER},
+        {"Enemies/Enemy_B", &L::cLST_CAUGHT_BARREL},     {"Enemies/Enemy_C", &L::cLST_CAUGHT_RED_BARREL},
+        {"Enemies/Enemy_D", &L::cLST_CAUGHT_MINE},       {"Enemies/Enemy_F", &L::cLST_CAUGHT_SPOOL},
+        {"Enemies/Enemy_I", &L::cLST_CAUGHT_DEBRIS},     {"Enemies/Enemy_J", &L::cLST_CAUGHT_TANK},
+        {"Enemies/Enemy_M", &L::cLST_CAUGHT_TRUCK},      {"Enemies/Enemy_N", &L::cLST_CAUGHT_TRUCK},
+        {"Enemies/Enemy_H", &L::cLST_CAUGHT_GIANT},
+    };
+    if (enemies::isSlot(aSlot)) {
+        const std::string_view path = enemies::kSlotTemplates[static_cast<std::size_t>(aSlot)];
+        for (const Row& row : kRows) {
+            if (row.templatePath == path) return L::mGet(*row.text);
+        }
+    }
+    return L::mGet(L::cLST_CAUGHT_ROAD);
 }
 
 void clSubGameOver::onUpdate() {
@@ -122,14 +151,18 @@ engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
     screen->pMainPivot = K::mPivot(aScene, "Main", root, origin, f.mOffscreen(origin, {0.0f, 1.0f}));
     engine::Node* main = &screen->pMainPivot->node();
     K::mPanel(aScene, "Panel", main, layout.mAt("Panel", 0.1f), layout.mSize("Panel"), K::cPANEL, K::cLAYER_SCREEN);
-    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_GAME_OVER_TITLE), f.mLength(1.25f),
-             K::cRUST, K::cLAYER_SCREEN + 3, layout.mSize("Title"));
-    const std::array<std::tuple<const clLocText*, art::Icon, engine::ComponentRef<engine::WorldText>*>, 3> rows = {
-        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_DISTANCE, art::Icon::Boot, &screen->txtDistance},
-        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_KILLS, art::Icon::Skull, &screen->txtKills},
-        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_BEST, art::Icon::Star, &screen->txtBest}};
+    K::mText(aScene, "Title", main, layout.mAt("Title"), L::mGet(L::cLST_SUB_GAME_OVER_TITLE), f.mLength(1.25f), K::cRUST,
+             K::cLAYER_SCREEN + 3, layout.mSize("Title"));
+    screen->txtCaughtBy = K::mText(aScene, "CaughtBy", main, layout.mAt("CaughtBy", -0.02f), "", f.mLength(0.6f), K::cPAPER,
+                                   K::cLAYER_SCREEN + 3, layout.mSize("CaughtBy"));
+    // Label, icon, value and the value's width: the loot's list needs most of the row.
+    const std::array<std::tuple<const clLocText*, art::Icon, engine::ComponentRef<engine::WorldText>*, float>, 4> rows = {
+        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_DISTANCE, art::Icon::Boot, &screen->txtDistance, 2.6f},
+        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_KILLS, art::Icon::Skull, &screen->txtKills, 2.6f},
+        std::tuple{&L::cLST_TRIP_LOOT, art::Icon::Gold, &screen->txtLoot, 4.2f},
+        std::tuple{&L::cLST_SUB_GAME_OVER_DESC_BEST, art::Icon::Star, &screen->txtBest, 2.6f}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const auto& [label, icon, value] = rows[i];
+        const auto& [label, icon, value, valueWidth] = rows[i];
         const engine::Vec3 middle = layout.mAtOffset("Stat", {0.0f, -kStatStep * static_cast<float>(i)});
         engine::Node* row = K::mNode(aScene, "Row" + std::to_string(i), main, middle);
         K::mPanel(aScene, "Back", row, {0.0f, 0.0f, 0.05f}, layout.mSize("Stat"), K::cPANEL_LIGHT,
@@ -137,9 +170,9 @@ engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
         K::mIcon(aScene, "Icon", row, {f.mLength(-2.9f), 0.0f, -0.02f}, {f.mLength(0.95f), f.mLength(0.95f)},
                  art::iconTexture(icon), K::cLAYER_SCREEN + 3);
         K::mText(aScene, "Label", row, {f.mLength(-2.2f), 0.0f, -0.02f}, L::mGet(*label), f.mLength(0.6f), K::cPAPER,
-                 K::cLAYER_SCREEN + 3, f.mSize({3.0f, 0.8f}), engine::TextAlign::Left);
+                 K::cLAYER_SCREEN + 3, f.mSize({6.0f - valueWidth - 0.4f, 0.8f}), engine::TextAlign::Left);
         *value = K::mText(aScene, "Value", row, {f.mLength(3.2f), 0.0f, -0.02f}, "", f.mLength(0.7f), K::mAccentColor(),
-                          K::cLAYER_SCREEN + 3, f.mSize({2.6f, 0.9f}), engine::TextAlign::Right);
+                          K::cLAYER_SCREEN + 3, f.mSize({valueWidth, 0.9f}), engine::TextAlign::Right);
     }
     screen->txtNewBest =
         K::mText(aScene, "NewBest", main, layout.mAt("NewBest", -0.02f), L::mGet(L::cLST_SUB_GAME_OVER_NEW_BEST),

@@ -1,9 +1,11 @@
-// The end of a run by death (screen 2): how far the run got, what it killed and the best run,
+// The end of a run by death (screen 2): what caught the runner, how far the run got, what it
+// killed, what its crates gave and the best run,
 // and the button back to the camp. The buttons wake only once the screen has settled and no
 // finger rests on the screen, so the touch that ended the run cannot press one.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +33,11 @@ public:
     // Set on the template.
     engine::ComponentRef<clMenuPositionComponent> pBottomPivot;
     std::vector<engine::ComponentRef<clMenuTouchComponent>> buttonsToActivateArray;
-    engine::ComponentRef<engine::WorldText> txtDistance, txtKills, txtBest, txtNewBest;
+    engine::ComponentRef<engine::WorldText> txtCaughtBy, txtDistance, txtKills, txtLoot, txtBest, txtNewBest;
+
+    // What the game-over screen says caught the runner, by the pool slot that killed it (-1 or
+    // a slot that hurts no one: the road itself).
+    static std::string mCaughtByText(int aSlot);
     bool hasEnabledButton = false;
     bool pPressed = false;  // the button's press was taken: a second one does nothing
 

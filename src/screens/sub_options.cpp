@@ -99,6 +99,7 @@ void clSubOptions::mRefresh() {
     K::mSetText(txtLocLanguageButton.get(),
                 L::mGet(L::cLST_SUB_OPTIONS_BTN_LANGUAGE) + ": " + L::mGet(L::cLST_LANGUAGE_NAME));
     K::mSetText(txtLocBack.get(), L::mGet(L::cLST_BTN_BACK));
+    K::mSetText(txtLocPrivacy.get(), L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY));
     K::mSetText(txtInfo.get(), L::mFormat(L::cLST_SUB_OPTIONS_INFO, clGameDefs::cVERSION));
 }
 
@@ -196,6 +197,7 @@ engine::Node* clSubOptions::mBuildTemplate(engine::Scene& aScene) {
         K::mButton(aScene, "Privacy", main, layout.mAt("Privacy", -0.02f), layout.mSize("Privacy"),
                    L::mGet(L::cLST_SUB_OPTIONS_BTN_PRIVACY), K::cPANEL_LIGHT, "NTF_PRIVACY_POLICY", face);
     privacy->node().addComponent<clPrivacyPolicy>();
+    screen->txtLocPrivacy = K::mLabelOf(privacy);
     clMenuTouchComponent* back = K::mButton(aScene, "Back", main, layout.mAt("Back", -0.02f), layout.mSize("Back"), "",
                                             K::cSLATE, "NTF_BACK_BTN_PRESSED", face);
     screen->txtLocBack = K::mLabelOf(back);

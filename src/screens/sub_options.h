@@ -42,7 +42,7 @@ public:
     std::vector<engine::ComponentRef<engine::SpriteRenderer>> themedSprites;
     std::vector<engine::ComponentRef<engine::WorldText>> themedTexts;
     engine::ComponentRef<engine::WorldText> txtLocTitle, txtLocSound, txtLocMusic, txtLocQuality, txtLocResetTutorial,
-        txtLocLanguageButton, txtLocBack, txtLocMissions;
+        txtLocLanguageButton, txtLocBack, txtLocMissions, txtLocPrivacy;
     int pCheatCount = 0;
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);

@@ -31,10 +31,11 @@ constexpr int kText = K::cLAYER_SCREEN + 3;
 
 constexpr stWidgetLayout kLayout[] = {
     {"Bubble", {0.5f, 1.0f, 0.0f, -2.5f}, {8.2f, 3.0f}},
-    {"Item", {0.5f, 0.0f, 0.0f, 8.6f}, {4.6f, 5.0f}},
-    {"ItemIcon", {0.5f, 0.0f, 0.0f, 0.75f}, {2.4f, 2.4f}},
-    {"ItemAmount", {0.5f, 0.0f, 0.0f, -1.05f}, {4.0f, 1.0f}},
-    {"ItemName", {0.5f, 0.0f, 0.0f, -1.95f}, {4.0f, 0.6f}},
+    // The loss sits between the message and the robbers' heads: all three robbers stay in view.
+    {"Item", {0.5f, 1.0f, 0.0f, -5.25f}, {6.0f, 2.0f}},
+    {"ItemIcon", {0.5f, 0.0f, -1.85f, 0.0f}, {1.6f, 1.6f}},
+    {"ItemAmount", {0.5f, 0.0f, 0.7f, 0.35f}, {3.4f, 0.95f}},
+    {"ItemName", {0.5f, 0.0f, 0.7f, -0.55f}, {3.4f, 0.55f}},
     {"Ask", {0.5f, 0.0f, 0.0f, 4.3f}, {8.2f, 1.0f}},
     {"Yes", {0.5f, 0.0f, -2.1f, 1.8f}, {3.8f, 1.5f}},
     {"No", {0.5f, 0.0f, 2.1f, 1.8f}, {3.8f, 1.5f}},
@@ -103,8 +104,21 @@ void clSubRobbed::mGiveBack() {
     shop->mSetProductStock(0, stolenProductID, initialPlayerStock);
     profile->mDecStatRobbed();
     profile->mSaveData();
+    const int returned = amountToSteal;
     amountToSteal = 0;
-    mLeave();
+    // Say what came back; the player leaves by the one button left, now the way to camp.
+    K::mSetText(txtMessage.get(), L::mGet(L::cLST_SUB_ROBBED_MSG_GOT_BACK));
+    K::mSetText(txtAmount.get(), "+" + std::to_string(returned));
+    if (engine::WorldText* amount = txtAmount.get()) amount->color = K::cMOSS;
+    if (engine::Node* ask = askPivot.get()) ask->setActive(false);
+    if (clMenuTouchComponent* yes = tcBtnYes.get()) yes->node().setActive(false);
+    if (clMenuTouchComponent* no = tcBtnNo.get()) {
+        const engine::Vec3 at = no->node().transform().localPosition();
+        no->node().transform().setLocalPosition({0.0f, at.y, at.z});
+        K::mSetText(K::mLabelOf(no), L::mGet(L::cLST_BTN_CAMP));
+        if (engine::SpriteRenderer* face = K::mFaceOf(no)) face->color = K::cMOSS;
+        pDefaultButton = no;
+    }
 }
 
 void clSubRobbed::NTF_BTN_DECISION_YES() {

@@ -112,9 +112,9 @@ void clSWBStoreProduct::mSetUp() {
         icon->texture = image.empty() ? engine::kNoTexture : picture(image);
         icon->node().setActive(icon->texture != engine::kNoTexture);
     }
-    K::mSetText(productName.get(), shop->mGetProductName(productCategory, productID));
-    K::mSetText(productDesc.get(),
-                withoutLastBreak(clAuxFunctions::mBoxStringAtCharCount(40, shop->mGetProductDescription(productCategory, productID))));
+    K::mSetText(productName.get(), S::mProductName(productID, shop->mGetProductName(productCategory, productID)));
+    K::mSetText(productDesc.get(), withoutLastBreak(clAuxFunctions::mBoxStringAtCharCount(
+                                       40, S::mProductLine(productID, shop->mGetProductDescription(productCategory, productID)))));
     const bool available = shop->mIsProductAvailable(productCategory, productID);
     mShowAvailable(available);
     if (available) {

@@ -28,6 +28,13 @@ std::string clLocStrings::mFormat(const clLocText& aTable, std::string_view aVal
     return text;
 }
 
+std::string clLocStrings::mFormat(const clLocText& aTable, std::string_view aFirst, std::string_view aSecond) {
+    std::string text = mFormat(aTable, aFirst);
+    const std::size_t at = text.find("{1}");
+    if (at != std::string::npos) text.replace(at, 3, aSecond);
+    return text;
+}
+
 const clLocText4 clLocStrings::cLST_NEWSFEED_TITLE = {"check out our\nother games", "descobre os nossos\noutros jogos", "conheça nossos\noutros jogos", "descubre nuestros\notros juegos"};
 const clLocText4 clLocStrings::cLST_NEWSFEED_BTN_GET_NOW = {"get now!", "obter já!", "baixe já!", "¡descárgalo!"};
 const clLocText4 clLocStrings::cLST_NEWSFEED_BTN_LATER = {"later", "mais tarde", "depois", "más tarde"};

@@ -23,6 +23,8 @@ public:
     // The current language's entry with "{0}" replaced by `aValue`.
     static std::string mFormat(const clLocText& aTable, std::string_view aValue);
     static std::string mFormat(const clLocText& aTable, int aValue) { return mFormat(aTable, std::to_string(aValue)); }
+    // The same with "{1}" replaced by `aSecond` too.
+    static std::string mFormat(const clLocText& aTable, std::string_view aFirst, std::string_view aSecond);
 
     static const clLocText4 cLST_NEWSFEED_TITLE;
     static const clLocText4 cLST_NEWSFEED_BTN_GET_NOW;
@@ -208,6 +210,39 @@ public:
     static const clLocText cLST_TUTORIAL_HUD_FREE;
     static const clLocText cLST_TUTORIAL_HUD_AIR;
     static const clLocText cLST_TUTORIAL_HUD_NONE;
+
+    // The trip's texts (loc_strings_run.cpp): the HUD, the crate panel and its strip ("{0}" the
+    // loot's name, "{1}" its amount), the end-of-trip panel ("{0}" the risk) and what caught the
+    // runner.
+    static const clLocText cLST_HUD_METRES;
+    static const clLocText cLST_HUD_WEAPON;
+    static const clLocText cLST_HUD_PICK_WEAPON;
+    static const clLocText cLST_BTN_CANCEL;
+    static const clLocText cLST_LOOT_TAP_TO_OPEN;
+    static const clLocText cLST_LOOT_BTN_GIVE_UP;
+    static const clLocText cLST_LOOT_GOT;
+    static const clLocText cLST_LOOT_FOUND;
+    static const clLocText cLST_DECISION_TITLE;
+    static const clLocText cLST_DECISION_RISK;
+    static const clLocText cLST_DECISION_RISK_MEANS;
+    static const clLocText cLST_TRIP_LOOT;
+    static const clLocText cLST_TRIP_ROUNDS;
+    static const clLocText cLST_TRIP_NOTHING;
+    static const clLocText cLST_CAUGHT_WALKER;
+    static const clLocText cLST_CAUGHT_BIG_WALKER;
+    static const clLocText cLST_CAUGHT_BARREL;
+    static const clLocText cLST_CAUGHT_RED_BARREL;
+    static const clLocText cLST_CAUGHT_MINE;
+    static const clLocText cLST_CAUGHT_SPOOL;
+    static const clLocText cLST_CAUGHT_DEBRIS;
+    static const clLocText cLST_CAUGHT_TANK;
+    static const clLocText cLST_CAUGHT_TRUCK;
+    static const clLocText cLST_CAUGHT_GIANT;
+    static const clLocText cLST_CAUGHT_ROAD;
+    // The robbers' screen once a watched video brought the stock back.
+    static const clLocText cLST_SUB_ROBBED_MSG_GOT_BACK;
+    // The trip's tables above, with the older ones the trip shows.
+    static const std::array<const clLocText*, 28> cRUN_TABLES;
 
     // Loot names by meta id (0 crowbar, 1 gold, 2 parts, 3 tools, 4 food, 5 clothes).
     static const std::array<const clLocText*, 6> cLST_LOOT_NAMES;

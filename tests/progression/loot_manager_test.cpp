@@ -7,10 +7,12 @@
 #include <map>
 #include <set>
 
+#include "core/game_data.h"
 #include "core/game_refs.h"
 #include "progression/profile_fixture.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
+#include "progression/trip_loot.h"
 
 namespace {
 
@@ -94,6 +96,46 @@ TEST_F(Loot, LootStripTexts) {
                   Row{9, 1, ""}, Row{-1, 1, ""}}) {
         EXPECT_EQ(clLootManager::GetLootDisplayText(r.slot, r.amount), r.text) << r.slot;
     }
+}
+
+TEST_F(Loot, TheStripSpeaksThePlayersLanguage) {
+    struct Row {
+        int language, slot, amount;
+        const char* text;
+    };
+    for (Row r : {Row{clGameData::cLANGUAGE_IDX_FR, 10, 12, "obtenu : or x 12"},
+                  Row{clGameData::cLANGUAGE_IDX_FR, 12, 1, "trouvé : pièces x 1"},
+                  Row{clGameData::cLANGUAGE_IDX_PT, 15, 3, "recebeste comida x 3"},
+                  Row{clGameData::cLANGUAGE_IDX_BR, 14, 2, "você achou ferramentas x 2"},
+                  Row{clGameData::cLANGUAGE_IDX_CN, 11, 1, "获得撬棍 x 1"}}) {
+        clGameData::pLocalization.pLanguageIdx = r.language;
+        EXPECT_EQ(clLootManager::GetLootDisplayText(r.slot, r.amount), r.text) << r.language << " " << r.slot;
+    }
+    clGameData::pLocalization.pLanguageIdx = clGameData::cLANGUAGE_IDX_EN;
+}
+
+TEST_F(Loot, TheTripsLootAddsUpByKindAndReadsInMetaIdOrder) {
+    clTripLoot::mClear();
+    EXPECT_EQ(clTripLoot::mText(), "nothing");
+    clTripLoot::mAdd(10, 12);  // gold
+    clTripLoot::mAdd(15, 2);   // food
+    clTripLoot::mAdd(10, 30);
+    clTripLoot::mAdd(11, 1);  // crowbar
+    clTripLoot::mAdd(9, 5);   // ammunition is no loot
+    clTripLoot::mAdd(13, 0);
+    EXPECT_EQ(clTripLoot::mAmount(clLootManager::cMETA_ID_GOLD), 42);
+    EXPECT_EQ(clTripLoot::mText(), "1 crowbar, 42 gold, 2 food");
+    clGameData::pLocalization.pLanguageIdx = clGameData::cLANGUAGE_IDX_FR;
+    EXPECT_EQ(clTripLoot::mText(), "1 pied-de-biche, 42 or, 2 nourriture");
+    clGameData::pLocalization.pLanguageIdx = clGameData::cLANGUAGE_IDX_EN;
+    clTripLoot::mClear();
+    EXPECT_EQ(clTripLoot::mAmount(clLootManager::cMETA_ID_GOLD), 0);
+}
+
+TEST_F(Loot, ABrokenCrateCountsForTheTrip) {
+    clTripLoot::mClear();
+    const clLootManager::stLoot loot = clLootManager::UnlockCrateLoot();
+    EXPECT_EQ(clTripLoot::mAmount(clLootManager::GetLootMetaIdFromShopConsumableId(loot.shopSlot)), loot.amount);
 }
 
 TEST_F(Loot, MetaIdsSlotsAndNames) {

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "art/icons.h"
 #include "core/game_data.h"
 #include "core/generic_holder.h"
 #include "core/notification_center.h"
@@ -20,8 +21,12 @@
 #include "progression/loot_manager.h"
 #include "progression/risk_decision_manager.h"
 #include "progression/shop.h"
+#include "progression/trip_loot.h"
 #include "progression/trip_state.h"
+#include "run/enemies/slot_table.h"
+#include "run/weapon.h"
 #include "run/run_fixture.h"
+#include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
 #include "ui/menu_touch_component.h"
 
@@ -334,9 +339,14 @@ TEST_F(RunPanels, AnIdleCrateIsGivenUp) {
 TEST_F(RunPanels, TheLootStripGivesEachCrateItsFullTime) {
     loot()->ShowLootDisaplay(Defs::cSHOP_PRODUCT_GOLD, 12);
     EXPECT_EQ(loot()->txtLootDesc->text, "got gold x 12");
+    // The item's own picture, in its own colours.
+    EXPECT_EQ(loot()->srLootDispalyIco->texture, art::iconTexture(art::Icon::Gold));
+    EXPECT_NE(loot()->srLootDispalyIco->texture, engine::kNoTexture);
+    EXPECT_EQ(loot()->srLootDispalyIco->color.g, 1.0f);
     frames(90);  // 1.5 s
     loot()->ShowLootDisaplay(Defs::cSHOP_PRODUCT_PARTS, 1);
     EXPECT_EQ(loot()->txtLootDesc->text, "found parts x 1");
+    EXPECT_EQ(loot()->srLootDispalyIco->texture, art::iconTexture(art::Icon::Parts));
     frames(90);  // 3 s after the first, 1.5 s after the second
     EXPECT_EQ(loot()->lootDisplayState, clLootManager::cLOOT_DISPLAY_SHOWING);
     frames(35);
@@ -346,6 +356,15 @@ TEST_F(RunPanels, TheLootStripGivesEachCrateItsFullTime) {
     loot()->ShowLootDisaplay(Defs::cSHOP_PRODUCT_PISTOL_AMMO, 3);
     EXPECT_EQ(loot()->srLootDispalyIco->texture, icon);
     EXPECT_EQ(loot()->txtLootDesc->text, "");
+}
+
+TEST_F(RunPanels, TheRunKeepsWhatKilledTheRunnerForTheGameOverScreen) {
+    EXPECT_EQ(clEngine::runTally.killedBy, -1);
+    const int mine = enemies::slotOfTemplate("Enemies/Enemy_D");
+    runner()->NotifyEnemyOfContact(1.0f, mine);
+    EXPECT_EQ(clEngine::runTally.killedBy, mine);
+    runner()->NotifyEnemyOfContact(1.0f, enemies::slotOfTemplate("Enemies/Enemy_A"));  // already dying
+    EXPECT_EQ(clEngine::runTally.killedBy, mine);
 }
 
 class Prompt : public RunPanels {
@@ -409,6 +428,32 @@ TEST_F(Prompt, AnswersReachTheEngineAsTheNextScreen) {
         EXPECT_EQ(run()->decisionScreen, c.screen);
         EXPECT_EQ(clRoadManager::scrollSpeed != 0.0f, c.roadMoves);
     }
+}
+
+TEST_F(Prompt, ThePanelSaysWhatTheRiskMeansAndWhatTheTripBrought) {
+    for (bool onMission : {false, true}) {
+        SCOPED_TRACE(onMission ? "help mission" : "trip");
+        SetUpFresh(onMission);
+        clTripState::riskFactor = 7;
+        clEngine::runTally.kills = 3;
+        runner()->weapon->shotsFired = 9;
+        clTripLoot::mAdd(Defs::cSHOP_PRODUCT_GOLD, 12);
+        clTripLoot::mAdd(Defs::cSHOP_PRODUCT_FOOD, 2);
+        reachPrompt();
+        EXPECT_EQ(prompt()->txtRiskMeaning->node().activeSelf(), !onMission);
+        EXPECT_EQ(prompt()->txtRiskMeaning->text, "the chance of meeting robbers\nif you keep going");
+        EXPECT_EQ(prompt()->txtTripReport->text, "loot : 12 gold, 2 food\nkills : 3\nrounds used : 9");
+        // The buttons are the menus' own: a rounded face with its label.
+        for (const clMenuTouchComponent* button : {prompt()->tcBtnYes.get(), prompt()->tcBtnNo.get()}) {
+            ASSERT_NE(clMenuKit::mLabelOf(button), nullptr);
+            ASSERT_NE(clMenuKit::mFaceOf(button), nullptr);
+            EXPECT_NE(clMenuKit::mFaceOf(button)->texture, engine::kNoTexture);
+        }
+        EXPECT_EQ(clMenuKit::mLabelOf(prompt()->tcBtnYes.get())->text, "yes");
+    }
+    // A new trip starts with no loot.
+    SetUpFresh(false);
+    EXPECT_EQ(clTripLoot::mText(), "nothing");
 }
 
 TEST_F(Prompt, AnswersBeforeTheButtonsAreUpAreIgnoredAndAHeldFingerKeepsThemDown) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/loc_strings.h"
+
 #include "core/game_data.h"
 #include "core/notification_center.h"
 #include "engine/node.h"
@@ -75,6 +77,9 @@ TEST_F(OptionsTest, TheLanguageCyclesThroughAllFiveAndIsKeptInTheProfile) {
         EXPECT_EQ(clGameData::pLocalization.pLanguageIdx, i % 5);
         EXPECT_EQ(profile()->mGetPrefsLanguage(), i % 5);
         EXPECT_EQ(options->txtLocLanguageButton->text, names[static_cast<std::size_t>(i % 5)]);
+        // Every label follows, the privacy button's too.
+        ASSERT_NE(options->txtLocPrivacy.get(), nullptr);
+        EXPECT_EQ(options->txtLocPrivacy->text, clLocStrings::mAt(clLocStrings::cLST_SUB_OPTIONS_BTN_PRIVACY, i % 5)) << i;
     }
     post("NTF_LANGUAGE_BTN");  // French...
     post("NTF_LANGUAGE_BTN");

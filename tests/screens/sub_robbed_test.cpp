@@ -1,16 +1,24 @@
 // The robbers: how much of a stock they take, once per robbery (a screen made again robs
 // nothing), saved before the player answers; a watched video gives back exactly the stock
-// seen on arrival; NO keeps the loss.
+// seen on arrival and the screen says so before its one button goes to camp; NO keeps the loss;
+// the loss's panel leaves all three robbers in view.
 #include "screens/sub_robbed.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "core/generic_holder.h"
+#include "engine/camera.h"
 #include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "screens/popups/popup_message.h"
 #include "screens/trade_fixture.h"
+#include "ui/background_base.h"
+#include "ui/menu_kit.h"
 
 namespace {
 
@@ -99,10 +107,72 @@ TEST_F(RobbedTest, AWatchedVideoGivesBackTheStockSeenOnArrival) {
     watchVideo();
     EXPECT_EQ(stock(D::cSHOP_PRODUCT_CLOTHES), 19);
     EXPECT_EQ(stat(&Stats::robbed), robbed - 1);
-    EXPECT_EQ(clMenuManager::GetInstance()->requestedMenuIndexBuffer, clMenuManager::SUB_IDX_MAIN_MENU);
     press("NTF_VIDEO_REWARD_COMPLETE");  // once only
     steps(2);
     EXPECT_EQ(stat(&Stats::robbed), robbed - 1);
+    // The screen stays to say what came back; its one button left goes to camp.
+    EXPECT_EQ(clMenuManager::GetInstance()->requestedMenuIndexBuffer, -1);
+    EXPECT_EQ(clMenuManager::GetInstance()->activeSubMenuIndex, clMenuManager::SUB_IDX_ROBBED);
+    EXPECT_EQ(screen->txtMessage->text, "you got it all back!");
+    EXPECT_EQ(screen->txtAmount->text, "+4");
+    EXPECT_EQ(screen->txtItemName->text, "clothes");
+    EXPECT_TRUE(screen->itemPivot->activeInHierarchy());
+    EXPECT_FALSE(screen->tcBtnYes->node().activeInHierarchy());
+    EXPECT_FALSE(screen->askPivot->activeInHierarchy());
+    ASSERT_TRUE(screen->tcBtnNo->node().activeInHierarchy());
+    EXPECT_EQ(clMenuKit::mLabelOf(screen->tcBtnNo.get())->text, "camp");
+    EXPECT_EQ(screen->pDefaultButton.get(), screen->tcBtnNo.get());
+    press("NTF_BTN_DECISION_NO");
+    for (int f = 0; f < 120 && !idleOn(clMenuManager::SUB_IDX_MAIN_MENU); ++f) step();
+    EXPECT_TRUE(idleOn(clMenuManager::SUB_IDX_MAIN_MENU));
+    EXPECT_EQ(stock(D::cSHOP_PRODUCT_CLOTHES), 19);
+}
+
+// Where a world point shows on the screen, and whether a panel of the screen covers it.
+bool covered(const engine::Camera& aWorldEye, engine::Vec3 aPoint, const engine::Camera& aMenuEye, const engine::Node& aRoot) {
+    const engine::Vec3 p = aWorldEye.worldToScreen(aPoint);
+    std::vector<const engine::Node*> open{&aRoot};
+    while (!open.empty()) {
+        const engine::Node* node = open.back();
+        open.pop_back();
+        if (!node->activeInHierarchy()) continue;
+        for (const engine::Node* child : node->children()) open.push_back(child);
+        const auto* panel = node->getComponent<engine::SpriteRenderer>();
+        if (!panel || panel->sortingLayer != clMenuKit::cLAYER_SCREEN) continue;
+        const engine::Vec3 c = node->transform().position();
+        const engine::Vec3 a = aMenuEye.worldToScreen({c.x - panel->size.x / 2, c.y - panel->size.y / 2, c.z});
+        const engine::Vec3 b = aMenuEye.worldToScreen({c.x + panel->size.x / 2, c.y + panel->size.y / 2, c.z});
+        if (p.x > std::min(a.x, b.x) && p.x < std::max(a.x, b.x) && p.y > std::min(a.y, b.y) && p.y < std::max(a.y, b.y)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(RobbedTest, TheLossPanelLeavesEveryRobberInView) {
+    clSubRobbed* screen = rob(D::cSHOP_PRODUCT_FOOD, 8);
+    ASSERT_NE(screen, nullptr);
+    steps(60);
+    engine::Scene* scene = engine::Scene::current();
+    engine::Node* set = scene->find("BackgroundRobbed");
+    ASSERT_NE(set, nullptr);
+    const auto* robbers = set->getComponent<clBackgroundRobbed>();
+    ASSERT_NE(robbers, nullptr);
+    ASSERT_EQ(robbers->robberAnimators.size(), 3u);
+    const engine::Camera* eye = nullptr;
+    for (const engine::Node* child : set->children()) {
+        if (const auto* camera = child->getComponent<engine::Camera>()) eye = camera;
+    }
+    ASSERT_NE(eye, nullptr);
+    engine::Node* menuEye = clGameRefs::pMenuCamera.pObject.get();
+    ASSERT_NE(menuEye, nullptr);
+    for (std::size_t i = 0; i < robbers->robberAnimators.size(); ++i) {
+        const engine::Vec3 feet = robbers->robberAnimators[i]->node().transform().position();
+        for (float height : {1.0f, 1.7f}) {  // the chest and the head
+            EXPECT_FALSE(covered(*eye, {feet.x, feet.y + height, feet.z}, *menuEye->getComponent<engine::Camera>(), screen->node()))
+                << "robber " << i << " at " << height;
+        }
+    }
 }
 
 TEST_F(RobbedTest, NoKeepsTheLossAndAnUnaskedRewardGivesNothing) {

@@ -1,0 +1,201 @@
+// A non-English game shows no English: walked through the screens and a trip in French, no
+// text on the screen (shown now or waiting to be shown) holds a word that only the English
+// column of the text tables has; and every Chinese text has its glyphs in the Chinese face.
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/game_data.h"
+#include "engine/gui_text.h"
+#include "engine/node.h"
+#include "engine/world_text.h"
+#include "progression/category_consumables_defs.h"
+#include "progression/loot_manager.h"
+#include "progression/risk_decision_manager.h"
+#include "progression/trip_state.h"
+#include "run/engine.h"
+#include "screens/game_fixture.h"
+#include "screens/store_strings.h"
+#include "screens/sub_map.h"
+#include "ui/loc_strings.h"
+
+namespace {
+
+using L = clLocStrings;
+
+std::vector<const clLocText*> everyTable() {
+    std::vector<const clLocText*> tables(L::cALL_TABLES.begin(), L::cALL_TABLES.end());
+    tables.insert(tables.end(), L::cTRADE_TABLES.begin(), L::cTRADE_TABLES.end());
+    tables.insert(tables.end(), L::cRUN_TABLES.begin(), L::cRUN_TABLES.end());
+    for (const clLocText& line : L::cLST_TUTORIAL_LINES) tables.push_back(&line);
+    for (const clLocText* t : {&L::cLST_TUTORIAL_BTN_SKIP, &L::cLST_SUB_TUTORIAL_TITLE, &L::cLST_SUB_TUTORIAL_MSG,
+                               &L::cLST_SUB_TUTORIAL_BTN_GO, &L::cLST_TUTORIAL_HUD_FREE, &L::cLST_TUTORIAL_HUD_AIR,
+                               &L::cLST_TUTORIAL_HUD_NONE}) {
+        tables.push_back(t);
+    }
+    for (const clLocText* t : clStoreStrings::cALL) tables.push_back(t);
+    for (const clLocText& t : clStoreStrings::cLST_STORE_PRODUCT_NAMES) tables.push_back(&t);
+    for (const clLocText& t : clStoreStrings::cLST_STORE_PRODUCT_LINES) tables.push_back(&t);
+    return tables;
+}
+
+// The Latin words of a text, in small letters (accented letters split a word: both columns
+// are split alike).
+std::vector<std::string> words(std::string_view aText) {
+    std::vector<std::string> out;
+    std::string word;
+    for (char c : aText) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 128 && std::isalpha(u)) {
+            word += static_cast<char>(std::tolower(u));
+        } else if (!word.empty()) {
+            out.push_back(word);
+            word.clear();
+        }
+    }
+    if (!word.empty()) out.push_back(word);
+    return out;
+}
+
+// Words of the English column that no entry of the language has.
+std::set<std::string> englishOnlyWords(int aLanguage) {
+    std::set<std::string> english, other;
+    for (const clLocText* table : everyTable()) {
+        for (const std::string& w : words(L::mAt(*table, clGameData::cLANGUAGE_IDX_EN))) english.insert(w);
+        for (const std::string& w : words(L::mAt(*table, aLanguage))) other.insert(w);
+    }
+    std::set<std::string> only;
+    for (const std::string& w : english) {
+        if (!other.count(w)) only.insert(w);
+    }
+    return only;
+}
+
+class FrenchTexts : public test::GameTest {
+protected:
+    void SetUp() override {
+        boot([](app::SessionOptions& options) { options.languageOverride = clGameData::cLANGUAGE_IDX_FR; });
+        forbidden = englishOnlyWords(clGameData::cLANGUAGE_IDX_FR);
+    }
+    // Every text of the scene in a shown branch (on the screen, or slid off it to come back),
+    // with any English word it holds.
+    void checkTexts(const std::string& aWhere) {
+        const engine::Scene* scene = engine::Scene::current();
+        ASSERT_NE(scene, nullptr);
+        int seen = 0;
+        auto check = [&](const std::string& text) {
+            ++seen;
+            shown.insert(text);
+            for (const std::string& w : words(text)) {
+                EXPECT_FALSE(forbidden.count(w)) << aWhere << ": \"" << text << "\" has the English \"" << w << "\"";
+            }
+        };
+        for (const engine::Component* c : scene->worldDrawables()) {
+            const auto* t = dynamic_cast<const engine::WorldText*>(c);
+            if (t && t->node().activeInHierarchy()) check(t->text);
+        }
+        for (const engine::Component* c : scene->guiDrawables()) {
+            const auto* t = dynamic_cast<const engine::GuiText*>(c);
+            if (t && t->visible && t->node().activeInHierarchy()) check(t->text);
+        }
+        EXPECT_GT(seen, 0) << aWhere;
+    }
+    std::set<std::string> forbidden;
+    std::set<std::string> shown;  // every text walked so far
+};
+
+TEST_F(FrenchTexts, TheWordsCheckedAreTheEnglishOnes) {
+    for (const char* w : {"metres", "weapon", "pick", "cancel", "tap", "open", "crowbar", "give", "keep", "going", "yes", "no",
+                          "risk", "got", "found", "privacy", "policy"}) {
+        EXPECT_TRUE(forbidden.count(w)) << w;
+    }
+    for (const char* w : {"ok", "shamble", "road", "x", "zombies"}) EXPECT_FALSE(forbidden.count(w)) << w;
+}
+
+TEST_F(FrenchTexts, NoEnglishOnTheScreensOrInATrip) {
+    checkTexts("camp");
+    for (int index : {clMenuManager::SUB_IDX_OPTIONS, clMenuManager::SUB_IDX_MAP, clMenuManager::SUB_IDX_GAME_OVER,
+                      clMenuManager::SUB_IDX_SHOP, clMenuManager::SUB_IDX_MARKET, clMenuManager::SUB_IDX_TUTORIAL,
+                      clMenuManager::SUB_IDX_HELP, clMenuManager::SUB_IDX_TRADE}) {
+        ASSERT_TRUE(show(index)) << index;
+        checkTexts("screen " + std::to_string(index));
+    }
+    // The robbers, then a watched video.
+    shop()->mSetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_FOOD, 8);
+    clRobbedState::consumableProductToSteal = clCategoryConsumablesDefs::cSHOP_PRODUCT_FOOD;
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_ROBBED));
+    checkTexts("robbers");
+    // The options again after a language change made in the game: English, then French back.
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_OPTIONS));
+    for (int i = 0; i < 5; ++i) clNotificationCenter::PostNotification(nullptr, "NTF_LANGUAGE_BTN");
+    steps(2);
+    ASSERT_EQ(clGameData::pLocalization.pLanguageIdx, clGameData::cLANGUAGE_IDX_FR);
+    checkTexts("options after a language round");
+
+    // A short trip from the map's button.
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_MAP));
+    tap(screen<clSubMap>()->tcBtnShort.get());
+    ASSERT_TRUE(until([&] { return clGameRefs::pEngine.pScript && clGameRefs::pEngine.pScript->pEnabled; }, 900));
+    steps(30);
+    clEngine* run = clGameRefs::pEngine.pScript.get();
+    ASSERT_NE(run, nullptr);
+    checkTexts("trip");
+    // The pause screen over the road.
+    clNotificationCenter::PostNotification(nullptr, "NTF_PAUSE");
+    ASSERT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_PAUSE); }));
+    steps(30);
+    checkTexts("pause");
+    clNotificationCenter::PostNotification(nullptr, "NTF_CONTINUE_BTN");
+    steps(30);
+    // The crate's strip and the end-of-trip panel, with their figures filled in.
+    clLootManager* loot = run->lootManager.get();
+    ASSERT_NE(loot, nullptr);
+    loot->ShowLootDisaplay(clCategoryConsumablesDefs::cSHOP_PRODUCT_PARTS, 1);
+    clRiskDecisionManager* prompt = run->riskDecisionManager.get();
+    ASSERT_NE(prompt, nullptr);
+    prompt->ActivateDecisionProcess();
+    steps(2);
+    checkTexts("crate strip and end-of-trip panel");
+    // The walk reached the trip's own texts.
+    for (const clLocText* t : {&L::cLST_HUD_METRES, &L::cLST_HUD_WEAPON, &L::cLST_HUD_PICK_WEAPON, &L::cLST_BTN_CANCEL,
+                               &L::cLST_LOOT_TAP_TO_OPEN, &L::cLST_LOOT_BTN_GIVE_UP, &L::cLST_DECISION_TITLE,
+                               &L::cLST_DECISION_RISK_MEANS, &L::cLST_SUB_OPTIONS_BTN_PRIVACY}) {
+        EXPECT_TRUE(shown.count(std::string(L::mAt(*t, clGameData::cLANGUAGE_IDX_FR)))) << L::mAt(*t, 0);
+    }
+    EXPECT_TRUE(shown.count("trouvé : pièces x 1"));
+}
+
+TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
+    ASSERT_EQ(TTF_Init(), 0);
+    const std::string path = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Chinese.ttc";
+    TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
+    ASSERT_NE(font, nullptr) << path;
+    for (const clLocText* table : everyTable()) {
+        const std::string_view text = L::mAt(*table, clGameData::cLANGUAGE_IDX_CN);
+        for (std::size_t i = 0; i < text.size();) {
+            const auto b = static_cast<unsigned char>(text[i]);
+            char32_t code = b;
+            std::size_t n = 1;
+            if (b >= 0xF0) {
+                code = b & 0x07u, n = 4;
+            } else if (b >= 0xE0) {
+                code = b & 0x0Fu, n = 3;
+            } else if (b >= 0xC0) {
+                code = b & 0x1Fu, n = 2;
+            }
+            for (std::size_t k = 1; k < n && i + k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
+            i += n;
+            if (code < 128 || code == U'\n') continue;
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << L::mAt(*table, 0) << ": U+" << std::hex << static_cast<unsigned>(code);
+        }
+    }
+    TTF_CloseFont(font);
+    TTF_Quit();
+}
+
+}  // namespace

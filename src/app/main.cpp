@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/headless_loop.h"
+#include "app/run_driver.h"
 #include "app/save_folder.h"
 #include "app/startup_checks.h"
 #include "core/game_data.h"
@@ -71,7 +72,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "shamble: no window could be opened; running headless\n");
     }
     app::GameSession session(sessionOptions(cli, false));
-    const app::Summary summary = app::runSession(session, {cli.tutorial && !cli.trip ? std::optional<int>(50) : cli.trip, cli.bot, cli.touchScript, cli.tutorial},
+    const app::Summary summary = app::runSession(session, {cli.tutorial && !cli.trip ? std::optional<int>(50) : cli.trip, cli.bot, cli.touchScript, cli.tutorial,
+                                   app::RunDriver::weaponOfName(cli.weapon)},
                          cli.frames);
     std::printf("%s\n", app::toJson(summary).c_str());
     return 0;

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "core/game_data.h"
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
 #include "progression/category_consumables_defs.h"
@@ -122,8 +123,6 @@ TEST_F(CampTest, AnUpgradeIsPaidInPartsAndShowsItsPopup) {
 }
 
 TEST_F(CampTest, TheWeaponsTabsTextsKeepClearOfEachOtherAndOfTheUpgradeButton) {
-    camp->ActivateTab(clSubMain::cTAB_WEAPONS);
-    camp->RefreshWeapons();
     struct Box {
         std::string what;
         float left, right, bottom, top;
@@ -137,9 +136,16 @@ TEST_F(CampTest, TheWeaponsTabsTextsKeepClearOfEachOtherAndOfTheUpgradeButton) {
     auto meet = [](const Box& a, const Box& b) {
         return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
     };
+    for (const char* language : {"en", "pt", "br", "fr", "cn"}) {
+    boot([language](app::SessionOptions& options) { options.languageOverride = clGameData::mLanguageIndexOf(language); });
+    steps(40);
+    camp = screen<clSubMain>();
+    ASSERT_NE(camp, nullptr);
+    camp->ActivateTab(clSubMain::cTAB_WEAPONS);
+    camp->RefreshWeapons();
     for (std::size_t w = 0; w < camp->weaponTexts.size(); ++w) {
         const clSubMain::stWeaponTexts& t = camp->weaponTexts[w];
-        SCOPED_TRACE("weapon " + std::to_string(w));
+        SCOPED_TRACE(std::string(language) + " weapon " + std::to_string(w));
         ASSERT_TRUE(t.use);
         EXPECT_FALSE(t.use->text.empty());
         std::vector<Box> boxes;
@@ -159,8 +165,9 @@ TEST_F(CampTest, TheWeaponsTabsTextsKeepClearOfEachOtherAndOfTheUpgradeButton) {
         }
     }
     // The rate has its unit; the lines on what each gun is for differ.
-    EXPECT_EQ(camp->weaponTexts[2].rate->text, "4.0/s");
+    EXPECT_EQ(camp->weaponTexts[2].rate->text, "4.0" + L::mGet(L::cLST_WEAPON_RATE_UNIT));
     EXPECT_NE(camp->weaponTexts[0].use->text, camp->weaponTexts[2].use->text);
+    }
 }
 
 TEST_F(CampTest, TheWeaponsTabMarkShowsWhenAnyUpgradeIsAffordable) {

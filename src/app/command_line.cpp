@@ -44,6 +44,8 @@ std::optional<int> parseCommandLine(int argc, char** argv, CommandLine& out) {
     cli.add_option("--missions", out.missions, "Missions on or off for this session (default: the options screen's choice, off)")
         ->check(CLI::IsMember({"on", "off"}));
     cli.add_flag("--bot", out.bot, "Let the built-in bot play the trip");
+    cli.add_option("--weapon", out.weapon, "Gun the --trip sets out with: pistol, shotgun or machinegun")
+        ->check(CLI::IsMember({"pistol", "shotgun", "machinegun"}));
     cli.add_flag("--tutorial", out.tutorial,
                  "Play the tutorial straight after the boot, then the trip (of --trip metres, else 50)");
     cli.add_option("--touches", out.touchScript, "Feed scripted touches from this file (FRAME down|move X Y, FRAME up)");

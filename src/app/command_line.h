@@ -18,6 +18,8 @@ struct CommandLine {
     // Run options: a trip straight after the boot, played by the bot or by scripted touches.
     std::optional<int> trip;
     bool bot = false;
+    // The gun the trip sets out with ("pistol", "shotgun", "machinegun"); empty: the profile's.
+    std::string weapon;
     // The tutorial run first (as options' reset tutorial and then a trip), then the trip.
     bool tutorial = false;
     std::string touchScript;

@@ -22,7 +22,10 @@ Summary runSession(GameSession& session, const TripOptions& options, std::option
     constexpr std::uint64_t kAfterDecision = 30;     // let the last frame's reports land
     constexpr std::uint64_t kUnanswered = 60ull * 10;  // nobody answers the prompt: stop after 10 s
     std::optional<RunDriver> driver;
-    if (options.meters) driver.emplace(*options.meters, options.tutorial);
+    if (options.meters) {
+        driver.emplace(*options.meters, options.tutorial);
+        driver->setWeapon(options.weapon);
+    }
     if (options.bot) {
         auto bot = std::make_shared<Bot>();
         session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });

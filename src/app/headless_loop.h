@@ -18,6 +18,7 @@ struct TripOptions {
     bool bot = false;
     std::string touchScript;    // file of scripted touches, "" for none
     bool tutorial = false;      // the tutorial run before the trip
+    int weapon = -1;            // the gun the trip sets out with (a weapon id), -1 the player's own
 };
 
 // Runs the session: `frames` frames, or without a count until a trip is decided (and at most

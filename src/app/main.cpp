@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/game_session.h"
 #include "app/headless_loop.h"
+#include "app/run_driver.h"
 #include "app/save_folder.h"
 #include "app/startup_checks.h"
 #include "core/game_data.h"
@@ -76,7 +77,8 @@ int main(int argc, char** argv) {
     app::SessionOptions headless = sessionOptions(cli, false);
     if (!windowProblem.empty()) headless.startWarnings.insert(headless.startWarnings.begin(), windowProblem);
     app::GameSession session(std::move(headless));
-    const app::Summary summary = app::runSession(session, {cli.tutorial && !cli.trip ? std::optional<int>(50) : cli.trip, cli.bot, cli.touchScript, cli.tutorial},
+    const app::Summary summary = app::runSession(session, {cli.tutorial && !cli.trip ? std::optional<int>(50) : cli.trip, cli.bot, cli.touchScript, cli.tutorial,
+                                   app::RunDriver::weaponOfName(cli.weapon)},
                          cli.frames);
     std::printf("%s\n", app::toJson(summary).c_str());
     return 0;

@@ -26,6 +26,8 @@ void RunDriver::beforeFrame() {
         game->pMainMenu != clGameManager::enMenuCtrl::Idle) {
         return;
     }
+    // As a pick from the trip's weapon panel would leave it for the next trip.
+    if (weapon_ >= 0) clJumper::primaryWeaponID = weapon_;
     // The map's own trip start, as its trip buttons call it.
     clProfileManager* profile = clGameRefs::pProfileManager.get();
     if (tutorial_) {
@@ -43,6 +45,13 @@ void RunDriver::beforeFrame() {
         if (pending) profile->mSetTutorial(true);
     }
     started_ = true;
+}
+
+int RunDriver::weaponOfName(const std::string& name) {
+    if (name == "pistol") return clWeapon::cWEAPON_ID_PISTOL;
+    if (name == "shotgun") return clWeapon::cWEAPON_ID_SHOTGUN;
+    if (name == "machinegun") return clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1;
+    return -1;
 }
 
 void RunDriver::note(std::uint64_t frame, const std::string& what) {

@@ -35,6 +35,10 @@ public:
     // driver follows the trip that comes after it. Without it the trip is played whatever the
     // profile's tutorial flag says, and the flag is left as it was.
     explicit RunDriver(int tripMeters, bool tutorial = false) : tripMeters_(tripMeters), tutorial_(tutorial) {}
+    // The gun the trip sets out with (a weapon id); -1 (the default) keeps the player's own.
+    void setWeapon(int weaponId) { weapon_ = weaponId; }
+    // The weapon id of a --weapon name ("pistol", "shotgun", "machinegun"), -1 for any other.
+    static int weaponOfName(const std::string& name);
     // Before each frame: starts the trip once the menu can take it.
     void beforeFrame();
     // After each frame: follows the run and records changes.
@@ -53,6 +57,7 @@ private:
     void note(std::uint64_t frame, const std::string& what);
     int tripMeters_;
     bool tutorial_ = false;
+    int weapon_ = -1;
     bool started_ = false;
     bool sawRun_ = false;
     bool ended_ = false;

@@ -114,7 +114,10 @@ std::optional<int> runWindowed(const CommandLine& cli, SessionOptions options, s
         });
         // --trip: straight into a trip once the menu is up, as the headless runs do.
         std::optional<RunDriver> trip;
-        if (cli.trip || cli.tutorial) trip.emplace(cli.trip.value_or(50), cli.tutorial);
+        if (cli.trip || cli.tutorial) {
+            trip.emplace(cli.trip.value_or(50), cli.tutorial);
+            trip->setWeapon(RunDriver::weaponOfName(cli.weapon));
+        }
         auto last = std::chrono::steady_clock::now();
         std::uint64_t limit = cli.frames.value_or(0);
         // Frame to frame, as the player sees them: while a run is played (all frames when none is).

@@ -55,9 +55,8 @@ void buildCameras(engine::Scene& aScene) {
     engine::Node* mainNode = aScene.createNode("MainCamera");
     auto* camera = mainNode->addComponent<engine::Camera>();
     camera->background = palette.sky;
-    camera->fieldOfView = 60.0f;
-    // The horizon a third of the way down a portrait screen: the road fills the rest.
-    camera->lensShift = {0.0f, 0.42f};
+    camera->fieldOfView = clMainCamera::cFIELD_OF_VIEW;
+    camera->lensShift = {0.0f, clMainCamera::cLENS_SHIFT_Y};
     camera->cullingMask = ~(1u << clMenuCamera::cMENU_LAYER);
     engine::Node* backdrop = buildDeathBackground(aScene, mainNode);
     auto* main = mainNode->addComponent<clMainCamera>();

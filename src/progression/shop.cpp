@@ -30,8 +30,10 @@ clShop::clShop() {
         }
     }
     using Defs = clCategoryConsumablesDefs;
-    mSlot(0, Defs::cSHOP_PRODUCT_PISTOL_AMMO).pStock = 12;
-    mSlot(0, Defs::cSHOP_PRODUCT_SHOTGUN_AMMO).pStock = 4;
+    // Each gun starts with a full load of its first level: no more than the pistol holds, and
+    // enough shells that the shotgun is not dry before the first crate.
+    mSlot(0, Defs::cSHOP_PRODUCT_PISTOL_AMMO).pStock = 10;
+    mSlot(0, Defs::cSHOP_PRODUCT_SHOTGUN_AMMO).pStock = 6;
     mSlot(0, Defs::cSHOP_PRODUCT_MACHINEGUN_AMMO).pStock = 50;
     mSlot(0, Defs::cSHOP_PRODUCT_GRENADES_AMMO).pStock = 2;
     mSlot(0, Defs::cSHOP_PRODUCT_CROWBAR).pStock = 2;

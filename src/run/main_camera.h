@@ -24,6 +24,10 @@ public:
     // and so do the arms and the gun held in front of the body.
     static constexpr float cEYE_HEIGHT = 3.84f;
     static constexpr float cEYE_BEHIND = 2.2f;
+    // The run's lens: its height in degrees, and the horizon a third of the way down a
+    // portrait screen (a lens shift in halves of the view) so the road fills the rest.
+    static constexpr float cFIELD_OF_VIEW = 60.0f;
+    static constexpr float cLENS_SHIFT_Y = 0.42f;
     // Position without a run; its y is the eye height during a run.
     engine::Vec3 cDEFAULT_POS{5.0f, cEYE_HEIGHT, -8.3f};
     static constexpr float cBOB_HEIGHT = 0.05f;

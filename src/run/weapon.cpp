@@ -29,7 +29,9 @@
 using Def = clWeapon::stWeaponDef;
 using Lvl = clWeapon::stWeaponUpgradeLevel;
 
-const Def clWeapon::cWD_ASSAULT_RIFLE_1{0, 3, false, {0, 0.3f, 1.5f}, 0, 0, 0, 36, 2, {1, 1, 2.41f}};
+// The machine gun needs four hits a walker: its window reaches a lane aside (4 units), so it
+// takes on the walkers that close in from the next lane while they are still far enough out.
+const Def clWeapon::cWD_ASSAULT_RIFLE_1{0, 3, false, {0, 0.3f, 1.5f}, 0, 0, 0, 36, 4, {1, 1, 2.41f}};
 const Def clWeapon::cWD_ASSAULT_RIFLE_2{1, 3, true, {0, 0.1f, 1.5f}, 0, 0, 0, 8, 3, {1, 1, 2.41f}};
 const Def clWeapon::cWD_MINIGUN{4, 3, true, {0, 0, 1.8f}, 0, 0, 0, 8, 3, {1, 1, 2.41f}};
 const Def clWeapon::cWD_PISTOL{5, 1, false, {0, 0.3f, 0.66f}, 0, 0, -10, 15, 3, {1, 1, 2.41f}};
@@ -391,7 +393,10 @@ void clWeapon::Process() {
         (gun ? gun->transform().position() : runner->transform().position() + engine::Vec3{0, 1.2f, 0.5f}) +
         currentWeapon.muzzleOffset;
     const engine::Vec3 runnerPos = runner->transform().position();
-    const int targetIndex = factory->GetNearestZombieAhead_Z(runnerPos.z, runnerPos.x);
+    // A walker the gun can reach comes first: the nearest one ahead may be passing in another
+    // lane, out of the gun's reach, while the one in the runner's lane walks in unshot.
+    int targetIndex = factory->GetNearestZombieInWindow(muzzle, currentWeapon.detectZ, currentWeapon.detectX);
+    if (targetIndex < 0) targetIndex = factory->GetNearestZombieAhead_Z(runnerPos.z, runnerPos.x);
     clEnemyBase* target = factory->GetEnemy(targetIndex);
     if (!target) {
         mRelaxArm(0.1f);

@@ -66,7 +66,10 @@ constexpr stWidgetLayout kLayout[] = {
     {"WeaponName", {0.5f, 0.0f, -1.85f, 0.6f}, {2.45f, 0.5f}},
     {"WeaponLevelLabel", {0.5f, 0.0f, 0.7f, 0.6f}, {0.75f, 0.35f}},
     {"WeaponLevel", {0.5f, 0.0f, 1.95f, 0.6f}, {0.6f, 0.45f}},
-    {"WeaponCell", {0.5f, 0.0f, -1.35f, 0.0f}, {0.98f, 0.0f}},
+    // Four cells 0.98 apart, each 0.9 wide: the last ends clear of the upgrade button.
+    {"WeaponCell", {0.5f, 0.0f, -1.47f, 0.05f}, {0.9f, 0.0f}},
+    // What the gun is for, along the row's foot, between its model and the upgrade button.
+    {"WeaponUse", {0.5f, 0.0f, 0.03f, -0.86f}, {3.9f, 0.3f}},
     {"WeaponParts", {0.5f, 0.0f, 3.3f, 0.55f}, {1.2f, 0.45f}},
     {"WeaponPartsIcon", {0.5f, 0.0f, 2.45f, 0.55f}, {0.55f, 0.55f}},
     {"WeaponUpgrade", {0.5f, 0.0f, 3.05f, -0.35f}, {2.0f, 0.8f}},
@@ -81,6 +84,7 @@ constexpr stWidgetLayout kLayout[] = {
     {"Debug", {0.5f, 0.0f, 0.0f, 7.0f}, {2.6f, 0.9f}},
 };
 constexpr float kWeaponRowStep = 2.35f;
+constexpr float kWeaponCellStep = 0.98f;
 constexpr float kStatRowStep = 1.02f;
 
 struct Builder {
@@ -109,6 +113,8 @@ struct Builder {
 
 const std::array<const clLocText*, 4> kWeaponNames = {&L::cLST_WEAPON_MACHINEGUN, &L::cLST_WEAPON_SHOTGUN,
                                                       &L::cLST_WEAPON_PISTOL, &L::cLST_WEAPON_GRENADE};
+const std::array<const clLocText*, 4> kWeaponUses = {&L::cLST_WEAPON_USE_MACHINEGUN, &L::cLST_WEAPON_USE_SHOTGUN,
+                                                     &L::cLST_WEAPON_USE_PISTOL, &L::cLST_WEAPON_USE_GRENADE};
 const std::array<const char*, 4> kUpgradeNotifications = {"NTF_BTN_UPGRADE_MACHINEGUN", "NTF_BTN_UPGRADE_SHOTGUN",
                                                           "NTF_BTN_UPGRADE_PISTOL", "NTF_BTN_UPGRADE_GRENADE"};
 // The ammunition product of each weapon (machine gun, shotgun, pistol, grenades).
@@ -325,7 +331,8 @@ clSubMain::stWeaponView clSubMain::mWeaponView(int aWeapon, int aLevel, int aAmm
     } else {
         char rate[16];
         std::snprintf(rate, sizeof rate, "%.1f", 1.0 / static_cast<double>(entry.fireRate));
-        view.rate = rate;
+        // Shots a second: the number alone reads like a count.
+        view.rate = std::string(rate) + L::mGet(L::cLST_WEAPON_RATE_UNIT);
     }
     const bool maxed = level >= clProfileManagerDefs::cWEAPON_LEVEL_MAX;
     view.parts = maxed ? "N.A." : std::to_string(aParts) + "/" + std::to_string(entry.partsToUpgrade);
@@ -620,13 +627,17 @@ engine::Node* clSubMain::mBuildTemplate(engine::Scene& aScene) {
                        engine::TextAlign::Right);
         std::array<engine::ComponentRef<engine::WorldText>*, 4> values = {&t.ammo, &t.dmg, &t.rate, &t.cap};
         for (int c = 0; c < 4; ++c) {
-            const float dx = 1.0f * static_cast<float>(c);
+            const float dx = kWeaponCellStep * static_cast<float>(c);
             const engine::Vec3 cell = in("WeaponCell", dx);
-            b.text(rowNode, "Label", cell + engine::Vec3{0.0f, b.len(-0.05f), 0.0f}, L::mGet(*cells[static_cast<std::size_t>(c)]),
-                   0.3f, {0.95f, 0.35f}, {0.75f, 0.72f, 0.66f, 1.0f});
+            const float width = b.row("WeaponCell").size.x;
+            t.labels[static_cast<std::size_t>(c)] =
+                b.text(rowNode, "Label", cell + engine::Vec3{0.0f, b.len(-0.05f), 0.0f}, L::mGet(*cells[static_cast<std::size_t>(c)]),
+                       0.3f, {width, 0.35f}, {0.75f, 0.72f, 0.66f, 1.0f});
             *values[static_cast<std::size_t>(c)] =
-                b.text(rowNode, "Value", cell + engine::Vec3{0.0f, b.len(-0.5f), 0.0f}, "", 0.46f, {0.95f, 0.5f});
+                b.text(rowNode, "Value", cell + engine::Vec3{0.0f, b.len(-0.5f), 0.0f}, "", 0.42f, {width, 0.5f});
         }
+        t.use = b.text(rowNode, "Use", in("WeaponUse"), L::mGet(*kWeaponUses[static_cast<std::size_t>(w)]), 0.24f,
+                       b.row("WeaponUse").size, {0.85f, 0.82f, 0.74f, 1.0f});
         K::mIcon(aScene, "PartsIcon", rowNode, in("WeaponPartsIcon"), b.size("WeaponPartsIcon"),
                  art::iconTexture(art::Icon::Parts), kText);
         t.parts = b.text(rowNode, "Parts", in("WeaponParts"), "", 0.46f, b.row("WeaponParts").size);

@@ -38,6 +38,9 @@ public:
     // One weapon's row of the weapons tab (0 machine gun, 1 shotgun, 2 pistol, 3 grenade).
     struct stWeaponTexts {
         engine::ComponentRef<engine::WorldText> ammo, lvl, dmg, rate, cap, parts;
+        // The cells' labels (ammo, damage, rate, capacity) and the line on what the gun is for.
+        std::array<engine::ComponentRef<engine::WorldText>, 4> labels;
+        engine::ComponentRef<engine::WorldText> use;
         engine::NodeRef btnUpgrade, warning;
     };
     // What a weapon at a level shows (the texts of its row).

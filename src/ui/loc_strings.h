@@ -90,6 +90,14 @@ public:
     static const clLocText cLST_WEAPON_CAPACITY;
     static const clLocText cLST_WEAPON_PARTS;
     static const clLocText cLST_WEAPON_BTN_UPGRADE;
+    // What each gun is for, one short line under its name on the camp's weapons tab, and the
+    // unit of its rate of fire (loc_strings_weapons.cpp).
+    static const clLocText cLST_WEAPON_USE_MACHINEGUN;
+    static const clLocText cLST_WEAPON_USE_SHOTGUN;
+    static const clLocText cLST_WEAPON_USE_PISTOL;
+    static const clLocText cLST_WEAPON_USE_GRENADE;
+    static const clLocText cLST_WEAPON_RATE_UNIT;
+    static const std::array<const clLocText*, 5> cWEAPON_TABLES;
     static const clLocText cLST_STAT_DISTANCE;
     static const clLocText cLST_STAT_TIMES_KILLED;
     static const clLocText cLST_STAT_ZOMBIES_KILLED;

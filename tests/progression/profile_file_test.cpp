@@ -145,7 +145,7 @@ TEST_F(ProfileFile, TickCountOutsideTheCalendarFailsTheLoad) {
         EXPECT_EQ(log().countContaining("clProfileManager::mLoadData -> Exception: video reward time out of range"), 1);
         EXPECT_FALSE(profile.pData.pUnlocks.tradeLocked);  // read before the date
         EXPECT_EQ(profile.pData.pDates.pVideoRewardTime, engine::Runtime::kFixedStartTicks);
-        EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, 6), 12);  // initial stock
+        EXPECT_EQ(clGameRefs::pShop->mGetProductStock(0, 6), 10);  // initial stock
         EXPECT_EQ(clGameRefs::pShop->mGetProductLevel(0, 0), 0);
     }
     // The first and last valid ticks load.

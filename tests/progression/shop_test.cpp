@@ -18,8 +18,9 @@ class Shop : public test::ProfileFixture {};
 
 TEST_F(Shop, NewInventoryHoldsTheStartingKit) {
     const clShop shop;
-    // Category 0: 12 pistol rounds, 4 shells, 50 machine-gun rounds, 2 grenades, 2 crowbars.
-    const int consumables[16] = {0, 0, 0, 0, 0, 0, 12, 4, 50, 2, 0, 2, 0, 0, 0, 0};
+    // Category 0: 10 pistol rounds, 6 shells (each a full load at level 0), 50 machine-gun
+    // rounds, 2 grenades, 2 crowbars.
+    const int consumables[16] = {0, 0, 0, 0, 0, 0, 10, 6, 50, 2, 0, 2, 0, 0, 0, 0};
     for (int p = 0; p < 16; ++p) EXPECT_EQ(shop.mGetProductStock(0, p), consumables[p]) << "slot " << p;
     int others = 0;
     for (int c = 0; c < clShop::cSHOP_CATEGORY_COUNT; ++c) {

@@ -16,6 +16,18 @@ namespace {
 
 using testing_run::CombatFixture;
 
+TEST(WeaponTables, ANewProfileHoldsNoMoreRoundsThanItsGunsTake) {
+    const clShop shop;
+    for (int meta = clWeapon::cMETA_ID_AMMO_PISTOL; meta <= clWeapon::cMETA_ID_AMMO_GRENADE; ++meta) {
+        SCOPED_TRACE(meta);
+        const int stock = shop.mGetProductStock(0, clWeapon::GetShopConsumableIdFromAmmoMetaDataId(meta));
+        const int weapon[] = {clWeapon::cMETA_ID_WEAPON_PISTOL, clWeapon::cMETA_ID_WEAPON_SHOTGUNGUN,
+                              clWeapon::cMETA_ID_WEAPON_MACHINEGUN, clWeapon::cMETA_ID_WEAPON_GRENADE};
+        EXPECT_LE(stock, clWeapon::mLevelEntry(weapon[meta], 0).capacity);
+        EXPECT_GT(stock, 0);
+    }
+}
+
 TEST(WeaponTables, IndexesOutsideTheTablesAreCaught) {
     resetGameStatics();
     engine::Runtime rt(testing_run::quietOptions());
@@ -171,6 +183,56 @@ TEST_F(Weapon, ATargetTooFarToTheSideIsNotFiredAt) {
     ASSERT_TRUE(place(clEnemyFactory::cENEMY_A, ahead(10, 6.0f)));
     frames(40);
     EXPECT_EQ(gun()->shotsFired, 0);
+}
+
+TEST_F(Weapon, EachGunOpensFireAtTheRangeItsTableGives) {
+    struct Case {
+        int weapon;
+        float aside;  // from the runner's line
+    };
+    // In the lane, and (the machine gun) on a walker a lane aside that closes in from there.
+    const Case cases[] = {{clWeapon::cWEAPON_ID_PISTOL, 0.0f},
+                          {clWeapon::cWEAPON_ID_SHOTGUN, 0.0f},
+                          {clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, 0.0f},
+                          {clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, -3.3f}};
+    tough = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.weapon) + " aside " + std::to_string(c.aside));
+        clWeapon::ammoBuffer = {50, 50, 50, 2};
+        runner()->LoadWeapon(c.weapon, false);
+        frames(40);  // the change pose
+        clEnemyBase* walker = place(clEnemyFactory::cENEMY_A, ahead(60.0f, c.aside));
+        ASSERT_TRUE(walker);
+        const int before = gun()->shotsFired;
+        float openedAt = -1.0f;
+        for (int f = 0; f < 240 && openedAt < 0.0f; ++f) {
+            frames(1);
+            if (gun()->shotsFired > before) openedAt = walker->node().transform().position().z - runner()->transform().position().z;
+        }
+        const float reach = clWeapon::cWeaponDefs[static_cast<std::size_t>(c.weapon)].detectZ;
+        // The muzzle stands up to two units ahead of the runner; a frame rides the walker in
+        // by a fraction of a unit.
+        EXPECT_GT(openedAt, reach - 1.0f);
+        EXPECT_LT(openedAt, reach + 2.5f);
+        walker->Kill();
+        frames(2);
+    }
+}
+
+TEST_F(Weapon, TheWalkerInReachIsShotWhileANearerOnePassesInAnotherLane) {
+    clWeapon::ammoBuffer.machineGunAmmo = 50;
+    runner()->LoadWeapon(clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, false);
+    frames(40);
+    tough = true;
+    // Two lanes aside and nearer: the nearest zombie ahead, out of every gun's reach.
+    clEnemyBase* passing = place(clEnemyFactory::cENEMY_A, ahead(12.0f, -8.0f));
+    clEnemyBase* inLane = place(clEnemyFactory::cENEMY_A, ahead(30.0f));
+    ASSERT_TRUE(passing && inLane);
+    frames(30);  // the passing one is still ahead
+    ASSERT_GT(passing->node().transform().position().z, runner()->transform().position().z);
+    EXPECT_GE(gun()->shotsFired, 3);
+    EXPECT_LT(inLane->currentLife, 1000.0f);
+    EXPECT_EQ(passing->currentLife, 1000.0f);
 }
 
 TEST_F(Weapon, AnEmptyBulletPoolCostsNoAmmunition) {

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "core/game_data.h"
 #include "core/notification_center.h"
 #include "engine/backends/clock.h"
 #include "engine/node.h"
@@ -20,11 +21,13 @@
 #include "screens/popups/popup_weapon_upgrade.h"
 #include "services/sound_manager.h"
 #include "ui/loc_strings.h"
+#include "ui/menu_kit.h"
 
 namespace {
 
 using D = clCategoryConsumablesDefs;
 using L = clLocStrings;
+using K = clMenuKit;
 
 TEST(CampWeaponTexts, EachWeaponAtEachLevelReadsItsTable) {
     struct Case {
@@ -33,16 +36,16 @@ TEST(CampWeaponTexts, EachWeaponAtEachLevelReadsItsTable) {
         bool button, mark;
     };
     for (const Case& c : {
-             Case{0, 0, 4, "1/5", "2", "8.0", "80", "4/5", true, false},
-             Case{0, 3, 30, "4/5", "3", "11.0", "130", "30/20", true, true},
-             Case{0, 4, 99, "5/5", "3", "12.0", "150", "N.A.", false, false},
-             Case{1, 1, 10, "2/5", "18", "3.0", "8", "10/10", true, true},
-             Case{2, 2, 0, "3/5", "10", "5.0", "14", "0/10", true, false},
+             Case{0, 0, 4, "1/5", "2", "8.0/s", "80", "4/5", true, false},
+             Case{0, 3, 30, "4/5", "3", "11.0/s", "130", "30/20", true, true},
+             Case{0, 4, 99, "5/5", "3", "12.0/s", "150", "N.A.", false, false},
+             Case{1, 1, 10, "2/5", "18", "3.0/s", "8", "10/10", true, true},
+             Case{2, 2, 0, "3/5", "10", "5.0/s", "14", "0/10", true, false},
              Case{3, 0, 4, "1/5", "10", "N.A.", "2", "4/4", true, true},
              Case{3, 4, 0, "5/5", "30", "N.A.", "6", "N.A.", false, false},
              // A level from a damaged file is held inside the tables.
-             Case{2, 9, 0, "5/5", "12", "6.0", "16", "N.A.", false, false},
-             Case{1, -3, 0, "1/5", "15", "2.5", "6", "0/5", true, false},
+             Case{2, 9, 0, "5/5", "12", "6.0/s", "16", "N.A.", false, false},
+             Case{1, -3, 0, "1/5", "15", "2.5/s", "6", "0/5", true, false},
          }) {
         const clSubMain::stWeaponView v = clSubMain::mWeaponView(c.weapon, c.level, 7, c.parts);
         const std::string where = std::to_string(c.weapon) + " at " + std::to_string(c.level);
@@ -120,6 +123,54 @@ TEST_F(CampTest, AnUpgradeIsPaidInPartsAndShowsItsPopup) {
     EXPECT_EQ(camp->weaponTexts[2].parts->text, "N.A.");
     EXPECT_FALSE(camp->weaponTexts[2].btnUpgrade->activeSelf());
     EXPECT_FALSE(camp->weaponTexts[2].warning->activeSelf());
+}
+
+TEST_F(CampTest, TheWeaponsTabsTextsKeepClearOfEachOtherAndOfTheUpgradeButton) {
+    struct Box {
+        std::string what;
+        float left, right, bottom, top;
+    };
+    auto textBox = [](const engine::WorldText* text) {
+        const clTextFit* fit = text->node().getComponent<clTextFit>();
+        const float half = 0.5f * K::mTextWidth(text->text) * text->height;
+        return Box{text->text, fit->pAt.x - half, fit->pAt.x + half, fit->pAt.y - 0.5f * text->height,
+                   fit->pAt.y + 0.5f * text->height};
+    };
+    auto meet = [](const Box& a, const Box& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
+    };
+    for (const char* language : {"en", "pt", "br", "fr", "cn"}) {
+    boot([language](app::SessionOptions& options) { options.languageOverride = clGameData::mLanguageIndexOf(language); });
+    steps(40);
+    camp = screen<clSubMain>();
+    ASSERT_NE(camp, nullptr);
+    camp->ActivateTab(clSubMain::cTAB_WEAPONS);
+    camp->RefreshWeapons();
+    for (std::size_t w = 0; w < camp->weaponTexts.size(); ++w) {
+        const clSubMain::stWeaponTexts& t = camp->weaponTexts[w];
+        SCOPED_TRACE(std::string(language) + " weapon " + std::to_string(w));
+        ASSERT_TRUE(t.use);
+        EXPECT_FALSE(t.use->text.empty());
+        std::vector<Box> boxes;
+        for (const auto& label : t.labels) boxes.push_back(textBox(label.get()));
+        for (const engine::WorldText* value : {t.ammo.get(), t.dmg.get(), t.rate.get(), t.cap.get(), t.use.get()}) {
+            boxes.push_back(textBox(value));
+        }
+        const engine::Node* button = t.btnUpgrade.get();
+        const engine::Vec3 at = button->transform().localPosition();
+        const engine::Vec2 size = button->getComponent<engine::SpriteRenderer>()->size;
+        const Box upgrade{"upgrade", at.x - 0.5f * size.x, at.x + 0.5f * size.x, at.y - 0.5f * size.y, at.y + 0.5f * size.y};
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_FALSE(meet(boxes[i], upgrade)) << boxes[i].what << " runs into the upgrade button";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                EXPECT_FALSE(meet(boxes[i], boxes[j])) << boxes[i].what << " runs into " << boxes[j].what;
+            }
+        }
+    }
+    // The rate has its unit; the lines on what each gun is for differ.
+    EXPECT_EQ(camp->weaponTexts[2].rate->text, "4.0" + L::mGet(L::cLST_WEAPON_RATE_UNIT));
+    EXPECT_NE(camp->weaponTexts[0].use->text, camp->weaponTexts[2].use->text);
+    }
 }
 
 TEST_F(CampTest, TheWeaponsTabMarkShowsWhenAnyUpgradeIsAffordable) {

@@ -282,24 +282,16 @@ float Bot::chooseTarget(float runnerX) const {
         if (aimGrenades && worthAGrenade(catchAt(x + handOffset.x, handOffset.z, reach), static_cast<int>(landingCount_))) {
             cost -= kGrenadeSpotPull;
         }
-        // The gun fires only at the zombie it picks (the nearest ahead, those in line first)
-        // and only within its reach: stand where it can shoot that one.
+        // The gun fires at the nearest zombie within its reach: stand where it has one.
         if (gun_.detectX > 0.0f) {
             const Seen* aim = nullptr;
-            float aimScore = 1e9f;
             for (std::size_t i = 0; i < count; ++i) {
                 const Seen& o = seen[i];
-                if (!o.isZombie || o.z < 0.0f) continue;
-                const float score = o.z - (std::fabs(o.x - x) < 2.0f ? 10.0f : 0.0f);
-                if (score < aimScore) {
-                    aimScore = score;
-                    aim = &o;
-                }
+                if (!o.isZombie || o.z <= gun_.muzzleZ || o.z - gun_.muzzleZ >= gun_.detectZ) continue;
+                if (std::fabs(o.x - (x + gun_.muzzleX)) >= gun_.detectX - 0.3f) continue;
+                if (!aim || o.z < aim->z) aim = &o;
             }
-            if (aim && std::fabs(aim->x - (x + gun_.muzzleX)) < gun_.detectX - 0.3f && aim->z - gun_.muzzleZ < gun_.detectZ &&
-                aim->z > gun_.muzzleZ) {
-                cost -= 8.0f * aim->weight;
-            }
+            if (aim) cost -= 8.0f * aim->weight;
         }
         // On ties the nearer place wins: no needless steering.
         if (cost < bestCost - 1e-4f || (std::fabs(cost - bestCost) <= 1e-4f && std::fabs(x - runnerX) < std::fabs(best - runnerX))) {

@@ -116,8 +116,8 @@ engine::Vec3 muzzleOf(Gun gun) {
 PartModel armRig(Side side, const Palette& p) {
     float s = side == Side::Right ? 1.0f : -1.0f;
     auto mirror = [s](Vec3 v) { return Vec3{v.x * s, v.y, v.z}; };
-    Vec3 shoulder = mirror({0.24f, -0.55f, 0.02f});
-    Vec3 elbow = mirror({0.17f, -0.4f, 0.28f});
+    Vec3 shoulder = mirror({0.3f, -0.6f, 0.25f});
+    Vec3 elbow = mirror({0.25f, -0.45f, 0.5f});
     Vec3 wrist = mirror({kGripInView.x, kGripInView.y - 0.06f, kGripInView.z - 0.07f});
     PartModel model;
     model.parts.push_back({"upperArm", limb(elbow - shoulder, 0.12f, 0.1f, p.sleeve), shoulder, -1});

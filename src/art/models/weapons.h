@@ -20,7 +20,9 @@
 namespace art {
 
 // Low and a little right of the middle, so a narrow portrait view still shows the gun whole.
-inline constexpr engine::Vec3 kGripInView{0.1f, -0.2f, 0.6f};
+// Low on the right and out in front: the barrel points up the road beside the runner's lane,
+// never across it, so a walker coming down the lane stays in sight on a phone and a tablet.
+inline constexpr engine::Vec3 kGripInView{0.19f, -0.26f, 0.83f};
 
 enum class Gun { Pistol, Shotgun, MachineGun, Grenade };
 inline constexpr Gun kGuns[] = {Gun::Pistol, Gun::Shotgun, Gun::MachineGun, Gun::Grenade};

@@ -186,6 +186,27 @@ int clEnemyFactory::GetNearestZombieAhead_Z(float playerZ, float playerX) const 
     return best;
 }
 
+int clEnemyFactory::GetNearestZombieInWindow(const engine::Vec3& from, float reachZ, float reachX) const {
+    int best = -1;
+    float bestAhead = reachZ;
+    for (int slot : cZOMBIE_SLOTS) {
+        if (slot >= mSlotCount()) continue;
+        const int start = enemyTypeStartingIndexes[static_cast<std::size_t>(slot)];
+        const int end = start + slotSizes[static_cast<std::size_t>(slot)];
+        for (int i = start; i < end && i < ENEMY_COUNT; ++i) {
+            const clEnemyBase* enemy = enemyArray[static_cast<std::size_t>(i)];
+            if (enemy->factoryType != slot) break;
+            if (enemy->currentState != 0 || enemy->willDie) continue;
+            const engine::Vec3 p = enemy->node().transform().position();
+            const float ahead = p.z - from.z;
+            if (ahead <= 0.0f || ahead >= bestAhead || std::fabs(p.x - from.x) >= reachX) continue;
+            bestAhead = ahead;
+            best = i;
+        }
+    }
+    return best;
+}
+
 void clEnemyFactory::mParkAll() {
     for (clEnemyBase* enemy : enemyArray) {
         enemy->Finish();

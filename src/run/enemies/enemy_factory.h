@@ -53,6 +53,9 @@ public:
     int GetNewGUID() { return ++GUID_Generator; }
     // The nearest zombie ahead; with none, the nearest boss that can be fought.
     int GetNearestZombieAhead_Z(float playerZ, float playerX) const;
+    // The nearest live zombie ahead of `from` that lies inside a gun's fire window (less than
+    // `reachZ` ahead and `reachX` aside), -1 when none does.
+    int GetNearestZombieInWindow(const engine::Vec3& from, float reachZ, float reachX) const;
     // The pooled object at a pool index, or null outside the pool.
     clEnemyBase* GetEnemy(int index) const;
     int mEnemyCount() const { return ENEMY_COUNT; }

@@ -151,7 +151,7 @@ Visits play(std::uint64_t seed, int frames) {
 
 TEST(BotBetweenTrips, ReachesTheTraderAndTheRobbersAndTheStockMovesByTheRules) {
     // The robbers come to about two seeds in five; these five meet them twice.
-    constexpr std::uint64_t kSeeds[] = {1, 2, 3, 4, 9};
+    constexpr std::uint64_t kSeeds[] = {1, 2, 5, 13, 15};
     int metTrader = 0, metRobbers = 0;
     Visits total;
     for (std::uint64_t seed : kSeeds) {

@@ -30,11 +30,11 @@ TEST_F(ModelSheet, GridAndBothRunnerViewsShowTheModels) {
     }
     // The tank's green makes a patch of the grid.
     EXPECT_GT(shot.countHue({0.0f, 0.5f, 1.0f, 0.5f}, picture::toRgb(p.tankGreen), 20), 200);
-    // The two views see the same road, so where the road shows they match; low on the right,
-    // where each holds its own gun, they differ.
+    // The two views see the same road, so where the road shows they match; low on the right
+    // where each holds its own gun (right of the middle, above the sleeve), they differ.
     Rgb roadLeft = shot.mean({0.02f, 0.3f, 0.1f, 0.05f}), roadRight = shot.mean({0.52f, 0.3f, 0.1f, 0.05f});
     EXPECT_LE(difference(roadLeft, roadRight), 3);
-    Rgb gunLeft = shot.mean({0.3f, 0.0f, 0.15f, 0.15f}), gunRight = shot.mean({0.8f, 0.0f, 0.15f, 0.15f});
+    Rgb gunLeft = shot.mean({0.37f, 0.1f, 0.08f, 0.07f}), gunRight = shot.mean({0.87f, 0.1f, 0.08f, 0.07f});
     EXPECT_GT(difference(gunLeft, gunRight), 15);
 }
 

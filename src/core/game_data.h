@@ -72,7 +72,7 @@ class clGameDefs {
 public:
     static constexpr int cAPP_ID = 61;
     static constexpr std::string_view cVERSION = "1.2";
-    static constexpr std::string_view cAPP_NAME = "Gravewalk";
+    static constexpr std::string_view cAPP_NAME = "Shamble Road";
     static constexpr int cSCREEN_VIRTUAL_WIDTH = 768;
     static constexpr int cSCREEN_VIRTUAL_HEIGHT = 1024;
     static constexpr float cASPECT_RATIO = 0.7496617f;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "core/damaged_save.h"
 #include "core/aux_functions.h"
 #include "core/binary_reader.h"
 #include "core/binary_writer.h"
@@ -14,12 +15,6 @@
 #include "ui/mission_feedback.h"
 
 using Defs = clMissionDefs;
-
-namespace {
-std::string heldText(int aHeld) {
-    return std::to_string(aHeld) + (aHeld == 1 ? " value" : " values") + " out of range held to their meaning";
-}
-}  // namespace
 
 engine::ComponentRef<clMissionSystem> clMissionSystem::instance;
 std::vector<Defs::stMissionData> clMissionSystem::missionSlots;
@@ -376,7 +371,7 @@ bool clMissionSystem::mLoadData() {
         mKeepDamagedFile(false, held);
         return false;
     }
-    if (held > 0) engine::log().warning("clMissionSystem::mLoadData -> " + heldText(held));
+    if (held > 0) engine::log().warning("clMissionSystem::mLoadData -> " + damaged_save::heldText(held));
     return true;
 }
 
@@ -405,21 +400,7 @@ int clMissionSystem::mHoldLoadedValues(Defs::stMissionProfileData& aData) {
 }
 
 void clMissionSystem::mKeepDamagedFile(bool aMoveAside, int aHeld) {
-    // The next save replaces the file: keep what the player had, under a name of its own. One
-    // WARNING for the file: where it went, and how many values it held.
-    const std::string held = aHeld > 0 ? "; " + heldText(aHeld) : std::string();
-    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) {
-        if (aHeld > 0) engine::log().warning("clMissionSystem::mLoadData -> " + heldText(aHeld));
-        return;
-    }
-    std::string kept;
-    std::string error;
-    const std::string base = pFilePath + std::string(cDAMAGED_SUFFIX);
-    if (aMoveAside ? engine::moveAside(pFilePath, base, &kept, &error) : engine::keepCopy(pFilePath, base, &kept, &error)) {
-        engine::log().warning("clMissionSystem::mLoadData -> damaged file kept as \"" + kept + "\"" + held);
-    } else {
-        engine::log().warning("clMissionSystem::mLoadData -> cannot keep the damaged file: " + error + held);
-    }
+    damaged_save::keep(pFilePath, cDAMAGED_SUFFIX, aMoveAside, aHeld, "clMissionSystem::mLoadData");
 }
 
 bool clMissionSystem::mSaveData() {

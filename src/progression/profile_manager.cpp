@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/damaged_save.h"
 #include "core/aux_functions.h"
 #include "core/binary_reader.h"
 #include "core/binary_writer.h"
@@ -23,9 +24,6 @@ namespace {
 
 void increment(std::int32_t& aCounter) { aCounter = saturating::add(aCounter, 1); }
 
-std::string heldText(int aHeld) {
-    return std::to_string(aHeld) + (aHeld == 1 ? " value" : " values") + " out of range held to their meaning";
-}
 
 // The quality manager sits below the profile: it reads the graphics switch through this.
 bool profileHighQuality() {
@@ -153,7 +151,7 @@ bool clProfileManager::mLoadData() {
     }
     const int held = mClampLoadedValues();
     if (failure.empty()) {
-        if (held > 0) engine::log().warning("clProfileManager::mLoadData -> " + heldText(held));
+        if (held > 0) engine::log().warning("clProfileManager::mLoadData -> " + damaged_save::heldText(held));
         pStoredRecord = bytes;
         return true;
     }
@@ -220,25 +218,7 @@ int clProfileManager::mClampLoadedValues() {
 }
 
 void clProfileManager::mKeepDamagedFile(bool aMoveAside, int aHeld) {
-    // The next save replaces the file; keep what the player had where a person can get it back.
-    // Each damaged file gets a name of its own: a second one never replaces the first. One far
-    // too large is moved aside whole rather than copied.
-    // One WARNING for the file: where it went, and how many values it held.
-    const std::string held = aHeld > 0 ? "; " + heldText(aHeld) : std::string();
-    if (!engine::fileExists(pFilePath) || !engine::storage().canWrite(pFilePath)) {
-        if (aHeld > 0) engine::log().warning("clProfileManager::mLoadData -> " + heldText(aHeld));
-        return;
-    }
-    std::string keptPath;
-    std::string error;
-    const std::string base = pFilePath + std::string(cDAMAGED_SUFFIX);
-    const bool kept = aMoveAside ? engine::moveAside(pFilePath, base, &keptPath, &error)
-                                 : engine::keepCopy(pFilePath, base, &keptPath, &error);
-    if (kept) {
-        engine::log().warning("clProfileManager::mLoadData -> damaged file kept as \"" + keptPath + "\"" + held);
-    } else {
-        engine::log().warning("clProfileManager::mLoadData -> cannot keep the damaged file: " + error + held);
-    }
+    damaged_save::keep(pFilePath, cDAMAGED_SUFFIX, aMoveAside, aHeld, "clProfileManager::mLoadData");
 }
 
 bool clProfileManager::mSaveData() {

@@ -3,23 +3,19 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstring>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/log.h"
 #include "engine/message_table.h"
 #include "engine/node.h"
+#include "engine/shape_stamp.h"
 
 namespace engine {
 
 void detail::reportTwiceRegistered(std::string_view name) {
     engine::log().error("Message handler \"" + std::string(name) + "\" listed twice: only the first is called");
 }
-
-using engine::Mat4;
-using engine::Quat;
-using engine::Vec3;
 
 Scene* Scene::current_ = nullptr;
 
@@ -30,11 +26,6 @@ std::uint32_t nextGeneration() {
     static std::uint32_t counter = 0;
     if (++counter == 0) counter = 1;
     return counter;
-}
-// Unique across nodes too, so a stamp kept from one node never matches another's.
-std::uint32_t nextShapeStamp() {
-    static std::uint32_t counter = 0;
-    return ++counter;
 }
 }  // namespace
 
@@ -52,180 +43,6 @@ Component* resolveComponent(std::uint32_t index, std::uint32_t generation) {
     return slot.generation == generation ? slot.component : nullptr;
 }
 }  // namespace detail
-
-// ---- Transform ----
-
-namespace {
-// Set again to what it holds (an animation key held, a prop told its place every frame): the
-// matrices need not be worked out again. Compared bit for bit, so a zero that changes sign
-// still counts as a change.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
-void Transform::setLocalPosition(const Vec3& p) {
-    if (sameBits(p, position_)) return;
-    position_ = p;
-    localDirty_ = true;
-    markDirty();
-}
-void Transform::setLocalRotation(const Quat& r) {
-    if (sameBits(r, rotation_)) return;
-    rotation_ = r;
-    localDirty_ = true;
-    markDirty();
-}
-void Transform::setLocalScale(const Vec3& s) {
-    if (sameBits(s, scale_)) return;
-    scale_ = s;
-    localDirty_ = true;
-    markDirty();
-}
-
-void Transform::markDirty() {
-    if (dirty_) return;  // children were marked when this one was
-    dirty_ = true;
-    for (Node* child : owner_.children()) child->transform().markDirty();
-}
-
-void Transform::recompute() const {
-    if (localDirty_) {
-        local_ = Mat4::trs(position_, rotation_, scale_);
-        localDirty_ = false;
-    }
-    if (const Node* parent = owner_.parent()) {
-        Mat4::multiply(parent->transform().worldMatrix(), local_, world_);
-    } else {
-        world_ = local_;
-    }
-    dirty_ = false;
-    ++version_;
-}
-
-Quat Transform::rotation() const {
-    Quat r = rotation_;
-    for (Node* p = owner_.parent(); p; p = p->parent()) r = p->transform().localRotation() * r;
-    return r;
-}
-
-void Transform::setPosition(const Vec3& world) {
-    Node* parent = owner_.parent();
-    if (!parent) {
-        setLocalPosition(world);
-        return;
-    }
-    const Transform& pt = parent->transform();
-    Quat pr = pt.rotation();
-    Quat inverse{-pr.x, -pr.y, -pr.z, pr.w};
-    Vec3 local = inverse.rotate(world - pt.position());
-    // World scale of the parent chain, axis by axis.
-    Vec3 scale{1, 1, 1};
-    for (Node* p = parent; p; p = p->parent()) {
-        const Vec3& s = p->transform().localScale();
-        scale = {scale.x * s.x, scale.y * s.y, scale.z * s.z};
-    }
-    auto safeDiv = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
-    setLocalPosition({safeDiv(local.x, scale.x), safeDiv(local.y, scale.y), safeDiv(local.z, scale.z)});
-}
-
-// ---- Component ----
-
-bool Component::receiveMessage(std::string_view, const Message*) { return false; }
-
-// ---- Node ----
-
-Node::Node(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
-
-Node::~Node() = default;
-
-void Node::setName(std::string name) {
-    name_ = std::move(name);
-    if (parent_) parent_->reshaped();
-}
-
-void Node::reshaped() {
-    const std::uint32_t stamp = nextShapeStamp();
-    for (Node* n = this; n; n = n->parent_) n->shapeStamp_ = stamp;
-}
-
-void Node::setActive(bool active) {
-    if (active == active_) return;
-    active_ = active;
-    refreshActive();
-}
-
-void Node::refreshActive() {
-    const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
-    if (now == activeInHierarchy_) return;  // the subtree already agrees
-    activeInHierarchy_ = now;
-    for (Node* child : children_) child->refreshActive();
-}
-
-void Node::setParent(Node* parent, bool keepWorld) {
-    if (parent == parent_ || parent == this) return;
-    for (Node* p = parent; p; p = p->parent_) {
-        if (p == this) return;  // would make a cycle
-    }
-    Vec3 world = transform_.position();
-    auto& oldList = parent_ ? parent_->children_ : scene_.roots_;
-    oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
-    if (parent_) parent_->reshaped();
-    parent_ = parent;
-    (parent_ ? parent_->children_ : scene_.roots_).push_back(this);
-    if (parent_) parent_->reshaped();
-    scene_.nodeMoved(*this);
-    refreshActive();
-    transform_.dirty_ = false;
-    transform_.markDirty();
-    if (keepWorld) transform_.setPosition(world);
-}
-
-Node* Node::findChild(std::string_view name) const {
-    for (Node* child : children_) {
-        if (child->name_ == name) return child;
-    }
-    return nullptr;
-}
-
-Node* Node::findPath(std::string_view path) const {
-    const Node* at = this;
-    while (!path.empty() && at) {
-        auto slash = path.find('/');
-        std::string_view part = path.substr(0, slash);
-        at = part.empty() ? at : at->findChild(part);
-        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    }
-    return const_cast<Node*>(at);
-}
-
-void Node::attach(std::unique_ptr<Component> component) {
-    Component* raw = component.get();
-    raw->node_ = this;
-    components_.push_back(std::move(component));
-    scene_.registerComponent(*raw);
-    scene_.shapeChanged();
-    raw->onCreate();
-}
-
-int Node::sendMessage(std::string_view name, const Message* message) {
-    int handled = 0;
-    // Index loop: a handler may add components to this node.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c->destroying_ && c->receiveMessage(name, message)) ++handled;
-    }
-    return handled;
-}
-
-void Node::destroy() { scene_.queueDestroy(*this); }
-
-void Node::destroyComponent(Component* component) {
-    if (!component || component->node_ != this || component->destroying_) return;
-    component->destroying_ = true;
-    scene_.pendingComponentDestroy_.push_back(component);
-}
 
 // ---- Scene ----
 
@@ -259,7 +76,7 @@ Node* Scene::createNode(std::string name, Node* parent) {
     entry.generation = nextGeneration();
     node->slot_ = slot;
     node->generation_ = entry.generation;
-    node->shapeStamp_ = nextShapeStamp();
+    node->shapeStamp_ = detail::nextShapeStamp();
     node->parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(node);
     if (parent) parent->reshaped();

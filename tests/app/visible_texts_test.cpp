@@ -1,7 +1,8 @@
-// A non-English game shows no English: walked through the screens (the missions switched on)
-// and a trip in French, no text on the screen (shown now or waiting to be shown) holds a word that only the English
-// column of the text tables (menus and missions) has; and every Chinese text has its glyphs in
-// the Chinese face.
+// A non-English game shows no English: walked through the screens (the missions switched on,
+// their list scrolled through) and a trip in French, no text on the screen (shown now or
+// waiting to be shown) holds a word that only the English column of the text tables (menus and
+// missions) has; every mission has its own line in each language; and every Chinese text has
+// its glyphs in the Chinese face.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>

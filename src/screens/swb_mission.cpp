@@ -25,7 +25,7 @@ constexpr int kText = K::cLAYER_SCREEN + 3;
 
 constexpr stWidgetLayout kRow[] = {
     {"Base", {0.0f, 0.0f, 0.0f, 0.0f}, {8.4f, 1.55f}},
-    {"Desc", {0.0f, 0.0f, -3.95f, 0.0f}, {4.6f, 1.3f}},
+    {"Desc", {0.0f, 0.0f, -3.95f, 0.0f}, {4.0f, 1.3f}},  // narrower than its room: capitals run wider than the fit guesses
     {"Percent", {0.0f, 0.0f, 1.2f, 0.0f}, {1.2f, 0.6f}},
     {"Gauge", {0.0f, 0.0f, 2.95f, 0.0f}, {2.1f, 0.62f}},
 };

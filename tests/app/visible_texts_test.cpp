@@ -1,6 +1,8 @@
-// A non-English game shows no English: walked through the screens and a trip in French, no
-// text on the screen (shown now or waiting to be shown) holds a word that only the English
-// column of the text tables has; and every Chinese text has its glyphs in the Chinese face.
+// A non-English game shows no English: walked through the screens (the missions switched on,
+// their list scrolled through) and a trip in French, no text on the screen (shown now or
+// waiting to be shown) holds a word that only the English column of the text tables (menus and
+// missions) has; every mission has its own line in each language; and every Chinese text has
+// its glyphs in the Chinese face.
 #include <gtest/gtest.h>
 
 #include <SDL_ttf.h>
@@ -16,13 +18,16 @@
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/loot_manager.h"
+#include "progression/mission_defs.h"
 #include "progression/risk_decision_manager.h"
 #include "progression/trip_state.h"
 #include "run/engine.h"
 #include "screens/game_fixture.h"
 #include "screens/store_strings.h"
+#include "screens/sub_missions.h"
 #include "screens/sub_map.h"
 #include "ui/loc_strings.h"
+#include "ui/swipe_control.h"
 
 namespace {
 
@@ -42,6 +47,26 @@ std::vector<const clLocText*> everyTable() {
     for (const clLocText& t : clStoreStrings::cLST_STORE_PRODUCT_NAMES) tables.push_back(&t);
     for (const clLocText& t : clStoreStrings::cLST_STORE_PRODUCT_LINES) tables.push_back(&t);
     return tables;
+}
+
+// Every text of the menus and of the missions in a language, each with its English line. A
+// mission's own slot, not its English stand-in: an untranslated line adds no word of the language.
+struct stText {
+    std::string_view english;
+    std::string_view text;
+};
+std::vector<stText> everyText(int aLanguage) {
+    std::vector<stText> out;
+    for (const clLocText* table : everyTable()) {
+        out.push_back({L::mAt(*table, clGameData::cLANGUAGE_IDX_EN), L::mAt(*table, aLanguage)});
+    }
+    auto mission = [&](const clMissionLocStrings::Text& aText) {
+        out.push_back({aText[clGameData::cLANGUAGE_IDX_EN], aText[static_cast<std::size_t>(aLanguage)]});
+    };
+    for (const clMissionDefs::stMissionDefinition& def : clMissionDefs::missionDefinitions) mission(def.missionDesc);
+    mission(clMissionLocStrings::cMSTR_MISSION_COMPLETED);
+    mission(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS);
+    return out;
 }
 
 // The Latin words of a text, in small letters (accented letters split a word: both columns
@@ -65,9 +90,9 @@ std::vector<std::string> words(std::string_view aText) {
 // Words of the English column that no entry of the language has.
 std::set<std::string> englishOnlyWords(int aLanguage) {
     std::set<std::string> english, other;
-    for (const clLocText* table : everyTable()) {
-        for (const std::string& w : words(L::mAt(*table, clGameData::cLANGUAGE_IDX_EN))) english.insert(w);
-        for (const std::string& w : words(L::mAt(*table, aLanguage))) other.insert(w);
+    for (const stText& t : everyText(aLanguage)) {
+        for (const std::string& w : words(t.english)) english.insert(w);
+        for (const std::string& w : words(t.text)) other.insert(w);
     }
     std::set<std::string> only;
     for (const std::string& w : english) {
@@ -79,7 +104,10 @@ std::set<std::string> englishOnlyWords(int aLanguage) {
 class FrenchTexts : public test::GameTest {
 protected:
     void SetUp() override {
-        boot([](app::SessionOptions& options) { options.languageOverride = clGameData::cLANGUAGE_IDX_FR; });
+        boot([](app::SessionOptions& options) {
+            options.languageOverride = clGameData::cLANGUAGE_IDX_FR;
+            options.missions = true;
+        });
         forbidden = englishOnlyWords(clGameData::cLANGUAGE_IDX_FR);
     }
     // Every text of the scene in a shown branch (on the screen, or slid off it to come back),
@@ -111,7 +139,7 @@ protected:
 
 TEST_F(FrenchTexts, TheWordsCheckedAreTheEnglishOnes) {
     for (const char* w : {"metres", "weapon", "pick", "cancel", "tap", "open", "crowbar", "give", "keep", "going", "yes", "no",
-                          "risk", "got", "found", "privacy", "policy"}) {
+                          "risk", "got", "found", "privacy", "policy", "collect", "coins", "kill", "times"}) {
         EXPECT_TRUE(forbidden.count(w)) << w;
     }
     for (const char* w : {"ok", "shamble", "road", "x", "zombies"}) EXPECT_FALSE(forbidden.count(w)) << w;
@@ -124,6 +152,16 @@ TEST_F(FrenchTexts, NoEnglishOnTheScreensOrInATrip) {
                       clMenuManager::SUB_IDX_HELP, clMenuManager::SUB_IDX_TRADE}) {
         ASSERT_TRUE(show(index)) << index;
         checkTexts("screen " + std::to_string(index));
+    }
+    // The missions list, scrolled from its first row to its last (rows far from the middle are
+    // switched off).
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_MISSIONS));
+    clSwipeControl* list = screen<clSubMissions>()->swipeControl.get();
+    ASSERT_NE(list, nullptr);
+    for (int row = 0; row < clMissionDefs::MISSION_COUNT; row += 3) {
+        list->SnapToBlockIndex(row);
+        steps(2);
+        checkTexts("missions at row " + std::to_string(row));
     }
     // The robbers, then a watched video.
     shop()->mSetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_FOOD, 8);
@@ -168,6 +206,28 @@ TEST_F(FrenchTexts, NoEnglishOnTheScreensOrInATrip) {
         EXPECT_TRUE(shown.count(std::string(L::mAt(*t, clGameData::cLANGUAGE_IDX_FR)))) << L::mAt(*t, 0);
     }
     EXPECT_TRUE(shown.count("trouvé : pièces x 1"));
+    // ...and every mission's line (a long one wrapped on the screen).
+    std::set<std::string> unwrapped;
+    for (std::string text : shown) {
+        std::erase(text, '\n');
+        unwrapped.insert(text);
+    }
+    for (const clMissionDefs::stMissionDefinition& def : clMissionDefs::missionDefinitions) {
+        EXPECT_TRUE(unwrapped.count(std::string(clMissionLocStrings::mAt(def.missionDesc, clGameData::cLANGUAGE_IDX_FR))))
+            << def.missionDesc[0];
+    }
+}
+
+// A mission's line in each language is its own: not missing (read in English) nor the English one.
+TEST(MissionTexts, EveryMissionHasItsOwnLineInEachLanguage) {
+    for (int language : {clGameData::cLANGUAGE_IDX_PT, clGameData::cLANGUAGE_IDX_BR, clGameData::cLANGUAGE_IDX_FR,
+                         clGameData::cLANGUAGE_IDX_CN}) {
+        for (const clMissionDefs::stMissionDefinition& def : clMissionDefs::missionDefinitions) {
+            const std::string_view own = def.missionDesc[static_cast<std::size_t>(language)];
+            EXPECT_FALSE(own.empty()) << def.missionDesc[0] << " in language " << language;
+            EXPECT_NE(own, def.missionDesc[0]) << "language " << language;
+        }
+    }
 }
 
 TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
@@ -175,8 +235,8 @@ TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
     const std::string path = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Chinese.ttc";
     TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
     ASSERT_NE(font, nullptr) << path;
-    for (const clLocText* table : everyTable()) {
-        const std::string_view text = L::mAt(*table, clGameData::cLANGUAGE_IDX_CN);
+    for (const stText& t : everyText(clGameData::cLANGUAGE_IDX_CN)) {
+        const std::string_view text = t.text;
         for (std::size_t i = 0; i < text.size();) {
             const auto b = static_cast<unsigned char>(text[i]);
             char32_t code = b;
@@ -191,7 +251,7 @@ TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
             for (std::size_t k = 1; k < n && i + k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
             i += n;
             if (code < 128 || code == U'\n') continue;
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << L::mAt(*table, 0) << ": U+" << std::hex << static_cast<unsigned>(code);
+            EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << t.english << ": U+" << std::hex << static_cast<unsigned>(code);
         }
     }
     TTF_CloseFont(font);

@@ -448,14 +448,16 @@ TEST_F(Missions, ACompletionShowsItsBannerWhichGoesAwayByItself) {
     EXPECT_EQ(banner.feedbackScript->text->text, "run 100m");
 }
 
-TEST_F(Missions, ALanguageWithoutItsOwnTextReadsTheEnglishOne) {
+TEST_F(Missions, TheBannerSpeaksThePlayersLanguageAndAnEmptySlotReadsEnglish) {
     makeOn();
-    clGameData::pLocalization.pLanguageIdx = 3;  // French: the missions carry English only
+    clGameData::pLocalization.pLanguageIdx = clGameData::cLANGUAGE_IDX_FR;
     MS::NotifyMissionEvent(Defs::MISSION_EVENT_SCORE, 120, nullptr);
     step();
     ASSERT_NE(MS::GetInstance()->inGameAchievementDisplayData.feedbackScript.get(), nullptr);
-    EXPECT_EQ(MS::GetInstance()->inGameAchievementDisplayData.feedbackScript->text->text, "run 100m");
+    EXPECT_EQ(MS::GetInstance()->inGameAchievementDisplayData.feedbackScript->text->text, "parcours 100 m");
     EXPECT_EQ(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS, 1), "MISSÕES");
+    // The spare slot, and an index outside the slots, read the English line.
+    EXPECT_EQ(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS, 5), "MISSIONS");
     EXPECT_EQ(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS, 9), "MISSIONS");
 }
 

@@ -173,7 +173,7 @@ void clEngine::mEndChecks() {
         if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
             profile->mIncStatTimesKilled();
             // The run's metres are its score: the game-over screen shows them beside the best.
-            profile->mSetScore(std::max(0, clTripState::targetDistance - clJumper::metersCount));
+            profile->mSetScore(clGameData::pProperties.pScore);
         }
         // A death ends a help mission too.
         clTripState::ClearMission();
@@ -189,7 +189,7 @@ void clEngine::mEndChecks() {
         if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
         if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
             profile->mIncStatDist(clTripState::targetDistance);
-            profile->mSetScore(clTripState::targetDistance);
+            profile->mSetScore(clGameData::pProperties.pScore);
         }
         // A finished trip opens the next length on the map (the flow saves it right after).
         clTripState::EvaluateMapUnlockDistanceOption();

@@ -152,6 +152,10 @@ void clWeapon::mShowModel(int aModel) {
     }
 }
 
+int clWeapon::mMissionWeaponID(int weaponIdx) {
+    return weaponIdx == cWEAPON_ID_ASSAULT_RIFLE_1 ? cWEAPON_ID_MINIGUN : weaponIdx;
+}
+
 void clWeapon::LoadWeapon(int weaponIdx) {
     currentWeapon = mWeaponDef(weaponIdx);
     currentWeaponIndex = weaponIdx >= 0 && weaponIdx < cWEAPON_COUNT ? weaponIdx : cWEAPON_ID_PISTOL;
@@ -456,7 +460,7 @@ void clWeapon::Process() {
     missionsBulletFireCounterBuffer += 1;
     if (missionsBulletFireCounterBuffer > 4) {
         missionsBulletFireCounterBuffer = 0;
-        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_FIRE_WEAPON, currentWeaponIndex, nullptr);
+        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_FIRE_WEAPON, mMissionWeaponID(currentWeaponIndex), nullptr);
     }
     if (autoAim && !runner->isCrouching) {
         engine::Node* zone = target->aimZone.get();

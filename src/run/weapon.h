@@ -96,6 +96,9 @@ public:
 
     // The definition of a weapon id; the pistol's for an id outside the table (logged).
     static const stWeaponDef& mWeaponDef(int weaponIdx);
+    // The id a weapon's shots count under for the missions: the machine gun's are the
+    // minigun row's ("2000 Minigun shots"); every other weapon reports its own.
+    static int mMissionWeaponID(int weaponIdx);
 
     void LoadWeapon(int weaponIdx);
     void StartFiring() { isFiring = true; }

@@ -90,13 +90,14 @@ TEST_F(MissionReports, EveryFifthShotReportsTheWeaponInHand) {
     };
     auto& a = clWeapon::ammoBuffer;
     for (const Case& c : {Case{clWeapon::cWEAPON_ID_PISTOL, &a.pistolAmmo, 32},
-                          Case{clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, &a.machineGunAmmo, -1}}) {
+                          Case{clWeapon::cWEAPON_ID_SHOTGUN, &a.shotgunAmmo, 35},
+                          Case{clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, &a.machineGunAmmo, 34}}) {
         SCOPED_TRACE(c.weapon);
         *c.ammo = 40;
         runner()->LoadWeapon(c.weapon, false);
         gun->StartFiring();
         const int start = c.row >= 0 ? progress(c.row) : 0;
-        const int before[] = {progress(33), progress(34), progress(36)};
+        const int before[] = {progress(33), progress(36)};
         int guard = 0;
         // Targets keep coming: a zombie rides past the runner in about a second.
         while (gun->shotsFired < 12 && guard++ < 900) {
@@ -108,10 +109,9 @@ TEST_F(MissionReports, EveryFifthShotReportsTheWeaponInHand) {
         if (c.row >= 0) {
             EXPECT_EQ(progress(c.row) - start, gun->shotsFired / 5 * 5);
         }
-        // The machine gun reports id 0: the minigun, RPG and rifle missions never hear of it.
+        // The machine gun's shots count as the minigun's; no weapon here is the RPG or the rifle.
         EXPECT_EQ(progress(33), before[0]);
-        EXPECT_EQ(progress(34), before[1]);
-        EXPECT_EQ(progress(36), before[2]);
+        EXPECT_EQ(progress(36), before[1]);
         gun->shotsFired = 0;
     }
 }

@@ -62,7 +62,7 @@ TEST_F(MissionEntries, TheOptionsSwitchTurnsThemOnAndTheNextStartKeepsIt) {
     EXPECT_EQ(switchFile(), (std::vector<std::uint8_t>{1}));
     ASSERT_TRUE(show(clMenuManager::SUB_IDX_MAIN_MENU));
     EXPECT_TRUE(entriesShown());
-    EXPECT_EQ(camp()->txtMissionsEntry->text, "0/53 MISSIONS");
+    EXPECT_EQ(camp()->txtMissionsEntry->text, "0/42 MISSIONS");
     EXPECT_EQ(camp()->txtStoreEntry->text, "shop");
     // The next start reads the choice back; the command line overrides it for one session.
     boot();
@@ -100,7 +100,13 @@ TEST_F(MissionEntries, TheCampRewardsWhatWasCompleted) {
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->popupType, clPopupManager::POPUP_ID_MISSION_REWARD);
     EXPECT_EQ(profile()->mGetShopTokens(), coins + 200);
-    EXPECT_EQ(camp()->txtMissionsEntry->text, "1/53 MISSIONS");
+    EXPECT_EQ(camp()->txtMissionsEntry->text, "1/42 MISSIONS");
+    // The reward's 200 coins complete "collect 100 coins": the popup offers it next.
+    steps(60);
+    tap(reward->buttonA.get());
+    steps(10);
+    EXPECT_EQ(reward->message->text, "collect 100 coins");
+    EXPECT_EQ(profile()->mGetShopTokens(), coins + 400);
     steps(60);
     tap(reward->buttonA.get());
     steps(10);
@@ -109,7 +115,7 @@ TEST_F(MissionEntries, TheCampRewardsWhatWasCompleted) {
     ASSERT_TRUE(show(clMenuManager::SUB_IDX_OPTIONS));
     ASSERT_TRUE(show(clMenuManager::SUB_IDX_MAIN_MENU));
     EXPECT_EQ(popups()->mOpenCount(), 0);
-    EXPECT_EQ(profile()->mGetShopTokens(), coins + 200);
+    EXPECT_EQ(profile()->mGetShopTokens(), coins + 400);
 }
 
 }  // namespace

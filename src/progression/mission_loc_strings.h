@@ -38,9 +38,9 @@ public:
     static constexpr Text cMSTR_COMPLETE_10_CHALLENGES{"complete 10 missions"};
     static constexpr Text cMSTR_COMPLETE_25_CHALLENGES{"complete 25 missions"};
     static constexpr Text cMSTR_COMPLETE_ALL_CHALLENGES{"complete all missions"};
-    static constexpr Text cMSTR_UNLOCK_1_CHARS{"buy a weapon"};
-    static constexpr Text cMSTR_UNLOCK_3_CHARS{"buy 3 weapons"};
-    static constexpr Text cMSTR_UNLOCK_ALL_CHARS{"buy all weapons"};
+    static constexpr Text cMSTR_UNLOCK_1_CHARS{"buy a weapon upgrade"};
+    static constexpr Text cMSTR_UNLOCK_3_CHARS{"buy 3 weapon upgrades"};
+    static constexpr Text cMSTR_UNLOCK_ALL_CHARS{"buy 8 weapon upgrades"};
     static constexpr Text cMSTR_DEATH_ZOMBIE_50_TIMES{"50 zombie bites"};
     static constexpr Text cMSTR_DEATH_BIG_ZOMBIE_30_TIMES{"30 big zombie bites"};
     static constexpr Text cMSTR_DEATH_30_MINES{"trigger 30 land mines"};

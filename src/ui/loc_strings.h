@@ -67,6 +67,8 @@ public:
     static const clLocText cLST_LANGUAGE_NAME;
     static const clLocText cLST_BTN_BACK;
     static const clLocText cLST_BTN_CAMP;
+    // The game-over screen's button that shares a new best.
+    static const clLocText cLST_BTN_SHARE;
     static const clLocText cLST_BTN_YES;
     static const clLocText cLST_BTN_NO;
     static const clLocText cLST_BTN_LATER;
@@ -214,6 +216,6 @@ public:
     // The map's tips, A to H.
     static const std::array<const clLocText*, 8> cLST_TIPS;
     // Every five-language table, for the tests that walk them all.
-    static const std::array<const clLocText*, 105> cALL_TABLES;
+    static const std::array<const clLocText*, 106> cALL_TABLES;
     static const std::array<const clLocText4*, 5> cALL_TABLES4;
 };

@@ -38,6 +38,19 @@ bool clEngine::MOD_Magnet = false;
 bool clEngine::MOD_DoubleDamage = false;
 bool clEngine::MOD_AmmoCrate = false;
 bool clEngine::MOD_HeadStartLv1 = false;
+int clEngine::airStrikesReady = 0;
+
+void clEngine::mArmPowerUps(bool aAirStrike, bool aDoubleDamage, bool aAmmoCrate) {
+    airStrikesReady = aAirStrike ? 1 : 0;
+    MOD_DoubleDamage = aDoubleDamage;
+    MOD_AmmoCrate = aAmmoCrate;
+}
+
+void clEngine::mDisarmPowerUps() {
+    airStrikesReady = 0;
+    MOD_DoubleDamage = false;
+    MOD_AmmoCrate = false;
+}
 clEngine::stRunTally clEngine::runTally{};
 
 bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
@@ -224,6 +237,8 @@ void clEngine::FinishObjects() {
     if (clEnemyFactory* factory = enemyFactory.get()) factory->Finish();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
     if (clRiskDecisionManager* decision = riskDecisionManager.get()) decision->Finish();
+    // After the runner's finish, which hands the crate's rounds back.
+    mDisarmPowerUps();
 }
 
 void clEngine::mTeardownRun() {
@@ -241,11 +256,13 @@ void clEngine::mTeardownRun() {
     if (clJumper* runner = jumper.get()) runner->mTeardown();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
     if (clEnemyFactory* factory = enemyFactory.get()) factory->mParkAll();
+    mDisarmPowerUps();
 }
 
 void clEngine::mResetStatics() {
     scrollFactor = DEFAULT_SCROLL_FACTOR;
     tutorialModeActive = false;
     MOD_CoinX2 = MOD_Magnet = MOD_DoubleDamage = MOD_AmmoCrate = MOD_HeadStartLv1 = false;
+    airStrikesReady = 0;
     runTally = {};
 }

@@ -91,6 +91,9 @@ public:
         cWEAPON_LEVEL_GRENADE;
 
     static stWeaponAmmo ammoBuffer;
+    // The stash's rounds when an ammunition crate filled the weapons: what goes back at the
+    // run's end is never more than this (the crate's own rounds are spent first).
+    static stWeaponAmmo ammoBeforeCrate;
     static clProfileManagerDefs::stWeaponLevel weaponLevel;
     static int missionsBulletFireCounterBuffer;
 

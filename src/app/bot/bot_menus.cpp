@@ -298,15 +298,15 @@ void BotMenus::store(clSubStore& aStore, engine::Input& input) {
         tap(boughtThisVisit_ ? aStore.btnBack.get() : aStore.btnCategoryPower.get(), input);
         return;
     }
-    // The pack it holds fewest of among those the coins pay for (the first on a tie).
+    // The pack it holds fewest of (the first on a tie), once the coins pay for it: it saves up
+    // for the dearer packs rather than buying the cheapest again.
     const clProfileManager* profile = clGameRefs::pProfileManager.get();
     const clShop* shop = clGameRefs::pShop.get();
     const int coins = profile ? profile->mGetShopTokens() : 0;
     const clSWBStoreProduct* card = nullptr;
     for (int i = 1; shop && i < static_cast<int>(std::size(clSubStore::cENTRIES)); ++i) {
         const clSWBStoreProduct* c = aStore.mCard(i);
-        if (!c || coins < shop->mGetProductPrice(c->productCategory, c->productID)) continue;
-        if (!card || shop->mGetProductStock(0, c->productID) < shop->mGetProductStock(0, card->productID)) card = c;
+        if (c && (!card || shop->mGetProductStock(0, c->productID) < shop->mGetProductStock(0, card->productID))) card = c;
     }
     if (!boughtThisVisit_ && card && shop && coins >= shop->mGetProductPrice(card->productCategory, card->productID) &&
         aStore.swipeControl && aStore.swipeControl->isIdle && tap(card->button.get(), input)) {
@@ -346,9 +346,9 @@ void BotMenus::map(clSubMap& aMap, engine::Input& input) {
 
 void BotMenus::gameOver(clSubGameOver& aOver, engine::Input& input) {
     if (!aOver.hasEnabledButton) return;
-    // A new best is shared first, once.
+    // With the missions on, a new best is shared first, once (a mission asks for it).
     const clMenuTouchComponent* share = aOver.pShareButton.get();
-    if (share && share->node().activeInHierarchy() && !aOver.pShared) {
+    if (clMissionSystem::mIsActive() && share && share->node().activeInHierarchy() && !aOver.pShared) {
         tap(share, input);
         return;
     }

@@ -18,6 +18,7 @@
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_switch.h"
 #include "progression/mission_system.h"
+#include "progression/run_power_ups.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
@@ -45,6 +46,7 @@ std::string toJson(const Summary& s) {
     json.raw("screens", s.screensJson);
     if (!s.tripsJson.empty()) json.raw("trips", s.tripsJson);
     if (!s.missionsJson.empty()) json.raw("missions", s.missionsJson);
+    if (!s.powerUpsJson.empty()) json.raw("power_ups", s.powerUpsJson);
     if (!s.tutorialJson.empty()) json.raw("tutorial", s.tutorialJson);
     if (!s.frameJson.empty()) json.raw("frame_ms", s.frameJson);
     return json.end().str();
@@ -146,6 +148,17 @@ Summary GameSession::summary() const {
     if (clMissionSystem::GetInstance()) {
         JsonWriter missions;
         s.missionsJson = missions.beginObject().number("completed", clMissionSystem::mCompletedCount()).end().str();
+    }
+    if (clMissionSystem::GetInstance() && clMissionSystem::mIsActive()) {
+        // Packs taken by the trips' starts, by kind (only the missions' coins buy them).
+        const auto& used = clRunPowerUps::mUsed();
+        JsonWriter powerUps;
+        s.powerUpsJson = powerUps.beginObject()
+                             .number("air_strike", used[clRunPowerUps::cAIR_STRIKE])
+                             .number("ammo_crate", used[clRunPowerUps::cAMMO_CRATE])
+                             .number("double_damage", used[clRunPowerUps::cDOUBLE_DAMAGE])
+                             .end()
+                             .str();
     }
     const clLoader* loader = clGameRefs::pLoader.get();
     s.loader = loader != nullptr;

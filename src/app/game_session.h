@@ -58,6 +58,7 @@ struct Summary {
     std::string screensJson = "{}";  // times each screen was shown, by index
     std::string tripsJson;           // trips started by length, and finished
     std::string missionsJson;        // missions completed, once the mission system exists
+    std::string powerUpsJson;        // power-up packs the trips took, with the mission system
     std::string tutorialJson;        // the tutorial: completed, skipped, lessons done
     std::string frameJson;    // the "frame_ms" object: frame times of the run, else empty
 };

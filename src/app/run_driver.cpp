@@ -84,6 +84,7 @@ void RunDriver::afterFrame(std::uint64_t frame) {
         }
         if (runner->currentState == clJumper::ePlayerState::RUN) sawRun_ = true;
         summary_.metersLeft = clJumper::metersCount;
+        summary_.score = clGameData::pProperties.pScore;
         if (const clWeapon* gun = runner->weapon.get()) summary_.shots = gun->shotsFired;
         const clWeapon::stWeaponAmmo& ammo = clWeapon::ammoBuffer;
         summary_.ammo[0] = ammo.pistolAmmo;
@@ -164,6 +165,7 @@ std::string toJson(const RunSummary& run) {
     json.beginObject()
         .text("outcome", run.outcome)
         .number("meters_left", run.metersLeft)
+        .number("score", run.score)
         .text("phase", run.phase)
         .number("patterns", run.patterns)
         .number("placed", run.placed)

@@ -14,6 +14,7 @@ struct RunSummary {
     std::string outcome = "running";  // "death" | "trip_end" (prompt up) | "decision" | "running"
     int nextScreen = -1;              // with "decision": the screen the answer led to
     int metersLeft = 0;
+    int score = 0;  // the run's score: the metres it covered
     std::string phase = "EASY";
     int patterns = 0;
     int placed = 0;

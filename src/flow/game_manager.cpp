@@ -218,6 +218,8 @@ void clGameManager::mEventPlayerGameOver() {
 void clGameManager::mEventPlayerCustom(int aValue) {
     pResetCustom = aValue;
     ++clTripState::pTripsFinished;
+    // A finished trip's metres count for the "run 100m" missions as a death's do.
+    clMissionSystem::NotifyMissionEvent(clMissionSystem::MISSION_EVENT_SCORE, clGameData::pProperties.pScore, nullptr);
     // A finished trip keeps its missions' progress as a death does: a reward taken at the camp
     // must not come back after a restart.
     clMissionSystem::EvaluateMissionSlotsCompletion();

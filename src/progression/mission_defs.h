@@ -27,18 +27,18 @@ public:
     static constexpr int cLANGUAGE_SLOTS = clMissionLocStrings::cLANGUAGE_SLOTS;
 
     // Event ids, with what reports them in this game.
-    static constexpr int MISSION_EVENT_GOT_CURRENCY = 0;         // nothing
+    static constexpr int MISSION_EVENT_GOT_CURRENCY = 0;         // coins enter the wallet: how many
     static constexpr int MISSION_EVENT_GOT_COLLECTABLE = 1;      // an ammunition box is picked up
     static constexpr int MISSION_EVENT_SCORE = 2;                // the run is over: its score
     static constexpr int MISSION_EVENT_CHALLENGE_COMPLETED = 3;  // the system: missions completed a frame before
     static constexpr int MISSION_EVENT_DEATH_BY_HAZARD = 4;      // the runner is killed: the killer's type
     static constexpr int MISSION_EVENT_FIRE_WEAPON = 5;          // every fifth bullet: the weapon id
-    static constexpr int MISSION_EVENT_SHARE_SCORE = 6;          // nothing
-    static constexpr int MISSION_EVENT_COLLECT_A_GIFT = 7;       // nothing
+    static constexpr int MISSION_EVENT_SHARE_SCORE = 6;          // a new best is shared from the game-over screen
+    static constexpr int MISSION_EVENT_COLLECT_A_GIFT = 7;       // the trader's video gift is taken
     static constexpr int MISSION_EVENT_KILL_HAZARD = 8;          // an enemy is killed: its type
     static constexpr int MISSION_EVENT_AIR_STRIKE = 9;           // an air strike is set up
     static constexpr int MISSION_EVENT_PLAY_GAME = 10;           // a run starts
-    static constexpr int MISSION_EVENT_BUY_WEAPON = 11;          // nothing
+    static constexpr int MISSION_EVENT_BUY_WEAPON = 11;          // a weapon upgrade is bought at the camp
     static constexpr int MISSION_EVENT_SLAM_BARRELS = 12;        // the runner runs into a barrel
     static constexpr int MISSION_EVENT_ZOMBIE_DASH = 13;         // the runner pushes a zombie over
     static constexpr int MISSION_EVENT_BOSS_KILL = 14;           // a boss's life runs out
@@ -92,4 +92,19 @@ public:
 
     static constexpr int MISSION_COUNT = 53;
     static const std::array<stMissionDefinition, MISSION_COUNT> missionDefinitions;
+
+    // Rows whose goal this game cannot give: coins never reach the wallet during a run (4-6),
+    // a trip is 100 m at most (11-15), "complete all missions" would have to count itself (18),
+    // and there is no RPG or rifle (33, 36). They keep their place in "ms.dat", but they are
+    // not shown, not counted and never listen.
+    static constexpr std::array<int, 11> cMISSIONS_OUT_OF_REACH = {4, 5, 6, 11, 12, 13, 14, 15, 18, 33, 36};
+    static constexpr bool mIsPlayable(int aMission) {
+        if (aMission < 0 || aMission >= MISSION_COUNT) return false;
+        for (int row : cMISSIONS_OUT_OF_REACH) {
+            if (row == aMission) return false;
+        }
+        return true;
+    }
+    // The missions a player can finish: the camp's "n/M MISSIONS".
+    static constexpr int PLAYABLE_MISSION_COUNT = MISSION_COUNT - static_cast<int>(cMISSIONS_OUT_OF_REACH.size());
 };

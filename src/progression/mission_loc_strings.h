@@ -38,9 +38,9 @@ public:
     static constexpr Text cMSTR_COMPLETE_10_CHALLENGES{"complete 10 missions", "cumpre 10 missões", "cumpra 10 missões", "accomplis 10 missions", "完成10个任务", ""};
     static constexpr Text cMSTR_COMPLETE_25_CHALLENGES{"complete 25 missions", "cumpre 25 missões", "cumpra 25 missões", "accomplis 25 missions", "完成25个任务", ""};
     static constexpr Text cMSTR_COMPLETE_ALL_CHALLENGES{"complete all missions", "cumpre todas as missões", "cumpra todas as missões", "accomplis toutes les missions", "完成所有任务", ""};
-    static constexpr Text cMSTR_UNLOCK_1_CHARS{"buy a weapon", "compra uma arma", "compre uma arma", "achète une arme", "购买一把武器", ""};
-    static constexpr Text cMSTR_UNLOCK_3_CHARS{"buy 3 weapons", "compra 3 armas", "compre 3 armas", "achète 3 armes", "购买3把武器", ""};
-    static constexpr Text cMSTR_UNLOCK_ALL_CHARS{"buy all weapons", "compra todas as armas", "compre todas as armas", "achète toutes les armes", "购买所有武器", ""};
+    static constexpr Text cMSTR_UNLOCK_1_CHARS{"buy a weapon upgrade", "compra uma melhoria de arma", "compre uma melhoria de arma", "achète une amélioration d'arme", "购买一次武器升级", ""};
+    static constexpr Text cMSTR_UNLOCK_3_CHARS{"buy 3 weapon upgrades", "compra 3 melhorias de arma", "compre 3 melhorias de arma", "achète 3 améliorations d'arme", "购买3次武器升级", ""};
+    static constexpr Text cMSTR_UNLOCK_ALL_CHARS{"buy 8 weapon upgrades", "compra 8 melhorias de arma", "compre 8 melhorias de arma", "achète 8 améliorations d'arme", "购买8次武器升级", ""};
     static constexpr Text cMSTR_DEATH_ZOMBIE_50_TIMES{"50 zombie bites", "50 dentadas de zombie", "50 mordidas de zumbi", "50 morsures de zombie", "被僵尸咬50次", ""};
     static constexpr Text cMSTR_DEATH_BIG_ZOMBIE_30_TIMES{"30 big zombie bites", "30 dentadas de zombie grande", "30 mordidas de zumbi grandão", "30 morsures de gros zombie", "被大块头僵尸咬30次", ""};
     static constexpr Text cMSTR_DEATH_30_MINES{"trigger 30 land mines", "pisa 30 minas terrestres", "pise em 30 minas terrestres", "déclenche 30 mines terrestres", "踩中30颗地雷", ""};

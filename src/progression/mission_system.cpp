@@ -112,8 +112,8 @@ void clMissionSystem::SetupMissionSystemSlots() {
         const Defs::stMissionStatus& stored = pProfilesMissionData.pStatus[static_cast<std::size_t>(i)];
         const Defs::stMissionDefinition& def = Defs::missionDefinitions[static_cast<std::size_t>(i)];
         slot.missionID = i;
-        if (stored.pCompleted == 1) {
-            slot.slotActive = 0;  // a completed mission listens no more
+        if (stored.pCompleted == 1 || !Defs::mIsPlayable(i)) {
+            slot.slotActive = 0;  // a completed mission, or one out of this game's reach, listens no more
             continue;
         }
         slot.slotActive = 1;
@@ -214,7 +214,7 @@ void clMissionSystem::ResetMissionSlotsForNewRun() {
 int clMissionSystem::GetMissionsAcomplishedCount() {
     int count = 0;
     for (int i = 0; i < Defs::MISSION_COUNT; ++i) {
-        if (pProfilesMissionData.pStatus[static_cast<std::size_t>(i)].pCompleted == 1) ++count;
+        if (Defs::mIsPlayable(i) && pProfilesMissionData.pStatus[static_cast<std::size_t>(i)].pCompleted == 1) ++count;
     }
     return count;
 }

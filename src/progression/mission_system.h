@@ -59,7 +59,7 @@ public:
     static void EvaluateMissionSlotsCompletion();
     // Clears the progress of the missions that count within one run.
     static void ResetMissionSlotsForNewRun();
-    // Missions stored as completed (works while the system is off).
+    // Missions a player can finish that are stored as completed (works while the system is off).
     static int GetMissionsAcomplishedCount();
     // Missions completed, stored or not yet saved.
     static int mCompletedCount();

@@ -16,6 +16,7 @@
 #include "engine/backends/clock.h"
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "progression/mission_system.h"
 #include "progression/saturating.h"
 #include "progression/shop.h"
 #include "ui/quality_manager.h"
@@ -290,7 +291,11 @@ int clProfileManager::mGetLevelJumps() const {
     return pData.pLevel.pNumber <= 0 ? 1 : saturating::mul(2, pData.pLevel.pNumber);
 }
 
-void clProfileManager::mAddShopTokens(int aValue) { pData.pShop.pTokens = saturating::add(pData.pShop.pTokens, aValue); }
+void clProfileManager::mAddShopTokens(int aValue) {
+    pData.pShop.pTokens = saturating::add(pData.pShop.pTokens, aValue);
+    // Every coin that enters the wallet counts for the "collect coins" missions.
+    if (aValue > 0) clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_GOT_CURRENCY, aValue, nullptr);
+}
 
 void clProfileManager::mDecShopTokens(int aValue) {
     std::int32_t left = saturating::add(pData.pShop.pTokens, -static_cast<std::int64_t>(aValue));

@@ -38,6 +38,19 @@ bool clEngine::MOD_Magnet = false;
 bool clEngine::MOD_DoubleDamage = false;
 bool clEngine::MOD_AmmoCrate = false;
 bool clEngine::MOD_HeadStartLv1 = false;
+int clEngine::airStrikesReady = 0;
+
+void clEngine::mArmPowerUps(bool aAirStrike, bool aDoubleDamage, bool aAmmoCrate) {
+    airStrikesReady = aAirStrike ? 1 : 0;
+    MOD_DoubleDamage = aDoubleDamage;
+    MOD_AmmoCrate = aAmmoCrate;
+}
+
+void clEngine::mDisarmPowerUps() {
+    airStrikesReady = 0;
+    MOD_DoubleDamage = false;
+    MOD_AmmoCrate = false;
+}
 clEngine::stRunTally clEngine::runTally{};
 
 bool clEngine::receiveMessage(std::string_view aName, const engine::Message*) {
@@ -173,7 +186,7 @@ void clEngine::mEndChecks() {
         if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
             profile->mIncStatTimesKilled();
             // The run's metres are its score: the game-over screen shows them beside the best.
-            profile->mSetScore(std::max(0, clTripState::targetDistance - clJumper::metersCount));
+            profile->mSetScore(clGameData::pProperties.pScore);
         }
         // A death ends a help mission too.
         clTripState::ClearMission();
@@ -189,7 +202,7 @@ void clEngine::mEndChecks() {
         if (clRoadManager* road = clRoadManager::GetInstance()) road->GameOverEvent();
         if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
             profile->mIncStatDist(clTripState::targetDistance);
-            profile->mSetScore(clTripState::targetDistance);
+            profile->mSetScore(clGameData::pProperties.pScore);
         }
         // A finished trip opens the next length on the map (the flow saves it right after).
         clTripState::EvaluateMapUnlockDistanceOption();
@@ -224,6 +237,8 @@ void clEngine::FinishObjects() {
     if (clEnemyFactory* factory = enemyFactory.get()) factory->Finish();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
     if (clRiskDecisionManager* decision = riskDecisionManager.get()) decision->Finish();
+    // After the runner's finish, which hands the crate's rounds back.
+    mDisarmPowerUps();
 }
 
 void clEngine::mTeardownRun() {
@@ -241,11 +256,13 @@ void clEngine::mTeardownRun() {
     if (clJumper* runner = jumper.get()) runner->mTeardown();
     if (clEnemyDispenser* dispenser = enemyDispenser.get()) dispenser->Finish();
     if (clEnemyFactory* factory = enemyFactory.get()) factory->mParkAll();
+    mDisarmPowerUps();
 }
 
 void clEngine::mResetStatics() {
     scrollFactor = DEFAULT_SCROLL_FACTOR;
     tutorialModeActive = false;
     MOD_CoinX2 = MOD_Magnet = MOD_DoubleDamage = MOD_AmmoCrate = MOD_HeadStartLv1 = false;
+    airStrikesReady = 0;
     runTally = {};
 }

@@ -38,6 +38,12 @@ public:
     static float scrollFactor;
     static bool tutorialModeActive;
     static bool MOD_CoinX2, MOD_Magnet, MOD_DoubleDamage, MOD_AmmoCrate, MOD_HeadStartLv1;
+    // Air strikes the run holds from a power-up, called in from the weapon panel.
+    static int airStrikesReady;
+    // The power-ups taken at a trip's start go to the run about to start.
+    static void mArmPowerUps(bool aAirStrike, bool aDoubleDamage, bool aAmmoCrate);
+    // They last one run: its end (or its teardown) takes them away.
+    static void mDisarmPowerUps();
     // What this run's fight came to, for the headless summary and the soak tests.
     struct stRunTally {
         int kills = 0;   // zombies killed

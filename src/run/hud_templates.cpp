@@ -199,6 +199,15 @@ clPlayerHud* buildPlayerHud(engine::Scene& scene) {
         touch->touchUpNotification = "NTF_HUD_CANCEL";
         touch->isInputEnabled = false;
         hud->cancelWeaponButton = touch;
+        // The power-up's air strike, beside cancel; hidden unless the run holds one.
+        engine::Node* strike = hudNode(scene, "AirStrike", p, {1.95f, -0.95f, 0.0f});
+        plate(scene, "Back", strike, {0.0f, 0.0f, 0.05f}, {1.3f, 0.5f}, kSlate, 1);
+        text(scene, "Label", strike, {0.0f, 0.0f}, clLocStrings::mGet(clLocStrings::cLST_POWER_UP_AIR_STRIKE), 0.2f, 3, kAmber, 1.2f);
+        clMenuTouchComponent* strikeTouch = touchable(strike, {1.3f, 0.5f});
+        strikeTouch->touchUpNotification = "NTF_HUD_AIR_STRIKE";
+        strikeTouch->isInputEnabled = false;
+        hud->airStrikeButton = strikeTouch;
+        strike->setActive(false);
     }
     hud->weaponSelectHudPivot = panel;
 

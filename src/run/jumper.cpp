@@ -151,7 +151,11 @@ void clJumper::Process() {
         metersCounterElapsedTime += dt * clEngine::scrollFactor;
         if (metersCounterElapsedTime >= cMETER_TIME) {
             metersCounterElapsedTime = 0.0f;
-            metersCount = std::max(0, metersCount - 1);
+            if (metersCount > 0) {
+                --metersCount;
+                // Each metre covered is a point: the run's score is its distance.
+                ++clGameData::pProperties.pScore;
+            }
             if (metersCount == 0) WaitDecision();
         }
     }

@@ -61,6 +61,7 @@ bool clPlayerHud::receiveMessage(std::string_view aName, const engine::Message* 
     static const engine::MessageTable table{
         engine::MessageTable<clPlayerHud>::on("NTF_HUD_WEAPON_SELECT", &clPlayerHud::NTF_HUD_WEAPON_SELECT),
         engine::MessageTable<clPlayerHud>::on("NTF_HUD_CANCEL", &clPlayerHud::NTF_HUD_CANCEL),
+        engine::MessageTable<clPlayerHud>::on("NTF_HUD_AIR_STRIKE", &clPlayerHud::NTF_HUD_AIR_STRIKE),
     };
     return table.dispatch(*this, aName, aMessage);
 }
@@ -108,6 +109,7 @@ void clPlayerHud::onFirstFrame() {
     if (!pObserving) {
         clNotificationCenter::AddObserver(this, "NTF_HUD_WEAPON_SELECT");
         clNotificationCenter::AddObserver(this, "NTF_HUD_CANCEL");
+        clNotificationCenter::AddObserver(this, "NTF_HUD_AIR_STRIKE");
         pObserving = true;
     }
     mSetUpButtonBackgrounds();
@@ -124,9 +126,14 @@ void clPlayerHud::Finish() {
     pObserving = false;
     clNotificationCenter::RemoveObserver(this, "NTF_HUD_WEAPON_SELECT");
     clNotificationCenter::RemoveObserver(this, "NTF_HUD_CANCEL");
+    clNotificationCenter::RemoveObserver(this, "NTF_HUD_AIR_STRIKE");
 }
 
 void clPlayerHud::mSetUpButtonBackgrounds() {
+    // The air strike of a power-up shows on the panel while the run holds it.
+    if (clMenuTouchComponent* strike = airStrikeButton.get()) {
+        strike->node().setActive(!mTutorial() && clEngine::airStrikesReady > 0);
+    }
     if (mTutorial()) {
         TutorialUpdateWeaponSet();
         return;
@@ -159,6 +166,7 @@ void clPlayerHud::TutorialUpdateWeaponSet() {
 
 void clPlayerHud::mDisableAllButtons() {
     setInput(cancelWeaponButton, false);
+    setInput(airStrikeButton, false);
     for (const auto& button : weaponSelectButtons) setInput(button, false);
 }
 
@@ -171,6 +179,7 @@ void clPlayerHud::mEnableButtons() {
         return;
     }
     setInput(cancelWeaponButton, true);
+    setInput(airStrikeButton, clEngine::airStrikesReady > 0);
     for (int id = 0; id < cHUD_WEAPON_COUNT; ++id) {
         const int* ammo = mAmmoOf(id);
         setInput(weaponSelectButtons[static_cast<std::size_t>(id)], ammo && *ammo > 0);
@@ -300,6 +309,22 @@ void clPlayerHud::NTF_HUD_WEAPON_SELECT(const clNotification& aNotification) {
 void clPlayerHud::NTF_HUD_CANCEL() {
     if (!hasReleasedTouch || !weaponSelectActive) return;
     if (clJumper* runner = jumper.get()) runner->StopCrouching(cSTOP_CROUCHING_AFTER_CANCEL);
+    mDisableAllButtons();
+    HideWeaponSelect();
+}
+
+void clPlayerHud::NTF_HUD_AIR_STRIKE() {
+    if (!hasReleasedTouch || !weaponSelectActive || clEngine::airStrikesReady <= 0 || mTutorial()) return;
+    clJumper* runner = jumper.get();
+    if (!runner) return;
+    // Called in as the tutorial's lesson does it; a strike that cannot come stays in hand.
+    clMaestro* ladder = runner->maestro.get();
+    if (ladder && ladder->SetupAirStrike()) {
+        --clEngine::airStrikesReady;
+    } else {
+        engine::log().warning("No air strike could be called in");
+    }
+    runner->StopCrouching(cSTOP_CROUCHING_AFTER_CHOICE);
     mDisableAllButtons();
     HideWeaponSelect();
 }

@@ -69,6 +69,8 @@ public:
 
     void NTF_HUD_WEAPON_SELECT(const clNotification& aNotification);
     void NTF_HUD_CANCEL();
+    // The panel's air strike button: calls in the strike a power-up gave the run.
+    void NTF_HUD_AIR_STRIKE();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
 
     // The runner's weapon id a HUD id loads (0, 6, 3), -1 for the grenade and any other id.
@@ -88,6 +90,7 @@ public:
     // The pause button (set on the template): not live while the game is paused, so a tap on
     // the pause screen where it lies does not unpause past the screen's own buttons.
     engine::ComponentRef<clMenuTouchComponent> pauseButton;
+    engine::ComponentRef<clMenuTouchComponent> airStrikeButton;  // shown while the run holds one
     std::array<engine::ComponentRef<clMenuTouchComponent>, cHUD_WEAPON_COUNT> weaponSelectButtons{};
     std::array<engine::ComponentRef<engine::SpriteRenderer>, cHUD_WEAPON_COUNT> weaponSelectSprites{};
     std::array<engine::ComponentRef<engine::WorldText>, cHUD_WEAPON_COUNT> txtAmmo{};

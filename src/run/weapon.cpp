@@ -57,6 +57,7 @@ const clWeapon::stUpgradeTable clWeapon::cWEAPON_LEVEL_GRENADE{
     Lvl{10, -1, 2, 4}, Lvl{15, -1, 3, 8}, Lvl{20, -1, 4, 12}, Lvl{24, -1, 5, 16}, Lvl{30, -1, 6, 20}};
 
 clWeapon::stWeaponAmmo clWeapon::ammoBuffer{};
+clWeapon::stWeaponAmmo clWeapon::ammoBeforeCrate{};
 clProfileManagerDefs::stWeaponLevel clWeapon::weaponLevel{};
 int clWeapon::missionsBulletFireCounterBuffer = 0;
 
@@ -126,6 +127,7 @@ int* clWeapon::mAmmoOf(int weaponIdx) {
 
 void clWeapon::mResetStatics() {
     ammoBuffer = {};
+    ammoBeforeCrate = {};
     weaponLevel = {};
     missionsBulletFireCounterBuffer = 0;
 }
@@ -140,6 +142,15 @@ void clWeapon::onFirstFrame() {
     isFiring = false;
     LoadAmmoBuffer();
     if (clProfileManager* profile = clGameRefs::pProfileManager.get()) weaponLevel = profile->mGetWeaponLevels();
+    if (clEngine::MOD_AmmoCrate) {
+        // Every weapon full, to its level's capacity, for this run.
+        ammoBeforeCrate = ammoBuffer;
+        auto full = [](int metaWeapon) { return mLevelEntry(metaWeapon, levelOfMeta(weaponLevel, metaWeapon)).capacity; };
+        ammoBuffer.pistolAmmo = std::max(ammoBuffer.pistolAmmo, full(cMETA_ID_WEAPON_PISTOL));
+        ammoBuffer.shotgunAmmo = std::max(ammoBuffer.shotgunAmmo, full(cMETA_ID_WEAPON_SHOTGUNGUN));
+        ammoBuffer.machineGunAmmo = std::max(ammoBuffer.machineGunAmmo, full(cMETA_ID_WEAPON_MACHINEGUN));
+        ammoBuffer.grenadesAmmo = std::max(ammoBuffer.grenadesAmmo, full(cMETA_ID_WEAPON_GRENADE));
+    }
     pStarted = true;
     UpdateCurrentWeaponAmmoCount();
 }
@@ -152,6 +163,10 @@ void clWeapon::mShowModel(int aModel) {
     for (std::size_t i = 0; i < weaponModels.size(); ++i) {
         if (engine::Node* model = weaponModels[i].get()) model->setActive(static_cast<int>(i) == aModel);
     }
+}
+
+int clWeapon::mMissionWeaponID(int weaponIdx) {
+    return weaponIdx == cWEAPON_ID_ASSAULT_RIFLE_1 ? cWEAPON_ID_MINIGUN : weaponIdx;
 }
 
 void clWeapon::LoadWeapon(int weaponIdx) {
@@ -234,10 +249,13 @@ void clWeapon::SaveAmmoBuffer() {
     auto put = [&](int meta, int value) {
         shop->mSetProductStock(0, cAMMO_META_ID_TO_SHOP_ID[static_cast<std::size_t>(meta)], std::clamp(value, 0, 999));
     };
-    put(cMETA_ID_AMMO_PISTOL, ammoBuffer.pistolAmmo);
-    put(cMETA_ID_AMMO_SHOTGUN, ammoBuffer.shotgunAmmo);
-    put(cMETA_ID_AMMO_MACHINEGUN, ammoBuffer.machineGunAmmo);
-    put(cMETA_ID_AMMO_GRENADE, ammoBuffer.grenadesAmmo);
+    // A crate's rounds are the run's only: the stash gets back at most what it lent.
+    const bool crate = clEngine::MOD_AmmoCrate;
+    auto back = [crate](int left, int lent) { return crate ? std::min(left, lent) : left; };
+    put(cMETA_ID_AMMO_PISTOL, back(ammoBuffer.pistolAmmo, ammoBeforeCrate.pistolAmmo));
+    put(cMETA_ID_AMMO_SHOTGUN, back(ammoBuffer.shotgunAmmo, ammoBeforeCrate.shotgunAmmo));
+    put(cMETA_ID_AMMO_MACHINEGUN, back(ammoBuffer.machineGunAmmo, ammoBeforeCrate.machineGunAmmo));
+    put(cMETA_ID_AMMO_GRENADE, back(ammoBuffer.grenadesAmmo, ammoBeforeCrate.grenadesAmmo));
 }
 
 float clWeapon::GetWeaponDamageValueForCurrentLevel(int weaponIndex) {
@@ -461,7 +479,7 @@ void clWeapon::Process() {
     missionsBulletFireCounterBuffer += 1;
     if (missionsBulletFireCounterBuffer > 4) {
         missionsBulletFireCounterBuffer = 0;
-        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_FIRE_WEAPON, currentWeaponIndex, nullptr);
+        clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_FIRE_WEAPON, mMissionWeaponID(currentWeaponIndex), nullptr);
     }
     if (autoAim && !runner->isCrouching) {
         engine::Node* zone = target->aimZone.get();

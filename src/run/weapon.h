@@ -91,11 +91,17 @@ public:
         cWEAPON_LEVEL_GRENADE;
 
     static stWeaponAmmo ammoBuffer;
+    // The stash's rounds when an ammunition crate filled the weapons: what goes back at the
+    // run's end is never more than this (the crate's own rounds are spent first).
+    static stWeaponAmmo ammoBeforeCrate;
     static clProfileManagerDefs::stWeaponLevel weaponLevel;
     static int missionsBulletFireCounterBuffer;
 
     // The definition of a weapon id; the pistol's for an id outside the table (logged).
     static const stWeaponDef& mWeaponDef(int weaponIdx);
+    // The id a weapon's shots count under for the missions: the machine gun's are the
+    // minigun row's ("2000 Minigun shots"); every other weapon reports its own.
+    static int mMissionWeaponID(int weaponIdx);
 
     void LoadWeapon(int weaponIdx);
     void StartFiring() { isFiring = true; }

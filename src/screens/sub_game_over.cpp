@@ -8,8 +8,11 @@
 #include "engine/input.h"
 #include "engine/node.h"
 #include "engine/world_text.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/trip_loot.h"
+#include "screens/popups/popup_social_share.h"
+#include "services/android_tools.h"
 #include "run/engine.h"
 #include "run/enemies/slot_table.h"
 #include "services/sound_manager.h"
@@ -32,6 +35,7 @@ constexpr stWidgetLayout kLayout[] = {
     {"Stat", {0.5f, 0.5f, 0.0f, 2.25f}, {7.0f, 1.05f}},  // four rows, 1.25 apart
     {"NewBest", {0.5f, 0.5f, 0.0f, -2.6f}, {6.0f, 0.7f}},
     {"Menu", {0.5f, 0.0f, 0.0f, 2.6f}, {5.0f, 1.6f}},
+    {"Share", {0.5f, 0.5f, 0.0f, -3.4f}, {4.0f, 1.2f}},
 };
 constexpr float kStatStep = 1.25f;
 
@@ -44,6 +48,7 @@ const auto& messages() {
     using Table = engine::MessageTable<clSubGameOver>;
     static const engine::MessageTable table{
         Table::on("NTF_GO_MENU_BTN", &clSubGameOver::NTF_GO_MENU_BTN),
+        Table::on("NTF_GO_SHARE_BTN", &clSubGameOver::NTF_GO_SHARE_BTN),
     };
     return table;
 }
@@ -89,6 +94,9 @@ void clSubGameOver::onFirstFrame() {
     K::mSetText(txtCaughtBy.get(), mCaughtByText(clEngine::runTally.killedBy));
     K::mSetText(txtBest.get(), std::to_string(best) + " m");
     if (engine::WorldText* mark = txtNewBest.get()) mark->node().setActive(newBest && current > 0);
+    // A new best is worth telling: the share button comes with it.
+    pShared = false;
+    if (clMenuTouchComponent* share = pShareButton.get()) share->node().setActive(newBest && current > 0);
     PlayMusic();
 }
 
@@ -141,6 +149,16 @@ void clSubGameOver::NTF_GO_MENU_BTN() {
     if (clGameFlow* game = clGameRefs::pGameManager.get()) game->mEventBtMenu();
 }
 
+void clSubGameOver::NTF_GO_SHARE_BTN() {
+    clMenuTouchComponent* share = pShareButton.get();
+    if (pShared || !hasEnabledButton || !share || !share->node().activeSelf()) return;
+    pShared = true;
+    // The screen with the new best on it, and the score's message (a desktop keeps both in the
+    // save folder's "shared/").
+    clAndroidTools::ShareScreenshot(clPopupSocialShare::mShareMessage(), L::mGet(L::cLST_SHARE_SUBJECT));
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_SHARE_SCORE, 1, nullptr);
+}
+
 engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
     const clMenuLayout f = clMenuLayout::mCurrent();
     const clLayoutBinding layout(kLayout, f);
@@ -183,5 +201,10 @@ engine::Node* clSubGameOver::mBuildTemplate(engine::Scene& aScene) {
                    L::mGet(L::cLST_BTN_CAMP), K::mButtonColor(), "NTF_GO_MENU_BTN", K::cLAYER_SCREEN + 2);
     screen->buttonsToActivateArray.emplace_back(menu);
     screen->pDefaultButton = menu;
+    clMenuTouchComponent* share = K::mButton(aScene, "Share", main, layout.mAt("Share", -0.02f), layout.mSize("Share"),
+                                             L::mGet(L::cLST_BTN_SHARE), K::mButtonColor(), "NTF_GO_SHARE_BTN",
+                                             K::cLAYER_SCREEN + 2);
+    screen->buttonsToActivateArray.emplace_back(share);
+    screen->pShareButton = share;
     return root;
 }

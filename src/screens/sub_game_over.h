@@ -1,6 +1,6 @@
 // The end of a run by death (screen 2): what caught the runner, how far the run got, what it
-// killed, what its crates gave and the best run,
-// and the button back to the camp. The buttons wake only once the screen has settled and no
+// killed, what its crates gave and the best run, the button back to the camp, and on a new best
+// a button that shares it. The buttons wake only once the screen has settled and no
 // finger rests on the screen, so the touch that ended the run cannot press one.
 #pragma once
 
@@ -27,6 +27,8 @@ public:
     void SpringOutComponents() override;
     bool mOnBackKey() override;
     void NTF_GO_MENU_BTN();
+    // Shares the new best once: the screen's picture and the score's message.
+    void NTF_GO_SHARE_BTN();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
     std::span<const std::string_view> mHeardNames() const override;
 
@@ -40,6 +42,8 @@ public:
     static std::string mCaughtByText(int aSlot);
     bool hasEnabledButton = false;
     bool pPressed = false;  // the button's press was taken: a second one does nothing
+    engine::ComponentRef<clMenuTouchComponent> pShareButton;  // shown on a new best only
+    bool pShared = false;  // this screen's new best has been shared
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);
 

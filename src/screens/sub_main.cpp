@@ -74,7 +74,7 @@ constexpr stWidgetLayout kLayout[] = {
     {"WeaponPartsIcon", {0.5f, 0.0f, 2.45f, 0.55f}, {0.55f, 0.55f}},
     {"WeaponUpgrade", {0.5f, 0.0f, 3.05f, -0.35f}, {2.0f, 0.8f}},
     {"WeaponMark", {0.5f, 0.0f, 3.95f, 0.05f}, {0.6f, 0.6f}},
-    // Statistics tab: nine rows from the top down.
+    // Statistics tab: ten rows from the top down, the best run first.
     {"StatRow", {0.5f, 0.0f, 0.0f, 13.55f}, {8.3f, 0.95f}},
     // Stash tab: a grid of three by two.
     {"StashCell", {0.5f, 0.0f, -2.8f, 11.5f}, {2.6f, 3.6f}},
@@ -85,7 +85,7 @@ constexpr stWidgetLayout kLayout[] = {
 };
 constexpr float kWeaponRowStep = 2.35f;
 constexpr float kWeaponCellStep = 0.98f;
-constexpr float kStatRowStep = 1.02f;
+constexpr float kStatRowStep = 0.95f;
 
 struct Builder {
     engine::Scene& scene;
@@ -262,7 +262,7 @@ void clSubMain::mRefreshMissionEntries() {
     if (!on) return;
     K::mSetText(txtMissionsEntry.get(),
                 std::to_string(clMissionSystem::GetMissionsAcomplishedCount()) + "/" +
-                    std::to_string(clMissionDefs::MISSION_COUNT) + " " +
+                    std::to_string(clMissionDefs::PLAYABLE_MISSION_COUNT) + " " +
                     std::string(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS,
                                                          clGameData::pLocalization.pLanguageIdx)));
     K::mSetText(txtStoreEntry.get(), L::mGet(L::cLST_SUB_SHOP_TITLE));
@@ -314,6 +314,10 @@ void clSubMain::RefreshStatistics() {
         {txtStatsRobbed.get(), s.robbed},                {txtStatsDealsMade.get(), s.dealsMade},
         {txtStatsHelped.get(), s.helped}};
     for (const auto& [text, value] : rows) K::mSetText(text, std::to_string(value));
+    int previous = 0, current = 0, best = 0;
+    bool newBest = false;
+    if (profile) profile->mGetScore(previous, current, best, newBest);
+    K::mSetText(txtStatsBestScore.get(), std::to_string(best) + " m");
 }
 
 clSubMain::stWeaponView clSubMain::mWeaponView(int aWeapon, int aLevel, int aAmmo, int aParts) {
@@ -384,6 +388,7 @@ void clSubMain::TryUpgradeWeapon(int weaponFakeID) {
     ++level;
     profile->mSetWeaponLevels(levels);
     shop->mSetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_PARTS, parts - cost);
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_BUY_WEAPON, 1, nullptr);
     profile->mSaveData();
     RefreshWeapons();
     clPopupWeaponUpgrade::weaponToDisplay = weaponFakeID;
@@ -655,7 +660,8 @@ engine::Node* clSubMain::mBuildTemplate(engine::Scene& aScene) {
     // Statistics.
     engine::Node* stats = K::mNode(aScene, "Stats", frame, {});
     screen->tabNodes[cTAB_STATS] = stats->ref();
-    const std::array<std::pair<const clLocText*, engine::ComponentRef<engine::WorldText>*>, 9> statRows = {
+    const std::array<std::pair<const clLocText*, engine::ComponentRef<engine::WorldText>*>, 10> statRows = {
+        std::pair{&L::cLST_SUB_GAME_OVER_DESC_BEST, &screen->txtStatsBestScore},
         std::pair{&L::cLST_STAT_DISTANCE, &screen->txtStatsDisTraveled},
         std::pair{&L::cLST_STAT_TIMES_KILLED, &screen->txtStatsTimesKilled},
         std::pair{&L::cLST_STAT_ZOMBIES_KILLED, &screen->txtStatsZombiesKilled},

@@ -106,7 +106,8 @@ public:
     engine::ComponentRef<engine::WorldText> txtStashCrowbar, txtStashGold, txtStashParts, txtStashClothes,
         txtStashTools, txtStashFood;
     engine::ComponentRef<engine::WorldText> txtStatsDisTraveled, txtStatsTimesKilled, txtStatsZombiesKilled,
-        txtStatsLooted, txtStatsShotsFired, txtStatsTimesPlayed, txtStatsRobbed, txtStatsDealsMade, txtStatsHelped;
+        txtStatsLooted, txtStatsShotsFired, txtStatsTimesPlayed, txtStatsRobbed, txtStatsDealsMade, txtStatsHelped,
+        txtStatsBestScore;
     std::array<stWeaponTexts, cWEAPON_COUNT> weaponTexts;  // machine gun, shotgun, pistol, grenade
     engine::NodeRef warningWeaponsUpgrade;
     engine::ComponentRef<engine::SpriteRenderer> btnSfx;

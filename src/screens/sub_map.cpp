@@ -7,10 +7,14 @@
 #include "engine/log.h"
 #include "engine/message_table.h"
 #include "engine/node.h"
+#include "core/notification_center.h"
 #include "engine/random.h"
+#include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/profile_manager.h"
+#include "progression/run_power_ups.h"
 #include "run/enemies/enemy_dispenser.h"
+#include "run/engine.h"
 #include "run/road/road_manager.h"
 #include "services/sound_manager.h"
 #include "ui/background_manager.h"
@@ -28,9 +32,12 @@ using K = clMenuKit;
 using L = clLocStrings;
 constexpr stWidgetLayout kLayout[] = {
     {"Title", {0.5f, 1.0f, 0.0f, -1.55f}, {8.2f, 1.3f}},
-    {"Short", {0.5f, 0.5f, 0.0f, 3.5f}, {7.4f, 1.9f}},
-    {"Medium", {0.5f, 0.5f, 0.0f, 1.2f}, {7.4f, 1.9f}},
-    {"Long", {0.5f, 0.5f, 0.0f, -1.1f}, {7.4f, 1.9f}},
+    {"Short", {0.5f, 0.5f, 0.0f, 4.3f}, {7.4f, 1.75f}},
+    {"Medium", {0.5f, 0.5f, 0.0f, 2.3f}, {7.4f, 1.75f}},
+    {"Long", {0.5f, 0.5f, 0.0f, 0.3f}, {7.4f, 1.75f}},
+    // The power-ups for the next trip: a caption and three packs side by side.
+    {"PowerUpTitle", {0.5f, 0.5f, 0.0f, -0.9f}, {7.4f, 0.5f}},
+    {"PowerUp", {0.5f, 0.5f, -2.5f, -1.75f}, {2.35f, 0.95f}},  // the first; the others 2.5 apart
     {"TipPanel", {0.5f, 0.0f, 0.0f, 4.5f}, {8.6f, 2.4f}},
     {"Camp", {0.5f, 0.0f, -2.2f, 1.6f}, {4.0f, 1.45f}},
     {"Market", {0.5f, 0.0f, 2.2f, 1.6f}, {4.0f, 1.45f}},
@@ -48,6 +55,7 @@ const auto& messages() {
         Table::on("NTF_BTN_LOCKED_MEDIUM", &clSubMap::NTF_BTN_LOCKED_MEDIUM),
         Table::on("NTF_BTN_LOCKED_LONG", &clSubMap::NTF_BTN_LOCKED_LONG),
         Table::on("NTF_BTN_LOCKED_TRADE", &clSubMap::NTF_BTN_LOCKED_TRADE),
+        Table::on("NTF_BTN_POWER_UP", &clSubMap::NTF_BTN_POWER_UP),
     };
     return table;
 }
@@ -61,8 +69,33 @@ const std::array<const std::array<std::string_view, 5>*, 8> clSubMap::cTIPS_ARRA
     &L::cLST_TIP_A, &L::cLST_TIP_B, &L::cLST_TIP_C, &L::cLST_TIP_D,
     &L::cLST_TIP_E, &L::cLST_TIP_F, &L::cLST_TIP_G, &L::cLST_TIP_H};
 
-bool clSubMap::receiveMessage(std::string_view aName, const engine::Message*) {
-    return messages().dispatch(*this, aName, nullptr);
+bool clSubMap::receiveMessage(std::string_view aName, const engine::Message* aMessage) {
+    return messages().dispatch(*this, aName, aMessage);
+}
+
+void clSubMap::NTF_BTN_POWER_UP(const clNotification& aNote) {
+    if (pLeaving) return;
+    clRunPowerUps::mToggle(aNote.mGetInt("dataStr", -1));
+    mRefreshPowerUps();
+}
+
+void clSubMap::mRefreshPowerUps() {
+    static const std::array<const clLocText*, clRunPowerUps::cCOUNT> kNames = {
+        &L::cLST_POWER_UP_AIR_STRIKE, &L::cLST_POWER_UP_DOUBLE_DAMAGE, &L::cLST_POWER_UP_AMMO_CRATE};
+    for (int i = 0; i < clRunPowerUps::cCOUNT; ++i) {
+        clMenuTouchComponent* button = tcBtnPowerUps[static_cast<std::size_t>(i)].get();
+        if (!button) continue;
+        const int owned = clRunPowerUps::mOwned(i);
+        const bool chosen = clRunPowerUps::mIsChosen(i);
+        // Picked: gold with a tick; owned: ready to pick; none owned: greyed, no press.
+        if (engine::SpriteRenderer* face = K::mFaceOf(button)) face->color = chosen ? K::cGOLD : owned > 0 ? K::cSLATE : K::cPANEL;
+        if (engine::WorldText* label = K::mLabelOf(button)) {
+            label->text = std::string(chosen ? "+ " : "") + L::mGet(*kNames[static_cast<std::size_t>(i)]) + "\n" +
+                          std::to_string(owned);
+            label->color = chosen ? K::cINK : K::cPAPER;
+        }
+        button->SetInputEnabled(owned > 0 && !pLeaving);
+    }
 }
 
 std::span<const std::string_view> clSubMap::mHeardNames() const { return messages().names(); }
@@ -90,6 +123,7 @@ void clSubMap::onFirstFrame() {
         if (button) button->node().setActive(!locked);
         if (padlock) padlock->setActive(locked);
     }
+    mRefreshPowerUps();
 }
 
 bool clSubMap::mLeave() {
@@ -121,6 +155,9 @@ void clSubMap::mStartTrip(int aDistance) {
     }
     metaRunLength = trip->length;
     targetDistance = aDistance;
+    // The picked power-ups leave the stock now (the trip's start saves) and go to this run.
+    const clRunPowerUps::stTaken taken = clRunPowerUps::mTakeForRun();
+    clEngine::mArmPowerUps(taken.airStrike, taken.doubleDamage, taken.ammoCrate);
     // The length's crate rhythm; the run's dispenser sets its own as its road starts
     // (cCOIN_PATTERN_TARGET), so this one does not reach the run's crates.
     clEnemyDispenser::coinPatternTarget = trip->lootFrequency;
@@ -273,6 +310,19 @@ engine::Node* clSubMap::mBuildTemplate(engine::Scene& aScene) {
     const engine::Vec2 m = layout.mSize("Market");
     K::mIcon(aScene, "Padlock", &lockedTrade->node(), {-m.x * 0.36f, 0.0f, -0.03f}, {m.y * 0.6f, m.y * 0.6f},
              art::iconTexture(art::Icon::Padlock), mark);
+    K::mPanel(aScene, "PowerUpTitleBack", main, layout.mAt("PowerUpTitle", 0.05f), layout.mSize("PowerUpTitle"), K::cPANEL,
+              K::cLAYER_SCREEN);
+    K::mText(aScene, "PowerUpTitle", main, layout.mAt("PowerUpTitle", -0.02f), L::mGet(L::cLST_SUB_MAP_USE_POWER_UP),
+             f.mLength(0.4f), K::cPAPER, K::cLAYER_SCREEN + 3, layout.mSize("PowerUpTitle"));
+    for (int i = 0; i < clRunPowerUps::cCOUNT; ++i) {
+        clMenuTouchComponent* pack =
+            K::mButton(aScene, "PowerUp" + std::to_string(i), main,
+                       layout.mAtOffset("PowerUp", {2.5f * static_cast<float>(i), 0.0f}) + engine::Vec3{0.0f, 0.0f, -0.02f},
+                       layout.mSize("PowerUp"), "", K::cSLATE, "NTF_BTN_POWER_UP", face);
+        pack->touchNotificationHash = std::to_string(i);
+        if (engine::WorldText* label = K::mLabelOf(pack)) label->height = f.mLength(0.36f);
+        screen->tcBtnPowerUps[static_cast<std::size_t>(i)] = pack;
+    }
     screen->pDefaultButton = screen->tcBtnShort;
     return root;
 }

@@ -19,6 +19,7 @@ class WorldText;
 
 class clMenuPositionComponent;
 class clMenuTouchComponent;
+class clNotification;
 
 class clSubMap final : public clSubMenu, public clTripState {
 public:
@@ -61,6 +62,10 @@ public:
     void NTF_BTN_LOCKED_MEDIUM();
     void NTF_BTN_LOCKED_LONG();
     void NTF_BTN_LOCKED_TRADE();
+    // A power-up pack picked or dropped for the next trip (its index in the notification).
+    void NTF_BTN_POWER_UP(const clNotification& aNote);
+    // Each pack's button: what is owned, what is picked.
+    void mRefreshPowerUps();
     static void ExecuteGoGame();
     bool receiveMessage(std::string_view aName, const engine::Message* aMessage) override;
     std::span<const std::string_view> mHeardNames() const override;
@@ -70,6 +75,7 @@ public:
         txtLockedLong;
     engine::ComponentRef<clMenuTouchComponent> tcBtnShort, tcBtnMedium, tcBtnLong, tcBtnTrade, tcBtnCamp;
     engine::NodeRef unlockMedium, unlockLong, unlockTrade;
+    std::array<engine::ComponentRef<clMenuTouchComponent>, 3> tcBtnPowerUps{};
     // A trip, the market or the camp was chosen: every other press is late.
 
     static engine::Node* mBuildTemplate(engine::Scene& aScene);

@@ -127,18 +127,24 @@ void clSubMissions::onFirstFrame() {
         if (engine::WorldText* text = ref.get()) text->color = clThemeManager::themeMenuTextColor;
     }
     K::mSetText(txtBack.get(), L::mGet(L::cLST_BTN_BACK));
-    // 1. A row per mission, in order.
-    for (int i = 0; i < Defs::MISSION_COUNT; ++i) mAddBlock(i, i == Defs::MISSION_COUNT - 1);
-    // 2. How far along, as a share of all the missions.
+    // 1. A row per mission a player can finish, in order.
+    int last = -1;
+    for (int i = 0; i < Defs::MISSION_COUNT; ++i) {
+        if (Defs::mIsPlayable(i)) last = i;
+    }
+    for (int i = 0; i < Defs::MISSION_COUNT; ++i) {
+        if (Defs::mIsPlayable(i)) mAddBlock(i, i == last);
+    }
+    // 2. How far along, as a share of those missions.
     const int done = clMissionSystem::GetMissionsAcomplishedCount();
-    pProgress = static_cast<float>(done) / static_cast<float>(Defs::MISSION_COUNT);
+    pProgress = static_cast<float>(done) / static_cast<float>(Defs::PLAYABLE_MISSION_COUNT);
     if (clMenuGauge* gauge = gaugeMissionsProgress.get()) gauge->SetValue(pProgress);
     if (engine::SpriteRenderer* sprite = spritePercentageGauge.get()) {
-        sprite->color = done >= Defs::MISSION_COUNT ? color100p : pProgress < 0.5f ? colorLess50p : colorMore50p;
+        sprite->color = done >= Defs::PLAYABLE_MISSION_COUNT ? color100p : pProgress < 0.5f ? colorLess50p : colorMore50p;
     }
     // 3.
     K::mSetText(txtMissionProgress.get(),
-                std::to_string(done) + "/" + std::to_string(Defs::MISSION_COUNT) + " " +
+                std::to_string(done) + "/" + std::to_string(Defs::PLAYABLE_MISSION_COUNT) + " " +
                     std::string(clMissionLocStrings::mAt(clMissionLocStrings::cMSTR_UPPERCASE_MISSIONS,
                                                          clGameData::pLocalization.pLanguageIdx)));
     // 4. The mission the reward popup showed last.

@@ -81,15 +81,14 @@ const auto& messages() {
 
 clSubStore::stProductRequest clSubStore::requestProductOnEnter;
 
-// A header, then the power-up packs in the order the store shows them.
-const clSubStore::stEntry clSubStore::cENTRIES[7] = {
+// A header, then the power-up packs in the order the store shows them. Only packs a run can
+// draw on are sold: the road carries no coins (no magnet, no double coins) and a trip of 50 to
+// 100 m has no 150 m to skip (no head start).
+const clSubStore::stEntry clSubStore::cENTRIES[4] = {
     {true, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, SPLITTER_ID_POWERUPS},
     {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_AIR_STRIKE},
-    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_COIN_MAGNET},
-    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_COINS_X2},
     {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_DOUBLE_DAMAGE},
     {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_AMMO_CRATE},
-    {false, clShopDefs::cSHOP_CATEGORY_CONSUMABLES, C::cSHOP_PRODUCT_HEAD_START_LV_1},
 };
 
 void clSubStore::RequestStoreProductDisplayOnEnter(int productType, int productCategory, int productID) {

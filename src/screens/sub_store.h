@@ -43,7 +43,7 @@ public:
         int category = 0;
         int id = 0;  // the product, or the header's id
     };
-    static const stEntry cENTRIES[7];
+    static const stEntry cENTRIES[4];
 
     // The next store opens at this entry.
     static void RequestStoreProductDisplayOnEnter(int productType, int productCategory, int productID);

@@ -9,6 +9,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_system.h"
 #include "progression/profile_manager.h"
 #include "progression/shop.h"
 #include "screens/popups/popup_info.h"
@@ -172,6 +173,7 @@ void clSubTrade::mGiveVideoReward() {
     if (!profile || deal.traderProductID < 0) return;
     pDealDone = true;
     clLootManager::AddLootToStock(deal.traderProductID, deal.traderAmount);
+    clMissionSystem::NotifyMissionEvent(clMissionDefs::MISSION_EVENT_COLLECT_A_GIFT, 1, nullptr);
     profile->mSaveData();
     mShowDone();
     lootPopup(deal.traderProductID, deal.traderAmount);

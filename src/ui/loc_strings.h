@@ -69,6 +69,13 @@ public:
     static const clLocText cLST_LANGUAGE_NAME;
     static const clLocText cLST_BTN_BACK;
     static const clLocText cLST_BTN_CAMP;
+    // The game-over screen's button that shares a new best.
+    static const clLocText cLST_BTN_SHARE;
+    // The map's row of power-ups for the next trip, and the packs' names on it.
+    static const clLocText cLST_SUB_MAP_USE_POWER_UP;
+    static const clLocText cLST_POWER_UP_AIR_STRIKE;
+    static const clLocText cLST_POWER_UP_DOUBLE_DAMAGE;
+    static const clLocText cLST_POWER_UP_AMMO_CRATE;
     static const clLocText cLST_BTN_YES;
     static const clLocText cLST_BTN_NO;
     static const clLocText cLST_BTN_LATER;
@@ -257,7 +264,7 @@ public:
     // The map's tips, A to H.
     static const std::array<const clLocText*, 8> cLST_TIPS;
     // Every five-language table, for the tests that walk them all.
-    static const std::array<const clLocText*, 105> cALL_TABLES;
+    static const std::array<const clLocText*, 110> cALL_TABLES;
     static const std::array<const clLocText4*, 5> cALL_TABLES4;
     // Which keys answer the trip's last question (loc_strings_keys.cpp), with and without NO.
     static const clLocText cLST_DECISION_KEYS;

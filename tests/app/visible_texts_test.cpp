@@ -206,13 +206,15 @@ TEST_F(FrenchTexts, NoEnglishOnTheScreensOrInATrip) {
         EXPECT_TRUE(shown.count(std::string(L::mAt(*t, clGameData::cLANGUAGE_IDX_FR)))) << L::mAt(*t, 0);
     }
     EXPECT_TRUE(shown.count("trouvé : pièces x 1"));
-    // ...and every mission's line (a long one wrapped on the screen).
+    // ...and every shown mission's line (a long one wrapped on the screen).
     std::set<std::string> unwrapped;
     for (std::string text : shown) {
         std::erase(text, '\n');
         unwrapped.insert(text);
     }
-    for (const clMissionDefs::stMissionDefinition& def : clMissionDefs::missionDefinitions) {
+    for (int row = 0; row < clMissionDefs::MISSION_COUNT; ++row) {
+        if (!clMissionDefs::mIsPlayable(row)) continue;
+        const clMissionDefs::stMissionDefinition& def = clMissionDefs::missionDefinitions[static_cast<std::size_t>(row)];
         EXPECT_TRUE(unwrapped.count(std::string(clMissionLocStrings::mAt(def.missionDesc, clGameData::cLANGUAGE_IDX_FR))))
             << def.missionDesc[0];
     }

@@ -107,9 +107,10 @@ TEST_F(Missions, SwitchingOnLaterSetsUpTheSlots) {
     make();
     EXPECT_EQ(MS::NotifyMissionEvent(Defs::MISSION_EVENT_PLAY_GAME, 1, nullptr), -1);
     MS::SetMissionSystemActive(true);
+    // Every mission has its slot; those out of this game's reach never listen.
     for (int i = 0; i < Defs::MISSION_COUNT; ++i) {
         EXPECT_EQ(slot(i).missionID, i);
-        EXPECT_EQ(slot(i).slotActive, 1);
+        EXPECT_EQ(slot(i).slotActive, Defs::mIsPlayable(i) ? 1 : 0) << i;
     }
     EXPECT_EQ(MS::NotifyMissionEvent(Defs::MISSION_EVENT_PLAY_GAME, 1, nullptr), 0);
     EXPECT_EQ(slot(38).executedAmount, 1);
@@ -337,31 +338,29 @@ TEST_F(Missions, RuleTable) {
     EXPECT_EQ(clMissionCallbacks::MCB_Execute_X_Times(0, 1, nullptr, 0), -1);
 }
 
-TEST_F(Missions, AScoreOf160CompletesTheFirstTwoRunsAndTheNextFrameCountsThem) {
+TEST_F(Missions, AHundredMetreRunCompletesRunAHundredAndTheNextFrameCountsIt) {
     makeOn();
-    EXPECT_EQ(MS::NotifyMissionEvent(Defs::MISSION_EVENT_SCORE, 160, nullptr), 1);
+    // Touched but not complete: a 60 m run answers 0.
+    EXPECT_EQ(MS::NotifyMissionEvent(Defs::MISSION_EVENT_SCORE, 60, nullptr), 0);
+    EXPECT_EQ(slot(10).missionDone, 0);
+    EXPECT_EQ(MS::NotifyMissionEvent(Defs::MISSION_EVENT_SCORE, 100, nullptr), 1);
     EXPECT_EQ(slot(10).missionDone, 1);
-    EXPECT_EQ(slot(11).missionDone, 1);
     EXPECT_EQ(slot(10).displayEndGameAchievement, 1);
-    EXPECT_EQ(slot(14).executedAmount, 1);
-    for (int row : {12, 13, 15}) {
+    // The longer runs' rows are out of a 100 m trip's reach: they do not listen.
+    for (int row : {11, 12, 13, 14, 15}) {
         EXPECT_EQ(slot(row).missionDone, 0) << row;
         EXPECT_EQ(slot(row).executedAmount, 0) << row;
     }
-    EXPECT_EQ(MS::missionCompletedOnexecutionFrameCount, 2);
-    // Touched but not complete: rows 12, 13 and 15 alone answer 0.
-    slotRef(10).slotActive = slotRef(11).slotActive = slotRef(14).slotActive = 0;
-    EXPECT_EQ(MS::NotifyMissionEvent(Defs::MISSION_EVENT_SCORE, 160, nullptr), 0);
-    slotRef(10).slotActive = slotRef(11).slotActive = slotRef(14).slotActive = 1;
+    EXPECT_EQ(MS::missionCompletedOnexecutionFrameCount, 1);
     EXPECT_EQ(slot(16).executedAmount, 0);
-    step();  // the completion event: 2 missions
-    EXPECT_EQ(slot(16).executedAmount, 2);
-    EXPECT_EQ(slot(17).executedAmount, 2);
+    step();  // the completion event: 1 mission
+    EXPECT_EQ(slot(16).executedAmount, 1);
+    EXPECT_EQ(slot(17).executedAmount, 1);
     EXPECT_EQ(MS::missionCompletedOnexecutionFrameCount, 0);
     EXPECT_TRUE(MS::GetInstance()->MissionsAcomplished());
     // Rows 16 and 17 save at once: the file has the counts after that frame.
     step();
-    EXPECT_EQ(int32At(readFile(file()), 4 + 8 * 16), 2);
+    EXPECT_EQ(int32At(readFile(file()), 4 + 8 * 16), 1);
     EXPECT_EQ(int32At(readFile(file()), 8 + 8 * 10), 1);
 }
 
@@ -390,6 +389,9 @@ TEST_F(Missions, TheMinigunMissionNeeds400ReportsOfItsOwnWeapon) {
 
 TEST_F(Missions, PerRunProgressStartsOverAtEveryRunWhileLastingProgressResumesAfterARestart) {
     makeOn();
+    // Row 4 (coins in one run) is out of this game's reach; listening here, it shows the rule
+    // every per-run row follows.
+    slotRef(4).slotActive = 1;
     MS::NotifyMissionEvent(Defs::MISSION_EVENT_GOT_CURRENCY, 5, nullptr);
     EXPECT_EQ(slot(0).executedAmount, 5);  // lasting
     EXPECT_EQ(slot(4).executedAmount, 5);  // one run
@@ -397,12 +399,14 @@ TEST_F(Missions, PerRunProgressStartsOverAtEveryRunWhileLastingProgressResumesAf
     EXPECT_EQ(slot(0).executedAmount, 5);
     EXPECT_EQ(slot(4).executedAmount, 0);
     MS::NotifyMissionEvent(Defs::MISSION_EVENT_GOT_CURRENCY, 3, nullptr);
+    EXPECT_EQ(slot(4).executedAmount, 3);
     MS::NotifyMissionEvent(Defs::MISSION_EVENT_GOT_COLLECTABLE, 1, nullptr);  // completes row 7
     MS::EvaluateMissionSlotsCompletion();
 
     makeOn();  // a restart
     EXPECT_EQ(slot(0).executedAmount, 8);
     EXPECT_EQ(slot(4).executedAmount, 0);  // stored as 3, but it counts within a run
+    EXPECT_EQ(slot(4).slotActive, 0);      // and out of reach, it listens no more
     EXPECT_EQ(MS::pProfilesMissionData.pStatus[4].pExecutedAmount, 3);
     // A completed mission listens no more, after the restart too.
     EXPECT_EQ(slot(7).slotActive, 0);

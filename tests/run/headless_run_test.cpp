@@ -102,8 +102,8 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     clEngine* fresh = clGameRefs::pEngine.pScript.get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(clNotificationCenter::mObserverCount("NTF_HUD_TOGGLE"), 0u);  // the new runner has not started yet
-    // Only the new run's: its runner, the four buttons of its two panels, the HUD's seven
-    // (toggle, four weapons, cancel, pause) and the tutorial's skip button; the pause screen's leave with their buttons
+    // Only the new run's: its runner, the four buttons of its two panels, the HUD's eight
+    // (toggle, four weapons, cancel, the power-up's air strike, pause) and the tutorial's skip button; the pause screen's leave with their buttons
     // switched off and go half a second later.
     std::function<std::size_t(const engine::Node&)> menuColliders = [&](const engine::Node& node) {
         std::size_t count = node.getComponent<engine::BoxCollider>() ? 1 : 0;
@@ -112,7 +112,7 @@ TEST(HeadlessRun, RetryInTheMiddleOfABusyRunLeavesNothingBehind) {
     };
     const engine::Node* menus = session.runtime().scene().find("MenuManager");
     ASSERT_NE(menus, nullptr);
-    EXPECT_EQ(engine::physics().colliderCount() - menuColliders(*menus), static_cast<std::size_t>(13));
+    EXPECT_EQ(engine::physics().colliderCount() - menuColliders(*menus), static_cast<std::size_t>(14));
     // The new run plays on.
     for (int i = 0; i < 60 * 10; ++i) session.step();
     EXPECT_EQ(fresh->currentState, clEngine::STATE_IDLE);

@@ -1,11 +1,15 @@
 // What the run tells the missions: each reporter passes its event's value (a type, a weapon
 // id, a count), as the missions' rules read it.
+#include <functional>
+#include <vector>
+
 #include "core/generic_holder.h"
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "progression/mission_system.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"
+#include "run/enemies/boss_kill.h"
 #include "run/enemies/enemy_b.h"
 #include "run/enemies/power_up.h"
 #include "run/weapon.h"
@@ -90,13 +94,14 @@ TEST_F(MissionReports, EveryFifthShotReportsTheWeaponInHand) {
     };
     auto& a = clWeapon::ammoBuffer;
     for (const Case& c : {Case{clWeapon::cWEAPON_ID_PISTOL, &a.pistolAmmo, 32},
-                          Case{clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, &a.machineGunAmmo, -1}}) {
+                          Case{clWeapon::cWEAPON_ID_SHOTGUN, &a.shotgunAmmo, 35},
+                          Case{clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, &a.machineGunAmmo, 34}}) {
         SCOPED_TRACE(c.weapon);
         *c.ammo = 40;
         runner()->LoadWeapon(c.weapon, false);
         gun->StartFiring();
         const int start = c.row >= 0 ? progress(c.row) : 0;
-        const int before[] = {progress(33), progress(34), progress(36)};
+        const int before[] = {progress(33), progress(36)};
         int guard = 0;
         // Targets keep coming: a zombie rides past the runner in about a second.
         while (gun->shotsFired < 12 && guard++ < 900) {
@@ -108,11 +113,66 @@ TEST_F(MissionReports, EveryFifthShotReportsTheWeaponInHand) {
         if (c.row >= 0) {
             EXPECT_EQ(progress(c.row) - start, gun->shotsFired / 5 * 5);
         }
-        // The machine gun reports id 0: the minigun, RPG and rifle missions never hear of it.
+        // The machine gun's shots count as the minigun's; no weapon here is the RPG or the rifle.
         EXPECT_EQ(progress(33), before[0]);
-        EXPECT_EQ(progress(34), before[1]);
-        EXPECT_EQ(progress(36), before[2]);
+        EXPECT_EQ(progress(36), before[1]);
         gun->shotsFired = 0;
+    }
+}
+
+// Every shown mission the road reports completes through its reporter, driven until its
+// target: each step is the game's own report (an enemy's death, a kick, a box picked up, a boss
+// beaten, an air strike set up), never a counter set by hand.
+TEST_F(MissionReports, TheRoadsMissionsCompleteThroughTheirReporters) {
+    auto done = [](int row) { return clMissionSystem::missionSlots[static_cast<std::size_t>(row)].missionDone == 1; };
+    auto kill = [&](int slot, int source) {
+        clEnemyBase* e = place(slot, ahead(30));
+        ASSERT_TRUE(e);
+        e->currentLife = 0;
+        e->NotifyTakeDamage(1000, source, 0);
+        e->Kill();
+    };
+    struct Row {
+        const char* what;
+        std::function<void()> report;
+        int times;
+        std::vector<int> rows;  // complete once the reports are in; the last (the largest target) not one report before
+    };
+    const std::vector<Row> table = {
+        {"ammunition boxes", [&] {
+             auto* box = dynamic_cast<clPowerUp*>(factory()->GetEnemy(dispenser()->SpawnEnemy(Src::cPOWERUP)));
+             ASSERT_TRUE(box);
+             box->StartEnemy(ahead(30), clPowerUp::cPOWERUP_TYPE_PISTOL_AMMO);
+             box->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
+             box->Kill();  // back to the pool at once: fifty of them in one go
+         }, 50, {7, 8, 9}},
+        {"zombies shot", [&] { kill(Src::cENEMY_A, Src::cDAMAGE_SOURCE_PLAYER_BULLET); }, 1000, {27, 30}},
+        {"big zombies shot", [&] { kill(Src::cENEMY_E, Src::cDAMAGE_SOURCE_PLAYER_BULLET); }, 50, {28}},
+        {"red barrels blown up", [&] { kill(Src::cENEMY_C, Src::cDAMAGE_SOURCE_PLAYER_BULLET); }, 100, {29}},
+        {"zombies pushed over", [&] { kill(Src::cENEMY_A, Src::cDAMAGE_SOURCE_PLAYER); }, 150, {48, 49}},
+        {"barrels slammed", [&] {
+             clEnemyBase* b = place(Src::cENEMY_B, ahead(30, 1.0f));
+             ASSERT_TRUE(b);
+             b->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
+             b->Kill();
+         }, 40, {31}},
+        {"bosses beaten", [&] { enemies::notifyBossKill(); }, 50, {50, 51, 52}},
+        {"air strikes", [&] {
+             // Two strikes fly at most: the next one is set up once one of them is back.
+             bool set = run()->maestro->SetupAirStrike();
+             for (int i = 0; i < 900 && !set; ++i) {
+                 frames(1);
+                 set = run()->maestro->SetupAirStrike();
+             }
+             ASSERT_TRUE(set);
+         }, 150, {43, 44, 45}},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.what);
+        for (int i = 0; i < r.times - 1; ++i) r.report();
+        EXPECT_FALSE(done(r.rows.back())) << r.rows.back() << " one report early";
+        r.report();
+        for (int row : r.rows) EXPECT_TRUE(done(row)) << row;
     }
 }
 

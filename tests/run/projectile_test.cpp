@@ -7,6 +7,7 @@
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"
 #include "run/enemies/enemy_b.h"
+#include "run/engine.h"
 #include "run/throwable.h"
 #include "run/weapon.h"
 
@@ -51,6 +52,26 @@ TEST_F(Projectiles, PelletsPierceAndBulletsAreConsumed) {
         b->Kill();
         frames(30);
     }
+}
+
+// The damage x2 power-up: a bullet of the same gun takes twice the life off a zombie.
+TEST_F(Projectiles, DoubleDamageDoublesWhatABulletTakes) {
+    tough = true;
+    float taken[2] = {0.0f, 0.0f};
+    for (int doubled = 0; doubled < 2; ++doubled) {
+        clEngine::MOD_DoubleDamage = doubled == 1;
+        clEnemyBase* zombie = place(clEnemyFactory::cENEMY_A, ahead(12));
+        ASSERT_TRUE(zombie);
+        const float life = zombie->currentLife;
+        ASSERT_TRUE(shoot(clWeapon::cWEAPON_ID_PISTOL, muzzle(), {0, 0, 1}));
+        frames(8);
+        taken[doubled] = life - zombie->currentLife;
+        zombie->Kill();
+        frames(30);
+    }
+    clEngine::MOD_DoubleDamage = false;
+    EXPECT_GT(taken[0], 0.0f);
+    EXPECT_FLOAT_EQ(taken[1], 2.0f * taken[0]);
 }
 
 TEST_F(Projectiles, ABulletNeverHurtsABulletAndASpentOneHitsNothing) {

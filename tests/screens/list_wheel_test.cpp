@@ -59,12 +59,18 @@ TEST_P(ListWheelTest, TheWheelOverTheListMovesItABlockANotch) {
     engine::Vec2 at = screenPointOf(area);
     at.y -= 0.15f * static_cast<float>(session_->runtime().input().screenHeight());
     pointer_ = at;
+    // How far the list goes: a short list stops where its last entries are all in view.
+    turn(-100.0f);
+    const int last = list->GetNearestIndex();
+    ASSERT_GE(last, 1);
+    list->SnapToBlockIndex(0);
+    steps(30);
     turn(-1.0f);
     EXPECT_EQ(list->GetNearestIndex(), 1);
     turn(-2.0f);
-    EXPECT_EQ(list->GetNearestIndex(), 3);
+    EXPECT_EQ(list->GetNearestIndex(), std::min(3, last));
     turn(1.0f);
-    EXPECT_EQ(list->GetNearestIndex(), 2);
+    EXPECT_EQ(list->GetNearestIndex(), std::min(3, last) - 1);
     turn(10.0f);
     EXPECT_EQ(list->GetNearestIndex(), 0);  // held to the list
     // Away from the list (the top of the screen) the wheel moves nothing.

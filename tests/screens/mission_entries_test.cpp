@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 
@@ -11,7 +12,9 @@
 #include "engine/node.h"
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
+#include "progression/category_consumables_defs.h"
 #include "progression/mission_switch.h"
+#include "progression/shop.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"
 #include "screens/popups/popup_mission_reward.h"
@@ -62,7 +65,7 @@ TEST_F(MissionEntries, TheOptionsSwitchTurnsThemOnAndTheNextStartKeepsIt) {
     EXPECT_EQ(switchFile(), (std::vector<std::uint8_t>{1}));
     ASSERT_TRUE(show(clMenuManager::SUB_IDX_MAIN_MENU));
     EXPECT_TRUE(entriesShown());
-    EXPECT_EQ(camp()->txtMissionsEntry->text, "0/53 MISSIONS");
+    EXPECT_EQ(camp()->txtMissionsEntry->text, "0/42 MISSIONS");
     EXPECT_EQ(camp()->txtStoreEntry->text, "shop");
     // The next start reads the choice back; the command line overrides it for one session.
     boot();
@@ -100,7 +103,13 @@ TEST_F(MissionEntries, TheCampRewardsWhatWasCompleted) {
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->popupType, clPopupManager::POPUP_ID_MISSION_REWARD);
     EXPECT_EQ(profile()->mGetShopTokens(), coins + 200);
-    EXPECT_EQ(camp()->txtMissionsEntry->text, "1/53 MISSIONS");
+    EXPECT_EQ(camp()->txtMissionsEntry->text, "1/42 MISSIONS");
+    // The reward's 200 coins complete "collect 100 coins": the popup offers it next.
+    steps(60);
+    tap(reward->buttonA.get());
+    steps(10);
+    EXPECT_EQ(reward->message->text, "collect 100 coins");
+    EXPECT_EQ(profile()->mGetShopTokens(), coins + 400);
     steps(60);
     tap(reward->buttonA.get());
     steps(10);
@@ -109,7 +118,47 @@ TEST_F(MissionEntries, TheCampRewardsWhatWasCompleted) {
     ASSERT_TRUE(show(clMenuManager::SUB_IDX_OPTIONS));
     ASSERT_TRUE(show(clMenuManager::SUB_IDX_MAIN_MENU));
     EXPECT_EQ(popups()->mOpenCount(), 0);
-    EXPECT_EQ(profile()->mGetShopTokens(), coins + 200);
+    EXPECT_EQ(profile()->mGetShopTokens(), coins + 400);
+}
+
+// The camp's own reporters, each driven as a player drives it, complete their missions: coins
+// entering the wallet (a reward's 200 each), and weapon upgrades bought with parts.
+TEST_F(MissionEntries, CoinsAndUpgradesAtTheCampCompleteTheirMissions) {
+    boot([](app::SessionOptions& o) { o.missions = true; });
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_MAIN_MENU));
+    auto done = [](int row) { return clMissionSystem::missionSlots[static_cast<std::size_t>(row)].missionDone == 1; };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        int times;
+        std::vector<int> completes;  // rows complete after the step, and not before it
+    };
+    clShop* stock = shop();
+    const std::vector<Step> steps = {
+        {"coins 100", [&] { profile()->mAddShopTokens(100); }, 1, {0}},
+        {"coins to 500", [&] { profile()->mAddShopTokens(100); }, 4, {1}},
+        {"coins to 2500", [&] { profile()->mAddShopTokens(200); }, 10, {2}},
+        {"coins to 5000", [&] { profile()->mAddShopTokens(250); }, 10, {3}},
+        {"one upgrade",
+         [&] {
+             stock->mSetProductStock(0, clCategoryConsumablesDefs::cSHOP_PRODUCT_PARTS, 999);
+             camp()->TryUpgradeWeapon(0);
+         },
+         1, {19}},
+        {"three upgrades", [&] { camp()->TryUpgradeWeapon(1); }, 2, {20}},
+        {"eight upgrades", [&] { camp()->TryUpgradeWeapon(2); }, 3, {}},
+        {"eight upgrades", [&] { camp()->TryUpgradeWeapon(3); }, 2, {21}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        for (int row : st.completes) EXPECT_FALSE(done(row)) << row;
+        for (int i = 0; i < st.times; ++i) st.act();
+        for (int row : st.completes) EXPECT_TRUE(done(row)) << row;
+    }
+    // Spending coins is no coin entering the wallet.
+    const int before = clMissionSystem::missionSlots[3].executedAmount;
+    profile()->mDecShopTokens(100);
+    EXPECT_EQ(clMissionSystem::missionSlots[3].executedAmount, before);
 }
 
 }  // namespace

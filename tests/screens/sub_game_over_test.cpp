@@ -4,15 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "capturing_renderer.h"
 #include "core/game_data.h"
 #include "engine/node.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_system.h"
 #include "progression/trip_loot.h"
-#include "run/engine.h"
 #include "run/enemies/slot_table.h"
-#include "ui/menu_position_component.h"
+#include "run/engine.h"
 #include "screens/game_fixture.h"
+#include "ui/menu_position_component.h"
 
 namespace {
 
@@ -90,6 +94,61 @@ TEST_F(GameOverTest, TheFirstPressGoesToTheCampWithNoRunLeft) {
     EXPECT_TRUE(until([&] { return screenShown(clMenuManager::SUB_IDX_MAIN_MENU); }));
     EXPECT_EQ(log().errorCount(), errors);
     EXPECT_EQ(menus()->pShownCounts[clMenuManager::SUB_IDX_MAIN_MENU], 2);
+}
+
+class GameOverShareTest : public GameOverTest {
+protected:
+    void SetUp() override {
+        boot([this](app::SessionOptions& o) {
+            o.missions = true;
+            auto renderer = std::make_unique<test::CapturingRenderer>();
+            renderer_ = renderer.get();
+            o.renderer = std::move(renderer);
+        });
+    }
+    clSubGameOver* over() { return screen<clSubGameOver>(); }
+    int sharedFiles() {
+        const std::filesystem::path folder = std::filesystem::path(save_.path()) / "shared";
+        if (!std::filesystem::exists(folder)) return 0;
+        int n = 0;
+        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++n;
+        return n;
+    }
+    test::CapturingRenderer* renderer_ = nullptr;
+    static constexpr int kShareRow = 37;  // "share your score with a friend"
+};
+
+TEST_F(GameOverShareTest, ANewBestCanBeSharedOnceAndTheShareMissionHearsIt) {
+    profile()->mSetScore(42);
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_GAME_OVER));
+    ASSERT_TRUE(until([&] { return over()->hasEnabledButton; }, 200));
+    clMenuTouchComponent* share = over()->pShareButton.get();
+    ASSERT_NE(share, nullptr);
+    ASSERT_TRUE(share->node().activeInHierarchy());
+    EXPECT_TRUE(share->isInputEnabled);
+    EXPECT_EQ(clMissionSystem::missionSlots[kShareRow].missionDone, 0);
+    const int before = sharedFiles();
+    share->mTap();
+    EXPECT_EQ(clMissionSystem::missionSlots[kShareRow].missionDone, 1);
+    const int after = sharedFiles();
+    // The desktop keeps what a phone would send: the picture and a note with the message.
+    ASSERT_EQ(renderer_->captured.size(), 1u);
+    EXPECT_GE(after, before + 2);
+    share->mTap();
+    EXPECT_EQ(sharedFiles(), after) << "shared once";
+    EXPECT_EQ(renderer_->captured.size(), 1u);
+    EXPECT_EQ(menus()->activeSubMenuIndex, clMenuManager::SUB_IDX_GAME_OVER);
+}
+
+TEST_F(GameOverShareTest, NoShareButtonWithoutANewBest) {
+    profile()->mSetScore(80);
+    profile()->mSetScore(30);
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_GAME_OVER));
+    ASSERT_TRUE(until([&] { return over()->hasEnabledButton; }, 200));
+    EXPECT_FALSE(over()->pShareButton->node().activeSelf());
+    over()->NTF_GO_SHARE_BTN();
+    EXPECT_EQ(clMissionSystem::missionSlots[kShareRow].missionDone, 0);
+    EXPECT_EQ(sharedFiles(), 0);
 }
 
 }  // namespace

@@ -370,3 +370,15 @@ TEST_F(CampTest, TheSoundButtonFlipsEffectsAndMusicEachAndShowsTheDeveloperPanel
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CampTest, TheStatisticsTabShowsTheBestRun) {
+    profile()->mSetScore(75);
+    profile()->mSetScore(40);  // a later, shorter run leaves the best as it was
+    camp->ActivateTab(clSubMain::cTAB_STATS);
+    ASSERT_NE(camp->txtStatsBestScore.get(), nullptr);
+    EXPECT_EQ(camp->txtStatsBestScore->text, "75 m");
+}
+
+}  // namespace

@@ -94,14 +94,15 @@ TEST_F(StoreTest, APressWithoutAProductOrForOneNotSoldBuysNothing) {
 TEST_F(StoreTest, TheListFillsACardAFrameAndEveryCardIsSetUp) {
     const clSwipeControl* list = store->swipeControl.get();
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->blocks.size(), 7u);  // long since loaded
+    ASSERT_EQ(list->blocks.size(), 4u);  // long since loaded
     EXPECT_EQ(store->storeLoadState, clSubStore::STORE_LOAD_STATE_DONE);
-    const int order[] = {-1, 2, 0, 1, 3, 4, 5};
-    for (int i = 0; i < 7; ++i) {
+    // Only the packs a run draws on: air strike, damage x2, ammunition crate.
+    const int order[] = {-1, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) {
         const clSWBStoreProduct* card = store->mCard(i);
         ASSERT_NE(card, nullptr);
         EXPECT_EQ(card->isProduct, i > 0) << i;
-        EXPECT_EQ(card->isLastProduct, i == 6) << i;
+        EXPECT_EQ(card->isLastProduct, i == 3) << i;
         if (i == 0) {
             EXPECT_EQ(card->productID, clSubStore::SPLITTER_ID_POWERUPS);
             EXPECT_EQ(card->splitterDesc->text, "POWER UP");
@@ -116,7 +117,7 @@ TEST_F(StoreTest, TheListFillsACardAFrameAndEveryCardIsSetUp) {
         EXPECT_EQ(card->button->touchNotificationHash, std::to_string(order[i]));
         EXPECT_EQ(card->button->touchNotificationHash2, "0");
         EXPECT_FALSE(card->productSoldOut->node().activeSelf());
-        EXPECT_EQ(card->bottomSplit->node().activeSelf(), i == 6) << i;
+        EXPECT_EQ(card->bottomSplit->node().activeSelf(), i == 3) << i;
         EXPECT_NE(card->productIcon->texture, engine::kNoTexture) << "Menus/StoreIcons/" << shop()->mGetProductImage(0, order[i]);
     }
 }
@@ -133,7 +134,7 @@ TEST_F(StoreTest, OneCardAFrameUnlessASectionIsChosenOnTheFirstFrame) {
     EXPECT_EQ(fresh->swipeControl->blocks.size(), first + 1);
     EXPECT_EQ(fresh->pStoreActiveZone, clSubStore::ZONE_CATEGORIES);
     clNotificationCenter::PostNotification(nullptr, "NTF_CAT_POWER_PRESSED");
-    EXPECT_EQ(fresh->swipeControl->blocks.size(), 7u);
+    EXPECT_EQ(fresh->swipeControl->blocks.size(), 4u);
     EXPECT_EQ(fresh->storeLoadState, clSubStore::STORE_LOAD_STATE_DONE);
     EXPECT_EQ(fresh->pStoreActiveZone, clSubStore::ZONE_PRODUCTS);
     EXPECT_FLOAT_EQ(fresh->swipeControl->mCursorAxis(), 0.0f);  // at the header
@@ -147,8 +148,9 @@ TEST_F(StoreTest, AnEntryAskedForOpensTheStoreThere) {
     clSubStore* opened = screen<clSubStore>();
     EXPECT_FALSE(clSubStore::requestProductOnEnter.requestProductOnEnter);
     EXPECT_EQ(opened->pStoreActiveZone, clSubStore::ZONE_PRODUCTS);
-    // The ammo crate is entry 5; the list's hint stops it at entry 4, the last place it can scroll to.
-    EXPECT_EQ(opened->swipeControl->GetNearestIndex(), 4);
+    // The ammo crate is entry 3; the list's hint stops it at entry 1, the last place a list of
+    // four can scroll to.
+    EXPECT_EQ(opened->swipeControl->GetNearestIndex(), 1);
     // A request for a product that is not sold is logged and leaves the list at its start.
     show(clMenuManager::SUB_IDX_MAIN_MENU);
     clSubStore::RequestStoreProductDisplayOnEnter(clSubStore::stProductRequest::TYPE_STORE_PRODUT, 0, 12);

@@ -9,6 +9,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_system.h"
 #include "screens/trade_fixture.h"
 
 namespace {
@@ -116,6 +117,24 @@ TEST_F(TradeTest, WithNothingToTradeAWatchedVideoGivesTheGiftOnceAndCountsNoDeal
     press("NTF_VIDEO_REWARD_COMPLETE");
     steps(2);
     EXPECT_EQ(stock(slot), before + amount);
+}
+
+TEST_F(TradeTest, TheVideoGiftCountsForTheGiftMissionsOnce) {
+    clMissionSystem::SetMissionSystemActive(true);
+    constexpr int kFiveGifts = 46, kTwentyGifts = 47;
+    const int five = clMissionSystem::missionSlots[kFiveGifts].executedAmount;
+    const int twenty = clMissionSystem::missionSlots[kTwentyGifts].executedAmount;
+    nothingToTrade();
+    clSubTrade* trade = openTrade();
+    ASSERT_NE(trade, nullptr);
+    press("NTF_BTN_DECISION_YES");
+    watchVideo();
+    ASSERT_TRUE(trade->pDealDone);
+    EXPECT_EQ(clMissionSystem::missionSlots[kFiveGifts].executedAmount, five + 1);
+    EXPECT_EQ(clMissionSystem::missionSlots[kTwentyGifts].executedAmount, twenty + 1);
+    press("NTF_VIDEO_REWARD_COMPLETE");  // a late second answer gives no second gift
+    steps(2);
+    EXPECT_EQ(clMissionSystem::missionSlots[kFiveGifts].executedAmount, five + 1);
 }
 
 TEST_F(TradeTest, AVideoRewardNobodyAskedForGivesNothing) {

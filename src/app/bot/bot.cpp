@@ -310,7 +310,10 @@ void Bot::fight(clJumper& runner) {
     if (!gun) return;
     Choice choice = Choice::None;
     const int caught = clWeapon::ammoBuffer.grenadesAmmo > 0 ? grenadeCatch(runner) : 0;
-    if (worthAGrenade(caught, static_cast<int>(landingCount_))) {
+    // An air strike from a power-up goes in as soon as zombies come within a grenade's reach.
+    if (clEngine::airStrikesReady > 0 && grenadeCatch(runner) > 0) {
+        choice = Choice::AirStrike;
+    } else if (worthAGrenade(caught, static_cast<int>(landingCount_))) {
         choice = Choice::Grenade;
     } else {
         const int want = wantedWeapon(runner);
@@ -388,6 +391,12 @@ void Bot::actCrouched(clJumper& runner, engine::Input& input) {
         hudId = BotTutorial::offeredButton();
         if (hudId >= 0) button = hud->weaponSelectButtons[static_cast<std::size_t>(hudId)].get();
         if (tapButton(button, input)) choice_ = Choice::None;
+        return;
+    }
+    // An air strike from a power-up is called in at the first opening of the panel.
+    if (clMenuTouchComponent* strike = hud->airStrikeButton.get();
+        clEngine::airStrikesReady > 0 && strike && strike->isInputEnabled) {
+        if (tapButton(strike, input)) choice_ = Choice::None;
         return;
     }
     if (hudId >= 0) button = hud->weaponSelectButtons[static_cast<std::size_t>(hudId)].get();

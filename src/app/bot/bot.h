@@ -20,7 +20,7 @@ namespace app {
 class Bot {
 public:
     // What the bot crouches for.
-    enum class Choice { None, Grenade, Weapon };
+    enum class Choice { None, Grenade, Weapon, AirStrike };
 
     // Called as the runtime's input source, once per frame before the scene updates.
     void operator()(engine::Input& input);

@@ -10,6 +10,7 @@
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_system.h"
 #include "progression/profile_manager.h"
+#include "progression/run_power_ups.h"
 #include "progression/shop.h"
 #include "progression/trip_state.h"
 #include "screens/popups/popup_newsfeed.h"
@@ -297,11 +298,16 @@ void BotMenus::store(clSubStore& aStore, engine::Input& input) {
         tap(boughtThisVisit_ ? aStore.btnBack.get() : aStore.btnCategoryPower.get(), input);
         return;
     }
-    // The first pack on the list, right under the header, when the coins pay for it.
+    // The pack it holds fewest of (the first on a tie), once the coins pay for it: it saves up
+    // for the dearer packs rather than buying the cheapest again.
     const clProfileManager* profile = clGameRefs::pProfileManager.get();
     const clShop* shop = clGameRefs::pShop.get();
     const int coins = profile ? profile->mGetShopTokens() : 0;
-    const clSWBStoreProduct* card = aStore.mCard(1);
+    const clSWBStoreProduct* card = nullptr;
+    for (int i = 1; shop && i < static_cast<int>(std::size(clSubStore::cENTRIES)); ++i) {
+        const clSWBStoreProduct* c = aStore.mCard(i);
+        if (c && (!card || shop->mGetProductStock(0, c->productID) < shop->mGetProductStock(0, card->productID))) card = c;
+    }
     if (!boughtThisVisit_ && card && shop && coins >= shop->mGetProductPrice(card->productCategory, card->productID) &&
         aStore.swipeControl && aStore.swipeControl->isIdle && tap(card->button.get(), input)) {
         boughtThisVisit_ = true;
@@ -320,6 +326,14 @@ void BotMenus::map(clSubMap& aMap, engine::Input& input) {
         if (tap(marketButton, input)) marketVisitTrips_ = tripsStarted();
         return;
     }
+    // Every power-up it owns goes with the trip: one pick a frame.
+    for (int i = 0; i < clRunPowerUps::cCOUNT; ++i) {
+        const clMenuTouchComponent* pack = aMap.tcBtnPowerUps[static_cast<std::size_t>(i)].get();
+        if (clRunPowerUps::mOwned(i) > 0 && !clRunPowerUps::mIsChosen(i) && pack && pack->isInputEnabled) {
+            tap(pack, input);
+            return;
+        }
+    }
     const clMenuTouchComponent* trips[] = {aMap.tcBtnShort.get(), aMap.tcBtnMedium.get(), aMap.tcBtnLong.get()};
     auto open = [](const clMenuTouchComponent* b) { return b && b->node().activeInHierarchy(); };
     const int choice = tripChoice(open(trips[1]), open(trips[2]));
@@ -331,7 +345,14 @@ void BotMenus::map(clSubMap& aMap, engine::Input& input) {
 }
 
 void BotMenus::gameOver(clSubGameOver& aOver, engine::Input& input) {
-    if (aOver.hasEnabledButton) tap(aOver.pDefaultButton.get(), input);
+    if (!aOver.hasEnabledButton) return;
+    // With the missions on, a new best is shared first, once (a mission asks for it).
+    const clMenuTouchComponent* share = aOver.pShareButton.get();
+    if (clMissionSystem::mIsActive() && share && share->node().activeInHierarchy() && !aOver.pShared) {
+        tap(share, input);
+        return;
+    }
+    tap(aOver.pDefaultButton.get(), input);
 }
 
 void BotMenus::operator()(engine::Input& input) {

@@ -104,11 +104,6 @@ void clPopupMissionReward::mShowNextMission() {
     pButtonElapsed = 0.0f;
     if (engine::Animator* cover = coverAnimator.get()) cover->play("CoverMissionRewards");
     if (clSoundManager* sound = clGameRefs::pSoundManager.get()) sound->mPlaySound(cSOUND_MISSION);
-    bool more = false;
-    for (int i = found + 1; i < count; ++i) {
-        if (slots[static_cast<std::size_t>(i)].displayEndGameAchievement == 1) more = true;
-    }
-    if (!more) pRestoreButton = true;
     if (def.rewardType == clMissionDefs::MISSION_REWARD_TYPE_COINS) {
         if (clProfileManager* profile = clGameRefs::pProfileManager.get()) {
             profile->mAddShopTokens(def.rewardAmount);
@@ -118,6 +113,12 @@ void clPopupMissionReward::mShowNextMission() {
         engine::log().info("Reward type not implemented yet, can't deliver!");
     }
     slot.displayEndGameAchievement = 0;
+    // Looked for after the coins went in: they can complete a coin mission anywhere in the list.
+    bool more = false;
+    for (int i = 0; i < count; ++i) {
+        if (slots[static_cast<std::size_t>(i)].displayEndGameAchievement == 1) more = true;
+    }
+    if (!more) pRestoreButton = true;
     clSubMissions::jumpToLastUnlockedMission = slot.missionID;
     ++pShownMissions;
 }

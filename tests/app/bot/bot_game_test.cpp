@@ -37,7 +37,7 @@ TEST(BotGame, PlaysSeveralTripsFromTheCampAndUnlocksTheMediumTrip) {
 }
 
 // A long campaign with the missions on: missions complete, the camp rewards them, and the bot
-// looks down their list and spends the coins in the store.
+// looks down their list, spends the coins in the store and takes the packs on its trips.
 TEST(BotGame, WithTheMissionsOnALongCampaignCompletesThem) {
     test::TempFolder save;
     app::SessionOptions options = test::sessionOptions(save.path());
@@ -50,7 +50,9 @@ TEST(BotGame, WithTheMissionsOnALongCampaignCompletesThem) {
     EXPECT_GE(number(json, "\"missions\": {\"completed\": "), 3) << json;
     EXPECT_GT(number(json, "\"6\": "), 0) << json;  // the missions screen
     EXPECT_GT(number(json, "\"5\": "), 0) << json;  // the store
-    EXPECT_GT(number(json, "\"stock\": [0, 0, "), 0) << json;  // air strike packs bought
+    // Packs bought with the coins go on the trips: air strikes and damage x2 taken and used.
+    EXPECT_GT(number(json, "\"air_strike\": "), 0) << json;
+    EXPECT_GT(number(json, "\"double_damage\": "), 0) << json;
 }
 
 // Off, as by default: the summary counts none and neither screen is ever shown.

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "core/game_refs.h"
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "fuzz/save_folder_harness.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/node.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "fuzz/save_folder_harness.h"
 #include "engine/storage.h"
 #include "flow/game_statics.h"

@@ -171,6 +171,13 @@ int Bot::wantedWeapon(const clJumper& runner) const {
     return -1;
 }
 
+float Bot::arrival(const RoadThing& thing, float roadSpeed) {
+    // A walker that has sensed the runner closes at its own pace on top of the road's: it is
+    // in the way of a crossing sooner than the road alone brings it.
+    const float closing = thing.kind == Kind::Zombie && thing.deadly && thing.sensed ? thing.walkSpeed : 0.0f;
+    return std::max(0.0f, thing.position.z) / (roadSpeed + closing);
+}
+
 float Bot::chooseTarget(float runnerX) const {
     // What is on the road ahead, weighed for steering.
     struct Seen {
@@ -228,7 +235,7 @@ float Bot::chooseTarget(float runnerX) const {
         // A zombie walks at the runner: keep well clear of one the gun will not stop in time.
         const float margin = t.kind == Kind::Zombie && kind == 0 ? 2.5f : 0.4f;
         Seen s{t.position.x, t.position.z, t.halfWidth + kRunnerHalfWidth + margin,
-               1.0f / (1.0f + 0.15f * std::max(0.0f, t.position.z)), std::max(0.0f, t.position.z) / roadSpeed(), kind,
+               1.0f / (1.0f + 0.15f * std::max(0.0f, t.position.z)), arrival(t, roadSpeed()), kind,
                t.kind == Kind::Crate, true, t.kind == Kind::Zombie && t.deadly};
         if (s.isCrate) {
             // Opening a crate stands the runner still: only when no live zombie would sense it

@@ -47,6 +47,8 @@ public:
     bool safeToCrouch(const clJumper& runner) const;
     // Live zombies a grenade thrown now would catch in its blast.
     int grenadeCatch(const clJumper& runner) const;
+    // Seconds before a thing ahead reaches the runner's depth, as the steering counts them.
+    static float arrival(const RoadThing& thing, float roadSpeed);
     // The gun it wants in hand now (a weapon id), -1 when none has ammunition.
     int wantedWeapon(const clJumper& runner) const;
 

@@ -208,3 +208,45 @@ TEST_F(BotPlays, NeverCrouchesWithAZombieWalkingUpOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The steering's sum of when a thing reaches the runner's depth agrees with the road's own
+// walk of it: a walker that has sensed the runner comes at its walk on top of the road, so a
+// crossing in front of it must be over sooner than a barrel at the same depth allows.
+TEST(BotArrival, MatchesWhenTheRoadBringsItToTheRunner) {
+    constexpr float kRoad = 16.5f;
+    const engine::Vec3 runner{5.0f, 0.0f, 0.0f};
+    struct Case {
+        app::RoadThing::Kind kind;
+        bool deadly, sensed;
+        float dx, z, walk;
+    };
+    const Case cases[] = {
+        {app::RoadThing::Kind::Hazard, false, false, 0.0f, 20.0f, 0.0f},   // a barrel rides the road
+        {app::RoadThing::Kind::Zombie, true, true, 0.0f, 18.0f, 7.4f},     // a walker at the runner
+        {app::RoadThing::Kind::Zombie, true, true, -2.6f, 14.3f, 6.7f},    // one from the next lane
+        {app::RoadThing::Kind::Zombie, false, true, 0.0f, 12.0f, 7.0f},    // pushed aside: it rides
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.z);
+        app::RoadThing t;
+        t.kind = c.kind;
+        t.deadly = c.deadly;
+        t.sensed = c.sensed;
+        t.senseRange = 50.0f;
+        t.walkSpeed = c.walk;
+        t.position = {runner.x + c.dx, 0.0f, c.z};
+        float reached = -1.0f;
+        app::RoadView::follow(t, 5.0f, 0.0f, kRoad, runner, [&](float at, const engine::Vec3& p) {
+            if (p.z > runner.z + 0.5f) return false;
+            reached = at;
+            return true;
+        });
+        ASSERT_GT(reached, 0.0f);
+        // Within a few frames: the last half unit of its walk and the road's step.
+        EXPECT_NEAR(app::Bot::arrival(t, kRoad), reached, 0.1f);
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "app/headless_loop.h"
 #include "engine/backends/desktop/local_game_services.h"
 #include "engine/storage.h"
+#include "progression/mission_paths.h"
 #include "progression/mission_system.h"
 #include "services/game_center_wrapper.h"
 #include "test_support.h"
@@ -65,6 +66,11 @@ TEST(RunScore, ATripScoresItsMetresAndTheMissionsHearTheScore) {
         EXPECT_NE(summary.runJson.find("\"score\": " + std::to_string(c.meters) + ","), std::string::npos)
             << summary.runJson;
         EXPECT_EQ(clMissionSystem::pProfilesMissionData.pStatus[kRun100m].pCompleted, c.run100Done ? 1 : 0) << c.meters;
+        if (c.run100Done) {
+            for (int row : testing_missions::rowsOfThisTest()) {
+                EXPECT_EQ(clMissionSystem::pProfilesMissionData.pStatus[static_cast<std::size_t>(row)].pCompleted, 1) << row;
+            }
+        }
         const ScoreRecord disk = scoreOnDisk(saves);
         EXPECT_EQ(disk.current, c.meters);
         EXPECT_EQ(disk.best, c.meters);

@@ -12,11 +12,14 @@
 #include "engine/runtime.h"
 #include "engine/world_text.h"
 #include "progression/risk_decision_manager.h"
+#include "progression/run_power_ups.h"
+#include "progression/shop.h"
 #include "progression/trip_state.h"
 #include "run/engine.h"
 #include "run/jumper.h"
 #include "screens/game_fixture.h"
 #include "screens/sub_main.h"
+#include "screens/sub_game_over.h"
 #include "screens/sub_map.h"
 
 namespace {
@@ -94,6 +97,21 @@ TEST_F(KeyboardPlayTest, TheFocusStartsOnTheMainButtonFramedAndTheArrowsReachEve
 TEST_F(KeyboardPlayTest, TabReachesEveryLiveButtonOfEveryScreen) {
     profile()->mSetLockedMediumDistance(false);
     profile()->mSetLockedLongDistance(false);
+    // Buttons that only some players see: the map's power-ups with some in stock, the game-over
+    // screen's share with a new best.
+    for (int slot : clRunPowerUps::cSHOP_SLOTS) shop()->mSetProductStock(0, slot, 1);
+    profile()->mSetScore(42);
+    auto onlySometimes = [&](int aScreen) {
+        std::vector<const clMenuTouchComponent*> buttons;
+        if (aScreen == clMenuManager::SUB_IDX_MAP) {
+            if (auto* map = screen<clSubMap>()) {
+                for (const auto& b : map->tcBtnPowerUps) buttons.push_back(b.get());
+            }
+        } else if (aScreen == clMenuManager::SUB_IDX_GAME_OVER) {
+            if (auto* over = screen<clSubGameOver>()) buttons.push_back(over->pShareButton.get());
+        }
+        return buttons;
+    };
     for (int index : {clMenuManager::SUB_IDX_MAIN_MENU, clMenuManager::SUB_IDX_OPTIONS, clMenuManager::SUB_IDX_MAP,
                       clMenuManager::SUB_IDX_MARKET, clMenuManager::SUB_IDX_SHOP, clMenuManager::SUB_IDX_GAME_OVER,
                       clMenuManager::SUB_IDX_HELP}) {
@@ -123,6 +141,11 @@ TEST_F(KeyboardPlayTest, TabReachesEveryLiveButtonOfEveryScreen) {
             press(Key::Skip);
         }
         for (const clMenuTouchComponent* b : pressable) {
+            EXPECT_TRUE(reached.count(b)) << b->node().name() << " " << b->touchUpNotification;
+        }
+        for (const clMenuTouchComponent* b : onlySometimes(index)) {
+            ASSERT_NE(b, nullptr);
+            EXPECT_TRUE(pressable.count(b)) << b->node().name() << " is not on show";
             EXPECT_TRUE(reached.count(b)) << b->node().name() << " " << b->touchUpNotification;
         }
     }

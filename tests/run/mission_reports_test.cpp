@@ -6,6 +6,8 @@
 #include "core/generic_holder.h"
 #include "engine/node.h"
 #include "engine/scene.h"
+#include "engine/storage.h"
+#include "progression/mission_paths.h"
 #include "progression/mission_system.h"
 #include "run/combat_fixture.h"
 #include "run/enemies/enemy_a.h"
@@ -13,6 +15,7 @@
 #include "run/enemies/enemy_b.h"
 #include "run/enemies/power_up.h"
 #include "run/weapon.h"
+#include "test_support.h"
 
 namespace {
 
@@ -122,9 +125,62 @@ TEST_F(MissionReports, EveryFifthShotReportsTheWeaponInHand) {
 
 // Every shown mission the road reports completes through its reporter, driven until its
 // target: each step is the game's own report (an enemy's death, a kick, a box picked up, a boss
-// beaten, an air strike set up), never a counter set by hand.
+// beaten, an air strike set up, the runner caught, a gun's shots), never a counter set by hand.
 TEST_F(MissionReports, TheRoadsMissionsCompleteThroughTheirReporters) {
     auto done = [](int row) { return clMissionSystem::missionSlots[static_cast<std::size_t>(row)].missionDone == 1; };
+    // Thousands of shots would take minutes of play: the guns' missions start ten shots short
+    // of their targets, read from an "ms.dat" that the system's own writer made, through its
+    // own loading path; the last shots are fired in the run below.
+    constexpr int kPistol = 32, kMinigun = 34, kShotgun = 35, kShotsShort = 10;
+    test::TempFolder saves;
+    {
+        Defs::stMissionProfileData stored;
+        for (int row : {kPistol, kMinigun, kShotgun}) {
+            stored.pStatus[static_cast<std::size_t>(row)].pExecutedAmount =
+                Defs::missionDefinitions[static_cast<std::size_t>(row)].targetAmount - kShotsShort;
+        }
+        clMissionSystem* system = clMissionSystem::GetInstance();
+        ASSERT_NE(system, nullptr);
+        system->pFilePath = saves.file("ms.dat");
+        ASSERT_TRUE(engine::atomicWrite(system->pFilePath, clMissionSystem::mEncode(stored)));
+        ASSERT_TRUE(system->mLoadData());
+        system->SetupMissionSystemSlots();
+        ASSERT_EQ(progress(kPistol), 1000 - kShotsShort);
+    }
+    // Five shots in a row hold exactly one fifth shot, whatever the count before: one report.
+    auto fiveShots = [&](int aWeapon, int& aAmmo) {
+        tough = true;
+        runner()->isInvincible = true;  // the targets ride past the runner
+        clWeapon* gun = runner()->weapon.get();
+        aAmmo = 40;
+        if (gun->currentWeaponIndex != aWeapon) runner()->LoadWeapon(aWeapon, false);
+        gun->StartFiring();
+        const int until = gun->shotsFired + 5;
+        std::vector<clEnemyBase*> targets;
+        for (int guard = 0; gun->shotsFired < until && guard < 900; ++guard) {
+            if (guard % 20 == 0) targets.push_back(place(Src::cENEMY_A, ahead(22)));
+            frames(1);
+        }
+        gun->StopFiring();
+        EXPECT_EQ(gun->shotsFired, until);
+        // Off the road: the rows after these must not meet them.
+        for (clEnemyBase* t : targets) {
+            if (t && !t->isAvailable) t->Kill();
+        }
+        tough = false;
+        runner()->isInvincible = false;
+    };
+    // The runner is caught on the road; the next run's runner is a live one again.
+    auto caught = [&](int aSlot) {
+        clEnemyBase* e = place(aSlot, ahead(30));
+        ASSERT_TRUE(e);
+        e->currentLife = 8.0f;  // alive: the body does not push it over
+        e->NotifyTakeDamage(0, Src::cDAMAGE_SOURCE_PLAYER, 0);
+        ASSERT_TRUE(runner()->willDie);
+        runner()->willDie = false;
+        if (!e->isAvailable) e->Kill();  // back to the pool: a thousand of them in one go
+    };
+    auto& ammo = clWeapon::ammoBuffer;
     auto kill = [&](int slot, int source) {
         clEnemyBase* e = place(slot, ahead(30));
         ASSERT_TRUE(e);
@@ -139,6 +195,10 @@ TEST_F(MissionReports, TheRoadsMissionsCompleteThroughTheirReporters) {
         std::vector<int> rows;  // complete once the reports are in; the last (the largest target) not one report before
     };
     const std::vector<Row> table = {
+        // The guns first: the frames of later rows would fire the gun in hand on their own.
+        {"pistol shots", [&] { fiveShots(clWeapon::cWEAPON_ID_PISTOL, ammo.pistolAmmo); }, 2, {kPistol}},
+        {"machine gun shots", [&] { fiveShots(clWeapon::cWEAPON_ID_ASSAULT_RIFLE_1, ammo.machineGunAmmo); }, 2, {kMinigun}},
+        {"shotgun shots", [&] { fiveShots(clWeapon::cWEAPON_ID_SHOTGUN, ammo.shotgunAmmo); }, 2, {kShotgun}},
         {"ammunition boxes", [&] {
              auto* box = dynamic_cast<clPowerUp*>(factory()->GetEnemy(dispenser()->SpawnEnemy(Src::cPOWERUP)));
              ASSERT_TRUE(box);
@@ -166,6 +226,11 @@ TEST_F(MissionReports, TheRoadsMissionsCompleteThroughTheirReporters) {
              }
              ASSERT_TRUE(set);
          }, 150, {43, 44, 45}},
+        // The deaths come last: a caught runner's frames would end the run.
+        {"bitten by zombies", [&] { caught(Src::cENEMY_A); }, 1000, {22, 26}},
+        {"bitten by big zombies", [&] { caught(Src::cENEMY_E); }, 30, {23}},
+        {"blown up by mines", [&] { caught(Src::cENEMY_D); }, 30, {24}},
+        {"hit by flaming spools", [&] { caught(Src::cENEMY_F); }, 15, {25}},
     };
     for (const Row& r : table) {
         SCOPED_TRACE(r.what);
@@ -174,6 +239,11 @@ TEST_F(MissionReports, TheRoadsMissionsCompleteThroughTheirReporters) {
         r.report();
         for (int row : r.rows) EXPECT_TRUE(done(row)) << row;
     }
+    // The completions count for the missions about missions a frame later, those of "complete
+    // 10 missions" with them.
+    frames(3);
+    for (int row : testing_missions::rowsOfThisTest()) EXPECT_TRUE(done(row)) << row;
+    EXPECT_FALSE(testing_missions::rowsOfThisTest().empty());
 }
 
 }  // namespace

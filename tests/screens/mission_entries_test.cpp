@@ -14,6 +14,7 @@
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_switch.h"
+#include "progression/mission_paths.h"
 #include "progression/shop.h"
 #include "progression/mission_system.h"
 #include "screens/game_fixture.h"
@@ -155,6 +156,7 @@ TEST_F(MissionEntries, CoinsAndUpgradesAtTheCampCompleteTheirMissions) {
         for (int i = 0; i < st.times; ++i) st.act();
         for (int row : st.completes) EXPECT_TRUE(done(row)) << row;
     }
+    for (int row : testing_missions::rowsOfThisTest()) EXPECT_TRUE(done(row)) << row;
     // Spending coins is no coin entering the wallet.
     const int before = clMissionSystem::missionSlots[3].executedAmount;
     profile()->mDecShopTokens(100);

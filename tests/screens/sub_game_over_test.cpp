@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_paths.h"
 #include "progression/mission_system.h"
 #include "progression/trip_loot.h"
 #include "run/enemies/slot_table.h"
@@ -130,6 +131,9 @@ TEST_F(GameOverShareTest, ANewBestCanBeSharedOnceAndTheShareMissionHearsIt) {
     const int before = sharedFiles();
     share->mTap();
     EXPECT_EQ(clMissionSystem::missionSlots[kShareRow].missionDone, 1);
+    for (int row : testing_missions::rowsOfThisTest()) {
+        EXPECT_EQ(clMissionSystem::missionSlots[static_cast<std::size_t>(row)].missionDone, 1) << row;
+    }
     const int after = sharedFiles();
     // The desktop keeps what a phone would send: the picture and a note with the message.
     ASSERT_EQ(renderer_->captured.size(), 1u);

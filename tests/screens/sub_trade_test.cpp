@@ -9,6 +9,7 @@
 #include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
+#include "progression/mission_paths.h"
 #include "progression/mission_system.h"
 #include "screens/trade_fixture.h"
 
@@ -135,6 +136,27 @@ TEST_F(TradeTest, TheVideoGiftCountsForTheGiftMissionsOnce) {
     press("NTF_VIDEO_REWARD_COMPLETE");  // a late second answer gives no second gift
     steps(2);
     EXPECT_EQ(clMissionSystem::missionSlots[kFiveGifts].executedAmount, five + 1);
+}
+
+// Each visit to the trader gives one video gift; twenty visits complete both gift missions,
+// the five-gift one at the fifth and not before.
+TEST_F(TradeTest, TwentyVideoGiftsCompleteTheGiftMissions) {
+    clMissionSystem::SetMissionSystemActive(true);
+    constexpr int kFiveGifts = 46, kTwentyGifts = 47;
+    auto done = [](int row) { return clMissionSystem::missionSlots[static_cast<std::size_t>(row)].missionDone == 1; };
+    for (int gift = 1; gift <= 20; ++gift) {
+        SCOPED_TRACE(gift);
+        EXPECT_EQ(done(kFiveGifts), gift > 5);
+        EXPECT_FALSE(done(kTwentyGifts));
+        nothingToTrade();
+        clSubTrade* trade = openTrade();
+        ASSERT_NE(trade, nullptr);
+        press("NTF_BTN_DECISION_YES");
+        watchVideo();
+        ASSERT_TRUE(trade->pDealDone);
+        ASSERT_NE(open<clSubMenu>(clMenuManager::SUB_IDX_MAIN_MENU), nullptr);
+    }
+    for (int row : testing_missions::rowsOfThisTest()) EXPECT_TRUE(done(row)) << row;
 }
 
 TEST_F(TradeTest, AVideoRewardNobodyAskedForGivesNothing) {

@@ -5,7 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -28,13 +29,19 @@ const bool kMissingRuntimeChecked = [] {
 }();
 }  // namespace
 
-TempFolder::TempFolder() {
-    static std::atomic<int> counter{0};
-    auto base = std::filesystem::temp_directory_path() /
-                ("shamble-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(base);
-    path_ = base.string();
+std::string makeNewTempFolder(const std::string& prefix) {
+    // mkdtemp makes a folder that was not there: a run killed before its clean-up leaves its
+    // folders behind, and a later test must never start in one of them (a process id comes
+    // round again, a random number can too).
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        throw std::filesystem::filesystem_error("cannot make a temp folder", pattern,
+                                                std::error_code(errno, std::generic_category()));
+    }
+    return pattern;
 }
+
+TempFolder::TempFolder() : path_(makeNewTempFolder("shamble-test")) {}
 
 TempFolder::~TempFolder() {
     std::error_code ec;

@@ -17,7 +17,10 @@
 
 namespace test {
 
-// A temp folder removed at the end of the test.
+// A new folder under the system temp folder, named PREFIX-XXXXXX; throws when none can be made.
+std::string makeNewTempFolder(const std::string& prefix);
+
+// A temp folder of its own (never one left by another run), removed at the end of the test.
 class TempFolder {
 public:
     TempFolder();

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 #include "engine/backends/gl/image_io.h"
 #include "engine/backends/sdl/window.h"
+#include "test_support.h"
 
 namespace picture {
 
@@ -155,11 +155,7 @@ Rgb toRgb(const engine::Color& c) {
             static_cast<int>(std::lround(c.b * 255))};
 }
 
-ScratchFolder::ScratchFolder() {
-    std::random_device seed;
-    path_ = std::filesystem::temp_directory_path() / ("shamble-picture-" + std::to_string(seed()));
-    std::filesystem::create_directories(path_);
-}
+ScratchFolder::ScratchFolder() : path_(test::makeNewTempFolder("shamble-picture")) {}
 
 ScratchFolder::~ScratchFolder() {
     std::error_code ec;

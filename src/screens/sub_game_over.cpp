@@ -29,13 +29,14 @@ using K = clMenuKit;
 using L = clLocStrings;
 
 constexpr stWidgetLayout kLayout[] = {
-    {"Panel", {0.5f, 0.5f, 0.0f, 1.0f}, {8.0f, 8.6f}},
+    {"Panel", {0.5f, 0.5f, 0.0f, 1.1f}, {8.0f, 8.6f}},
     {"Title", {0.5f, 0.5f, 0.0f, 4.4f}, {7.2f, 1.2f}},
     {"CaughtBy", {0.5f, 0.5f, 0.0f, 3.35f}, {7.2f, 0.75f}},
     {"Stat", {0.5f, 0.5f, 0.0f, 2.25f}, {7.0f, 1.05f}},  // four rows, 1.25 apart
     {"NewBest", {0.5f, 0.5f, 0.0f, -2.6f}, {6.0f, 0.7f}},
     {"Menu", {0.5f, 0.0f, 0.0f, 2.6f}, {5.0f, 1.6f}},
-    {"Share", {0.5f, 0.5f, 0.0f, -3.4f}, {4.0f, 1.2f}},
+    // Between the panel and the camp button, clear of both and of the new best's line.
+    {"Share", {0.5f, 0.5f, 0.0f, -3.9f}, {4.0f, 0.95f}},
 };
 constexpr float kStatStep = 1.25f;
 

@@ -9,6 +9,7 @@
 #include "capturing_renderer.h"
 #include "core/game_data.h"
 #include "engine/node.h"
+#include "engine/sprite_renderer.h"
 #include "engine/world_text.h"
 #include "progression/category_consumables_defs.h"
 #include "progression/mission_paths.h"
@@ -17,9 +18,13 @@
 #include "run/enemies/slot_table.h"
 #include "run/engine.h"
 #include "screens/game_fixture.h"
+#include "ui/menu_kit.h"
 #include "ui/menu_position_component.h"
+#include "ui/menu_touch_component.h"
 
 namespace {
+
+using K = clMenuKit;
 
 class GameOverTest : public test::GameTest {
 protected:
@@ -142,6 +147,48 @@ TEST_F(GameOverShareTest, ANewBestCanBeSharedOnceAndTheShareMissionHearsIt) {
     EXPECT_EQ(sharedFiles(), after) << "shared once";
     EXPECT_EQ(renderer_->captured.size(), 1u);
     EXPECT_EQ(menus()->activeSubMenuIndex, clMenuManager::SUB_IDX_GAME_OVER);
+}
+
+// On a new best the screen holds one more line and one more button: the share button stands
+// clear of the new best's line, of the camp button and of the panel's edge, at both sizes.
+TEST_F(GameOverShareTest, OnANewBestTheShareButtonKeepsClearOfTheLinesAndTheCampButton) {
+    struct Box {
+        std::string what;
+        float left, right, bottom, top;
+    };
+    auto spriteBox = [](const std::string& aWhat, const engine::Node& aNode) {
+        const engine::Vec3 at = aNode.transform().position();
+        const engine::Vec2 size = aNode.getComponent<engine::SpriteRenderer>()->size;
+        return Box{aWhat, at.x - 0.5f * size.x, at.x + 0.5f * size.x, at.y - 0.5f * size.y, at.y + 0.5f * size.y};
+    };
+    auto meet = [](const Box& a, const Box& b) {
+        return std::min(a.right, b.right) > std::max(a.left, b.left) && std::min(a.top, b.top) > std::max(a.bottom, b.bottom);
+    };
+    auto inside = [](const Box& a, const Box& b) {
+        return a.left >= b.left && a.right <= b.right && a.bottom >= b.bottom && a.top <= b.top;
+    };
+    profile()->mSetScore(42);
+    ASSERT_TRUE(show(clMenuManager::SUB_IDX_GAME_OVER));
+    ASSERT_TRUE(until([&] { return over()->hasEnabledButton; }, 200));
+    steps(60);  // every pivot at rest
+    const engine::WorldText* mark = over()->txtNewBest.get();
+    ASSERT_TRUE(mark && mark->node().activeInHierarchy());
+    const engine::Vec3 markAt = mark->node().transform().position();
+    const float half = 0.5f * K::mTextWidth(mark->text) * mark->height;
+    const Box newBest{"the new best's line", markAt.x - half, markAt.x + half, markAt.y - 0.5f * mark->height,
+                      markAt.y + 0.5f * mark->height};
+    const Box share = spriteBox("share", over()->pShareButton->node());
+    const Box camp = spriteBox("camp", over()->pDefaultButton->node());
+    const engine::Node* panelNode = over()->pMainPivot->node().findChild("Panel");
+    ASSERT_NE(panelNode, nullptr);
+    const Box panel = spriteBox("panel", *panelNode);
+    EXPECT_FALSE(meet(share, newBest));
+    EXPECT_FALSE(meet(share, camp));
+    EXPECT_FALSE(meet(newBest, camp));
+    EXPECT_TRUE(inside(newBest, panel));
+    // Wholly in the panel or wholly out of it, never across its edge.
+    EXPECT_TRUE(inside(share, panel) || !meet(share, panel)) << share.bottom << ".." << share.top << " over the panel's "
+                                                             << panel.bottom;
 }
 
 TEST_F(GameOverShareTest, NoShareButtonWithoutANewBest) {

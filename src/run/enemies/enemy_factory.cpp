@@ -138,28 +138,35 @@ int clEnemyFactory::GetEnemyOfTypeIndex(int typeIndex) {
     return -1;
 }
 
+template <class Fn>
+void clEnemyFactory::mForEachOfSlot(int aSlot, Fn&& aFn) const {
+    if (aSlot >= mSlotCount()) return;
+    const int start = enemyTypeStartingIndexes[static_cast<std::size_t>(aSlot)];
+    const int end = start + slotSizes[static_cast<std::size_t>(aSlot)];
+    for (int i = start; i < end && i < ENEMY_COUNT; ++i) {
+        const clEnemyBase* enemy = enemyArray[static_cast<std::size_t>(i)];
+        if (enemy->factoryType != aSlot) break;
+        aFn(i, *enemy);
+    }
+}
+
 int clEnemyFactory::GetNearestZombieAhead_Z(float playerZ, float playerX) const {
     int best = -1;
     float bestScore = 999999.0f;
     for (int slot : cZOMBIE_SLOTS) {
-        if (slot >= mSlotCount()) continue;
-        const int start = enemyTypeStartingIndexes[static_cast<std::size_t>(slot)];
-        const int end = start + slotSizes[static_cast<std::size_t>(slot)];
         int slotBest = -1;
         float slotScore = 999999.0f;
-        for (int i = start; i < end && i < ENEMY_COUNT; ++i) {
-            const clEnemyBase* enemy = enemyArray[static_cast<std::size_t>(i)];
-            if (enemy->factoryType != slot) break;
-            if (enemy->currentState != 0 || enemy->willDie) continue;
-            engine::Vec3 p = enemy->node().transform().position();
-            if (p.z < playerZ) continue;
+        mForEachOfSlot(slot, [&](int i, const clEnemyBase& enemy) {
+            if (enemy.currentState != 0 || enemy.willDie) return;
+            engine::Vec3 p = enemy.node().transform().position();
+            if (p.z < playerZ) return;
             float score = p.z - playerZ;
             if (std::fabs(p.x - playerX) < 2.0f) score -= 10.0f;
             if (score < slotScore) {
                 slotScore = score;
                 slotBest = i;
             }
-        }
+        });
         if (slotBest != -1 && slotScore < bestScore) {
             bestScore = slotScore;
             best = slotBest;
@@ -169,19 +176,14 @@ int clEnemyFactory::GetNearestZombieAhead_Z(float playerZ, float playerX) const 
     // With no zombie ahead the gun turns to a boss, where its body stands (the boss's own
     // position is where it came from), while it can be fought.
     for (int slot : cBOSS_SLOTS) {
-        if (slot >= mSlotCount()) continue;
-        const int start = enemyTypeStartingIndexes[static_cast<std::size_t>(slot)];
-        const int end = start + slotSizes[static_cast<std::size_t>(slot)];
-        for (int i = start; i < end && i < ENEMY_COUNT; ++i) {
-            const clEnemyBase* enemy = enemyArray[static_cast<std::size_t>(i)];
-            if (enemy->factoryType != slot) break;
-            if (enemy->isAvailable || enemy->willDie || !enemy->isShootable || !enemy->mCanBeFought()) continue;
-            const float score = enemy->mAimPosition().z - playerZ;
+        mForEachOfSlot(slot, [&](int i, const clEnemyBase& enemy) {
+            if (enemy.isAvailable || enemy.willDie || !enemy.isShootable || !enemy.mCanBeFought()) return;
+            const float score = enemy.mAimPosition().z - playerZ;
             if (score >= 0.0f && score < bestScore) {
                 bestScore = score;
                 best = i;
             }
-        }
+        });
     }
     return best;
 }
@@ -190,19 +192,14 @@ int clEnemyFactory::GetNearestZombieInWindow(const engine::Vec3& from, float rea
     int best = -1;
     float bestAhead = reachZ;
     for (int slot : cZOMBIE_SLOTS) {
-        if (slot >= mSlotCount()) continue;
-        const int start = enemyTypeStartingIndexes[static_cast<std::size_t>(slot)];
-        const int end = start + slotSizes[static_cast<std::size_t>(slot)];
-        for (int i = start; i < end && i < ENEMY_COUNT; ++i) {
-            const clEnemyBase* enemy = enemyArray[static_cast<std::size_t>(i)];
-            if (enemy->factoryType != slot) break;
-            if (enemy->currentState != 0 || enemy->willDie) continue;
-            const engine::Vec3 p = enemy->node().transform().position();
+        mForEachOfSlot(slot, [&](int i, const clEnemyBase& enemy) {
+            if (enemy.currentState != 0 || enemy.willDie) return;
+            const engine::Vec3 p = enemy.node().transform().position();
             const float ahead = p.z - from.z;
-            if (ahead <= 0.0f || ahead >= bestAhead || std::fabs(p.x - from.x) >= reachX) continue;
+            if (ahead <= 0.0f || ahead >= bestAhead || std::fabs(p.x - from.x) >= reachX) return;
             bestAhead = ahead;
             best = i;
-        }
+        });
     }
     return best;
 }

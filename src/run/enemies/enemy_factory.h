@@ -75,6 +75,11 @@ protected:
     void onDestroy() override;
 
 private:
+    // Calls `aFn(index, object)` for each pooled object of one slot, in pool order (the aim
+    // searches' common walk; defined where they are).
+    template <class Fn>
+    void mForEachOfSlot(int aSlot, Fn&& aFn) const;
+
     std::vector<int> slotSizes;
     std::vector<engine::ComponentRef<clEnemyBase>> handles;  // to tell a destroyed object apart
     int ENEMY_COUNT = 0;

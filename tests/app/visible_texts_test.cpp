@@ -5,9 +5,12 @@
 // its glyphs in the Chinese face.
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
+#include <stb_truetype.h>
 
 #include <cctype>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -233,10 +236,12 @@ TEST(MissionTexts, EveryMissionHasItsOwnLineInEachLanguage) {
 }
 
 TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
-    ASSERT_EQ(TTF_Init(), 0);
     const std::string path = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Chinese.ttc";
-    TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
-    ASSERT_NE(font, nullptr) << path;
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    stbtt_fontinfo font{};
+    ASSERT_GT(bytes.size(), 1000u) << path;
+    ASSERT_TRUE(stbtt_InitFont(&font, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) << path;
     for (const stText& t : everyText(clGameData::cLANGUAGE_IDX_CN)) {
         const std::string_view text = t.text;
         for (std::size_t i = 0; i < text.size();) {
@@ -253,11 +258,9 @@ TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
             for (std::size_t k = 1; k < n && i + k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
             i += n;
             if (code < 128 || code == U'\n') continue;
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << t.english << ": U+" << std::hex << static_cast<unsigned>(code);
+            EXPECT_NE(stbtt_FindGlyphIndex(&font, static_cast<int>(code)), 0) << t.english << ": U+" << std::hex << static_cast<unsigned>(code);
         }
     }
-    TTF_CloseFont(font);
-    TTF_Quit();
 }
 
 }  // namespace

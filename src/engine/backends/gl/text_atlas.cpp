@@ -6,7 +6,6 @@
 
 // The one copy of stb_truetype's code in the program.
 #define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
 #include <stb_truetype.h>
 
 #include "engine/log.h"

@@ -58,10 +58,9 @@ struct TextAtlas::Face {
     std::vector<std::uint8_t> bytes;  // stb reads the glyphs from these for the face's life
     stbtt_fontinfo info{};
     float scale = 1.0f;  // font units to pixels at kGlyphPoints per em
-    // In pixels, rounded up as the desktop's text always was: ascent over the baseline, the
-    // descent (below it, negative) and the distance between two lines' baselines.
+    // In pixels, rounded up as the desktop's text always was: the ascent over the baseline and
+    // the distance between two lines' baselines (ascent, descent and line gap).
     int ascent = 0;
-    int descent = 0;
     int lineSkip = 0;
 };
 
@@ -140,7 +139,6 @@ std::unique_ptr<TextAtlas::Face> TextAtlas::readFace(std::vector<std::uint8_t> b
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
     face->ascent = static_cast<int>(std::ceil(static_cast<float>(ascent) * face->scale));
-    face->descent = static_cast<int>(std::ceil(static_cast<float>(descent) * face->scale));
     face->lineSkip = static_cast<int>(std::ceil(static_cast<float>(ascent - descent + gap) * face->scale));
     return face;
 }

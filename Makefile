@@ -66,8 +66,12 @@ check: setup $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS) --target shamble_tests
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L unit
 
+# The sanitizer run leaves out the `game-long` label (the long bot campaigns and the tablet-sized
+# pictures, see tests/CMakeLists.txt), which the normal build runs whole; `make asan
+# ASAN_CTEST_LABELS=` runs everything.
+ASAN_CTEST_LABELS ?= -LE long
 asan: build-asan
-	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_REPEAT)
+	cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(XVFB) ctest --output-on-failure -j $(JOBS) $(ASAN_CTEST_REPEAT) $(ASAN_CTEST_LABELS)
 
 # libFuzzer targets (clang), one per loader of outside bytes: "profiles.dat", the pattern
 # library, "sound.dat", the news picture's trailer, "newsfeed.dat", the desktop's

@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"upward", "core/data.h:3: #include \"run/runner.h\": core/ includes run/, a layer above it"},
                     FaultCase{"relative", "ui/button.cpp:1: #include \"../core/data.h\": relative include"},
                     FaultCase{"stb", "progression/shop.cpp:1: #include <stb_image.h>: stb header outside its backend"},
+                    // The browser's API is its backends' and the app's, never a screen's.
+                    FaultCase{"emscripten", "screens/sub_main.cpp:1: #include <emscripten/html5.h>: emscripten header "
+                                            "outside its backend"},
                     // A backend folder the check has never heard of is a backend all the same.
                     FaultCase{"newbackend", "run/runner.cpp:2: #include \"engine/backends/browser/canvas.h\": game code "
                                             "includes a backend (engine/backends/browser/)"},

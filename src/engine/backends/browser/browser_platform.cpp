@@ -1,18 +1,19 @@
 #include "engine/backends/browser/browser_platform.h"
 
+#include <emscripten/emscripten.h>
 #include <emscripten/em_js.h>
 
 #include "engine/storage.h"
 
 // The browser's first language ("pt-BR"), at most `size` bytes with its end.
 EM_JS(void, shamble_browser_language, (char* out, int size), {
-    var language = (typeof navigator !== 'undefined' && navigator.language) ? navigator.language : '';
+    var language = (typeof navigator !== "undefined" && navigator.language) ? navigator.language : "";
     stringToUTF8(language, out, size);
-});
+})
 
 EM_JS(int, shamble_browser_online, (), {
-    return (typeof navigator === 'undefined' || navigator.onLine !== false) ? 1 : 0;
-});
+    return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
+})
 
 namespace engine::backends::browser {
 

@@ -1,7 +1,7 @@
 #include "engine/backends/browser/idb_save_folder.h"
 
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#include <emscripten/em_js.h>
 
 #include "engine/storage.h"
 
@@ -22,7 +22,7 @@ EMSCRIPTEN_KEEPALIVE void shamble_idb_flushed(int ok, const char* error) {
 EM_JS(void, shamble_idb_mount_and_load, (const char* folder), {
     var path = UTF8ToString(folder);
     var report = function(error) {
-        var text = error ? String(error.message || error) : '';
+        var text = error ? String(error.message || error) : "";
         var bytes = lengthBytesUTF8(text) + 1;
         var top = stackSave();
         var buffer = stackAlloc(bytes);
@@ -37,11 +37,11 @@ EM_JS(void, shamble_idb_mount_and_load, (const char* folder), {
     } catch (e) {
         report(e);
     }
-});
+})
 
 EM_JS(void, shamble_idb_flush, (), {
     FS.syncfs(false, function(error) {
-        var text = error ? String(error.message || error) : '';
+        var text = error ? String(error.message || error) : "";
         var bytes = lengthBytesUTF8(text) + 1;
         var top = stackSave();
         var buffer = stackAlloc(bytes);
@@ -49,7 +49,7 @@ EM_JS(void, shamble_idb_flush, (), {
         _shamble_idb_flushed(error ? 0 : 1, buffer);
         stackRestore(top);
     });
-});
+})
 
 namespace engine::backends::browser {
 

@@ -12,8 +12,6 @@
 namespace engine::backends::browser {
 
 using engine::Key;
-using engine::Touch;
-using engine::TouchPhase;
 
 namespace {
 constexpr const char* kCanvas = "#canvas";
@@ -160,39 +158,6 @@ engine::Vec2 CanvasWindow::toGame(double cssX, double cssY) const {
     return {std::clamp(px, 0.0f, static_cast<float>(box_.width)), std::clamp(py, 0.0f, static_cast<float>(box_.height))};
 }
 
-void CanvasWindow::touchDown(long long id, engine::Vec2 at) {
-    if (!fingerIds_.count(id)) {
-        // The smallest free number, as a phone hands out finger ids.
-        int next = 0;
-        while (std::any_of(fingerIds_.begin(), fingerIds_.end(), [next](const auto& e) { return e.second == next; })) {
-            ++next;
-        }
-        fingerIds_[id] = next;
-    }
-    TrackedTouch& t = touches_[id];
-    t.touch = Touch{fingerIds_[id], TouchPhase::Began, at, {}};
-    t.reportedPosition = at;
-    t.endPending = false;
-}
-
-void CanvasWindow::touchMove(long long id, engine::Vec2 at) {
-    auto it = touches_.find(id);
-    if (it == touches_.end() || it->second.endPending) return;
-    it->second.touch.position = at;
-    if (it->second.touch.phase != TouchPhase::Began) it->second.touch.phase = TouchPhase::Moved;
-}
-
-void CanvasWindow::touchUp(long long id, engine::Vec2 at, bool canceled) {
-    auto it = touches_.find(id);
-    if (it == touches_.end()) return;
-    it->second.touch.position = at;
-    if (it->second.touch.phase == TouchPhase::Began) {
-        it->second.endPending = true;
-    } else {
-        it->second.touch.phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
-    }
-}
-
 void CanvasWindow::setKey(const std::string& code, bool down) {
     if (down) {
         const std::optional<Key> key = keyFor(code);
@@ -212,13 +177,7 @@ void CanvasWindow::loseFocus() {
     std::fill(held_.begin(), held_.end(), false);
     std::fill(tapped_.begin(), tapped_.end(), false);
     rightButtonHeld_ = rightButtonTapped_ = false;
-    for (auto& [id, t] : touches_) {
-        if (t.touch.phase == TouchPhase::Began) {
-            t.endPending = true;
-        } else {
-            t.touch.phase = TouchPhase::Canceled;
-        }
-    }
+    touches_.cancelAll();
     if (!focused_) return;
     focused_ = false;
     if (followFocus_) engine::backends::reportFocus(false);
@@ -237,9 +196,9 @@ int CanvasWindow::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!p.isChanged) continue;
         const engine::Vec2 at = window->toGame(static_cast<double>(p.targetX), static_cast<double>(p.targetY));
         const long long id = static_cast<long long>(p.identifier);
-        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) window->touchDown(id, at);
-        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) window->touchMove(id, at);
-        else window->touchUp(id, at, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) window->touches_.down(id, at);
+        else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) window->touches_.move(id, at);
+        else window->touches_.up(id, at, type == EMSCRIPTEN_EVENT_TOUCHCANCEL);
     }
     // Taken: the page neither scrolls nor zooms, and makes no mouse events of the touches.
     return EM_TRUE;
@@ -253,12 +212,12 @@ int CanvasWindow::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
             if (e->button == 2) {
                 window->rightButtonHeld_ = window->rightButtonTapped_ = true;
             } else if (e->button == 0) {
-                window->touchDown(kMouseFinger, at);
+                window->touches_.down(kMouseFinger, at);
             }
             return EM_TRUE;
         case EMSCRIPTEN_EVENT_MOUSEUP:
             if (e->button == 2) window->rightButtonHeld_ = false;
-            else if (e->button == 0) window->touchUp(kMouseFinger, at, false);
+            else if (e->button == 0) window->touches_.up(kMouseFinger, at);
             return EM_FALSE;
         case EMSCRIPTEN_EVENT_MOUSEMOVE: {
             // Over the canvas or not, measured against it: the document's events name it too.
@@ -266,7 +225,7 @@ int CanvasWindow::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
                                 e->targetY < window->cssHeight_;
             window->pointer_ = at;
             window->pointerInside_ = inside;
-            if (e->buttons & 1) window->touchMove(kMouseFinger, at);
+            if (e->buttons & 1) window->touches_.move(kMouseFinger, at);
             return EM_FALSE;
         }
         case EMSCRIPTEN_EVENT_MOUSELEAVE: window->pointerInside_ = false; return EM_FALSE;
@@ -314,18 +273,9 @@ int CanvasWindow::onFocus(int type, const EmscriptenFocusEvent* /*event*/, void*
 
 void CanvasWindow::writeInput(engine::Input& input) {
     input.setScreenSize(box_.width, box_.height);
-    frameTouches_.clear();
-    for (auto& [id, t] : touches_) {
-        t.touch.deltaPosition = {t.touch.position.x - t.reportedPosition.x, t.touch.position.y - t.reportedPosition.y};
-        t.reportedPosition = t.touch.position;
-        frameTouches_.push_back(t.touch);
-    }
-    // Fingers in the order they went down, as the game reads "the first touch".
-    std::sort(frameTouches_.begin(), frameTouches_.end(),
-              [](const Touch& a, const Touch& b) { return a.fingerId < b.fingerId; });
-    input.setTouches(frameTouches_);
+    input.setTouches(touches_.frame());
     // The resting mouse, for hover: only while no button is down (a held button is a finger).
-    input.setPointer(pointerInside_ && !touches_.count(kMouseFinger), pointer_);
+    input.setPointer(pointerInside_ && !touches_.isDown(kMouseFinger), pointer_);
     input.setWheel(wheel_);
     wheel_ = 0.0f;
     for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
@@ -338,18 +288,6 @@ void CanvasWindow::writeInput(engine::Input& input) {
         tapped_[i] = false;
     }
     rightButtonTapped_ = false;
-    // Age what the game has seen: ended fingers go, lifted-while-new ones end next frame.
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        Touch& t = it->second.touch;
-        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
-            fingerIds_.erase(it->first);
-            it = touches_.erase(it);
-            continue;
-        }
-        t.phase = it->second.endPending ? TouchPhase::Ended : TouchPhase::Stationary;
-        it->second.endPending = false;
-        ++it;
-    }
 }
 
 }  // namespace engine::backends::browser

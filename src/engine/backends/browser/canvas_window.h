@@ -6,7 +6,8 @@
 // hidden counts as the window losing its focus (the game pauses), its return as regaining it.
 // Limits: one canvas ("#canvas"); the page must not scroll or zoom under it (the touches'
 // default actions are prevented here, the page's CSS does the rest).
-// Depends on: emscripten's HTML5 API (events, WebGL context), the engine's input and the focus hook.
+// Depends on: emscripten's HTML5 API (events, WebGL context), the engine's input, touch tracker
+// and focus hook.
 #pragma once
 
 #include <map>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/touch_tracker.h"
 
 struct EmscriptenTouchEvent;
 struct EmscriptenMouseEvent;
@@ -61,9 +63,6 @@ private:
     void listen();
     // CSS pixels of the canvas (origin top-left) to game pixels (origin bottom-left).
     engine::Vec2 toGame(double cssX, double cssY) const;
-    void touchDown(long long id, engine::Vec2 at);
-    void touchMove(long long id, engine::Vec2 at);
-    void touchUp(long long id, engine::Vec2 at, bool canceled);
     void setKey(const std::string& code, bool down);
     void loseFocus();
     void gainFocus();
@@ -76,11 +75,6 @@ private:
     static int onVisibility(int type, const EmscriptenVisibilityChangeEvent* event, void* self);
     static int onFocus(int type, const EmscriptenFocusEvent* event, void* self);
 
-    struct TrackedTouch {
-        engine::Touch touch;
-        engine::Vec2 reportedPosition;  // where the game last saw it, for deltas
-        bool endPending = false;        // lifted in the frame it began: the game still sees it begin
-    };
     int context_ = 0;
     float aspect_ = 0.5625f;
     bool followFocus_ = true;
@@ -89,9 +83,8 @@ private:
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
     CanvasBox box_;
-    std::map<long long, TrackedTouch> touches_;
-    std::map<long long, int> fingerIds_;  // the page's touch ids to small stable numbers
-    std::vector<engine::Touch> frameTouches_;
+    // The page's fingers (its touch ids, and the left mouse button's) between two frames.
+    engine::TouchTracker touches_;
     // Keys by the game's key: held now, and went down since the game last looked (a tap
     // pressed and let go between two frames still reaches the game as one frame held).
     std::vector<bool> held_ = std::vector<bool>(static_cast<std::size_t>(engine::Key::Count), false);

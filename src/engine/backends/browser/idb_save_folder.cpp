@@ -92,11 +92,14 @@ void IdbSaveFolder::flushDone(bool ok, const std::string& error) {
     inFlight_ = false;
     if (ok) {
         flushed_ += inThisCopy_;
+        failing_ = false;
     } else {
         ++failures_;
         // Those saves go again with the next copy: the next save retries them all.
         waiting_ += inThisCopy_;
-        if (failed_) failed_(error.empty() ? std::string("IndexedDB refused the copy") : error);
+        // Said once for a run of failures, not at every save while the storage stays refused.
+        if (failed_ && !failing_) failed_(error.empty() ? std::string("IndexedDB refused the copy") : error);
+        failing_ = true;
     }
     inThisCopy_ = 0;
     // Saves written while this copy ran need one more; after a failure, wait for the next save.

@@ -15,8 +15,8 @@ namespace engine::backends::browser {
 
 class IdbSaveFolder {
 public:
-    // `failed` hears each copy to IndexedDB that failed, with the browser's reason (on the
-    // main thread, between frames).
+    // `failed` hears a copy to IndexedDB that failed, with the browser's reason (on the main
+    // thread, between frames): the first of each run of failures.
     using Failure = std::function<void(const std::string& error)>;
     using Loaded = std::function<void(bool ok, const std::string& error)>;
 
@@ -51,6 +51,7 @@ private:
     std::uint64_t inThisCopy_ = 0;  // saves the copy under way carries
     std::uint64_t flushed_ = 0;
     std::uint64_t failures_ = 0;
+    bool failing_ = false;  // the last copy failed
 };
 
 }  // namespace engine::backends::browser

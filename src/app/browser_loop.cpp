@@ -64,6 +64,7 @@ BrowserLoop::BrowserLoop(PageQuery query, bool savesLoaded, const std::string& l
         options.startWarnings.push_back("The saves kept in this browser could not be read (" + loadProblem +
                                         "); starting as a first launch");
     }
+    options.newsUrl = query_.newsUrl;
     if (!query_.language.empty()) options.languageOverride = clGameData::mLanguageIndexOf(query_.language);
     engine::backends::setLinkOpener(engine::backends::browser::openLink);
     session_ = std::make_unique<GameSession>(std::move(options));

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/backends/web.h"
+
 namespace app {
 
 namespace {
@@ -80,6 +82,12 @@ PageQuery parsePageQuery(std::string_view query) {
         } else if (key == "trip") {
             if (value == "50" || value == "75" || value == "100") page.trip = value == "50" ? 50 : value == "75" ? 75 : 100;
             else bad(key, value, "50, 75 or 100");
+        } else if (key == "news") {
+            // As the desktop's --news-url: the address its pictures are fetched from must be one
+            // the web backend allows (https:, plain http: only to this machine).
+            const std::string picture = value + (value.empty() || value.back() == '/' ? "" : "/") + "nf_0.jpg";
+            if (!value.empty() && engine::backends::isAllowedWebAddress(picture)) page.newsUrl = value;
+            else bad(key, value, "an https: address (plain http: only to this machine)");
         }
         // Any other key is a host's or a link's own.
     }

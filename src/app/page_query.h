@@ -18,6 +18,7 @@ struct PageQuery {
     bool bot = false;                    // bot=1: the whole-game bot plays
     bool fixedStep = false;              // fixed=1: fixed 1/60 s steps, frame N the same every time
     std::optional<int> trip;             // trip: straight into a trip of 50, 75 or 100 metres
+    std::string newsUrl;                 // news: the news feed's address, as --news-url ("" none)
     std::vector<std::string> warnings;   // one line per bad value, said as the game starts
 };
 

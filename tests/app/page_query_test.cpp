@@ -8,7 +8,8 @@ namespace app {
 namespace {
 
 TEST(PageQuery, ReadsEveryKeyTheContractNames) {
-    const PageQuery page = parsePageQuery("?lang=fr&seed=42&frames=3000&bot=1&fixed=1&trip=75");
+    const PageQuery page =
+        parsePageQuery("?lang=fr&seed=42&frames=3000&bot=1&fixed=1&trip=75&news=https%3A%2F%2Fexample.org%2Fnews%2F");
     EXPECT_EQ(page.language, "fr");
     EXPECT_EQ(page.seed, 42u);
     ASSERT_TRUE(page.frames.has_value());
@@ -17,6 +18,7 @@ TEST(PageQuery, ReadsEveryKeyTheContractNames) {
     EXPECT_TRUE(page.fixedStep);
     ASSERT_TRUE(page.trip.has_value());
     EXPECT_EQ(*page.trip, 75);
+    EXPECT_EQ(page.newsUrl, "https://example.org/news/");
     EXPECT_TRUE(page.warnings.empty());
 }
 
@@ -30,6 +32,7 @@ TEST(PageQuery, NothingAskedIsTheGameAsAPlayerOpensIt) {
         EXPECT_FALSE(page.bot);
         EXPECT_FALSE(page.fixedStep);
         EXPECT_FALSE(page.trip.has_value());
+        EXPECT_TRUE(page.newsUrl.empty());
         EXPECT_TRUE(page.warnings.empty());
     }
 }
@@ -51,6 +54,7 @@ TEST_P(PageQueryBadValue, IsOneWarningAndLeavesTheChoiceUnset) {
     EXPECT_FALSE(page.bot);
     EXPECT_FALSE(page.fixedStep);
     EXPECT_FALSE(page.trip.has_value());
+    EXPECT_TRUE(page.newsUrl.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PageQueryBadValue,
@@ -59,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageQueryBadValue,
                                            BadValue{"seed=99999999999999999999999", "seed="},
                                            BadValue{"frames=0", "frames=\"0\""}, BadValue{"frames=", "frames"},
                                            BadValue{"bot=maybe", "bot=\"maybe\""}, BadValue{"fixed=2", "fixed=\"2\""},
-                                           BadValue{"trip=60", "trip=\"60\""}, BadValue{"trip=50m", "trip=\"50m\""}));
+                                           BadValue{"trip=60", "trip=\"60\""}, BadValue{"trip=50m", "trip=\"50m\""},
+                                           // The news only from addresses the web backend fetches.
+                                           BadValue{"news=http://example.org/", "news=\"http://example.org/\""},
+                                           BadValue{"news=javascript:alert(1)", "news="}, BadValue{"news=", "news"}));
 
 TEST(PageQuery, SwitchesTakeTheUsualWordsAndABareKeyIsOff) {
     EXPECT_TRUE(parsePageQuery("bot=true").bot);
@@ -69,6 +76,11 @@ TEST(PageQuery, SwitchesTakeTheUsualWordsAndABareKeyIsOff) {
     // The last of a repeated key wins, as a form reads it.
     EXPECT_FALSE(parsePageQuery("bot=1&bot=0").bot);
     EXPECT_EQ(parsePageQuery("seed=1&seed=9").seed, 9u);
+}
+
+TEST(PageQuery, TheNewsMayComeFromThisMachineOverPlainHttp) {
+    EXPECT_EQ(parsePageQuery("news=http://127.0.0.1:8765/").newsUrl, "http://127.0.0.1:8765/");
+    EXPECT_EQ(parsePageQuery("news=https://example.org/feed").newsUrl, "https://example.org/feed");
 }
 
 TEST(PageQuery, KeysAndValuesAreDecoded) {

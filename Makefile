@@ -71,7 +71,7 @@ asan: build-asan
 
 # libFuzzer targets (clang), one per loader of outside bytes: "profiles.dat", the pattern
 # library, "sound.dat", the news picture's trailer, "newsfeed.dat", the desktop's
-# "gameservices.dat" and "ms.dat". `make fuzz-short` runs each for FUZZ_SECONDS, `make fuzz` for
+# "gameservices.dat", "ms.dat" and the sound backend's WAV files. `make fuzz-short` runs each for FUZZ_SECONDS, `make fuzz` for
 # FUZZ_LONG_SECONDS, starting from their seed corpora (tests/fuzz/corpus, the save-file
 # fixtures, the game's own pattern library); new inputs they find stay in the fuzz build folder.
 FUZZ_LONG_SECONDS ?= 600
@@ -82,8 +82,9 @@ FUZZ_SEEDS_news_trailer = tests/fuzz/corpus/news_trailer
 FUZZ_SEEDS_newsfeed_data = tests/fuzz/corpus/newsfeed_data
 FUZZ_SEEDS_game_services_file = tests/fuzz/corpus/game_services_file
 FUZZ_SEEDS_mission_loader = tests/fuzz/corpus/mission_loader
+FUZZ_SEEDS_wav_reader = tests/fuzz/corpus/wav_reader
 FUZZ_TARGETS = profile_loader pattern_loader sound_loader news_trailer newsfeed_data game_services_file \
-  mission_loader
+  mission_loader wav_reader
 # $(call run_fuzz,TARGET,SECONDS)
 define run_fuzz
 	mkdir -p $(FUZZ_BUILD)/corpus/$(1)

@@ -155,9 +155,11 @@ TEST_F(InstalledGame, DebianPackageUnpacksToAGameThatFindsItsAssets) {
     // Dependencies come from the libraries the program links, each with its minimum version.
     const Result depends = run("dpkg-deb -f " + shellQuoted(deb) + " Depends");
     ASSERT_EQ(depends.exitCode, 0) << depends.said();
-    for (const char* library : {"libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libopenal1 (>=", "libcurl4 (>=", "libc6 (>="}) {
+    for (const char* library : {"libsdl2-2.0-0 (>=", "libopenal1 (>=", "libcurl4 (>=", "libc6 (>="}) {
         EXPECT_NE(depends.out.find(library), std::string::npos) << library << " in " << depends.out;
     }
+    // Text is drawn with stb_truetype, built in: no font library is asked for.
+    EXPECT_EQ(depends.out.find("libsdl2-ttf"), std::string::npos) << depends.out;
     // What SDL opens at run time is named too: the GL dispatchers for X11 and Wayland, and
     // Mesa's drivers as a recommendation.
     for (const char* library : {"libgl1", "libegl1"}) {

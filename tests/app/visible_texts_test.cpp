@@ -5,9 +5,14 @@
 // its glyphs in the Chinese face.
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
+#include <stb_truetype.h>
 
 #include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,6 +33,7 @@
 #include "screens/sub_map.h"
 #include "ui/loc_strings.h"
 #include "ui/swipe_control.h"
+#include "test_support.h"
 
 namespace {
 
@@ -232,11 +238,9 @@ TEST(MissionTexts, EveryMissionHasItsOwnLineInEachLanguage) {
     }
 }
 
-TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
-    ASSERT_EQ(TTF_Init(), 0);
-    const std::string path = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Chinese.ttc";
-    TTF_Font* font = TTF_OpenFont(path.c_str(), 24);
-    ASSERT_NE(font, nullptr) << path;
+// Every code point past ASCII of every Chinese text.
+std::set<char32_t> chineseCodePoints() {
+    std::set<char32_t> codes;
     for (const stText& t : everyText(clGameData::cLANGUAGE_IDX_CN)) {
         const std::string_view text = t.text;
         for (std::size_t i = 0; i < text.size();) {
@@ -252,12 +256,77 @@ TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
             }
             for (std::size_t k = 1; k < n && i + k < text.size(); ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3Fu);
             i += n;
-            if (code < 128 || code == U'\n') continue;
-            EXPECT_TRUE(TTF_GlyphIsProvided32(font, code)) << t.english << ": U+" << std::hex << static_cast<unsigned>(code);
+            if (code >= 128) codes.insert(code);
         }
     }
-    TTF_CloseFont(font);
-    TTF_Quit();
+    return codes;
+}
+
+std::vector<unsigned char> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string hex(char32_t code) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(code));
+    return buffer;
+}
+
+TEST(ChineseTexts, TheChineseFaceHasEveryGlyph) {
+    const std::string path = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Chinese.ttc";
+    const std::vector<unsigned char> bytes = readFile(path);
+    stbtt_fontinfo font{};
+    ASSERT_GT(bytes.size(), 1000u) << path;
+    ASSERT_TRUE(stbtt_InitFont(&font, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) << path;
+    for (char32_t code : chineseCodePoints()) {
+        EXPECT_NE(stbtt_FindGlyphIndex(&font, static_cast<int>(code)), 0) << "U+" << hex(code);
+    }
+}
+
+// The browser build's Chinese face, cut by tools/font_subset from the collection and the game's
+// sources: one plain TrueType face, a small part of the collection's size, that still has every
+// glyph of every Chinese text (read by fontTools, and drawn by stb as the text atlas draws it).
+TEST(FontSubset, TheBrowsersChineseFaceHoldsEveryGlyphOfTheTexts) {
+    test::TempFolder folder;
+    const std::string face = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Chinese.ttc";
+    const std::string subset = folder.file("web/Chinese.ttf");
+    const test::ProgramRun made = test::runProgram(std::string(SHAMBLE_SOURCE_DIR) + "/tools/font_subset",
+                                                   {"--font", face, "--sources", std::string(SHAMBLE_SOURCE_DIR) + "/src",
+                                                    "--out", subset});
+    ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
+    const std::set<char32_t> needed = chineseCodePoints();
+    ASSERT_GT(needed.size(), 200u);
+    {
+        std::ofstream list(folder.file("needed.txt"));
+        for (char32_t code : needed) list << hex(code) << "\n";
+    }
+    const char* const check =
+        "import sys\n"
+        "from fontTools.ttLib import TTFont\n"
+        "head = open(sys.argv[1], 'rb').read(4)\n"
+        "if head not in (b'\\0\\1\\0\\0', b'true'): sys.exit('not one TrueType face: %r' % head)\n"
+        "cmap = TTFont(sys.argv[1]).getBestCmap()\n"
+        "need = [int(line, 16) for line in open(sys.argv[2]) if line.strip()]\n"
+        "missing = ['U+%04X' % c for c in need if c not in cmap]\n"
+        "if missing: sys.exit('missing: ' + ' '.join(missing))\n";
+    const test::ProgramRun checked = test::runProgram("/usr/bin/python3", {"-c", check, subset, folder.file("needed.txt")});
+    EXPECT_EQ(checked.exitCode, 0) << checked.out << checked.err;
+    const auto original = std::filesystem::file_size(face);
+    const auto small = std::filesystem::file_size(subset);
+    EXPECT_LT(small * 10, original) << small << " of " << original << " bytes";
+
+    const std::vector<unsigned char> bytes = readFile(subset);
+    ASSERT_EQ(stbtt_GetFontOffsetForIndex(bytes.data(), 0), 0);
+    stbtt_fontinfo font{};
+    ASSERT_TRUE(stbtt_InitFont(&font, bytes.data(), 0));
+    const float scale = stbtt_ScaleForPixelHeight(&font, 64.0f);
+    for (char32_t code : needed) {
+        const int glyph = stbtt_FindGlyphIndex(&font, static_cast<int>(code));
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        stbtt_GetGlyphBitmapBox(&font, glyph, scale, scale, &x0, &y0, &x1, &y1);
+        EXPECT_TRUE(glyph != 0 && (x1 > x0 || code == U'\u3000')) << "U+" << hex(code);
+    }
 }
 
 }  // namespace

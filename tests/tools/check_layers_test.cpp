@@ -1,8 +1,8 @@
 // The layer check run on small trees: a clean one passes, and each tree with one fault (an
-// include that goes up, one written relative to its file, a third-party header in game code, game
-// code including a backend folder added later, a header that does not open with its purpose, a
-// single-letter alias with two meanings)
-// fails with a line naming that fault.
+// include that goes up, one written relative to its file, a third-party header in game code or
+// SDL in the drawing backend, game code including a backend folder added later, a header that
+// does not open with its purpose, a single-letter alias with two meanings) fails with a line
+// naming that fault.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -50,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(FaultCase{"upward", "core/data.h:3: #include \"run/runner.h\": core/ includes run/, a layer above it"},
                     FaultCase{"relative", "ui/button.cpp:1: #include \"../core/data.h\": relative include"},
                     FaultCase{"stb", "progression/shop.cpp:1: #include <stb_image.h>: stb header outside its backend"},
+                    // The drawing and sound backends are shared with the browser build: no SDL there.
+                    FaultCase{"sdlingl", "engine/backends/gl/text.cpp:1: #include <SDL_ttf.h>: SDL header outside its "
+                                         "backend (engine/backends/sdl)"},
                     // The browser's API is its backends' and the app's, never a screen's.
                     FaultCase{"emscripten", "screens/sub_main.cpp:1: #include <emscripten/html5.h>: emscripten header "
                                             "outside its backend"},

@@ -1,7 +1,7 @@
 // Sound on OpenAL Soft: a pool of sources playing decoded clips (WAV, Ogg Vorbis), delays
 // counted on the frame clock, and one music source streamed through a small buffer queue.
 // Limits: 2D sound only (no positions); delays are as fine as one frame; mono or stereo.
-// Depends on: OpenAL Soft (any of its output backends), SDL2 (WAV), stb_vorbis (Ogg).
+// Depends on: OpenAL Soft (any of its output backends), stb_vorbis (Ogg); WAV is read in wav_reader.
 #pragma once
 
 #include <AL/al.h>

@@ -1,10 +1,10 @@
 #include "engine/backends/al/sound_decoder.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstring>
+
+#include "engine/backends/al/wav_reader.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -24,46 +24,6 @@ namespace engine::backends::al {
 
 namespace {
 bool isOgg(const std::vector<std::uint8_t>& b) { return b.size() >= 4 && std::memcmp(b.data(), "OggS", 4) == 0; }
-
-bool decodeWav(const std::vector<std::uint8_t>& bytes, Pcm& out, std::string& error) {
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
-    Uint8* data = nullptr;
-    Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &data, &length)) {
-        error = SDL_GetError();
-        return false;
-    }
-    int channels = std::min<int>(spec.channels, 2);
-    SDL_AudioCVT cvt;
-    if (spec.channels < 1 || SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels,
-                                               spec.freq) < 0) {
-        SDL_FreeWAV(data);
-        error = "unsupported sample format";
-        return false;
-    }
-    double seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(spec.format) / 8) / spec.channels / spec.freq;
-    if (seconds > kMaxClipSeconds) {
-        SDL_FreeWAV(data);
-        error = "longer than " + std::to_string(static_cast<int>(kMaxClipSeconds)) + " s";
-        return false;
-    }
-    std::vector<std::uint8_t> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult));
-    std::memcpy(work.data(), data, length);
-    SDL_FreeWAV(data);
-    cvt.buf = work.data();
-    cvt.len = static_cast<int>(length);
-    if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    std::size_t converted = static_cast<std::size_t>(cvt.needed ? cvt.len_cvt : static_cast<int>(length));
-    out.channels = channels;
-    out.rate = spec.freq;
-    out.samples.resize(converted / 2);
-    std::memcpy(out.samples.data(), work.data(), out.samples.size() * 2);
-    return true;
-}
 
 class OggStream final : public MusicStream {
 public:
@@ -110,7 +70,7 @@ bool decodeSound(const std::vector<std::uint8_t>& bytes, Pcm& out, std::string& 
         error = "empty or oversized file";
         return false;
     }
-    if (!isOgg(bytes)) return decodeWav(bytes, out, error);
+    if (!isOgg(bytes)) return decodeWav(bytes, 2, out, error);
     int vorbisError = 0;
     stb_vorbis* vorbis = stb_vorbis_open_memory(bytes.data(), static_cast<int>(bytes.size()), &vorbisError, nullptr);
     if (!vorbis) {
@@ -151,7 +111,7 @@ std::unique_ptr<MusicStream> openMusic(std::vector<std::uint8_t> bytes, std::str
         return std::make_unique<OggStream>(std::move(bytes), vorbis);
     }
     Pcm pcm;
-    if (!decodeWav(bytes, pcm, error)) return nullptr;
+    if (!decodeWav(bytes, 2, pcm, error)) return nullptr;
     return std::make_unique<PcmStream>(std::move(pcm));
 }
 

@@ -1,5 +1,5 @@
-// Sound files to 16-bit PCM: WAV through SDL_LoadWAV (any format SDL reads, converted), Ogg
-// Vorbis through stb_vorbis. Music streams from an Ogg decoder or a decoded WAV in chunks.
+// Sound files to 16-bit PCM: WAV through the game's own reader (wav_reader.h), Ogg Vorbis
+// through stb_vorbis. Music streams from an Ogg decoder or a decoded WAV in chunks.
 #pragma once
 
 #include <cstdint>

@@ -6,7 +6,7 @@
 // GUI pass (GuiPass) and screenshots (captureViewport).
 // Limits: needs a current GL ES 3.0 context (the window's); opaque meshes only, small ones taken
 // as closed (a face turned away is hidden by one turned towards the eye); no shadows.
-// Depends on: OpenGL ES 3.0, SDL2_ttf (text), stb (pictures), the asset folder.
+// Depends on: OpenGL ES 3.0, stb (pictures and text), the asset folder.
 #pragma once
 
 #include <optional>

@@ -1,9 +1,12 @@
 #include "engine/backends/gl/text_atlas.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+// The one copy of stb_truetype's code in the program.
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb_truetype.h>
 
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -51,34 +54,61 @@ std::u32string decodeUtf8(std::string_view text) {
     return out;
 }
 
-TextAtlas::~TextAtlas() {
-    for (TTF_Font* face : faces_) {
-        if (face) TTF_CloseFont(face);
+struct TextAtlas::Face {
+    std::vector<std::uint8_t> bytes;  // stb reads the glyphs from these for the face's life
+    stbtt_fontinfo info{};
+    float scale = 1.0f;  // font units to pixels at kGlyphPoints per em
+    // In pixels, rounded up as the desktop's text always was: the ascent over the baseline and
+    // the distance between two lines' baselines (ascent, descent and line gap).
+    int ascent = 0;
+    int lineSkip = 0;
+};
+
+namespace {
+std::uint32_t bigEndian32(const std::vector<std::uint8_t>& b, std::size_t at) {
+    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+// stb trusts the file's table directory: one that points outside the bytes is refused first.
+bool tablesInside(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
+    if (offset + 12 > bytes.size()) return false;
+    const std::size_t tables = (std::size_t{bytes[offset + 4]} << 8) | bytes[offset + 5];
+    if (tables == 0 || offset + 12 + tables * 16 > bytes.size()) return false;
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t entry = offset + 12 + i * 16;
+        const std::uint64_t start = bigEndian32(bytes, entry + 8);
+        const std::uint64_t length = bigEndian32(bytes, entry + 12);
+        if (start + length > bytes.size()) return false;
     }
+    return true;
+}
+}  // namespace
+
+TextAtlas::TextAtlas() = default;
+
+TextAtlas::~TextAtlas() {
     for (const Page& page : pages_) glDeleteTextures(1, &page.texture);
-    if (ttfStarted_) TTF_Quit();
 }
 
 bool TextAtlas::open() {
-    if (TTF_Init() != 0) {
-        engine::log().warning(std::string("No text: ") + TTF_GetError());
-        return false;
-    }
-    ttfStarted_ = true;
     int opened = 0;
-    faces_.assign(3, nullptr);
+    faces_.clear();
+    faces_.resize(3);
     for (int i = 0; i < 3; ++i) {
         // Each face that fails is named: its texts fall back to another face, or are not drawn.
-        auto path = engine::resources().find(kFacePaths[i]);
-        if (!path) {
+        if (!engine::resources().find(kFacePaths[i])) {
             engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" is missing");
             continue;
         }
-        faces_[static_cast<std::size_t>(i)] = TTF_OpenFont(path->c_str(), kGlyphPoints);
-        if (faces_[static_cast<std::size_t>(i)]) {
+        std::vector<std::uint8_t> bytes;
+        std::string reason = "the file cannot be read";
+        std::unique_ptr<Face> face;
+        if (engine::resources().readBytes(kFacePaths[i], bytes)) face = readFace(std::move(bytes), reason);
+        if (face) {
+            faces_[static_cast<std::size_t>(i)] = std::move(face);
             ++opened;
         } else {
-            engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" cannot be read: " + TTF_GetError());
+            engine::log().warning(std::string("Font \"") + kFacePaths[i] + "\" cannot be read: " + reason);
         }
     }
     if (opened == 0) {
@@ -87,6 +117,35 @@ bool TextAtlas::open() {
         return false;
     }
     return true;
+}
+
+std::unique_ptr<TextAtlas::Face> TextAtlas::readFace(std::vector<std::uint8_t> bytes, std::string& reason) {
+    if (bytes.size() < 12 || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        reason = "not a font file";
+        return nullptr;
+    }
+    const int offset = stbtt_GetFontOffsetForIndex(bytes.data(), 0);
+    if (offset < 0 || !tablesInside(bytes, static_cast<std::size_t>(offset))) {
+        reason = "not a font file";
+        return nullptr;
+    }
+    auto face = std::make_unique<Face>();
+    face->bytes = std::move(bytes);
+    if (!stbtt_InitFont(&face->info, face->bytes.data(), offset)) {
+        reason = "no usable outlines or character map";
+        return nullptr;
+    }
+    face->scale = stbtt_ScaleForMappingEmToPixels(&face->info, static_cast<float>(kGlyphPoints));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&face->info, &ascent, &descent, &gap);
+    face->ascent = static_cast<int>(std::ceil(static_cast<float>(ascent) * face->scale));
+    face->lineSkip = static_cast<int>(std::ceil(static_cast<float>(ascent - descent + gap) * face->scale));
+    return face;
+}
+
+const TextAtlas::Face* TextAtlas::baseFace(engine::TextFont font) const {
+    const Face* base = faces_[font == engine::TextFont::Display ? 0 : 1].get();
+    return base ? base : (faces_[1] ? faces_[1].get() : faces_[2].get());
 }
 
 bool TextAtlas::place(int width, int height, Page*& page, int& x, int& y) {
@@ -141,68 +200,65 @@ const TextAtlas::Glyph& TextAtlas::glyph(engine::TextFont font, char32_t code) {
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
 
     Glyph& g = glyphs_[key];
-    if (code > 0xFFFF) code = U'\uFFFD';  // SDL_ttf's 32-bit calls still want a BMP glyph on old builds
     // The asked face, then the body face, then the Chinese one.
     int order[] = {primary, 1, 2};
-    TTF_Font* face = nullptr;
-    for (int index : order) {
-        TTF_Font* candidate = faces_[static_cast<std::size_t>(index)];
+    const Face* face = nullptr;
+    int index = 0;
+    for (int candidate : order) {
+        const Face* tried = faces_[static_cast<std::size_t>(candidate)].get();
         // The display face draws capitals only: a letter it lacks is taken from another face as
         // a capital too ("é" from the body face would stand out small in a line of capitals).
-        const char32_t wanted = primary == 0 && index != 0 ? capitalOf(code) : code;
-        if (candidate && TTF_GlyphIsProvided32(candidate, static_cast<Uint32>(wanted))) {
-            face = candidate;
-            code = wanted;
+        const char32_t wanted = primary == 0 && candidate != 0 ? capitalOf(code) : code;
+        const int found = tried ? stbtt_FindGlyphIndex(&tried->info, static_cast<int>(wanted)) : 0;
+        if (found != 0) {
+            face = tried;
+            index = found;
             break;
         }
     }
-    TTF_Font* base = faces_[static_cast<std::size_t>(primary)] ? faces_[static_cast<std::size_t>(primary)]
-                                                               : (faces_[1] ? faces_[1] : faces_[2]);
+    const Face* base = baseFace(font);
     if (!face) {
         face = base;
-        code = U'?';
+        index = stbtt_FindGlyphIndex(&face->info, '?');
     }
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    TTF_GlyphMetrics32(face, static_cast<Uint32>(code), &minx, &maxx, &miny, &maxy, &advance);
-    g.advance = advance;
-    g.scale = static_cast<float>(TTF_FontLineSkip(base)) / static_cast<float>(std::max(1, TTF_FontLineSkip(face)));
-    SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, static_cast<Uint32>(code), white);
-    if (!rendered) return g;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(rendered);
-    if (!rgba) return g;
-    // The picture's top stands this high over the baseline: the face's ascent, or more for a
-    // glyph that reaches above it (a capital's accent). Set so every glyph of a line shares the
-    // primary face's baseline.
-    const int above = TTF_FontAscent(face) + std::max(0, rgba->h - TTF_FontHeight(face));
-    g.drop = static_cast<float>(TTF_FontAscent(base)) - static_cast<float>(above) * g.scale;
+    int advance = 0, bearing = 0;
+    stbtt_GetGlyphHMetrics(&face->info, index, &advance, &bearing);
+    g.advance = static_cast<int>(std::lround(static_cast<float>(advance) * face->scale));
+    g.scale = static_cast<float>(base->lineSkip) / static_cast<float>(std::max(1, face->lineSkip));
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&face->info, index, face->scale, face->scale, &x0, &y0, &x1, &y1);
+    const int width = x1 - x0, height = y1 - y0;
+    if (width <= 0 || height <= 0) return g;  // a space: advance only
+    // Coverage into the alpha of white pixels, the picture's top row first.
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    stbtt_MakeGlyphBitmap(&face->info, coverage.data(), width, height, width, face->scale, face->scale, index);
+    std::vector<std::uint8_t> rgba(coverage.size() * 4, 255);
+    for (std::size_t i = 0; i < coverage.size(); ++i) rgba[i * 4 + 3] = coverage[i];
+    g.bearing = x0;
+    // The picture's top stands -y0 over the baseline; set so every glyph of a line shares the
+    // primary face's baseline, whatever its face's size.
+    g.drop = static_cast<float>(base->ascent) + static_cast<float>(y0) * g.scale;
     Page* page = nullptr;
     int x = 0, y = 0;
-    if (place(rgba->w, rgba->h, page, x, y)) {
+    if (place(width, height, page, x, y)) {
         glBindTexture(GL_TEXTURE_2D, page->texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, rgba->w, rgba->h, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         g.texture = page->texture;
-        g.width = rgba->w;
-        g.height = rgba->h;
+        g.width = width;
+        g.height = height;
         // Rows are stored top first: v grows downwards in the glyph.
         g.u0 = static_cast<float>(x) / kPageSize;
         g.v0 = static_cast<float>(y) / kPageSize;
-        g.u1 = static_cast<float>(x + rgba->w) / kPageSize;
-        g.v1 = static_cast<float>(y + rgba->h) / kPageSize;
+        g.u1 = static_cast<float>(x + width) / kPageSize;
+        g.v1 = static_cast<float>(y + height) / kPageSize;
     }
-    SDL_FreeSurface(rgba);
     return g;
 }
 
 float TextAtlas::measure(std::string_view text, engine::TextFont font, float lineHeight) {
     if (!isOpen()) return 0.0f;
-    TTF_Font* base = faces_[font == engine::TextFont::Display ? 0 : 1];
-    if (!base) base = faces_[1] ? faces_[1] : faces_[2];
-    float unit = lineHeight / static_cast<float>(std::max(1, TTF_FontLineSkip(base)));
+    float unit = lineHeight / static_cast<float>(std::max(1, baseFace(font)->lineSkip));
     float widest = 0.0f, width = 0.0f;
     for (char32_t c : decodeUtf8(text)) {
         if (c == U'\n') {
@@ -219,9 +275,7 @@ float TextAtlas::measure(std::string_view text, engine::TextFont font, float lin
 void TextAtlas::layout(std::string_view text, engine::TextFont font, engine::TextAlign align, float lineHeight,
                        std::vector<GlyphQuad>& out) {
     if (!isOpen() || text.empty()) return;
-    TTF_Font* base = faces_[font == engine::TextFont::Display ? 0 : 1];
-    if (!base) base = faces_[1] ? faces_[1] : faces_[2];
-    float unit = lineHeight / static_cast<float>(std::max(1, TTF_FontLineSkip(base)));
+    float unit = lineHeight / static_cast<float>(std::max(1, baseFace(font)->lineSkip));
     std::u32string codes = decodeUtf8(text);
     int lines = 1 + static_cast<int>(std::count(codes.begin(), codes.end(), U'\n'));
     float top = lineHeight * static_cast<float>(lines) * 0.5f;
@@ -243,7 +297,9 @@ void TextAtlas::layout(std::string_view text, engine::TextFont font, engine::Tex
             float s = g.scale * unit;
             if (g.texture) {
                 const float glyphTop = lineTop - g.drop * unit;
-                out.push_back({pen, glyphTop - static_cast<float>(g.height) * s, pen + static_cast<float>(g.width) * s, glyphTop, g.u0, g.v1, g.u1, g.v0, g.texture});
+                const float left = pen + static_cast<float>(g.bearing) * s;
+                out.push_back({left, glyphTop - static_cast<float>(g.height) * s, left + static_cast<float>(g.width) * s,
+                               glyphTop, g.u0, g.v1, g.u1, g.v0, g.texture});
             }
             pen += static_cast<float>(g.advance) * s;
         }

@@ -37,8 +37,10 @@ class TextAtlasPages : public picture::GlSceneTest {};
 TEST_F(TextAtlasPages, AFloodOfGlyphsStopsAtTheLastPageWithOneWarning) {
     engine::backends::gl::TextAtlas atlas;
     ASSERT_TRUE(atlas.open());
+    // More distinct glyphs than the sixteen pages hold.
+    constexpr char32_t kFlood = 6000;
     std::string flood;
-    for (char32_t c = 0x4E00; c < 0x4E00 + 4000; ++c) {
+    for (char32_t c = 0x4E00; c < 0x4E00 + kFlood; ++c) {
         // UTF-8 of a three-byte code point.
         flood += static_cast<char>(0xE0 | (c >> 12));
         flood += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
@@ -52,7 +54,7 @@ TEST_F(TextAtlasPages, AFloodOfGlyphsStopsAtTheLastPageWithOneWarning) {
     EXPECT_EQ(runtime().log().warningCount() - before, 1);
     // What fitted is still drawn.
     EXPECT_GT(quads.size(), 1000u);
-    EXPECT_LT(quads.size(), 8000u);
+    EXPECT_LT(quads.size(), 2u * kFlood);
 }
 
 TEST_F(TextAtlasPages, EachFontThatFailsIsNamedOnce) {
@@ -71,6 +73,33 @@ TEST_F(TextAtlasPages, EachFontThatFailsIsNamedOnce) {
     std::vector<engine::backends::gl::GlyphQuad> quads;
     atlas.layout("ROAD", engine::TextFont::Display, engine::TextAlign::Left, 20.0f, quads);
     EXPECT_EQ(quads.size(), 4u);
+}
+
+TEST_F(TextAtlasPages, APlainFaceAtTheCollectionsPathAndACutFaceAreHandled) {
+    // The browser's Chinese face is a plain TrueType subset under the collection's name; a font
+    // file cut short (its table directory pointing past the end) is refused, never read past.
+    test::TempFolder assets;
+    std::filesystem::create_directories(assets.file("Fonts"));
+    const std::string body = std::string(SHAMBLE_TEST_ASSETS) + "/Fonts/Body.ttf";
+    std::filesystem::copy_file(body, assets.file("Fonts/Chinese.ttc"));
+    std::ifstream whole(body, std::ios::binary);
+    std::string head(4096, '\0');
+    whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(assets.file("Fonts/Body.ttf"), std::ios::binary) << head;
+    runtime().resources().setRoot(assets.path());
+    engine::backends::gl::TextAtlas atlas;
+    ASSERT_TRUE(atlas.open());
+    EXPECT_EQ(runtime().log().countContaining("WARNING: Font \"Fonts/Body.ttf\" cannot be read: not a font file"), 1);
+    std::vector<engine::backends::gl::GlyphQuad> quads;
+    atlas.layout("Road", engine::TextFont::Body, engine::TextAlign::Left, 20.0f, quads);
+    ASSERT_EQ(quads.size(), 4u);
+    // One line on one baseline: the "R" and the "d" stand on it, the "o" and the "a" too, and
+    // every glyph starts right of the one before.
+    EXPECT_NEAR(quads[0].y0, quads[3].y0, 0.5f);
+    EXPECT_NEAR(quads[1].y0, quads[2].y0, 0.5f);
+    for (std::size_t i = 1; i < quads.size(); ++i) EXPECT_GT(quads[i].x0, quads[i - 1].x0);
+    // Capitals and ascenders rise above the "o".
+    EXPECT_GT(quads[0].y1, quads[1].y1 + 2.0f);
 }
 
 }  // namespace

@@ -11,6 +11,24 @@ EM_JS(void, shamble_browser_language, (char* out, int size), {
     stringToUTF8(language, out, size);
 })
 
+// Hands the kept picture and its texts to the browser's own sharing (a phone's share sheet)
+// where it takes files; the answer comes later and changes nothing here: the picture and its
+// note are kept whatever the player does with the sheet.
+EM_JS(int, shamble_browser_share, (const char* path, const char* message, const char* subject), {
+    try {
+        if (typeof navigator === "undefined" || !navigator.share || !navigator.canShare) return 0;
+        var name = UTF8ToString(path);
+        var bytes = FS.readFile(name);
+        var file = new File([bytes], name.split("/").pop(), { type: "image/png" });
+        var data = { files: [file], text: UTF8ToString(message), title: UTF8ToString(subject) };
+        if (!navigator.canShare(data)) return 0;
+        navigator.share(data).catch(function() {});
+        return 1;
+    } catch (e) {
+        return 0;
+    }
+})
+
 EM_JS(int, shamble_browser_online, (), {
     return (typeof navigator === "undefined" || navigator.onLine !== false) ? 1 : 0;
 })
@@ -32,7 +50,9 @@ std::string BrowserPlatform::shareFolder() const {
 
 bool BrowserPlatform::share(const std::string& picturePath, const std::string& message, const std::string& subject,
                             std::string* error) {
-    return engine::backends::keepShareNote(picturePath, message, subject, error);
+    if (!engine::backends::keepShareNote(picturePath, message, subject, error)) return false;
+    shamble_browser_share(picturePath.c_str(), message.c_str(), subject.c_str());
+    return true;
 }
 
 }  // namespace engine::backends::browser

@@ -1,6 +1,7 @@
 // The browser's platform: the locale from the browser's language (navigator.language), the
 // network from navigator.onLine, and shares kept in the save folder's "shared/" as the desktop
-// keeps them (the picture and its note stay in the page's storage; nothing is sent).
+// keeps them, then handed to the browser's own sharing where it takes files (a phone's share
+// sheet, the Web Share API); elsewhere nothing is sent.
 // Limits: onLine says only that the browser has some network, not that a site answers.
 // Depends on: emscripten (the page's navigator).
 #pragma once

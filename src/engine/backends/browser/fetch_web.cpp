@@ -1,5 +1,7 @@
 #include "engine/backends/browser/fetch_web.h"
 
+#include <emscripten/emscripten.h>
+#include <emscripten/em_js.h>
 #include <emscripten/fetch.h>
 
 #include <algorithm>
@@ -9,6 +11,15 @@
 
 #include "engine/log.h"
 #include "engine/main_thread_queue.h"
+
+// Stops the page's request behind a fetch before the fetch is closed: closing alone forgets the
+// request but lets it run on, and its later events would write into the closed fetch.
+EM_JS(void, shamble_fetch_abort, (unsigned int id), {
+    var xhr = Fetch.xhrs[id - 1];
+    if (!xhr) return;
+    xhr.onload = xhr.onerror = xhr.ontimeout = xhr.onprogress = xhr.onreadystatechange = null;
+    xhr.abort();
+})
 
 namespace engine::backends::browser {
 
@@ -98,6 +109,7 @@ struct FetchCallbacks {
             // failed, which answers "too large".
             t->tooLarge = true;
             t->closing = true;
+            shamble_fetch_abort(fetch->id);
             emscripten_fetch_close(fetch);
         }
     }
@@ -113,6 +125,7 @@ FetchWeb::~FetchWeb() {
         if (!t->closing) {
             t->closing = true;
             t->fetch->userData = nullptr;
+            shamble_fetch_abort(t->fetch->id);
             emscripten_fetch_close(t->fetch);
         }
         delete t;

@@ -171,13 +171,16 @@ void CanvasWindow::setKey(const std::string& code, bool down) {
     for (const auto& [name, key] : keysDown_) held_[static_cast<std::size_t>(key)] = true;
 }
 
-void CanvasWindow::loseFocus() {
-    // Nothing stays held while the game is away: the release events may never come.
+void CanvasWindow::loseFocus(bool hidden) {
+    // Nothing stays held while the game is away: the keys' and the mouse's releases go to the
+    // window in front. The page's fingers end by the browser's own touchcancel while it stays
+    // shown; a hidden page hears nothing more, so they end here.
     keysDown_.clear();
     std::fill(held_.begin(), held_.end(), false);
     std::fill(tapped_.begin(), tapped_.end(), false);
     rightButtonHeld_ = rightButtonTapped_ = false;
-    touches_.cancelAll();
+    if (hidden) touches_.cancelAll();
+    else touches_.up(kMouseFinger, pointer_, true);
     if (!focused_) return;
     focused_ = false;
     if (followFocus_) engine::backends::reportFocus(false);
@@ -258,7 +261,7 @@ int CanvasWindow::onKey(int type, const EmscriptenKeyboardEvent* e, void* self) 
 
 int CanvasWindow::onVisibility(int /*type*/, const EmscriptenVisibilityChangeEvent* e, void* self) {
     auto* window = static_cast<CanvasWindow*>(self);
-    if (e->hidden) window->loseFocus();
+    if (e->hidden) window->loseFocus(true);
     else window->gainFocus();
     return EM_FALSE;
 }
@@ -266,7 +269,7 @@ int CanvasWindow::onVisibility(int /*type*/, const EmscriptenVisibilityChangeEve
 int CanvasWindow::onFocus(int type, const EmscriptenFocusEvent* /*event*/, void* self) {
     auto* window = static_cast<CanvasWindow*>(self);
     // Another window in front counts as on the desktop; the keys held are let go either way.
-    if (type == EMSCRIPTEN_EVENT_BLUR) window->loseFocus();
+    if (type == EMSCRIPTEN_EVENT_BLUR) window->loseFocus(false);
     else window->gainFocus();
     return EM_FALSE;
 }

@@ -64,7 +64,8 @@ private:
     // CSS pixels of the canvas (origin top-left) to game pixels (origin bottom-left).
     engine::Vec2 toGame(double cssX, double cssY) const;
     void setKey(const std::string& code, bool down);
-    void loseFocus();
+    // `hidden`: the tab went out of sight (else another window took the keys).
+    void loseFocus(bool hidden);
     void gainFocus();
 
     // The HTML5 API's callbacks, by event kind.

@@ -18,7 +18,7 @@ XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 # Room for the tablet-sized window of trip_frames.
 XVFB_TALL ?= xvfb-run -a -s "-screen 0 1600x2100x24"
 
-.PHONY: play test check setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean
+.PHONY: play test check setup build build-asan build-release unit asan fuzz fuzz-short release-check bench clean web web-play
 
 setup:
 	@bash scripts/setup
@@ -130,5 +130,32 @@ bench: build
 package: build
 	cd $(BUILD) && cpack
 
+# The browser build (emscripten): `make web` leaves the page in $(WEB_BUILD)/site/, `make web-play`
+# serves it. The desktop build comes first: its tools draw and synthesise the assets the page
+# packs. Emscripten's cache is copied once into the build folder (the system's is read-only);
+# its optimiser needs Debian's node modules (node-acorn).
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+WEB_ENV = EM_CACHE=$(CURDIR)/$(WEB_BUILD)/em-cache EM_FROZEN_CACHE=0 NODE_PATH=/usr/share/nodejs
+WEB_NATIVE_TARGETS = assets fonts splash sounds store_pictures icon_generator
+
+$(WEB_BUILD)/em-cache:
+	mkdir -p $(WEB_BUILD)
+	cp -a "$$(em-config CACHE)" $(WEB_BUILD)/em-cache.part && mv $(WEB_BUILD)/em-cache.part $(WEB_BUILD)/em-cache
+
+web: setup $(BUILD)/build.ninja $(WEB_BUILD)/em-cache
+	cmake --build $(BUILD) -j $(JOBS) --target $(WEB_NATIVE_TARGETS)
+	tools/web_assets --from $(BUILD)/assets --out $(WEB_BUILD)/web-assets --icons $(WEB_BUILD)/web-icons \
+	  --icon-tool $(BUILD)/tools/icon_generator --jobs $(JOBS)
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DSHAMBLE_WEB_ASSETS=$(CURDIR)/$(WEB_BUILD)/web-assets -DSHAMBLE_WEB_ICONS=$(CURDIR)/$(WEB_BUILD)/web-icons \
+	  -DSHAMBLE_WEB_SITE=$(CURDIR)/$(WEB_BUILD)/site
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The page is in $(WEB_BUILD)/site/"
+
+web-play: web
+	@echo "http://127.0.0.1:$(WEB_PORT)/"
+	tools/web_serve --root $(WEB_BUILD)/site --port $(WEB_PORT)
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(RELEASE_BUILD) $(WEB_BUILD)

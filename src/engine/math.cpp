@@ -1,8 +1,8 @@
 // Quaternion and matrix operations behind engine/math.h.
 #include "engine/math.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace engine {
 
@@ -19,7 +19,12 @@ HalfTurn halfTurn(float degrees) {
     return {std::cos(a), std::sin(a)};
 }
 // No turn at all about this axis: the exact +0 (not -0) that an angle of +0 gives.
-bool noTurn(const HalfTurn& t) { return std::bit_cast<std::uint32_t>(t.s) == 0 && t.c == 1.0f; }
+// (The bits through memcpy: the browser build's standard library has no std::bit_cast.)
+bool noTurn(const HalfTurn& t) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &t.s, sizeof bits);
+    return bits == 0 && t.c == 1.0f;
+}
 // A sine and cosine that are numbers other than zero.
 bool properTurn(const HalfTurn& t) { return t.s != 0.0f && t.c != 0.0f && t.s == t.s && t.c == t.c; }
 }  // namespace

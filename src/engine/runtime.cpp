@@ -7,7 +7,11 @@
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/scene.h"
 
+// glibc's malloc_trim hands freed heap back to the system; other C libraries (the browser's)
+// have no such call, and there the collection request only frees what the scene held.
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 
 #include <atomic>
 #include <cstdio>
@@ -124,7 +128,11 @@ void Runtime::step(double rawSeconds) {
     physics_.step(*scene_);
     scene_->flushDestroyed();
     audio_->update(time_.unscaledFrameTime());
-    if (scene_->takeCollectionRequest()) malloc_trim(0);
+    if (scene_->takeCollectionRequest()) {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
     frontEnd_.render(*scene_, *renderer_);
 }
 

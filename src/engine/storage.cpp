@@ -28,6 +28,10 @@ long posixRead(int fd, void* data, unsigned long size) { return ::read(fd, data,
 const FileOps kPosix{posixOpen, posixWrite, ::fsync, ::close, ::rename};
 const FileOps* gOps = &kPosix;
 ReadFileOp gRead = &posixRead;
+SaveListener& saveListener() {
+    static SaveListener listener;
+    return listener;
+}
 
 void setError(std::string* error, const std::string& what) {
     if (error) *error = what;
@@ -42,6 +46,7 @@ std::string errnoText(const char* step, const std::string& path) {
 const FileOps& posixFileOps() { return kPosix; }
 void setFileOpsForTesting(const FileOps* ops) { gOps = ops ? ops : &kPosix; }
 void setReadForTesting(ReadFileOp read) { gRead = read ? read : &posixRead; }
+void setSaveListener(SaveListener listener) { saveListener() = std::move(listener); }
 
 Storage::Storage(std::string saveFolder) { setSaveFolder(std::move(saveFolder)); }
 
@@ -225,6 +230,7 @@ bool atomicWrite(const std::string& path, std::span<const std::uint8_t> bytes, s
         ::fsync(dir);
         ::close(dir);
     }
+    if (const SaveListener& listener = saveListener()) listener(path);
     return true;
 }
 

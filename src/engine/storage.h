@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <span>
 #include <string>
@@ -73,6 +74,11 @@ bool fileExists(const std::string& path);
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& out, std::string* error = nullptr);
 // Writes the whole file atomically; on failure the old file is untouched and `error` says why.
 bool atomicWrite(const std::string& path, std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+// Told of each file atomicWrite has put in place, on the thread that wrote it: a platform whose
+// save folder lives in memory until copied out (the browser's, on IndexedDB) copies it then.
+// Installed once for the process, as the link opener is; empty: none.
+using SaveListener = std::function<void(const std::string& path)>;
+void setSaveListener(SaveListener listener);
 // Keeps a copy of `from` as `base`, or `base.2`, `base.3`... whichever name is free first:
 // an earlier copy is never replaced. A copy with the same bytes already kept is not made twice.
 // The name used goes to `kept`.

@@ -164,6 +164,17 @@ void buildMissions(engine::Scene& aScene) {
     missions->pFeedbackTemplate = std::string(clMissionFeedback::cTEMPLATE);
 }
 
+void showSaveNotice(engine::Scene& aScene, std::string_view aName, std::string_view aText) {
+    if (aScene.find(aName)) return;
+    auto* notice = aScene.createNode(std::string(aName))->addComponent<engine::GuiText>();
+    notice->text = std::string(aText);
+    notice->position = {0.5f, 0.02f};
+    notice->scale = {0.028f, 0.028f};
+    notice->color = {1.0f, 0.82f, 0.35f, 1.0f};
+    notice->font = engine::TextFont::Body;
+    notice->depth = -100;  // in front of the splash, the fader and every screen
+}
+
 void buildFirstScene(engine::Scene& aScene) {
     buildCameras(aScene);
     buildThemes(aScene);
@@ -176,16 +187,8 @@ void buildFirstScene(engine::Scene& aScene) {
     // The road is long-lived: every run scrolls the same ring of blocks.
     engine::templates().instantiate("Run/RoadManager");
 
-    if (!engine::storage().canWrite()) {
-        // The reason went to the log; the player learns at a glance that nothing will last.
-        auto* notice = aScene.createNode("NoSaveNotice")->addComponent<engine::GuiText>();
-        notice->text = std::string(cNO_SAVE_NOTICE);
-        notice->position = {0.5f, 0.02f};
-        notice->scale = {0.028f, 0.028f};
-        notice->color = {1.0f, 0.82f, 0.35f, 1.0f};
-        notice->font = engine::TextFont::Body;
-        notice->depth = -100;  // in front of the splash, the fader and every screen
-    }
+    // The reason went to the log; the player learns at a glance that nothing will last.
+    if (!engine::storage().canWrite()) showSaveNotice(aScene, "NoSaveNotice", cNO_SAVE_NOTICE);
 
     engine::Node* loaderNode = aScene.createNode("Loader");
     auto* splash = aScene.createNode("Splash", loaderNode)->addComponent<engine::GuiPicture>();

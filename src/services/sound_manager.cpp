@@ -14,6 +14,8 @@
 
 namespace {
 constexpr std::string_view cWAV = ".wav";
+// The browser's page packs its clips as Ogg Vorbis, under the names the manifest gives the WAVs.
+constexpr std::string_view cOGG = ".ogg";
 
 bool endsWith(std::string_view aText, std::string_view aTail) {
     return aText.size() >= aTail.size() && aText.substr(aText.size() - aTail.size()) == aTail;
@@ -73,7 +75,7 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
     const std::string folder(aFolder);
     std::vector<std::string> files;
     for (const std::string& name : engine::resources().list(folder)) {
-        if (endsWith(name, cWAV)) files.push_back(name);
+        if (endsWith(name, cWAV) || endsWith(name, cOGG)) files.push_back(name);
     }
     std::vector<bool> named(files.size(), false);
     // Each disagreement is a detail; the folder is said once, with how many there were.
@@ -123,8 +125,11 @@ void clSoundManager::mLoadFolder(std::string_view aFolder, int aExpected, bool a
                                         folder + "\"");
                 continue;
             }
+            // The WAV the manifest names, or the Ogg of the same name in its place.
+            const std::string ogg = endsWith(file, cWAV) ? file.substr(0, file.size() - cWAV.size()) + std::string(cOGG)
+                                                         : std::string();
             std::size_t at = 0;
-            while (at < files.size() && files[at] != file) ++at;
+            while (at < files.size() && files[at] != file && files[at] != ogg) ++at;
             if (at == files.size() || !endsWith(file, cWAV)) {
                 // A missing clip stays silent rather than shifting every later id.
                 problem("SoundManager: missing file \"" + folder + "/" + file + "\" for " + constant);

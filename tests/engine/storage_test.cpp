@@ -122,6 +122,30 @@ TEST_F(AtomicWriteTest, EveryFailureKeepsTheOldFileAndSaysWhy) {
     }
 }
 
+// The browser copies its save folder out after each save: it hears of every file put in place,
+// after the rename (the new bytes are there to copy), and of none that failed at any step.
+TEST_F(AtomicWriteTest, TheSaveListenerHearsEachFilePutInPlaceAndNoFailedOne) {
+    std::vector<std::string> heard;
+    std::vector<std::string> foundThen;
+    engine::setSaveListener([&](const std::string& path) {
+        heard.push_back(path);
+        foundThen.push_back(readBack(path));
+    });
+    const std::string path = folder_.file("profiles.dat");
+    ASSERT_TRUE(engine::atomicWrite(path, bytesOf("first")));
+    for (Failure failure : {Failure::OpenFails, Failure::WriteStopsHalfway, Failure::SyncFails, Failure::CloseFails,
+                            Failure::RenameFails}) {
+        gFailure = failure;
+        EXPECT_FALSE(engine::atomicWrite(path, bytesOf("lost")));
+    }
+    gFailure = Failure::None;
+    ASSERT_TRUE(engine::atomicWrite(path, bytesOf("second")));
+    engine::setSaveListener(nullptr);
+    ASSERT_TRUE(engine::atomicWrite(path, bytesOf("unheard")));
+    EXPECT_EQ(heard, (std::vector<std::string>{path, path}));
+    EXPECT_EQ(foundThen, (std::vector<std::string>{"first", "second"}));
+}
+
 TEST_F(AtomicWriteTest, MissingFolderFailsCleanly) {
     std::string error;
     EXPECT_FALSE(engine::atomicWrite(folder_.file("no/such/folder/file.dat"), bytesOf("x"), &error));

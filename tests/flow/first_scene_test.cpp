@@ -1,8 +1,12 @@
 // The first scene has one graphics-quality keeper, and it holds the sky's optional parts: the
-// quality switch turns the sun and the town off and on again.
+// quality switch turns the sun and the town off and on again. The line that tells the player
+// their progress is not kept shows once, in front of everything.
 #include <gtest/gtest.h>
 
+#include "engine/gui_text.h"
 #include "engine/node.h"
+#include "engine/scene.h"
+#include "flow/first_scene.h"
 #include "screens/game_fixture.h"
 #include "ui/quality_manager.h"
 
@@ -27,6 +31,28 @@ TEST_F(FirstSceneTest, TheQualitySwitchReachesTheSkysSunAndTown) {
     clQualityManager::SetQuality(true);
     EXPECT_TRUE(sun->activeSelf());
     EXPECT_TRUE(town->activeSelf());
+}
+
+// The browser says a failed copy of the saves this way, in the middle of a game, as often as
+// copies fail: the line is there once, in front of every screen, with the words given.
+TEST_F(FirstSceneTest, ASaveNoticeShowsOnceInFrontOfEverything) {
+    engine::Scene& scene = session_->runtime().scene();
+    EXPECT_EQ(scene.find("SaveFailedNotice"), nullptr);
+    showSaveNotice(scene, "SaveFailedNotice", cSAVE_FAILED_NOTICE);
+    showSaveNotice(scene, "SaveFailedNotice", "another text");
+    steps(2);
+    int notices = 0;
+    const engine::GuiText* shown = nullptr;
+    for (engine::Node* node : scene.roots()) {
+        if (node->name() != "SaveFailedNotice") continue;
+        ++notices;
+        shown = node->getComponent<engine::GuiText>();
+    }
+    EXPECT_EQ(notices, 1);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->text, cSAVE_FAILED_NOTICE);
+    EXPECT_TRUE(shown->visible);
+    EXPECT_LE(shown->depth, -100);
 }
 
 }  // namespace

@@ -126,6 +126,30 @@ TEST_F(SoundManager, ManifestAndFolderDisagreeingIsWarnedAndNeverAWrongSound) {
     EXPECT_EQ(countCalls("load", "Sounds/03_stray"), 0);
 }
 
+// The browser's page packs its clips as Ogg under the names the manifests give the WAVs: each
+// .ogg stands in for its WAV, every clip in its place, with not one warning.
+TEST_F(SoundManager, AnOggInPlaceOfTheManifestsWavIsTheSameClip) {
+    test::TempFolder assets;
+    for (const char* folder : {"Sounds", "Musics"}) {
+        std::filesystem::create_directories(assets.file(folder));
+        const std::string from = std::string(SHAMBLE_TEST_ASSETS) + "/" + folder;
+        std::filesystem::copy_file(from + "/manifest.txt", assets.file(std::string(folder) + "/manifest.txt"));
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.path().extension() != ".wav") continue;
+            const std::string stem = entry.path().stem().string();
+            writeFile(assets.file(std::string(folder) + "/" + stem + ".ogg"), test::silentWav(0.1f));
+        }
+    }
+    rt().resources().setRoot(assets.path());
+    clSoundManager& sound = make();
+    EXPECT_EQ(log().warningCount(), 0) << testing::PrintToString(log().lines());
+    EXPECT_EQ(sound.mSoundCount(), clGameDefs::cSOUND_COUNT);
+    ASSERT_GT(sound.mPlaySound(clGameDefs::cSOUND_GUN_FIRE, false, 0, 1, 1, Fade::None, 0, 0), 0);
+    EXPECT_EQ(audio().calls().back().clip, "Sounds/02_gun_fire");
+    sound.mPlayMusic(clGameDefs::cMUSIC_BOSS, true, 0);
+    EXPECT_EQ(audio().musicPath(), "Musics/02_Music_Boss");
+}
+
 TEST_F(SoundManager, SettingsFileCases) {
     struct Case {
         const char* name;

@@ -53,6 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
                     // The drawing and sound backends are shared with the browser build: no SDL there.
                     FaultCase{"sdlingl", "engine/backends/gl/text.cpp:1: #include <SDL_ttf.h>: SDL header outside its "
                                          "backend (engine/backends/sdl)"},
+                    // The browser's API is its backends' and the app's, never a screen's.
+                    FaultCase{"emscripten", "screens/sub_main.cpp:1: #include <emscripten/html5.h>: emscripten header "
+                                            "outside its backend"},
                     // A backend folder the check has never heard of is a backend all the same.
                     FaultCase{"newbackend", "run/runner.cpp:2: #include \"engine/backends/browser/canvas.h\": game code "
                                             "includes a backend (engine/backends/browser/)"},

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <locale>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/log.h"
@@ -32,14 +35,37 @@ bool parsePercent(std::string_view text, double& out) {
     for (char c : text) {
         if (!((c >= '0' && c <= '9') || c == '.' || c == 'e' || c == 'E' || c == '-' || c == '+')) return false;
     }
+#if defined(_LIBCPP_VERSION)
+    // The browser build's standard library reads no floating point with from_chars: a stream
+    // in the classic locale reads the same texts.
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    in >> out;
+    const bool whole = !in.fail() && in.peek() == std::char_traits<char>::eof();
+    return whole && std::isfinite(out) && out >= 0.0 && out <= 100.0;
+#else
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0 && out <= 100.0;
+#endif
 }
 
 std::string percentText(double percent) {
+#if defined(_LIBCPP_VERSION)
+    // No floating-point to_chars there either: the fewest digits that read back the same.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::ostringstream text;
+        text.imbue(std::locale::classic());
+        text.precision(digits);
+        text << percent;
+        double back = 0.0;
+        if (parsePercent(text.str(), back) && back == percent) return text.str();
+    }
+    return "0";
+#else
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, percent);  // shortest form that reads back
     return ec == std::errc{} ? std::string(buffer, end) : std::string("0");
+#endif
 }
 }  // namespace
 

@@ -37,8 +37,8 @@ HUD = {
     "decision.yes": (0.0, -1.3, -1.4, 0.0),
     "decision.no": (0.0, -1.3, 1.4, 0.0),
 }
-# The weapon panel's plate: its middle (pivot) and size in view units.
-PANEL_PLATE = ((0.0, -2.9), (5.4, 2.65))
+# A gun's cell on the weapon panel (green while the panel takes a choice), in view units.
+PANEL_CELL = (1.2, 1.3)
 # The decision's buttons are 2.6 x 1.0 view units.
 DECISION_BUTTON = (2.6, 1.0)
 
@@ -65,4 +65,12 @@ def box(middle, size, width, height):
     scale = height / (2.0 * view_half_height(width, height))
     x = width / 2.0 + middle[0] * scale
     y = height / 2.0 - middle[1] * scale
+    return x - size[0] * scale / 2, y - size[1] * scale / 2, x + size[0] * scale / 2, y + size[1] * scale / 2
+
+
+def button_box(name, size, width, height):
+    """The rectangle (x0, y0, x1, y1 from the top-left) of a HUD button `size` view units big."""
+    x, y = point(name, width, height)
+    scale = height / (2.0 * view_half_height(width, height))
+    y = height - y
     return x - size[0] * scale / 2, y - size[1] * scale / 2, x + size[0] * scale / 2, y + size[1] * scale / 2

@@ -116,15 +116,23 @@ def compare_layout(a, b, columns=9, rows=16):
     return sum(differences) / len(differences), max(differences), sum(1 for d in differences if d > 40)
 
 
-def region_mean(picture, x0, y0, x1, y1):
-    """Mean brightness (0..255) of a rectangle, in the picture's pixels."""
+def region_colour(picture, x0, y0, x1, y1):
+    """Mean (r, g, b) of a rectangle, in the picture's pixels from the top-left."""
     x0, x1 = max(0, int(x0)), min(picture.width, int(x1))
     y0, y1 = max(0, int(y0)), min(picture.height, int(y1))
-    total = count = 0
+    sums = [0, 0, 0]
+    count = 0
     for y in range(y0, y1):
         base = y * picture.width * 3
         for x in range(x0, x1):
             i = base + x * 3
-            total += picture.rgb[i] + picture.rgb[i + 1] + picture.rgb[i + 2]
-            count += 3
-    return total / count if count else 0.0
+            sums[0] += picture.rgb[i]
+            sums[1] += picture.rgb[i + 1]
+            sums[2] += picture.rgb[i + 2]
+            count += 1
+    return tuple(v / count for v in sums) if count else (0.0, 0.0, 0.0)
+
+
+def region_mean(picture, x0, y0, x1, y1):
+    """Mean brightness (0..255) of a rectangle, in the picture's pixels from the top-left."""
+    return sum(region_colour(picture, x0, y0, x1, y1)) / 3.0

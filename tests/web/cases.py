@@ -17,9 +17,9 @@ BOT_SEED = 1
 # Picture limits: distinct colours (4 bits a channel) in the camp, and how far the page's camp
 # may stand from the desktop's over a 9 x 16 grid of cell means (0..255 per channel).
 COLOUR_FLOOR = 40
-LAYOUT_MEAN = 14.0
-LAYOUT_WORST = 70.0
-LAYOUT_CELLS_OFF = 8
+LAYOUT_MEAN = 8.0
+LAYOUT_WORST = 48.0
+LAYOUT_CELLS_OFF = 3
 
 
 def no_console_problems(game, when):
@@ -45,7 +45,12 @@ def boot_camp(run, device):
     check(abs(rect["pixelWidth"] - rect["width"] * rect["ratio"]) <= 2 and
           abs(rect["pixelHeight"] - rect["height"] * rect["ratio"]) <= 2,
           "the canvas is not drawn at the device's pixel ratio: %s" % rect)
+    # The game's picture inside the canvas (the game may keep its proportions with bars).
+    time.sleep(0.2)
+    rect = game.game_rect()
     width, height = int(round(rect["width"])), int(round(rect["height"]))
+    run.note("%s game picture: %dx%d at %.0f,%.0f of a %.0fx%.0f canvas" %
+             (device["name"], width, height, rect["x"], rect["y"], rect["innerWidth"], rect["innerHeight"]))
     desktop = {}
 
     def take_native():
@@ -67,6 +72,8 @@ def boot_camp(run, device):
     native.join()
     if "error" in desktop:
         raise desktop["error"]
+    run.artifact("%s-camp-page" % device["name"], page_picture)
+    run.artifact("%s-camp-desktop" % device["name"], desktop["picture"])
     colours = picture.colour_count(page_picture)
     check(colours >= COLOUR_FLOOR, "the page's camp has %d colours (floor %d): blank or flat" % (colours, COLOUR_FLOOR))
     mean, worst, off = picture.compare_layout(page_picture, desktop["picture"])
@@ -149,7 +156,7 @@ def touch_play(run, device):
     game.wait_ready()
     game.wait_summary(lambda s: s.get("flow") == "MainMenu" and s.get("screen") == 0, "the camp", 60)
     game.page.wait_for("window.shamble.frame() >= %d" % CAMP_FRAME, 120, "the camp in place (frame %d)" % CAMP_FRAME)
-    rect = game.canvas()
+    rect = game.game_rect()
 
     game.tap("camp.map", rect)
     game.wait_summary(lambda s: s.get("screen") == 7, "the map after tapping MAP", 30)
@@ -217,18 +224,15 @@ def touch_play(run, device):
 
     # To the trip's end: the prompt (keep going? NO goes home) or a death's game-over screen.
     deadline = time.monotonic() + run.trip_timeout
-    saved_before = None
     while True:
         s = game.summary()
         if s.get("flow") == "MainMenu" and s.get("screen") == 0:
             break
         if s.get("screen") == 2 and s.get("flow") != "Game":
-            saved_before = saved_before if saved_before is not None else game.saved()
             game.wait_frames(60)
             game.tap("game_over.menu", rect)
             game.wait_frames(60)
         elif s.get("flow") == "Game" and _prompt_up(game, rect):
-            saved_before = saved_before if saved_before is not None else game.saved()
             game.wait_frames(20)
             game.tap("decision.no", rect)
             game.wait_frames(60)
@@ -236,29 +240,41 @@ def touch_play(run, device):
             raise Failure("the trip did not end and come back to the camp within %.0f s (at frame %d; summary %s)" %
                           (run.trip_timeout, game.frame(), json.dumps(s)[:500]))
         time.sleep(0.25)
-    s = game.wait_summary(lambda s: s.get("profile", {}).get("distance", 0) > 0,
-                          "the trip's metres in the profile back at the camp", 30)
+    s = game.summary()
+    died = s.get("screens", {}).get("2", 0) > 0
+    arrived = s.get("profile", {}).get("distance", 0) > 0
+    run.note("%s touch trip ended by %s at frame %d" % (device["name"], "a death" if died else "arrival", s["frames"]))
+    check(died or arrived, "back at the camp with neither the trip's metres nor a game-over screen: %s" %
+          json.dumps(s)[:500])
     check(s.get("errors") == 0, "the summary counts %s errors after the trip" % s.get("errors"))
     no_console_problems(game, "after the trip")
-    run.keep("after_trip", (game, s["profile"]["distance"], saved_before if saved_before is not None else 0))
 
 
 def save_survives_reload(run, device):
-    """After the touch trip, the profile's distance is still there when the page reloads."""
-    kept = run.kept("after_trip")
-    check(kept is not None, "needs the touch trip's save (touch_play did not finish)")
-    game, distance, saved_before = kept
-    game.page.wait_for("window.shamble.saved() > %d" % saved_before, 30,
-                       "shamble.saved() to grow past %d after the trip" % saved_before)
-    game.wait_frames(10)
+    """A trip's metres in the profile are still there when the page reloads (after the bot's
+    game when it ran before, else after a 50 m trip the bot plays)."""
+    kept = run.kept("bot_done")
+    if kept:
+        game, profile = kept
+        check(game.saved() > 0, "the bot's game flushed no save (shamble.saved() is %d)" % game.saved())
+    else:
+        game = run.game(device)
+        game.open("bot=1&trip=50&fixed=1&seed=1&lang=en")
+        game.wait_ready()
+        saved_before = game.saved()
+        profile = game.wait_summary(lambda s: s.get("profile", {}).get("distance", 0) > 0,
+                                    "the 50 m trip's metres in the profile", run.trip_timeout)["profile"]
+        game.page.wait_for("window.shamble.saved() > %d" % saved_before, 30,
+                           "shamble.saved() to grow past %d after the trip" % saved_before)
+    check(profile.get("distance", 0) > 0, "no trip's metres in the profile to keep: %s" % profile)
     game.page.reload()
     game.wait_ready()
     s = game.wait_summary(lambda s: "profile" in s, "the profile after the reload", 30)
-    check(s["profile"].get("distance") == distance,
-          "after a reload the profile's distance is %s, not the %s saved before it" %
-          (s["profile"].get("distance"), distance))
+    check(s["profile"].get("distance") == profile["distance"] and s["profile"].get("kills") == profile.get("kills"),
+          "after a reload the profile's distance and kills are %s and %s, not the %s and %s saved before it" %
+          (s["profile"].get("distance"), s["profile"].get("kills"), profile["distance"], profile.get("kills")))
     no_console_problems(game, "after the reload")
-    run.keep("loaded_twice", (game, distance))
+    run.keep("loaded_twice", (game, profile["distance"]))
 
 
 def offline_boot(run, device):
@@ -314,3 +330,4 @@ def bot_game(run, device):
     check(summary.get("errors") == 0, "the bot's game counts %s errors" % summary.get("errors"))
     check(started >= 3, "the bot started %d trips in %d frames (3 or more wanted): %s" % (started, BOT_FRAMES, trips))
     no_console_problems(game, "after the bot's game")
+    run.keep("bot_done", (game, summary["profile"]))

@@ -137,6 +137,18 @@ class Game:
         check(rect, "the page has no element with id 'canvas'")
         return rect
 
+    def game_rect(self):
+        """Where the game's picture is on the page (CSS pixels): the canvas less any black bars
+        the game draws at its sides to keep its proportions. Read from a picture of the canvas,
+        so only where the game shows something there (the camp) and not a black screen."""
+        rect = self.canvas()
+        pic = self.picture(rect)
+        box = picture.letterbox(pic)
+        check(box is not None, "the canvas is all black")
+        x, y, w, h = box
+        scale_x, scale_y = rect["width"] / pic.width, rect["height"] / pic.height
+        return dict(rect, x=rect["x"] + x * scale_x, y=rect["y"] + y * scale_y, width=w * scale_x, height=h * scale_y)
+
     def picture(self, rect=None):
         """The canvas's picture at CSS size (one pixel a CSS pixel)."""
         rect = rect or self.canvas()

@@ -136,3 +136,43 @@ def region_colour(picture, x0, y0, x1, y1):
 def region_mean(picture, x0, y0, x1, y1):
     """Mean brightness (0..255) of a rectangle, in the picture's pixels from the top-left."""
     return sum(region_colour(picture, x0, y0, x1, y1)) / 3.0
+
+
+def encode_png(pic):
+    """PNG bytes of a picture (RGB, no filter): for a look at what a test saw."""
+    stride = pic.width * 3
+    raw = b"".join(b"\0" + pic.rgb[y * stride:(y + 1) * stride] for y in range(pic.height))
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", pic.width, pic.height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+def letterbox(pic, dark=12):
+    """The part of a picture inside its black bars: (x, y, width, height) in its pixels, or None
+    when it is all black."""
+    w, h, rgb = pic.width, pic.height, pic.rgb
+
+    def row_dark(y):
+        return max(rgb[y * w * 3:(y + 1) * w * 3]) <= dark
+
+    def column_dark(x, y0, y1):
+        return all(max(rgb[(y * w + x) * 3:(y * w + x) * 3 + 3]) <= dark for y in range(y0, y1, 2))
+
+    top = 0
+    while top < h and row_dark(top):
+        top += 1
+    if top == h:
+        return None
+    bottom = h
+    while bottom > top and row_dark(bottom - 1):
+        bottom -= 1
+    left = 0
+    while left < w and column_dark(left, top, bottom):
+        left += 1
+    right = w
+    while right > left and column_dark(right - 1, top, bottom):
+        right -= 1
+    return left, top, right - left, bottom - top

@@ -27,10 +27,11 @@ import traceback
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import devtools  # noqa: E402
+import picture  # noqa: E402
 from harness import PHONE, TABLET, Failure, Game, Server  # noqa: E402
 
 PLAN = [
-    (PHONE, ["boot_camp", "manifest", "touch_play", "save_survives_reload", "offline_boot", "bot_game"]),
+    (PHONE, ["boot_camp", "manifest", "touch_play", "bot_game", "save_survives_reload", "offline_boot"]),
     (TABLET, ["boot_camp", "touch_play"]),
 ]
 
@@ -60,6 +61,13 @@ class Run:
 
     def kept(self, key):
         return self.store.get(key)
+
+    def artifact(self, name, pic):
+        """Keeps a picture under --artifacts, when given."""
+        if self.args.artifacts:
+            os.makedirs(self.args.artifacts, exist_ok=True)
+            with open(os.path.join(self.args.artifacts, name + ".png"), "wb") as f:
+                f.write(picture.encode_png(pic))
 
     def note(self, text):
         self.notes.append(text)
@@ -130,6 +138,7 @@ def main():
     parser.add_argument("--only", help="run only the cases whose device.case matches this regex")
     parser.add_argument("--trip-timeout", type=float, default=360.0, help="seconds for the touch trip to end")
     parser.add_argument("--bot-timeout", type=float, default=600.0, help="seconds for the bot's game")
+    parser.add_argument("--artifacts", help="a folder to write the pictures the cases compared into")
     parser.add_argument("--self-check", action="store_true", help="check the harness on a page of its own")
     args = parser.parse_args()
     try:

@@ -216,6 +216,8 @@ def touch_play(run, device):
     game.wait_frames(30)
     moving_b = game.picture(rect)
     running_change = picture.compare_layout(moving_a, moving_b)[0]
+    for name, pic in [("paused", still_b), ("resumed", moving_b)]:
+        run.artifact("%s-touch-%s" % (device["name"], name), pic)
     run.note("%s pause: picture change %.2f paused, %.2f after continue" % (device["name"], paused_change, running_change))
     check(paused_change < 1.0, "the trip went on under the pause screen (picture change %.2f)" % paused_change)
     check(running_change > paused_change + 1.0,

@@ -110,8 +110,13 @@ def run_cases(args, plan, module, site):
                         print("FAIL %s (%.1f s): %s" % (label, time.monotonic() - t0, e), flush=True)
                         if not isinstance(e, (Failure, devtools.DevToolsError)):
                             traceback.print_exc(file=sys.stdout)
-                        for game in run.case_games:
+                        for i, game in enumerate(run.case_games):
                             print("    the page's console (last lines):\n" + game.page.console_text(), flush=True)
+                            if args.artifacts:
+                                try:
+                                    run.artifact("%s-failure-%d" % (label, i), game.picture())
+                                except Exception:
+                                    pass
                         if run.browser.process.poll() is not None:
                             print("    chromium ended (status %s):\n%s" % (run.browser.process.returncode,
                                                                             run.browser.log_tail()), flush=True)

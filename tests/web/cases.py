@@ -111,6 +111,7 @@ def manifest(run, device):
     check(str(data.get("orientation", "")).startswith("portrait"),
           "the manifest's orientation is %r, not portrait" % data.get("orientation"))
     check(data.get("display") == "fullscreen", "the manifest's display is %r, not fullscreen" % data.get("display"))
+    game.close()
 
 
 def _column_profile(pic, top, bottom):
@@ -148,25 +149,51 @@ def _prompt_up(game, rect):
     return r > 140 and r - g > 60 and r - b > 80
 
 
-def touch_play(run, device):
-    """Plays by touch: MAP, the 50 m trip, lane drags, the weapon panel, pause and resume, to the
-    trip's end and back to the camp."""
-    game = run.game(device)
-    game.open("fixed=1&seed=1&lang=en")
-    game.wait_ready()
-    game.wait_summary(lambda s: s.get("flow") == "MainMenu" and s.get("screen") == 0, "the camp", 60)
-    game.page.wait_for("window.shamble.frame() >= %d" % CAMP_FRAME, 120, "the camp in place (frame %d)" % CAMP_FRAME)
-    rect = game.game_rect()
+class RunnerDied(Exception):
+    pass
 
+
+def _deaths(game):
+    return game.summary().get("screens", {}).get("2", 0)
+
+
+def _start_trip(game, rect):
+    """From the camp: MAP, then the 50 m trip."""
+    started = game.summary().get("trips", {}).get("started", {}).get("50", 0)
     game.tap("camp.map", rect)
     game.wait_summary(lambda s: s.get("screen") == 7, "the map after tapping MAP", 30)
     game.wait_frames(100)  # the map's rows slide in
     game.tap("map.short", rect)
-    game.wait_summary(lambda s: s.get("flow") == "Game" and s.get("trips", {}).get("started", {}).get("50") == 1,
+    game.wait_summary(lambda s: s.get("flow") == "Game" and
+                      s.get("trips", {}).get("started", {}).get("50", 0) == started + 1,
                       "a 50 m trip after tapping it on the map", 60)
-    game.wait_frames(150)  # the run under way
+    game.wait_frames(90)  # the run under way
 
-    # Lane drags: the finger's way left moves the runner left (the road to the right), and back.
+
+def _weapon_panel(run, device, game, rect):
+    """The toggle crouches and raises the panel (its guns' cells are green while it takes a
+    choice); the machine gun from it lowers it again."""
+    def cell_green():
+        pic = game.picture(rect)
+        r, g, _ = picture.region_colour(pic, *layout.button_box("panel.shotgun", layout.PANEL_CELL, pic.width, pic.height))
+        return g - r
+
+    green_before = cell_green()
+    game.tap("hud.weapon_toggle", rect)
+    game.wait_frames(40)
+    green_open = cell_green()
+    game.tap("panel.machine_gun", rect)
+    game.wait_frames(90)
+    green_after = cell_green()
+    run.note("%s weapon panel's shotgun cell, green over red: %+.0f before, %+.0f open, %+.0f after the choice" %
+             (device["name"], green_before, green_open, green_after))
+    check(green_before < 10, "the weapon panel is up before its toggle was tapped (green %+.0f)" % green_before)
+    check(green_open > 25, "the weapon toggle did not raise the weapon panel (its shotgun cell's green %+.0f)" % green_open)
+    check(green_after < 10, "choosing the machine gun did not lower the weapon panel (green %+.0f)" % green_after)
+
+
+def _lane_drags(run, device, game, rect):
+    """The finger's way left moves the runner left (the far road to the right), and back."""
     w, h = rect["width"], rect["height"]
     start = (rect["x"] + w / 2, rect["y"] + h * 0.4)
     before = game.picture(rect)
@@ -178,29 +205,10 @@ def touch_play(run, device):
     run.note("%s lane drags moved the far road by %+.3f and %+.3f of the width" % (device["name"], left, right))
     check(left > 0.04, "a drag to the left did not move the runner left (the far road moved %+.3f widths)" % left)
     check(right < -0.04, "a drag to the right did not move the runner right (the far road moved %+.3f widths)" % right)
-    check(game.summary().get("flow") == "Game", "the trip ended during the lane drags")
 
-    # The weapon panel: the toggle crouches and raises it (its guns' cells are green while it
-    # takes a choice); a gun from it lowers it again.
-    def cell_green():
-        pic = game.picture(rect)
-        r, g, _ = picture.region_colour(pic, *layout.button_box("panel.shotgun", layout.PANEL_CELL, pic.width, pic.height))
-        return g - r
 
-    green_before = cell_green()
-    game.tap("hud.weapon_toggle", rect)
-    game.wait_frames(40)
-    green_open = cell_green()
-    game.tap("panel.shotgun", rect)
-    game.wait_frames(90)
-    green_after = cell_green()
-    run.note("%s weapon panel's shotgun cell, green over red: %+.0f before, %+.0f open, %+.0f after the choice" %
-             (device["name"], green_before, green_open, green_after))
-    check(green_before < 10, "the weapon panel is up before its toggle was tapped (green %+.0f)" % green_before)
-    check(green_open > 25, "the weapon toggle did not raise the weapon panel (its shotgun cell's green %+.0f)" % green_open)
-    check(green_after < 10, "choosing the shotgun did not lower the weapon panel (green %+.0f)" % green_after)
-
-    # Pause and resume: the picture stands still while paused and moves again after CONTINUE.
+def _pause_and_resume(run, device, game, rect):
+    """The picture stands still under the pause screen and moves again after CONTINUE."""
     pauses = game.summary().get("screens", {}).get("4", 0)
     game.tap("hud.pause", rect)
     game.wait_summary(lambda s: s.get("screen") == 4 and s.get("screens", {}).get("4", 0) == pauses + 1,
@@ -222,14 +230,16 @@ def touch_play(run, device):
     check(paused_change < 1.0, "the trip went on under the pause screen (picture change %.2f)" % paused_change)
     check(running_change > paused_change + 1.0,
           "the trip did not go on after CONTINUE (picture change %.2f, paused %.2f)" % (running_change, paused_change))
-    check(game.summary().get("flow") == "Game", "the trip ended at the pause")
 
-    # To the trip's end: the prompt (keep going? NO goes home) or a death's game-over screen.
+
+def _finish_trip(run, game, rect):
+    """To the trip's end: the prompt (keep going? NO goes home) or a death's game-over screen,
+    then the camp."""
     deadline = time.monotonic() + run.trip_timeout
     while True:
         s = game.summary()
         if s.get("flow") == "MainMenu" and s.get("screen") == 0:
-            break
+            return
         if s.get("screen") == 2 and s.get("flow") != "Game":
             game.wait_frames(60)
             game.tap("game_over.menu", rect)
@@ -242,12 +252,45 @@ def touch_play(run, device):
             raise Failure("the trip did not end and come back to the camp within %.0f s (at frame %d; summary %s)" %
                           (run.trip_timeout, game.frame(), json.dumps(s)[:500]))
         time.sleep(0.25)
+
+
+def touch_play(run, device):
+    """Plays by touch: MAP, the 50 m trip, the weapon panel, lane drags, pause and resume, to the
+    trip's end and back to the camp. A runner that dies before the last of these goes out on a
+    new trip for the rest (three trips at most): a death is the game's, not the controls'."""
+    game = run.game(device)
+    game.open("fixed=1&seed=1&lang=en")
+    game.wait_ready()
+    game.wait_summary(lambda s: s.get("flow") == "MainMenu" and s.get("screen") == 0, "the camp", 60)
+    game.page.wait_for("window.shamble.frame() >= %d" % CAMP_FRAME, 120, "the camp in place (frame %d)" % CAMP_FRAME)
+    rect = game.game_rect()
+    steps = [_weapon_panel, _lane_drags, _pause_and_resume]
+    for trip in range(1, 4):
+        _start_trip(game, rect)
+        while steps:
+            deaths = _deaths(game)
+            try:
+                steps[0](run, device, game, rect)
+            except Failure:
+                game.wait_frames(180)  # a death reaches the game-over screen after the fall
+                if _deaths(game) == deaths:
+                    raise
+                run.note("%s the runner died during %s on trip %d" % (device["name"], steps[0].__name__, trip))
+                break
+            if _deaths(game) != deaths or game.summary().get("flow") != "Game":
+                run.note("%s the runner died during %s on trip %d" % (device["name"], steps[0].__name__, trip))
+                break
+            steps.pop(0)
+        _finish_trip(run, game, rect)
+        if not steps:
+            break
+    if steps:
+        raise Failure("the runner died on three trips before %s could be tried" % steps[0].__name__)
     s = game.summary()
-    died = s.get("screens", {}).get("2", 0) > 0
     arrived = s.get("profile", {}).get("distance", 0) > 0
-    run.note("%s touch trip ended by %s at frame %d" % (device["name"], "a death" if died else "arrival", s["frames"]))
-    check(died or arrived, "back at the camp with neither the trip's metres nor a game-over screen: %s" %
-          json.dumps(s)[:500])
+    run.note("%s touch play back at the camp at frame %d after %d trip(s), %s" %
+             (device["name"], s["frames"], trip, "with the trip's metres" if arrived else "the last ended in a death"))
+    check(s.get("flow") == "MainMenu" and s.get("screen") == 0, "not back at the camp: %s" % json.dumps(s)[:400])
     check(s.get("errors") == 0, "the summary counts %s errors after the trip" % s.get("errors"))
     no_console_problems(game, "after the trip")
 

@@ -85,8 +85,14 @@ class Game:
         self.context = browser.new_context()
         self.page = browser.new_page(self.context)
         self.page.emulate(device["width"], device["height"], device["scale"], device["mobile"], device["touch"])
+        # Each tab keeps its focus though others open beside it (the game pauses on losing it).
+        self.page.call("Emulation.setFocusEmulationEnabled", {"enabled": True})
+        self.closed = False
 
     def close(self):
+        if self.closed:
+            return
+        self.closed = True
         self.page.close()
         self.browser.dispose_context(self.context)
 

@@ -7,7 +7,7 @@
   local server's gzip), goal at most 8 MB;
 - the first camp frame: from the navigation to shamble.ready, on a fresh profile, goal 3 s;
 - frame work p50 / p99 during a trip the bot plays (the same seed and frames in both): in the
-  page, each animation frame's callback with the GL work it queued finished (gl.finish), on an
+  page, each animation frame's callback with the GL work it queued done (a pixel read back), on an
   emulated phone (390x844 at pixel ratio 3, SwiftShader); on the desktop, frame to frame with
   fixed steps and no vsync at the same drawing size (Mesa's llvmpipe under Xvfb). Goal: the
   page within 2x of the desktop.
@@ -43,11 +43,13 @@ FRAME_TIMER = r"""(() => {
     return context;
   };
   const request = window.requestAnimationFrame.bind(window);
+  const pixel = new Uint8Array(4);
   window.requestAnimationFrame = function (callback) {
     return request(function (time) {
       const start = performance.now();
       callback(time);
-      if (gl) gl.finish();
+      // Reading a pixel back waits for the frame's drawing to be done, not only queued.
+      if (gl && !gl.isContextLost()) gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, pixel);
       work.push(performance.now() - start);
     });
   };
@@ -66,14 +68,17 @@ def page_weight_and_first_frame(browser, url):
     try:
         start = time.monotonic()
         game.page.call("Page.navigate", {"url": url + "?lang=en"})
+        game.page.wait_for("window.shamble !== undefined", 120, "the game's runtime", poll=0.01)
+        runtime_up = time.monotonic() - start
         game.page.wait_for("window.shamble && window.shamble.ready === true", 120, "the first camp frame", poll=0.01)
         first_frame = time.monotonic() - start
+        ready_frame = game.frame()
         time.sleep(2.0)  # what the page fetches after the camp shows (the worker's install aside)
         rows = {}
         for request, encoded in game.page.encoded_bytes.items():
             url_of = game.page.responses.get(request, (request, None, None))[0] or request
             rows[url_of] = rows.get(url_of, 0) + encoded
-        return first_frame, rows
+        return first_frame, runtime_up, ready_frame, rows
     finally:
         game.close()
 
@@ -119,12 +124,13 @@ def main():
     try:
         server = Server(os.path.abspath(args.site))
         browser = devtools.Browser()
-        first_frame, rows = page_weight_and_first_frame(browser, server.url)
+        first_frame, runtime_up, ready_frame, rows = page_weight_and_first_frame(browser, server.url)
         total = sum(rows.values())
         print("page weight transferred: %.2f MB (goal <= 8 MB)" % (total / 1e6))
         for url, size in sorted(rows.items(), key=lambda r: -r[1]):
             print("    %9.1f kB  %s" % (size / 1e3, url.replace(server.url, "/")))
-        print("first camp frame: %.2f s from the navigation (goal <= 3 s)" % first_frame)
+        print("first camp frame: %.2f s from the navigation (goal <= 3 s); the runtime was up at %.2f s, "
+              "the camp came at frame %d" % (first_frame, runtime_up, ready_frame))
 
         work, summary, rect = page_frame_work(browser, server.url)
         browser.close()
@@ -136,7 +142,7 @@ def main():
         page_p50, page_p99 = percentile(work, 0.5), percentile(work, 0.99)
         native_p50, native_p99 = native["frame_ms"]["p50"], native["frame_ms"]["p99"]
         print("frame work during the trip (%d page frames; drawing %dx%d):" % (len(work), width, height))
-        print("    browser p50 %.2f ms, p99 %.2f ms (SwiftShader, callback + gl.finish)" % (page_p50, page_p99))
+        print("    browser p50 %.2f ms, p99 %.2f ms (SwiftShader, callback + a pixel read back)" % (page_p50, page_p99))
         print("    native  p50 %.2f ms, p99 %.2f ms (llvmpipe, frame to frame, no vsync)" % (native_p50, native_p99))
         print("    browser / native: p50 %.2fx, p99 %.2fx (goal <= 2x)" %
               (page_p50 / native_p50 if native_p50 else float("nan"), page_p99 / native_p99 if native_p99 else float("nan")))

@@ -18,6 +18,9 @@ SOURCE = os.path.dirname(os.path.dirname(HERE))
 WEB_SERVE = os.path.join(SOURCE, "tools", "web_serve")
 
 PHONE = {"name": "phone", "width": 390, "height": 844, "scale": 3, "mobile": True, "touch": True}
+# The phone's size drawn at one pixel per CSS pixel: the bot's long game (six thousand frames)
+# and what follows it, where the picture's sharpness is not what is tested.
+PHONE_1X = dict(PHONE, name="phone-1x", scale=1)
 TABLET = {"name": "tablet", "width": 768, "height": 1024, "scale": 2, "mobile": True, "touch": True}
 
 

@@ -6,7 +6,8 @@ on an emulated phone and tablet.
     /usr/bin/python3 tests/web/run.py --self-check
 
 Prints each case's name with PASS or FAIL (the page's console under a failure) and exits 1 when
-any failed. One browser per device, reused across its cases; each case gets a browser context
+any failed. One browser per device, reused across its cases (the bot's long game and the save and
+offline boot after it play at the phone's size drawn at pixel ratio 1, to keep the run short); each case gets a browser context
 of its own (its own storage and service workers) unless it carries on from the one before it
 (the save and the offline boot follow the touch trip). Nothing is written outside a temp folder,
 and the browser and the server end with the run.
@@ -28,10 +29,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import devtools  # noqa: E402
 import picture  # noqa: E402
-from harness import PHONE, TABLET, Failure, Game, Server  # noqa: E402
+from harness import PHONE, PHONE_1X, TABLET, Failure, Game, Server  # noqa: E402
 
 PLAN = [
-    (PHONE, ["boot_camp", "manifest", "touch_play", "bot_game", "save_survives_reload", "offline_boot"]),
+    (PHONE, ["boot_camp", "manifest", "touch_play"]),
+    (PHONE_1X, ["bot_game", "save_survives_reload", "offline_boot"]),
     (TABLET, ["boot_camp", "touch_play"]),
 ]
 

@@ -4,6 +4,7 @@ import os
 import threading
 import time
 
+import devtools
 import layout
 import picture
 from harness import Failure, Game, check, native_picture
@@ -341,8 +342,11 @@ def offline_boot(run, device):
     try:
         game.page.console.clear()
         game.page.exceptions.clear()
-        game.page.reload()
-        game.wait_ready()
+        try:
+            game.page.reload(timeout=45)
+            game.wait_ready(timeout=60)
+        except devtools.DevToolsError as e:
+            raise Failure("offline, the page did not boot again from its service worker (%s)" % e)
         game.wait_frames(30)
         s = game.summary()
         if distance is not None:
@@ -350,7 +354,10 @@ def offline_boot(run, device):
                   "offline the profile's distance is %s, not %s" % (s.get("profile", {}).get("distance"), distance))
         no_console_problems(game, "booting offline")
     finally:
-        set_offline(game, False)
+        try:
+            set_offline(game, False)
+        except devtools.DevToolsError:
+            pass  # the tab may be gone with its failed load; the server comes back all the same
         run.server.restart()
 
 

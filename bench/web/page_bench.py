@@ -14,12 +14,16 @@
 
 Prints each figure beside its goal; never fails on a figure (only when it cannot measure).
 """
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+
 import argparse
 import json
 import os
 import shutil
+import signal
 import subprocess
-import sys
 import tempfile
 import time
 
@@ -112,6 +116,9 @@ def native_frame_work(native, width, height, folder):
 
 
 def main():
+    # Stopped from outside (make's timeout, a kill): the finally blocks still end the browser
+    # and the server.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description="The browser build's figures beside the desktop's.")
     parser.add_argument("--site", required=True)
     parser.add_argument("--native", required=True)

@@ -8,6 +8,10 @@ The server runs in this process on a free port over a site made in a temp folder
 secret beside it that no request may reach); one case starts the program itself to read its
 first line.
 """
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+
 import gzip
 import http.client
 import importlib.machinery
@@ -15,7 +19,6 @@ import importlib.util
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import threading
 import unittest

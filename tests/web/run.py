@@ -16,11 +16,15 @@ and the browser and the server end with the run.
 game's hooks) to show the harness itself works: the server, the browser, emulation, touches,
 console capture, pictures, the service worker and the manifest.
 """
+import sys
+
+sys.dont_write_bytecode = True  # nothing written beside the sources
+
 import argparse
 import os
 import re
 import shutil
-import sys
+import signal
 import tempfile
 import time
 import traceback
@@ -139,6 +143,9 @@ def run_cases(args, plan, module, site):
 
 
 def main():
+    # Stopped from outside (make's timeout, a kill): the finally blocks still end the browser
+    # and the server.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
     parser = argparse.ArgumentParser(description="The browser tests of the web build.")
     parser.add_argument("--site", help="the built site (build-web/site)")
     parser.add_argument("--native", help="the desktop build's program (build/shamble), for the camp's picture")

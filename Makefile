@@ -106,7 +106,7 @@ fuzz: fuzz-build
 fuzz-short: fuzz-build
 	$(foreach target,$(FUZZ_TARGETS),$(call run_fuzz,$(target),$(FUZZ_SECONDS)))
 
-test: unit asan fuzz-short release-check
+test: unit asan fuzz-short release-check web-test
 
 # `make soak`: SOAK_TRIPS headless bot trips over seeds and the three lengths, and a campaign of
 # SOAK_CAMPAIGN trips on one save folder, in one table; ASAN=1 plays them on the sanitizer build.
@@ -124,6 +124,19 @@ bench: build
 	./$(BUILD)/bench/run_sim
 	$(XVFB) ./$(BUILD)/bench/bench_render
 	$(XVFB_TALL) ./$(BUILD)/bench/trip_frames
+
+# The browser tests (tests/web): the web build served from 127.0.0.1 by tools/web_serve and played
+# in a headless Chromium on an emulated phone and tablet, beside the desktop build's pictures.
+# The harness first checks itself on a page of its own. `make bench-web` measures the page's
+# weight, its first camp frame and its frame work against the desktop's.
+WEB_BUILD ?= build-web
+.PHONY: web-test bench-web
+web-test: web build
+	/usr/bin/python3 tests/web/run.py --self-check
+	/usr/bin/python3 tests/web/run.py --site $(WEB_BUILD)/site --native $(BUILD)/shamble
+
+bench-web: web build
+	/usr/bin/python3 bench/web/page_bench.py --site $(WEB_BUILD)/site --native $(BUILD)/shamble
 
 # The Debian package, from the normal build: build/shamble-road_VERSION_ARCH.deb.
 .PHONY: package

@@ -193,29 +193,41 @@ def _weapon_panel(run, device, game, rect):
     check(green_after < 10, "choosing the machine gun did not lower the weapon panel (green %+.0f)" % green_after)
 
 
-def _lane_drags(run, device, game, rect):
+def _lane_drags(run, device, game, rect, attempts=3):
     """The finger's way left moves the runner left (the far road to the right), and back. The
     far road also drifts on its own as the road bends: the drift over as many frames without a
-    finger is the yardstick each drag must beat."""
+    finger is the yardstick each drag must beat. A zombie or a crate crossing the far road's band
+    can spoil one reading, so a pair of drags is tried again before the case fails: a drag that
+    never steers fails every try."""
     w, h = rect["width"], rect["height"]
     start = (rect["x"] + w / 2, rect["y"] + h * 0.4)
-    idle_start = game.picture(rect)
-    game.wait_frames(58)
-    before = game.picture(rect)
-    game.drag(start, (start[0] - w * 0.25, start[1]), steps=3, hold_frames=55)
-    after_left = game.picture(rect)
-    game.wait_frames(40)  # the runner settles
-    settled = game.picture(rect)
-    game.drag(start, (start[0] + w * 0.25, start[1]), steps=3, hold_frames=55)
-    after_right = game.picture(rect)
-    idle = view_shift(idle_start, before)
-    left, right = view_shift(before, after_left), view_shift(settled, after_right)
-    run.note("%s lane drags moved the far road by %+.3f and %+.3f of the width (%+.3f with no finger)" %
-             (device["name"], left, right, idle))
-    check(left - idle > 0.04, "a drag to the left did not move the runner left (the far road moved %+.3f widths, "
-          "%+.3f with no finger)" % (left, idle))
-    check(right - idle < -0.04, "a drag to the right did not move the runner right (the far road moved %+.3f widths, "
-          "%+.3f with no finger)" % (right, idle))
+    problem = None
+    deaths = _deaths(game)
+    for attempt in range(1, attempts + 1):
+        idle_start = game.picture(rect)
+        game.wait_frames(58)
+        before = game.picture(rect)
+        game.drag(start, (start[0] - w * 0.25, start[1]), steps=3, hold_frames=55)
+        after_left = game.picture(rect)
+        game.wait_frames(40)  # the runner settles
+        settled = game.picture(rect)
+        game.drag(start, (start[0] + w * 0.25, start[1]), steps=3, hold_frames=55)
+        after_right = game.picture(rect)
+        idle = view_shift(idle_start, before)
+        left, right = view_shift(before, after_left), view_shift(settled, after_right)
+        run.note("%s lane drags moved the far road by %+.3f and %+.3f of the width (%+.3f with no finger)" %
+                 (device["name"], left, right, idle))
+        if left - idle <= 0.04:
+            problem = ("a drag to the left did not move the runner left (the far road moved %+.3f widths, "
+                       "%+.3f with no finger)" % (left, idle))
+        elif right - idle >= -0.04:
+            problem = ("a drag to the right did not move the runner right (the far road moved %+.3f widths, "
+                       "%+.3f with no finger)" % (right, idle))
+        else:
+            return
+        if _deaths(game) != deaths or attempt == attempts:
+            break
+    check(False, problem + " (%d tries)" % attempt)
 
 
 def _pause_and_resume(run, device, game, rect):

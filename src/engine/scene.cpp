@@ -150,7 +150,6 @@ void Scene::listInOrder(const Node& node) const {
             guiDrawables_.push_back(c.get());
         } else if (c->drawKind_ != DrawKind::None) {
             worldDrawables_.push_back(c.get());
-            if (c->drawKind_ == DrawKind::Camera) worldCameras_.push_back(c.get());
         }
     }
     for (const Node* child : node.children_) listInOrder(*child);
@@ -162,7 +161,6 @@ void Scene::refreshOrder() const {
     scheduled_.clear();
     worldDrawables_.clear();
     guiDrawables_.clear();
-    worldCameras_.clear();
     for (const Node* root : roots_) listInOrder(*root);
 }
 
@@ -191,11 +189,8 @@ bool Scene::moveInLists(const Node& node) {
     movedWorld_.clear();
     movedGui_.clear();
     // The subtree's entries in scene order: a subtree is one unbroken stretch of every list.
-    // A camera moved is rare: the lists are made again rather than followed.
-    bool movesCamera = false;
-    auto gather = [this, &movesCamera](auto&& self, const Node& n) -> void {
+    auto gather = [this](auto&& self, const Node& n) -> void {
         for (const auto& c : n.components_) {
-            if (c->drawKind_ == DrawKind::Camera) movesCamera = true;
             if (c->scheduledListed_) movedScheduled_.push_back(c.get());
             if (isGui(*c)) {
                 movedGui_.push_back(c.get());
@@ -206,7 +201,6 @@ bool Scene::moveInLists(const Node& node) {
         for (const Node* child : n.children_) self(self, *child);
     };
     gather(gather, node);
-    if (movesCamera) return false;
     // Where the stretch goes: after the last entry of the nodes before it in the new order.
     // A long walk back without one is left to a fresh listing.
     constexpr int kWalkLimit = 256;
@@ -248,11 +242,6 @@ const std::vector<Component*>& Scene::worldDrawables() const {
 const std::vector<Component*>& Scene::guiDrawables() const {
     refreshOrder();
     return guiDrawables_;
-}
-
-const std::vector<Component*>& Scene::worldCameras() const {
-    refreshOrder();
-    return worldCameras_;
 }
 
 void Scene::collectScheduled() {

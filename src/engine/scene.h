@@ -64,9 +64,6 @@ public:
     // again only after the scene's shape changed.
     const std::vector<Component*>& worldDrawables() const;
     const std::vector<Component*>& guiDrawables() const;
-    // The cameras among the world drawables, in the same order: the world pass needs them
-    // before it walks the rest.
-    const std::vector<Component*>& worldCameras() const;
 
 private:
     friend class Node;
@@ -121,7 +118,6 @@ private:
     mutable std::vector<Component*> scheduled_;  // may have per-frame handlers (update, late, first)
     mutable std::vector<Component*> worldDrawables_;
     mutable std::vector<Component*> guiDrawables_;
-    mutable std::vector<Component*> worldCameras_;
     // A moved subtree's entries, per list, reused by every move.
     std::vector<Component*> movedScheduled_, movedWorld_, movedGui_;
     std::size_t liveNodes_ = 0;

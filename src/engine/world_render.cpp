@@ -44,19 +44,6 @@ std::uint32_t layerBit(const Component& c) {
 }
 }  // namespace
 
-bool WorldRender::Reach::holds(const engine::Mat4& model) const {
-    const Vec3 at{model.m[12] - eye.x, model.m[13] - eye.y, model.m[14] - eye.z};
-    const float depth = at.x * ahead.x + at.y * ahead.y + at.z * ahead.z;
-    return depth >= nearest && depth <= farthest;
-}
-
-bool WorldRender::anyCameraHolds(std::uint32_t layerBit, const engine::Mat4& model) const {
-    for (const Reach& reach : reaches_) {
-        if ((reach.mask & layerBit) && reach.holds(model)) return true;
-    }
-    return false;
-}
-
 void WorldRender::collect(const Scene& scene) {
     const auto& drawables = scene.worldDrawables();
     for (std::size_t i = 0; i < drawables.size(); ++i) {
@@ -69,11 +56,9 @@ void WorldRender::collect(const Scene& scene) {
         switch (p->drawKind()) {
             case DrawKind::Mesh:
                 if (auto* mesh = static_cast<const MeshRenderer*>(p); mesh->visible && mesh->mesh != engine::kNoMesh) {
-                    const engine::Mat4& model = mesh->transform().worldMatrix();
-                    if (!anyCameraHolds(bit, model)) break;
                     Packed<engine::backends::MeshDraw>& packed = meshes_.next();
                     packed.draw.mesh = mesh->mesh;
-                    packed.draw.model = model;
+                    packed.draw.model = mesh->transform().worldMatrix();
                     packed.draw.tint = mesh->color;
                     packed.draw.sortingLayer = mesh->sortingLayer;
                     packed.layerBit = bit;
@@ -81,11 +66,9 @@ void WorldRender::collect(const Scene& scene) {
                 break;
             case DrawKind::Sprite:
                 if (auto* sprite = static_cast<const SpriteRenderer*>(p); sprite->visible) {
-                    const engine::Mat4& model = sprite->transform().worldMatrix();
-                    if (!anyCameraHolds(bit, model)) break;
                     Packed<engine::backends::SpriteDraw>& packed = sprites_.next();
                     packed.draw.texture = sprite->texture;
-                    packed.draw.model = model;
+                    packed.draw.model = sprite->transform().worldMatrix();
                     packed.draw.size = sprite->size;
                     packed.draw.uv = engine::backends::SpriteDraw{}.uv;  // the whole texture, as a new draw has it
                     packed.draw.tint = sprite->color;
@@ -108,7 +91,8 @@ void WorldRender::collect(const Scene& scene) {
                     particles_.push_back({system, bit});
                 }
                 break;
-            case DrawKind::Camera:  // listed before the walk
+            case DrawKind::Camera:
+                cameras_.push_back(static_cast<const Camera*>(p));
                 break;
             case DrawKind::Bend:
                 if (!bend_) bend_ = static_cast<const WorldBend*>(p);
@@ -131,30 +115,16 @@ void WorldRender::render(const Scene& scene, engine::backends::Renderer& rendere
     particles_.clear();
     bend_ = nullptr;
     light_ = nullptr;
-    reaches_.clear();
-    for (const Component* c : scene.worldCameras()) {
-        if (c->enabled() && c->node().activeInHierarchy() && !c->node().isDestroying()) cameras_.push_back(static_cast<const Camera*>(c));
-    }
+    collect(scene);
     if (cameras_.empty()) return;
     stableOrder(cameras_,
                      [](const Camera* a, const Camera* b) { return a->order < b->order; });
-    // What lies well behind a camera, or well past its far plane, is never drawn: parked pool
-    // objects wait thousands of units behind the road, and each one would cost the renderer
-    // its vertices every frame. The margins exceed the largest piece of the world (a road
-    // block is 30 units long and stands on its near end).
-    for (const Camera* camera : cameras_) {
-        reaches_.push_back({camera, camera->cullingMask, camera->transform().position(),
-                            camera->transform().rotation().rotate({0.0f, 0.0f, 1.0f}), -kCullBehind,
-                            camera->farPlane + kCullBeyond});
-    }
-    collect(scene);
     renderer.setLighting(light_ ? light_->lighting : engine::backends::WorldLighting{});
     renderer.setBend(bend_ ? bend_->values : engine::backends::BendValues{});
-    for (const Reach& reach : reaches_) submit(reach, renderer);
+    for (const Camera* camera : cameras_) submit(*camera, renderer);
 }
 
-void WorldRender::submit(const Reach& reach, engine::backends::Renderer& renderer) {
-    const Camera& camera = *reach.camera;
+void WorldRender::submit(const Camera& camera, engine::backends::Renderer& renderer) {
     engine::backends::CameraView view;
     view.view = camera.viewMatrix();
     view.projection = camera.projectionMatrix();
@@ -164,12 +134,25 @@ void WorldRender::submit(const Reach& reach, engine::backends::Renderer& rendere
     view.background = camera.background;
     view.order = camera.order;
     renderer.beginCamera(view);
-    const std::uint32_t mask = reach.mask;
+    const std::uint32_t mask = camera.cullingMask;
+    // What lies well behind the camera, or well past its far plane, is never drawn: parked pool
+    // objects wait thousands of units behind the road, and each one would cost the renderer
+    // its vertices every frame. The margins exceed the largest piece of the world (a road
+    // block is 30 units long and stands on its near end).
+    const Vec3 eye = view.position;
+    const Vec3 ahead = camera.transform().rotation().rotate({0.0f, 0.0f, 1.0f});
+    const float nearest = -kCullBehind, farthest = camera.farPlane + kCullBeyond;
+    auto inDepth = [&](const engine::Mat4& model) {
+        const Vec3 at{model.m[12] - eye.x, model.m[13] - eye.y, model.m[14] - eye.z};
+        const float depth = at.x * ahead.x + at.y * ahead.y + at.z * ahead.z;
+        return depth >= nearest && depth <= farthest;
+    };
+
     for (const auto& [draw, bit] : meshes_.drawn()) {
-        if ((mask & bit) && reach.holds(draw.model)) renderer.drawMesh(draw);
+        if ((mask & bit) && inDepth(draw.model)) renderer.drawMesh(draw);
     }
     for (const auto& [draw, bit] : sprites_.drawn()) {
-        if ((mask & bit) && reach.holds(draw.model)) renderer.drawSprite(draw);
+        if ((mask & bit) && inDepth(draw.model)) renderer.drawSprite(draw);
     }
     for (const auto& [t, bit] : texts_) {
         if (!(mask & bit)) continue;

@@ -29,19 +29,8 @@ public:
     void render(const Scene& scene, engine::backends::Renderer& renderer);
 
 private:
-    // What a camera keeps of the world: its culling mask and the depth range along its view.
-    struct Reach {
-        const Camera* camera;
-        std::uint32_t mask;
-        engine::Vec3 eye, ahead;
-        float nearest, farthest;
-        bool holds(const engine::Mat4& model) const;
-    };
-
     void collect(const Scene& scene);
-    void submit(const Reach& reach, engine::backends::Renderer& renderer);
-    // A mesh or sprite that no camera would draw is left out of the packed lists.
-    bool anyCameraHolds(std::uint32_t layerBit, const engine::Mat4& model) const;
+    void submit(const Camera& camera, engine::backends::Renderer& renderer);
 
     // A drawable and its node's layer as a culling bit, read once for all cameras.
     template <class T>
@@ -51,7 +40,6 @@ private:
     };
 
     std::vector<const Camera*> cameras_;
-    std::vector<Reach> reaches_;  // one per camera, in drawing order
     // Meshes and sprites are copied out as the backend will get them, while the walk has
     // them at hand: the cameras then read one packed list instead of the scene again.
     template <class Draw>

@@ -3,11 +3,15 @@
 // each frame timed from one to the next (the game's step, the GL calls and the swap, where a
 // software GPU draws), next to an empty frame (clear and swap only) on the same display in the
 // same run. For each: p50 and p99, the share of slow frames (over one 60 Hz refresh), the count
-// of frozen ones (over 0.7 s) and the process's resident peak during the trip.
+// of frozen ones (over 0.7 s), the process's resident peak during the trip, and the processor
+// time a frame takes: on the game's thread, and in the whole process (a software GPU's threads
+// included), which is what a phone's battery pays for even where the frame's length is set by
+// the game's thread.
 // Goals: at 540x960 under 1 % slow at either quality and none frozen; low quality at least
 // 1.5x faster than high at p50 and p99; a trip's resident peak at most 100 MB.
 // `make bench` runs it under Xvfb with Mesa's software GL (llvmpipe).
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -42,7 +46,16 @@ struct Side {
     double workMs = 0.0, swapMs = 0.0;  // per frame of the run: the step (with the GL calls), the swap
     int triangles = 0, drawCalls = 0;   // of the last frame of the run
     long residentPeakKb = 0;            // the process's, during the run
+    double threadMs = 0.0, processMs = 0.0;  // processor time per frame of the trip: this thread's, every thread's
 };
+
+// Processor seconds used so far by this thread (RUSAGE_THREAD) or the whole process.
+double processorSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    auto toSeconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
 
 // The process's resident peak (kB) since it was last reset; 0 where the system does not say.
 long residentPeakKb() {
@@ -101,6 +114,7 @@ Side trip(engine::backends::sdl::Window& window, bool highQuality, const std::st
     session.runtime().setInputSource([bot](engine::Input& input) { (*bot)(input); });
     app::RunDriver driver(kTripMeters);
     auto last = Clock::now();
+    const double threadStart = processorSeconds(RUSAGE_THREAD), processStart = processorSeconds(RUSAGE_SELF);
     std::uint64_t afterEnd = 0;
     for (std::uint64_t frame = 0; frame < kFrameCap; ++frame) {
         window.pollEvents();
@@ -128,8 +142,12 @@ Side trip(engine::backends::sdl::Window& window, bool highQuality, const std::st
     side.outcome = driver.summary().outcome + ", " + std::to_string(kTripMeters - driver.summary().metersLeft) + " m";
     side.residentPeakKb = residentPeakKb();
     if (side.stats.count() > 0) {
-        side.workMs /= static_cast<double>(side.stats.count());
-        side.swapMs /= static_cast<double>(side.stats.count());
+        const double frames = static_cast<double>(side.stats.count());
+        side.workMs /= frames;
+        side.swapMs /= frames;
+        // Over the whole loop (the boot's frames too), shared out over the trip's frames.
+        side.threadMs = (processorSeconds(RUSAGE_THREAD) - threadStart) * 1000.0 / frames;
+        side.processMs = (processorSeconds(RUSAGE_SELF) - processStart) * 1000.0 / frames;
     }
     return side;
 }
@@ -142,6 +160,8 @@ void print(const char* name, const Side& side) {
     if (side.workMs > 0.0) {
         std::printf("                per frame: step %.2f ms, swap %.2f ms; %d draw calls, %d triangles at the end; resident peak %.0f MB\n",
                     side.workMs, side.swapMs, side.drawCalls, side.triangles, static_cast<double>(side.residentPeakKb) / 1024.0);
+        std::printf("                processor per frame: %.2f ms on the game's thread, %.2f ms in the whole process\n", side.threadMs,
+                    side.processMs);
     }
 }
 
@@ -176,6 +196,8 @@ bool runSize(int width, int height, const std::filesystem::path& saves) {
                 phone ? " (goal under 1 % each)" : "", h.frozen, l.frozen);
     std::printf("  low quality is %.2fx as fast as high at p50, %.2fx at p99 (goal 1.5x or more)\n",
                 l.p50 > 0.0 ? h.p50 / l.p50 : 0.0, l.p99 > 0.0 ? h.p99 / l.p99 : 0.0);
+    std::printf("  low quality takes %.2fx the processor time of high per frame (whole process; %.2fx on the game's thread)\n",
+                high.processMs > 0.0 ? low.processMs / high.processMs : 0.0, high.threadMs > 0.0 ? low.threadMs / high.threadMs : 0.0);
     std::printf("  resident peak of a trip: high %.0f MB, low %.0f MB (goal 100 MB or less)\n",
                 static_cast<double>(high.residentPeakKb) / 1024.0, static_cast<double>(low.residentPeakKb) / 1024.0);
     std::fflush(stdout);

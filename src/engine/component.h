@@ -43,7 +43,7 @@ public:
     Node& node() const { return *node_; }
     inline Transform& transform() const;
     bool enabled() const { return enabled_; }
-    void setEnabled(bool enabled) { enabled_ = enabled; }
+    void setEnabled(bool enabled);
     // Enabled and on a node that is active in the hierarchy and not being destroyed.
     inline bool isActiveAndEnabled() const;
 

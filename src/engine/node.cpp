@@ -36,6 +36,7 @@ void Node::refreshActive() {
     const bool now = active_ && (!parent_ || parent_->activeInHierarchy_);
     if (now == activeInHierarchy_) return;  // the subtree already agrees
     activeInHierarchy_ = now;
+    scene_.scheduleChanged();
     for (Node* child : children_) child->refreshActive();
 }
 

@@ -180,6 +180,7 @@ const Node* previousInOrder(const Node& node, const std::vector<Node*>& roots) {
 }  // namespace
 
 void Scene::nodeMoved(const Node& node) {
+    scheduleDirty_ = true;  // the update order follows the tree
     if (orderDirty_) return;  // made again before its next use anyway
     if (!moveInLists(node)) orderDirty_ = true;
 }
@@ -245,6 +246,10 @@ const std::vector<Component*>& Scene::guiDrawables() const {
 }
 
 void Scene::collectScheduled() {
+    // Nothing the snapshot is taken from changed since the last one: it serves again. What has
+    // started since, or turned out to have no handler of its own, is skipped where it is called.
+    if (!scheduleDirty_ && !orderDirty_) return;
+    scheduleDirty_ = false;
     refreshOrder();
     starting_.clear();
     updating_.clear();
@@ -312,6 +317,7 @@ void Scene::deliverContact(Component& a, Component& b) {
 
 void Scene::queueDestroy(Node& node) {
     if (node.destroying_) return;
+    scheduleDirty_ = true;
     // Mark the subtree now so nothing in it runs again this frame.
     std::vector<Node*> stack{&node};
     while (!stack.empty()) {
@@ -341,7 +347,7 @@ void Scene::freeNode(Node* node) {
     auto& siblings = node->parent_ ? node->parent_->children_ : roots_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), node), siblings.end());
     if (node->parent_) node->parent_->reshaped();
-    orderDirty_ = true;
+    shapeChanged();
     nodeSlots_[node->slot_].node = nullptr;
     freeNodeSlots_.push_back(node->slot_);
     --liveNodes_;
@@ -362,7 +368,7 @@ void Scene::flushDestroyed() {
             componentSlots_[c->slot_].component = nullptr;
             freeComponentSlots_.push_back(c->slot_);
             auto& list = owner->components_;
-            orderDirty_ = true;
+            shapeChanged();
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
         }

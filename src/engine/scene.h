@@ -67,6 +67,7 @@ public:
 
 private:
     friend class Node;
+    friend class Component;
     friend Node* detail::resolveNode(std::uint32_t, std::uint32_t);
     friend Component* detail::resolveComponent(std::uint32_t, std::uint32_t);
 
@@ -90,7 +91,13 @@ private:
     // No handler of its own for update or late update, and its first frame behind it or
     // without a handler either: the passes need not visit it again.
     static bool hasNothingToRun(const Component& c);
-    void shapeChanged() { orderDirty_ = true; }
+    void shapeChanged() {
+        orderDirty_ = true;
+        scheduleDirty_ = true;
+    }
+    // Something the update's snapshot is taken from changed: a component enabled or disabled, a
+    // node (de)activated, moved, added or destroyed. Until then the last snapshot serves again.
+    void scheduleChanged() { scheduleDirty_ = true; }
     // A node moved to the end of its new parent's children: its subtree's entries move to
     // their new place in the kept lists, which stay as a fresh listing would give them. When
     // the place is not found cheaply the lists are made again instead.
@@ -111,6 +118,7 @@ private:
     std::vector<ComponentRef<Component>> snapshot_;  // reused every pass: no allocation per frame
     std::vector<ComponentRef<Component>> starting_, updating_, lateUpdating_;  // the same, per pass
     bool snapshotFromUpdate_ = false;  // this frame's update took it, so the late update can reuse it
+    bool scheduleDirty_ = true;        // see scheduleChanged()
     // Scene-order lists kept across frames; a node or component added, removed or moved makes
     // them stale, and they are listed again before their next use. Activation does not:
     // inactive ones stay listed and are skipped.

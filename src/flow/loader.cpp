@@ -257,7 +257,12 @@ void clLoader::mFinishBoot() {
         return;
     }
     if (engine::GuiText* text = pText.get()) text->visible = false;
-    if (engine::GuiPicture* splash = pSplashTitle.get()) splash->visible = false;
+    if (engine::GuiPicture* splash = pSplashTitle.get()) {
+        // Shown once, at the boot: its picture (4 MB in the GL driver) goes with it.
+        splash->visible = false;
+        engine::backends::renderer().releaseTexture(splash->texture);
+        splash->texture = engine::kNoTexture;
+    }
     game->mCreateMainMenu();
     game->pMainMenu = clGameManager::enMenuCtrl::FadeIn;
     game->pPrgCtrl = clGameManager::enPrgCtrl::MainMenu;

@@ -305,6 +305,60 @@ TEST_F(SceneTest, MovesKeepTheListsAsAFreshListingGivesThem) {
     }
 }
 
+// A quiet frame reuses the last frame's list of what to update: every change between frames
+// that decides what is updated, and in which order, must still show in the next frame.
+TEST_F(SceneTest, EachChangeBetweenFramesShowsInTheNextUpdate) {
+    struct Case {
+        const char* name;
+        std::function<void(Node& a, Node& b, Recorder& ra, Recorder& rb)> change;
+        std::vector<std::string> expected;  // the updates of the frame after the change
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Node&, Node&, Recorder&, Recorder&) {}, {"a.update", "b.update"}},
+        {"a component disabled", [](Node&, Node&, Recorder& ra, Recorder&) { ra.setEnabled(false); }, {"b.update"}},
+        // Listed again while off (a component added elsewhere), then switched back on.
+        {"a component enabled again",
+         [this](Node&, Node&, Recorder& ra, Recorder&) {
+             ra.setEnabled(false);
+             scene().createNode("elsewhere")->addComponent<engine::MeshRenderer>();
+             frame();
+             ra.setEnabled(true);
+         },
+         {"a.update", "b.update"}},
+        {"a node switched off", [](Node& a, Node&, Recorder&, Recorder&) { a.setActive(false); }, {"b.update"}},
+        {"a node switched on again",
+         [this](Node& a, Node&, Recorder&, Recorder&) {
+             a.setActive(false);
+             scene().createNode("elsewhere")->addComponent<engine::MeshRenderer>();
+             frame();
+             a.setActive(true);
+         },
+         {"a.update", "b.update"}},
+        {"a node moved after the other", [](Node& a, Node& b, Recorder&, Recorder&) { a.setParent(&b); }, {"b.update", "a.update"}},
+        {"a node destroyed", [](Node& a, Node&, Recorder&, Recorder&) { a.destroy(); }, {"b.update"}},
+    };
+    for (const Case& c : cases) {
+        scene().clear();
+        Node* a = scene().createNode("a");
+        Node* b = scene().createNode("b");
+        auto* ra = a->addComponent<Recorder>("a");
+        auto* rb = b->addComponent<Recorder>("b");
+        frame();
+        frame();  // a quiet frame: the list is kept from here on
+        c.change(*a, *b, *ra, *rb);
+        scene().flushDestroyed();
+        gCalls.clear();
+        scene().update();
+        std::vector<std::string> updated;
+        for (const std::string& call : gCalls) {
+            if (call.find(".update") != std::string::npos) updated.push_back(call);
+        }
+        EXPECT_EQ(updated, c.expected) << c.name;
+        scene().lateUpdate();
+        scene().flushDestroyed();
+    }
+}
+
 TEST_F(SceneTest, ComponentsAddedDuringUpdateStartNextFrame) {
     Node* node = scene().createNode("n");
     auto* spawner = node->addComponent<Recorder>("a");

@@ -145,6 +145,20 @@ TEST_F(BootTest, SplashAndTextArePlacedAsTheBootShowsThem) {
     EXPECT_TRUE(sawText);
 }
 
+TEST_F(BootTest, TheSplashPictureIsReleasedWhenTheGameTakesOver) {
+    session_->step();
+    engine::ComponentRef<engine::GuiPicture> splash =
+        session_->runtime().scene().findPath("Loader/Splash")->getComponent<engine::GuiPicture>();
+    auto& null = static_cast<engine::backends::headless::NullRenderer&>(session_->runtime().renderer());
+    const engine::TextureId shown = splash->texture;
+    ASSERT_NE(shown, engine::kNoTexture);
+    EXPECT_EQ(null.texturePath(shown), clLoader::cSPLASH_PATH);
+    bootRecording();
+    ASSERT_FALSE(clGameRefs::pLoader);
+    EXPECT_FALSE(splash);                     // the loader's pictures went with it
+    EXPECT_EQ(null.texturePath(shown), "");  // and the renderer no longer holds the splash
+}
+
 TEST_F(BootTest, MissingManagerTemplateStopsTheBootVisibly) {
     struct Case {
         const char* missing;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/log.h"
+
 namespace engine::backends {
 
 namespace {
@@ -87,6 +89,15 @@ bool isAllowedWebAddress(std::string_view url) {
         if (value < 1 || value > 65535) return false;
     }
     return secure || isLoopbackHost(host);
+}
+
+void logWebResponse(const std::string& url, const WebResponse& response) {
+    if (response.ok) {
+        engine::log().info("Web request: " + url + ": " + std::to_string(response.status) + " " + response.contentType +
+                           ", " + std::to_string(response.body.size()) + " bytes");
+    } else {
+        engine::log().warning("Web request failed: " + url + ": " + response.error);
+    }
 }
 
 }  // namespace engine::backends

@@ -38,6 +38,10 @@ bool isAllowedWebAddress(std::string_view url);
 // "localhost", a 127.x.x.x address or "[::1]" / "::1" (any letter case).
 bool isLoopbackHost(std::string_view host);
 
+// The log's line for a finished request: INFO with its status, type and size, or a WARNING
+// with why it failed. Every backend says it as the answer reaches the game.
+void logWebResponse(const std::string& url, const WebResponse& response);
+
 class Web {
 public:
     virtual ~Web() = default;

@@ -42,24 +42,6 @@ std::optional<Key> keyFor(std::string_view code) {
 }
 }  // namespace
 
-CanvasBox fitCanvasBox(int drawableWidth, int drawableHeight, float aspect) {
-    if (drawableWidth <= 0 || drawableHeight <= 0 || !(aspect > 0.0f)) return {};
-    CanvasBox box;
-    if (static_cast<float>(drawableWidth) / static_cast<float>(drawableHeight) > aspect) {
-        // Too wide (a phone on its side, a desktop tab): bars left and right.
-        box.height = drawableHeight;
-        box.width = std::max(1, static_cast<int>(static_cast<float>(drawableHeight) * aspect + 0.5f));
-    } else {
-        box.width = drawableWidth;
-        box.height = std::max(1, static_cast<int>(static_cast<float>(drawableWidth) / aspect + 0.5f));
-    }
-    box.width = std::min(box.width, drawableWidth);
-    box.height = std::min(box.height, drawableHeight);
-    box.x = (drawableWidth - box.width) / 2;
-    box.y = (drawableHeight - box.height) / 2;
-    return box;
-}
-
 std::unique_ptr<CanvasWindow> CanvasWindow::open(float aspect, bool followFocus, std::string& note) {
     note.clear();
     EmscriptenWebGLContextAttributes attributes;
@@ -146,7 +128,7 @@ void CanvasWindow::refreshSize() {
     emscripten_set_canvas_element_size(kCanvas, width, height);
     drawableWidth_ = width;
     drawableHeight_ = height;
-    box_ = fitCanvasBox(drawableWidth_, drawableHeight_, aspect_);
+    box_ = engine::fitLetterbox(drawableWidth_, drawableHeight_, aspect_);
 }
 
 engine::Vec2 CanvasWindow::toGame(double cssX, double cssY) const {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/letterbox.h"
 #include "engine/touch_tracker.h"
 
 struct EmscriptenTouchEvent;
@@ -27,17 +28,6 @@ struct EmscriptenFocusEvent;
 
 namespace engine::backends::browser {
 
-// The part of the drawable the game draws into, in drawable pixels, origin bottom-left.
-struct CanvasBox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const CanvasBox&, const CanvasBox&) = default;
-};
-
-// The largest area of `aspect` (width / height) centred in a drawable of this size.
-CanvasBox fitCanvasBox(int drawableWidth, int drawableHeight, float aspect);
 
 class CanvasWindow {
 public:
@@ -56,7 +46,7 @@ public:
     bool hasFocus() const { return focused_; }
     int drawableWidth() const { return drawableWidth_; }
     int drawableHeight() const { return drawableHeight_; }
-    const CanvasBox& box() const { return box_; }
+    const engine::Letterbox& box() const { return box_; }
 
 private:
     CanvasWindow(int context, float aspect, bool followFocus);
@@ -83,7 +73,7 @@ private:
     double cssHeight_ = 0.0;
     int drawableWidth_ = 0;
     int drawableHeight_ = 0;
-    CanvasBox box_;
+    engine::Letterbox box_;
     // The page's fingers (its touch ids, and the left mouse button's) between two frames.
     engine::TouchTracker touches_;
     // Keys by the game's key: held now, and went down since the game last looked (a tap

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "engine/log.h"
 #include "engine/main_thread_queue.h"
 
 // Stops the page's request behind a fetch before the fetch is closed: closing alone forgets the
@@ -140,12 +139,7 @@ void FetchWeb::answer(Transfer* transfer, engine::backends::WebResponse response
                                     done = std::move(transfer->done), response = std::move(response)] {
         if (!alive->load()) return;
         --*pending;
-        if (response.ok) {
-            engine::log().info("Web request: " + url + ": " + std::to_string(response.status) + " " +
-                               response.contentType + ", " + std::to_string(response.body.size()) + " bytes");
-        } else {
-            engine::log().warning("Web request failed: " + url + ": " + response.error);
-        }
+        logWebResponse(url, response);
         if (done) done(response);
     });
     delete transfer;

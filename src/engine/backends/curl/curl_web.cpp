@@ -2,7 +2,6 @@
 
 #include <curl/curl.h>
 
-#include "engine/log.h"
 
 namespace engine::backends::curl {
 
@@ -159,12 +158,7 @@ void CurlWeb::work() {
                          response = std::move(response)] {
             if (!alive->load()) return;
             --*pending;
-            if (response.ok) {
-                engine::log().info("Web request: " + url + ": " + std::to_string(response.status) + " " +
-                                     response.contentType + ", " + std::to_string(response.body.size()) + " bytes");
-            } else {
-                engine::log().warning("Web request failed: " + url + ": " + response.error);
-            }
+            logWebResponse(url, response);
             if (done) done(response);
         });
     }

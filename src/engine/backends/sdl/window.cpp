@@ -49,24 +49,6 @@ std::optional<Key> keyFor(int scancode) {
 }
 }  // namespace
 
-Letterbox fitLetterbox(int drawableWidth, int drawableHeight, float aspect) {
-    if (drawableWidth <= 0 || drawableHeight <= 0 || !(aspect > 0.0f)) return {};
-    Letterbox box;
-    if (static_cast<float>(drawableWidth) / static_cast<float>(drawableHeight) > aspect) {
-        // Too wide: bars left and right.
-        box.height = drawableHeight;
-        box.width = std::max(1, static_cast<int>(static_cast<float>(drawableHeight) * aspect + 0.5f));
-    } else {
-        box.width = drawableWidth;
-        box.height = std::max(1, static_cast<int>(static_cast<float>(drawableWidth) / aspect + 0.5f));
-    }
-    box.width = std::min(box.width, drawableWidth);
-    box.height = std::min(box.height, drawableHeight);
-    box.x = (drawableWidth - box.width) / 2;
-    box.y = (drawableHeight - box.height) / 2;
-    return box;
-}
-
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text) {
     auto x = text.find_first_of("xX");
     if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return std::nullopt;
@@ -159,7 +141,7 @@ Window::~Window() {
 void Window::refreshSize() {
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     SDL_GL_GetDrawableSize(window_, &drawableWidth_, &drawableHeight_);
-    letterbox_ = fitLetterbox(drawableWidth_, drawableHeight_, aspect_);
+    letterbox_ = engine::fitLetterbox(drawableWidth_, drawableHeight_, aspect_);
 }
 
 engine::Vec2 Window::toGame(float windowX, float windowY) const {

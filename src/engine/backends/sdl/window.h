@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/input.h"
+#include "engine/letterbox.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -32,17 +33,7 @@ struct WindowOptions {
     std::string title = "Shamble Road";
 };
 
-// The part of the drawable the game draws into, in drawable pixels, origin bottom-left.
-struct Letterbox {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    friend bool operator==(const Letterbox&, const Letterbox&) = default;
-};
-
-// The largest area of `aspect` (width / height) centred in a drawable of this size.
-Letterbox fitLetterbox(int drawableWidth, int drawableHeight, float aspect);
+using engine::Letterbox;
 
 // "540x960" to its two numbers; nothing for anything else or sizes outside 64..8192.
 std::optional<std::pair<int, int>> parseWindowSize(const std::string& text);

@@ -9,26 +9,8 @@
 
 namespace {
 
-using engine::backends::sdl::Letterbox;
 using engine::Key;
 using engine::TouchPhase;
-
-struct LetterboxCase {
-    int width, height;
-    Letterbox expected;
-};
-
-TEST(WindowLetterbox, KeepsTheGameAspectCentred) {
-    const float portrait = 540.0f / 960.0f;
-    for (const LetterboxCase& c : {LetterboxCase{540, 960, {0, 0, 540, 960}},
-                                   LetterboxCase{1080, 1920, {0, 0, 1080, 1920}},  // high-DPI: twice the pixels
-                                   LetterboxCase{800, 600, {231, 0, 338, 600}},    // bars left and right
-                                   LetterboxCase{540, 1200, {0, 120, 540, 960}},   // bars above and below
-                                   LetterboxCase{1, 1, {0, 0, 1, 1}},
-                                   LetterboxCase{0, 600, {0, 0, 0, 0}}}) {
-        EXPECT_EQ(engine::backends::sdl::fitLetterbox(c.width, c.height, portrait), c.expected) << c.width << "x" << c.height;
-    }
-}
 
 // SDL's drivers that show nothing count as no display unless they were asked for by name.
 TEST(WindowVideoDriver, OffscreenAndDummyAreNoDisplayUnlessAskedFor) {
@@ -286,7 +268,7 @@ TEST_F(WindowInput, ResizingKeepsTheAspectAndMapsTouchesIntoTheGameArea) {
         send(changed);
     }
     ASSERT_EQ(window_->drawableWidth(), 800);
-    EXPECT_EQ(window_->letterbox(), (Letterbox{231, 0, 338, 600}));
+    EXPECT_EQ(window_->letterbox(), (engine::Letterbox{231, 0, 338, 600}));
     // A click on the left bar lands on the game area's left edge; one inside is offset by the bar.
     send(mouse(SDL_MOUSEBUTTONDOWN, 100, 300));
     frame();

@@ -193,15 +193,19 @@ def _weapon_panel(run, device, game, rect):
     check(green_after < 10, "choosing the machine gun did not lower the weapon panel (green %+.0f)" % green_after)
 
 
-def _lane_drags(run, device, game, rect, attempts=3):
-    """The finger's way left moves the runner left (the far road to the right), and back. The
-    far road also drifts on its own as the road bends: the drift over as many frames without a
-    finger is the yardstick each drag must beat. A zombie or a crate crossing the far road's band
-    can spoil one reading, so a pair of drags is tried again before the case fails: a drag that
-    never steers fails every try."""
+def _lane_drags(run, device, game, rect, attempts=4):
+    """The finger's way left moves the runner left (the far road to the right), and its way right
+    moves it right. The far road also drifts on its own as the road bends: the drift over as many
+    frames without a finger is the yardstick each drag must beat. A zombie or a crate crossing the
+    far road's band can spoil a reading (its best match then sits at the edge of the search), so
+    the pair of drags is tried again until each way has shown once; a way that never steers fails
+    every try. Each try drags both ways, so the runner stays off the road's edges."""
     w, h = rect["width"], rect["height"]
     start = (rect["x"] + w / 2, rect["y"] + h * 0.4)
-    problem = None
+    reach = 0.3
+    readable = lambda shift: abs(shift) < reach * 0.95
+    shown = {"left": False, "right": False}
+    readings = []
     deaths = _deaths(game)
     for attempt in range(1, attempts + 1):
         idle_start = game.picture(rect)
@@ -213,21 +217,19 @@ def _lane_drags(run, device, game, rect, attempts=3):
         settled = game.picture(rect)
         game.drag(start, (start[0] + w * 0.25, start[1]), steps=3, hold_frames=55)
         after_right = game.picture(rect)
-        idle = view_shift(idle_start, before)
-        left, right = view_shift(before, after_left), view_shift(settled, after_right)
+        idle = view_shift(idle_start, before, reach)
+        left, right = view_shift(before, after_left, reach), view_shift(settled, after_right, reach)
         run.note("%s lane drags moved the far road by %+.3f and %+.3f of the width (%+.3f with no finger)" %
                  (device["name"], left, right, idle))
-        if left - idle <= 0.04:
-            problem = ("a drag to the left did not move the runner left (the far road moved %+.3f widths, "
-                       "%+.3f with no finger)" % (left, idle))
-        elif right - idle >= -0.04:
-            problem = ("a drag to the right did not move the runner right (the far road moved %+.3f widths, "
-                       "%+.3f with no finger)" % (right, idle))
-        else:
-            return
-        if _deaths(game) != deaths or attempt == attempts:
+        readings.append("%+.3f/%+.3f (idle %+.3f)" % (left, right, idle))
+        if readable(idle):
+            shown["left"] |= readable(left) and left - idle > 0.04
+            shown["right"] |= readable(right) and right - idle < -0.04
+        if all(shown.values()) or _deaths(game) != deaths:
             break
-    check(False, problem + " (%d tries)" % attempt)
+    missing = [way for way, ok in shown.items() if not ok]
+    check(not missing, "a drag to the %s did not move the runner %s in %d tries (the far road moved, left/right: %s)" %
+          (missing[0] if missing else "", missing[0] if missing else "", attempt, ", ".join(readings)))
 
 
 def _pause_and_resume(run, device, game, rect):

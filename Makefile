@@ -6,13 +6,15 @@ RELEASE_BUILD ?= build-release
 FUZZ_SECONDS ?= 15
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
-# In the sanitizer run a test that fails is run once more before the run counts it: on a loaded
-# machine the software GL's threads have made LeakSanitizer's exit scan crash after a test had
-# passed. A real fault fails both times. The normal build's tests get no second try.
-ASAN_CTEST_REPEAT ?= --repeat until-pass:2
+# On a loaded machine the software GL's threads have made LeakSanitizer's exit scan crash after a
+# test had passed ("Tracer caught signal 11"), twice running on two cores. Under the sanitizers
+# Mesa's llvmpipe draws on the calling thread (LP_NUM_THREADS=0), so no rasteriser thread is
+# about as the scan stops the world, and a test that fails is still run up to twice more before
+# the run counts it: a real fault fails every time. The normal build's tests get no second try.
+ASAN_CTEST_REPEAT ?= --repeat until-pass:3
 # The sanitizers' settings, for every program run on a sanitizer build (tests, fuzzers, soak).
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt
+  LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan-suppressions.txt LP_NUM_THREADS=0
 # Tests that open windows run on a virtual display with Mesa's software GL.
 XVFB ?= xvfb-run -a -s "-screen 0 1280x1024x24"
 # Room for the tablet-sized window of trip_frames.

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -21,6 +22,7 @@
 #include "flow/first_scene.h"
 #include "flow/loader.h"
 #include "run/engine.h"
+#include "run/jumper.h"
 #include "ui/menu_manager.h"
 
 namespace app {
@@ -111,6 +113,12 @@ bool BrowserLoop::frame() {
         return false;
     }
     return true;
+}
+
+double BrowserLoop::runnerX() const {
+    const clEngine* run = clGameRefs::pEngine.pScript.get();
+    const clJumper* runner = run ? run->jumper.get() : nullptr;
+    return runner ? static_cast<double>(runner->transform().position().x) : std::nan("");
 }
 
 std::string BrowserLoop::summaryJson() const {

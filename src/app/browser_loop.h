@@ -46,6 +46,9 @@ public:
     bool ready() const { return ready_; }
     // The summary line of the game as it is now.
     std::string summaryJson() const;
+    // Where the runner stands across the road (world units, 0 the middle lane); not a number
+    // when no trip is on. Tests read it to see a lane drag steer.
+    double runnerX() const;
     // Saves could not be copied to IndexedDB: said in the log and on screen.
     void saveFlushFailed(const std::string& error);
 

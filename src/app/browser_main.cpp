@@ -4,6 +4,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/em_js.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,6 +57,7 @@ EMSCRIPTEN_KEEPALIVE const char* shamble_summary() {
     summary = gLoop ? gLoop->summaryJson() : std::string("{}");
     return summary.c_str();
 }
+EMSCRIPTEN_KEEPALIVE double shamble_runner_x() { return gLoop ? gLoop->runnerX() : std::nan(""); }
 EMSCRIPTEN_KEEPALIVE int shamble_ready() { return gLoop && gLoop->ready() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double shamble_saved() { return gSaves ? static_cast<double>(gSaves->filesFlushed()) : 0.0; }
 }

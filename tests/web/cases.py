@@ -1,13 +1,12 @@
 """The browser cases, against the built site: each takes a Run and raises Failure on a fault."""
 import json
-import os
 import threading
 import time
 
 import devtools
 import layout
 import picture
-from harness import Failure, Game, check, native_picture
+from harness import Failure, check, native_picture
 
 # The camp in place: the splash is over and the camp's panels have slid in (frame 420 on).
 CAMP_FRAME = 480
@@ -115,32 +114,6 @@ def manifest(run, device):
     game.close()
 
 
-def _column_profile(pic, top, bottom):
-    w = pic.width
-    columns = [0] * w
-    for y in range(int(pic.height * top), int(pic.height * bottom)):
-        base = y * w * 3
-        for x in range(w):
-            i = base + x * 3
-            columns[x] += pic.rgb[i] + pic.rgb[i + 1] + pic.rgb[i + 2]
-    return columns
-
-
-def view_shift(before, after, reach=0.3):
-    """How far the far road (the band just under the horizon) moved sideways, in picture
-    widths: positive to the right."""
-    a = _column_profile(before, 0.30, 0.36)
-    b = _column_profile(after, 0.30, 0.36)
-    w = len(a)
-    best = None
-    for s in range(-int(w * reach), int(w * reach) + 1):
-        lo, hi = max(0, -s), min(w, w - s)
-        cost = sum(abs(a[x] - b[x + s]) for x in range(lo, hi)) / (hi - lo)
-        if best is None or cost < best[0]:
-            best = (cost, s)
-    return best[1] / w
-
-
 def _prompt_up(game, rect):
     """The end-of-trip prompt's NO button stands where it goes (rust red)."""
     pic = game.picture(rect)
@@ -193,43 +166,30 @@ def _weapon_panel(run, device, game, rect):
     check(green_after < 10, "choosing the machine gun did not lower the weapon panel (green %+.0f)" % green_after)
 
 
-def _lane_drags(run, device, game, rect, attempts=4):
-    """The finger's way left moves the runner left (the far road to the right), and its way right
-    moves it right. The far road also drifts on its own as the road bends: the drift over as many
-    frames without a finger is the yardstick each drag must beat. A zombie or a crate crossing the
-    far road's band can spoil a reading (its best match then sits at the edge of the search), so
-    the pair of drags is tried again until each way has shown once; a way that never steers fails
-    every try. Each try drags both ways, so the runner stays off the road's edges."""
+def _runner_x(game):
+    x = game.page.evaluate("window.shamble.runnerX()")
+    check(isinstance(x, (int, float)), "shamble.runnerX() is not a number during the trip: %r" % (x,))
+    return float(x)
+
+
+def _lane_drags(run, device, game, rect):
+    """The finger's way left moves the runner left, and its way right moves it right: the
+    runner's place across the road, as the page reports it, before and after each drag."""
     w, h = rect["width"], rect["height"]
     start = (rect["x"] + w / 2, rect["y"] + h * 0.4)
-    reach = 0.3
-    readable = lambda shift: abs(shift) < reach * 0.95
-    shown = {"left": False, "right": False}
-    readings = []
-    deaths = _deaths(game)
-    for attempt in range(1, attempts + 1):
-        idle_start = game.picture(rect)
-        game.wait_frames(58)
-        before = game.picture(rect)
-        game.drag(start, (start[0] - w * 0.25, start[1]), steps=3, hold_frames=55)
-        after_left = game.picture(rect)
-        game.wait_frames(40)  # the runner settles
-        settled = game.picture(rect)
-        game.drag(start, (start[0] + w * 0.25, start[1]), steps=3, hold_frames=55)
-        after_right = game.picture(rect)
-        idle = view_shift(idle_start, before, reach)
-        left, right = view_shift(before, after_left, reach), view_shift(settled, after_right, reach)
-        run.note("%s lane drags moved the far road by %+.3f and %+.3f of the width (%+.3f with no finger)" %
-                 (device["name"], left, right, idle))
-        readings.append("%+.3f/%+.3f (idle %+.3f)" % (left, right, idle))
-        if readable(idle):
-            shown["left"] |= readable(left) and left - idle > 0.04
-            shown["right"] |= readable(right) and right - idle < -0.04
-        if all(shown.values()) or _deaths(game) != deaths:
-            break
-    missing = [way for way, ok in shown.items() if not ok]
-    check(not missing, "a drag to the %s did not move the runner %s in %d tries (the far road moved, left/right: %s)" %
-          (missing[0] if missing else "", missing[0] if missing else "", attempt, ", ".join(readings)))
+    before = _runner_x(game)
+    game.drag(start, (start[0] - w * 0.25, start[1]), steps=3, hold_frames=55)
+    after_left = _runner_x(game)
+    game.wait_frames(40)  # the runner settles
+    settled = _runner_x(game)
+    game.drag(start, (start[0] + w * 0.25, start[1]), steps=3, hold_frames=55)
+    after_right = _runner_x(game)
+    run.note("%s lane drags moved the runner from %+.2f to %+.2f, then from %+.2f to %+.2f" %
+             (device["name"], before, after_left, settled, after_right))
+    check(after_left < before - 1.0, "a drag to the left did not move the runner left (%+.2f to %+.2f)" %
+          (before, after_left))
+    check(after_right > settled + 1.0, "a drag to the right did not move the runner right (%+.2f to %+.2f)" %
+          (settled, after_right))
 
 
 def _pause_and_resume(run, device, game, rect):
